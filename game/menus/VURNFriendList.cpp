@@ -7,6 +7,7 @@
 #include "QORUIInputBox.h"
 #include "VURNAvatar.h"
 #include "VURNGame.h"
+#include "VURNPaperInk.h"
 #include "VURNPlayer.h"
 #include "VURNSounds.h"
 
@@ -21,8 +22,6 @@ const CIwColour kPanelInk{0, 0, 0, 255};
 const CIwColour kNoSeatColour{24, 88, 72, 255};
 const CIwColour kOwnFriendChatColour{90, 50, 20, 255};
 const CIwColour kTabTextColour{253, 233, 116, 255};
-// The selected tab's caption on its gold picture: the light one read at 1.6 : 1.
-const CIwColour kSelectedTabTextColour{0x33, 0x1d, 0x0b, 255};
 
 // A seat's chat lines and name in its seat colour's dark ink.
 CIwColour ColourOfSeat(Brask::Color seat) {
@@ -58,8 +57,9 @@ Brask::Ptr<QOR::UITextButton> MakePanelTab(const QOR::FriendListSettings& settin
                                                                                        : settings.tabFont.c_str()));
     tab->SetNormalTextureAndColor(deselected, 255, 255, 255, 255);
     // The tab whose list shows is the disabled one.
-    tab->SetDisabledTextureAndColor(selected, kSelectedTabTextColour.r, kSelectedTabTextColour.g,
-                                    kSelectedTabTextColour.b, kSelectedTabTextColour.a);
+    // Its caption in the paper's dark ink on the gold picture: the light one read at 1.6 : 1.
+    const CIwColour selectedInk = FiguresOnPaper();
+    tab->SetDisabledTextureAndColor(selected, selectedInk.r, selectedInk.g, selectedInk.b, selectedInk.a);
     tab->SetTextColor(kTabTextColour);
     if (QOR::BMLabel* label = tab->GetTextLabel()) {
         label->SetFontScaleToHeight(30);

@@ -110,8 +110,7 @@ Brask::Ptr<Button> MenuPlayerSettingView::MakeTypeButton(const char* image, cons
 // pixels, inside a dark rim), all at the size the widest one fits: at the
 // title size "III" ran out over both sides of its button.
 void MenuPlayerSettingView::FitLevelMarks() {
-    constexpr float kMarkShare = 0.5f;
-    const float inner = kTypeButtonSide * kMarkShare;
+    const float inner = kTypeButtonSide * MenuPlayerSlot::kLevelMarkShare;
     int size = 0;
     std::vector<QOR::BMLabel*> marks;
     for (Button* each : {trainingAIButton.get(), aiLevel0Button.get(), aiLevel1Button.get(), aiLevel2Button.get()}) {

@@ -14,10 +14,8 @@ namespace {
 
 constexpr const char* kSeatPicture = "common/addAvatar1.png";
 constexpr const char* kLevelPicture = "avatars/ai_avatar.png";
-// The level badge's side and the share of it the mark may fill (the
-// picture's disc is 92 of its 128 pixels, inside a dark rim).
+// The level badge's side, as a share of the seat's width.
 constexpr float kBadgeShare = 0.42f;
-constexpr float kMarkShare = 0.5f;
 
 // Where seats 1 to 4 sit on the players area, at scale 1: the outer two
 // low on the sides, the inner two high in the middle.
@@ -72,7 +70,7 @@ void MenuPlayerSlot::LayOut(float seatScale) {
 
 void MenuPlayerSlot::PlaceLevelBadge() {
     const float side = GetWidth() * kBadgeShare;
-    const float inner = side * kMarkShare;
+    const float inner = side * kLevelMarkShare;
     levelBadge->SetSize(side, side);
     levelLabel->SetPosition((side - inner) / 2, (side - inner) / 2);
     levelLabel->SetSize(inner, inner);

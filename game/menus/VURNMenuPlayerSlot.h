@@ -58,6 +58,9 @@ public:
     // The mark of a computer level, as on the level buttons: "A" for the
     // training computer, "I" to "III" for levels 0 to 2; null for a person.
     static const char* LevelMark(int level);
+    // The share of a level picture's side its mark may fill: the picture's
+    // disc is 92 of its 128 pixels, inside a dark rim.
+    static constexpr float kLevelMarkShare = 0.5f;
     // The computer's level mark beside its avatar; hidden for a person or
     // an empty seat. Null until a computer first sits here.
     QOR::Area* GetLevelBadge() const { return levelBadge.get(); }

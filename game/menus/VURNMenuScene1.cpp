@@ -461,11 +461,6 @@ void MenuScene1::ShowLoadWindow() {
     debugLoadScene->Show();
 }
 
-void MenuScene1::Resize(float scale) {
-    ResizeMobilesLayout(scale);
-    SetMobilesLayout();
-}
-
 void MenuScene1::LayOutPages() {
     Game* game = GetVURNGame();
     ResizeMobilesLayout(game ? game->GetUIScaling() : 1.0f);

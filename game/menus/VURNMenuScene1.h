@@ -88,8 +88,6 @@ public:
     // The login warning mark and the new achievements' count.
     void UpdateNotifications();
     void CreateDebugButtons();
-    // The interface scale or the screen changed.
-    void Resize(float scale);
     // The landscape, the pages and the dialogs for the root's shape, the
     // page shown staying in view.
     void LayOut() override;

@@ -56,6 +56,13 @@ constexpr SeatInk kSeatInks[] = {{Brask::COLOR_RED, "f06040", "902010", "ff9880"
 
 } // namespace
 
+const char* Player::MessageColourOf(Brask::Color seat) {
+    for (const SeatInk& ink : kSeatInks)
+        if (ink.seat == seat)
+            return ink.code;
+    return "";
+}
+
 void Player::DarkenPlayerColors(Brask::String& text) {
     for (const SeatInk& ink : kSeatInks) {
         text.replaceAll(ink.code, ink.dark);

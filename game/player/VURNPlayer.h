@@ -253,6 +253,9 @@ public:
     void UnregisterFeat(const char* name);
     bool HasFeat(const char* name) const;
 
+    // The rich-text colour code (RRGGBB) messages write a seat colour's
+    // names in; empty for a colour no seat takes.
+    static const char* MessageColourOf(Brask::Color seat);
     // Swaps the rich-text codes of the four player colours for the darker
     // ones that stay readable on light card faces, plates and bars.
     static void DarkenPlayerColors(Brask::String& text);

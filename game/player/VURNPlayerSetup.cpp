@@ -23,17 +23,6 @@ namespace VURN {
 
 namespace {
 
-// Message colours of the four seat colours (red, blue, green, yellow).
-const char* messageColour(Brask::Color colour) {
-    switch (colour) {
-    case Brask::COLOR_RED: return "f06040";
-    case Brask::COLOR_BLUE: return "60a0f0";
-    case Brask::COLOR_GREEN: return "80e040";
-    case Brask::COLOR_YELLOW: return "f0e060";
-    default: return "";
-    }
-}
-
 bool leaderIs(const PlayerImage& image, const char* identifier) { return image.HasALeader(identifier); }
 
 } // namespace
@@ -183,7 +172,7 @@ void Player::UpdateExtraNationRatingsArea() {
 
 Brask::String Player::GetMsgName() const {
     Brask::String text("<div color='");
-    text.Append(messageColour(GetPlayerColor()));
+    text.Append(MessageColourOf(GetPlayerColor()));
     text.Append("'>");
     text.Append(escapedName());
     text.Append("</div>");

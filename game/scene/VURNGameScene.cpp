@@ -78,6 +78,14 @@ Brask::Ptr<InvisibleDeck> MakeDiscard(QOR::Card::Facing facing) {
     return pile;
 }
 
+// The card row's scale: smaller on a wide screen, and smaller still beside
+// the cut-outs of a notched display.
+float CardRowScale(bool wide, bool cutouts) {
+    if (!wide)
+        return 1.0f;
+    return cutouts ? 0.8203125f : 0.90234375f;
+}
+
 } // namespace
 
 // A missing atlas is no error here: headless runs have no art, and its
@@ -222,7 +230,7 @@ void GameScene::loadResources() {
     cardRow->SetTexture("gameScene/cardrow.png");
     cardRow->SetStartPosition();
     if (wide) {
-        const float scale = cutouts ? 0.8203125f : 0.90234375f;
+        const float scale = CardRowScale(wide, cutouts);
         cardRow->SetScaleXY(scale, scale);
     }
     GameSceneSetLayers(cardRow.get(), 3);
@@ -430,7 +438,7 @@ void GameScene::LayOut() {
     const float w = (float)screenWidth, h = (float)screenHeight;
     const bool wide = IsWideScreen();
     if (cardRow) {
-        const float scale = !wide ? 1.0f : Brask::Utils::IsDisplayWithScreenCutouts() ? 0.8203125f : 0.90234375f;
+        const float scale = CardRowScale(wide, Brask::Utils::IsDisplayWithScreenCutouts());
         cardRow->SetScaleXY(scale, scale);
     }
     if (zoomArea)

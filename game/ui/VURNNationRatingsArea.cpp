@@ -101,10 +101,11 @@ void NationRatingsArea::Init() {
     const float rx = R.GetX() + 0.25f * R.GetWidth();
     // The military reserves in a light orange: darker, they read at 4.4 : 1
     // on the board under the strip.
-    militaryResources = AddExtraLabel(rx, underR, R.GetWidth(), H, right, step60, CIwColour(0xF0, 0x58, 0x18, 255));
+    const CIwColour militaryInk(0xF0, 0x58, 0x18, 255);
+    militaryResources = AddExtraLabel(rx, underR, R.GetWidth(), H, right, step60, militaryInk);
     urbanResources = AddExtraLabel(rx, underR, R.GetWidth(), H, right, step60, CIwColour(0x80, 0x80, 0x80, 255));
-    militaryScience = AddExtraLabel(S.GetX() + 0.25f * S.GetWidth(), underS, S.GetWidth(), H, right, step60,
-                                    CIwColour(0xF0, 0x58, 0x18, 255));
+    militaryScience =
+        AddExtraLabel(S.GetX() + 0.25f * S.GetWidth(), underS, S.GetWidth(), H, right, step60, militaryInk);
     endTurnCulture = AddExtraLabel(C.GetX() + 1.25f * C.GetWidth(), underS, C.GetWidth(), H, right, step50,
                                    CIwColour(0xFF, 0xD0, 0x80, 255));
     louvreToken = AddExtraLabel(rx, underR, R.GetWidth(), R.GetWidth() * 45 / 38, Brask::TextStyle::H_CENTER,

@@ -4,6 +4,7 @@
 #include "VURNCivil.h"
 #include "VURNGame.h"
 #include "VURNGameSession.h"
+#include "VURNPaperInk.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
 #include "VURNTokenBankTables.h"
@@ -16,9 +17,8 @@ namespace {
 
 constexpr const char* kBluePicture = "GameScene/TokenBlue.png";
 constexpr const char* kYellowPicture = "GameScene/TokenYellow.png";
-// The population's cost on the raise button's yellow coin; green when a
-// card changed the food it costs.
-const CIwColour kCostOnCoin(51, 29, 11, 255);
+// The population's cost on the raise button's yellow coin is in the paper's
+// figure ink; green when a card changed the food it costs.
 const CIwColour kChangedCostOnCoin(30, 80, 12, 255);
 constexpr const char* kYellowDetailPicture = "GameScene/token_yellow_detail.png";
 const CIwColour kWhite(255, 255, 255, 255);
@@ -60,11 +60,10 @@ bool HiddenForTutorial() {
 // ---- construction ------------------------------------------------------------
 
 TokenBanks::TokenBanks() {
-    const bool tall = IsTallScreen();
-    BuildPool(tall);
-    BuildBanks(tall);
-    BuildButton(tall);
-    PlaceParts(tall);
+    BuildPool();
+    BuildBanks();
+    BuildButton();
+    PlaceParts(IsTallScreen());
     if (HiddenForTutorial()) {
         freeWorkers->SetVisible(false);
         raisePopulationButton->SetVisible(false);
@@ -79,7 +78,7 @@ TokenBanks::~TokenBanks() {
         face = nullptr;
 }
 
-void TokenBanks::BuildPool(bool) {
+void TokenBanks::BuildPool() {
     freeWorkers = new QOR::TokenBank();
     freeWorkers->SetName("FreeWorkers");
     freeWorkers->SetBgType(QOR::Area::BgImage);
@@ -88,7 +87,7 @@ void TokenBanks::BuildPool(bool) {
     Add(Brask::Ptr<QOR::Component>(freeWorkers.get()));
 }
 
-void TokenBanks::BuildBanks(bool) {
+void TokenBanks::BuildBanks() {
     blueBank = new BlueTokenBank();
     blueBank->SetName("BlueTokens");
     blueBank->SetBgType(QOR::Area::BgImage);
@@ -104,7 +103,7 @@ void TokenBanks::BuildBanks(bool) {
     Add(Brask::Ptr<QOR::Component>(yellowBank.get()));
 }
 
-void TokenBanks::BuildButton(bool) {
+void TokenBanks::BuildButton() {
     raisePopulationButton = new QOR::Area("GameScene/raise_population.png", QOR::Area::BgImage);
     raisePopulationButton->SetName("raise_pop");
     raisePopulationButton->SetPivot(0.5f, 0.5f);
@@ -119,7 +118,7 @@ void TokenBanks::BuildButton(bool) {
     raisePopulationButton->Add(Brask::Ptr<QOR::Component>(populationCostLabel.get()));
     populationCostLabel->SetPosition(-72, 10);
     // Dark figures on the yellow coin: light ones faded into it.
-    populationCostLabel->SetColor(kCostOnCoin);
+    populationCostLabel->SetColor(FiguresOnPaper());
     populationCostLabel->SetVAlign(Brask::TextStyle::V_MIDDLE);
     populationCostLabel->SetHAlign(Brask::TextStyle::H_RIGHT);
     populationCostLabel->SetFontSize2Scale(100);

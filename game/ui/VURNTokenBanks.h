@@ -140,9 +140,9 @@ public:
     void RemoveNoActionIcon();
 
 private:
-    void BuildPool(bool tall);
-    void BuildBanks(bool tall);
-    void BuildButton(bool tall);
+    void BuildPool();
+    void BuildBanks();
+    void BuildButton();
     void BuildFaces();
     void PlaceParts(bool tall);
     void PlaceFaces();

@@ -17,6 +17,7 @@
 #include "VURNPlayer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 
 namespace {
@@ -244,6 +245,9 @@ TEST_F(OnlineGameLoop, AProgramKilledOnItsTurnResumesTheTurnTheServerHolds) {
     FramesUntil([] { return false; }, 1000);
     const int startsBefore = startsOfTurnFrom(b);
     long long leftMs = -1;
+    // The server's turn clock runs on the real one: what it has left may
+    // fall by the real time between the two readings, and no more.
+    const auto firstReading = std::chrono::steady_clock::now();
     onTurnUsers(&leftMs);
 
     // Killed: the connection is cut, nothing more is sent.
@@ -282,8 +286,11 @@ TEST_F(OnlineGameLoop, AProgramKilledOnItsTurnResumesTheTurnTheServerHolds) {
     FramesUntil([] { return false; }, 2000);
     EXPECT_EQ(startsOfTurnFrom(b), startsBefore) << "no start of a turn the server holds";
     EXPECT_EQ(onTurnUsers(&leftAfterMs), std::vector<int>{b.userId});
+    const long long betweenMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - firstReading).count();
     EXPECT_LE(leftAfterMs, leftMs);
-    EXPECT_GT(leftAfterMs, leftMs - 30000) << "the turn's deadline stays";
+    EXPECT_GT(leftAfterMs, leftMs - betweenMs - 2000)
+        << "the turn's deadline stays (" << betweenMs << " ms between the readings)";
 }
 
 TEST_F(OnlineGameLoop, AFreeChatLineReachesTheOtherClientFromItsSender) {

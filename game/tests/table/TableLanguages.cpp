@@ -6,7 +6,6 @@
 #include "TableDriver.h"
 #include "TableSteps.h"
 
-#include "BraskOptions.h"
 #include "BraskStringManager.h"
 #include "QORScene.h"
 #include "VURNCivil.h"
@@ -103,11 +102,7 @@ protected:
 TEST_P(Language, MenuSetUpAndBoardReadInTheLanguage) {
     const std::string language = GetParam();
     table = std::make_unique<TableDriver>("language-" + language);
-    table->beforeStart = [language] {
-        Steps::SeatProfile();
-        Brask::Options options("ram://options");
-        ASSERT_TRUE(options.SetLanguage(language.c_str(), true));
-    };
+    table->beforeStart = [language] { Steps::SeatProfileIn(language); };
     const bool ran = table->Run(
         [&] {
             ASSERT_TRUE(Steps::MainMenuShown(*table)) << "the program opens the main menu";

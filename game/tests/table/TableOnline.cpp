@@ -7,7 +7,6 @@
 #include "TableSteps.h"
 
 #include "BraskNetClient.h"
-#include "BraskOptions.h"
 #include "QORFriendList.h"
 #include "QORFriendScene.h"
 #include "QORUITextButton.h"
@@ -140,11 +139,7 @@ TEST(OnlineTable, InGermanTheLobbyAndTheFriendsPanelReadGerman) {
               0);
 
     TableDriver table("online-lobby-de");
-    table.beforeStart = [] {
-        Steps::SeatProfile();
-        Brask::Options options("ram://options");
-        ASSERT_TRUE(options.SetLanguage("DE", true));
-    };
+    table.beforeStart = [] { Steps::SeatProfileIn("DE"); };
     table.programOptions = {"--NET:AccountServer=" + server.baseUrl + "/vazoriviz.eva",
                             "--NET:TrustedCAFile=" + server.caPath};
     const bool ran = table.Run(
@@ -258,7 +253,7 @@ TEST(OnlineTable, LobbyAndSessionDetailLayThemselvesOutForEachWindowShape) {
                     Steps::ExpectInsideWindow(table, part, what);
                 // The lists reach down to the window's bottom edge and no further.
                 for (QOR::Component* list : {(QOR::Component*)lobby->GetOpenList(), (QOR::Component*)chat}) {
-                    const SDL_Rect at = Steps::OnWindow(table, *list, 0, 0, list->GetWidth(), list->GetHeight());
+                    const SDL_Rect at = Steps::OnWindow(table, *list);
                     EXPECT_NEAR(table.Height(), at.y + at.h, 2) << "a list ends at " << Steps::Text(at);
                 }
 
@@ -293,11 +288,10 @@ TEST(OnlineTable, LobbyAndSessionDetailLayThemselvesOutForEachWindowShape) {
                 auto* gameDetail = dynamic_cast<VURN::VURNSessionDetail*>(detail);
                 ASSERT_NE(nullptr, gameDetail);
                 QOR::Area& strip = *gameDetail->GetSlotsBackground();
-                const SDL_Rect seats = Steps::OnWindow(table, strip, 0, 0, strip.GetWidth(), strip.GetHeight());
+                const SDL_Rect seats = Steps::OnWindow(table, strip);
                 for (const auto& setting : gameDetail->GetSettingsBox()->GetChildren()) {
                     Steps::ExpectInsideWindow(table, setting.get(), "a setting of the detail");
-                    const SDL_Rect at =
-                        Steps::OnWindow(table, *setting, 0, 0, setting->GetWidth(), setting->GetHeight());
+                    const SDL_Rect at = Steps::OnWindow(table, *setting);
                     EXPECT_LE(at.y + at.h, seats.y + 1) << "a setting at " << Steps::Text(at)
                                                         << " lies under the seats' strip at " << Steps::Text(seats);
                 }

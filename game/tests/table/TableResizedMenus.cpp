@@ -10,7 +10,6 @@
 #include "TableDriver.h"
 #include "TableSteps.h"
 
-#include "BraskOptions.h"
 #include "QORAchievementList.h"
 #include "QORBMLabel.h"
 #include "QORUICheckBox.h"
@@ -86,7 +85,7 @@ Layout Measure(const TableDriver& table, const Parts& parts) {
     Layout layout;
     for (const auto& [part, name] : parts)
         if (TableDriver::Shown(part))
-            layout[name] = Steps::OnWindow(table, *part, 0, 0, part->GetWidth(), part->GetHeight());
+            layout[name] = Steps::OnWindow(table, *part);
     return layout;
 }
 
@@ -114,11 +113,7 @@ protected:
     bool RunAt(const std::string& name, const Steps::WindowShape& shape, const std::function<void(TableDriver&)>& script) {
         TableDriver table(name, shape.width, shape.height);
         const std::string language = GetParam();
-        table.beforeStart = [language] {
-            Steps::SeatProfile();
-            Brask::Options options("ram://options");
-            ASSERT_TRUE(options.SetLanguage(language.c_str(), true));
-        };
+        table.beforeStart = [language] { Steps::SeatProfileIn(language); };
         return table.Run(
             [&] {
                 ASSERT_TRUE(Steps::MainMenuShown(table));
@@ -388,7 +383,7 @@ Screen ChallengesScreen() {
         const int lines = text->GetLinesCount();
         ASSERT_GT(lines, 1) << "the description has no text";
         const float line = text->GetTextHeight() / float(lines);
-        const SDL_Rect place = Steps::OnWindow(table, *area, 0, 0, area->GetWidth(), area->GetHeight());
+        const SDL_Rect place = Steps::OnWindow(table, *area);
         const int top = std::max(place.y, 0);
         const int bottom = std::min(place.y + place.h, table.Height());
         int shown = 0;
@@ -467,7 +462,7 @@ Screen StatisticsScreen() {
         ASSERT_NE(nullptr, statistics);
         QOR::Component* figures = statistics->GetPageView();
         ASSERT_TRUE(TableDriver::Shown(figures)) << "the figures are not shown";
-        const SDL_Rect at = Steps::OnWindow(table, *figures, 0, 0, figures->GetWidth(), figures->GetHeight());
+        const SDL_Rect at = Steps::OnWindow(table, *figures);
         EXPECT_GE(at.h * 3, table.Height()) << "the figures lie at " << Steps::Text(at) << " in a window "
                                             << table.Height() << " pixels high";
     };

@@ -7,7 +7,6 @@
 #include "TableDriver.h"
 #include "TableSteps.h"
 
-#include "BraskOptions.h"
 #include "QORFriendItemUI.h"
 #include "QORFriendList.h"
 #include "QORFriendScene.h"
@@ -52,26 +51,7 @@ using Steps::kSettleFrames;
 
 const std::vector<Steps::WindowShape>& Shapes() { return Steps::ResizedShapes(); }
 
-// Where a component lies in the window.
-SDL_Rect At(const TableDriver& table, QOR::Component& c) {
-    return Steps::OnWindow(table, c, 0, 0, c.GetWidth(), c.GetHeight());
-}
-
-bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
-
-// The profile an earlier session left, in the language of the run.
-std::function<void()> SeatProfileIn(const std::string& language) {
-    return [language] {
-        Steps::SeatProfile();
-        if (language != "EN") {
-            Brask::Options options("ram://options");
-            ASSERT_TRUE(options.SetLanguage(language.c_str(), true));
-        }
-    };
-}
+using Steps::Inside;
 
 // The run's table in the first shape's window, drawing only the frames
 // saved as screenshots.
@@ -139,7 +119,7 @@ VURN::MenuGameSetting* SetupOf(const TableDriver& table) { return Steps::SceneOf
 // panel clear of the choices above it, the start button inside the panel
 // clear of the seats, and its caption on it.
 void ExpectSetupLaidOut(const TableDriver& table, VURN::MenuGameSetting& setup) {
-    const SDL_Rect panel = At(table, *setup.GetPlayersArea());
+    const SDL_Rect panel = Steps::OnWindow(table, *setup.GetPlayersArea());
     Steps::ExpectInsideWindow(table, setup.GetPlayersArea(), "the seats' panel");
     Steps::ExpectInsideWindow(table, setup.GetWindow()->GetCloseBtn().get(), "the set-up's close button");
     Steps::ExpectInsideWindow(table, setup.GetTitleLabel(), "the set-up's title");
@@ -148,12 +128,12 @@ void ExpectSetupLaidOut(const TableDriver& table, VURN::MenuGameSetting& setup) 
         if (!TableDriver::Shown(choice))
             continue;
         Steps::ExpectInsideWindow(table, choice, "a choice of the set-up");
-        const SDL_Rect at = At(table, *choice);
+        const SDL_Rect at = Steps::OnWindow(table, *choice);
         EXPECT_FALSE(SDL_HasIntersection(&at, &panel))
             << "the seats' panel " << Steps::Text(panel) << " covers a choice at " << Steps::Text(at);
     }
     VURN::Button& start = *setup.GetStartButton();
-    const SDL_Rect button = At(table, start);
+    const SDL_Rect button = Steps::OnWindow(table, start);
     Steps::ExpectInsideWindow(table, &start, "the start button");
     EXPECT_TRUE(Inside(button, panel)) << "the start button " << Steps::Text(button) << " leaves the seats' panel "
                                        << Steps::Text(panel);
@@ -166,7 +146,7 @@ void ExpectSetupLaidOut(const TableDriver& table, VURN::MenuGameSetting& setup) 
     for (int n = 1; n <= VURN::MenuGameSetting::kSeats; ++n) {
         QOR::Component* seat = setup.GetPlayerByNumber(n).get();
         Steps::ExpectInsideWindow(table, seat, "seat " + std::to_string(n));
-        const SDL_Rect at = At(table, *seat);
+        const SDL_Rect at = Steps::OnWindow(table, *seat);
         EXPECT_TRUE(Inside(at, panel)) << "seat " << n << " at " << Steps::Text(at) << " leaves the panel";
         EXPECT_FALSE(SDL_HasIntersection(&at, &button))
             << "the start button " << Steps::Text(button) << " covers seat " << n << " at " << Steps::Text(at);
@@ -228,7 +208,7 @@ void EditSeat(TableDriver& table, VURN::MenuGameSetting& setup, int number, int 
 TEST_P(ResizedScreens, SetUpAndItsSeatsLayThemselvesOutForEachWindowShape) {
     const std::string language = Language();
     std::unique_ptr<TableDriver> table = SizedTable("setup-resized-" + language);
-    table->beforeStart = SeatProfileIn(language);
+    table->beforeStart = [language] { Steps::SeatProfileIn(language); };
     const bool ran = table->Run(
         [&] {
             MainMenuAtFirstShape(*table);
@@ -376,7 +356,7 @@ void ResizeTheForm(TableDriver& table, VURN::ProfileScene& profiles, const std::
 TEST_P(ResizedScreens, ProfileScreenFormsKeepWhatWasTypedForEachWindowShape) {
     const std::string language = Language();
     std::unique_ptr<TableDriver> table = SizedTable("profile-resized-" + language);
-    table->beforeStart = SeatProfileIn(language);
+    table->beforeStart = [language] { Steps::SeatProfileIn(language); };
     const bool ran = table->Run(
         [&] {
             MainMenuAtFirstShape(*table);
@@ -453,7 +433,7 @@ TEST_P(ResizedScreens, FriendsPanelLaysItselfOutForEachWindowShape) {
                   ->GetValueAsInt("userid", 0),
               0);
     std::unique_ptr<TableDriver> table = SizedTable("friends-resized-" + language);
-    table->beforeStart = SeatProfileIn(language);
+    table->beforeStart = [language] { Steps::SeatProfileIn(language); };
     table->programOptions = {"--NET:AccountServer=" + server.baseUrl + "/vazoriviz.eva",
                              "--NET:TrustedCAFile=" + server.caPath};
     const bool ran = table->Run(
@@ -488,7 +468,7 @@ TEST_P(ResizedScreens, FriendsPanelLaysItselfOutForEachWindowShape) {
                     Steps::ExpectInsideWindow(*table, part, what);
                 // The panel's window reaches down to the window's bottom edge.
                 QOR::Area& window = *panel->GetListWindow();
-                const SDL_Rect at = At(*table, window);
+                const SDL_Rect at = Steps::OnWindow(*table, window);
                 EXPECT_NEAR(table->Height(), at.y + at.h, 4) << "the panel ends at " << Steps::Text(at);
                 EXPECT_EQ(typed, std::string(search->GetText().c_str())) << "the search field keeps what was typed";
                 ASSERT_TRUE(table->Click(search));

@@ -119,10 +119,6 @@ protected:
         if (!table->WaitFor([this] { return Steps::Current(*table, VURN::GameScene::CLASS_NAME); }, kScreenFrames))
             table->Missing("the game scene, after the start button", "new-game set-up");
     }
-    static bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) {
-        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-               inner.y + inner.h <= outer.y + outer.h;
-    }
     // The set-up fits the window: the start button's caption lies within
     // the button, and the four seats lie within the window.
     void ExpectSetupFits(const std::string& shot) {
@@ -138,21 +134,22 @@ protected:
         const SDL_Rect text =
             Steps::OnWindow(*table, caption, (w - textWidth) / 2, 0, (w + textWidth) / 2, caption.GetHeight());
         const SDL_Rect button = Steps::OnWindow(*table, start, 0, 0, start.GetWidth(), start.GetHeight());
-        EXPECT_TRUE(Inside(text, button)) << "the caption " << Steps::Text(text) << " overflows its button "
-                                          << Steps::Text(button);
+        EXPECT_TRUE(Steps::Inside(text, button))
+            << "the caption " << Steps::Text(text) << " overflows its button " << Steps::Text(button);
         // The button stands inside the seats' panel, clear of its rim, and
         // covers no seat.
         QOR::Area& panel = *setup->GetPlayersArea();
         const float rim = panel.GetHeight() * kPanelRimShare;
         const SDL_Rect inner =
             Steps::OnWindow(*table, panel, rim, rim, panel.GetWidth() - rim, panel.GetHeight() - rim);
-        EXPECT_TRUE(Inside(button, inner)) << "the start button " << Steps::Text(button)
-                                           << " reaches over the rim of the seats' panel " << Steps::Text(inner);
+        EXPECT_TRUE(Steps::Inside(button, inner))
+            << "the start button " << Steps::Text(button) << " reaches over the rim of the seats' panel "
+            << Steps::Text(inner);
         const SDL_Rect window{0, 0, table->Width(), table->Height()};
         for (int n = 1; n <= 4; ++n) {
             Brask::Ptr<VURN::MenuPlayerSlot> seat = setup->GetPlayerByNumber(n);
             const SDL_Rect at = Steps::OnWindow(*table, *seat, 0, 0, seat->GetWidth(), seat->GetHeight());
-            EXPECT_TRUE(Inside(at, window)) << "seat " << n << " at " << Steps::Text(at) << " is cut off";
+            EXPECT_TRUE(Steps::Inside(at, window)) << "seat " << n << " at " << Steps::Text(at) << " is cut off";
             EXPECT_FALSE(SDL_HasIntersection(&at, &button))
                 << "the start button " << Steps::Text(button) << " covers seat " << n << " at " << Steps::Text(at);
         }
@@ -714,8 +711,8 @@ protected:
         VURN::Button* graphs = dialog.GetGraphButton();
         ASSERT_TRUE(TableDriver::Shown(graphs));
         const SDL_Rect button = Steps::OnWindow(*table, *graphs, 0, 0, graphs->GetWidth(), graphs->GetHeight());
-        EXPECT_TRUE(Inside(button, content)) << "the graph button " << Steps::Text(button)
-                                             << " lies outside the results " << Steps::Text(content);
+        EXPECT_TRUE(Steps::Inside(button, content))
+            << "the graph button " << Steps::Text(button) << " lies outside the results " << Steps::Text(content);
         ASSERT_TRUE(table->Click(graphs));
         VURN::GraphStatsArea* window = nullptr;
         ASSERT_TRUE(table->WaitFor(
@@ -1045,7 +1042,7 @@ SDL_Rect AvatarGroupOnWindow(const TableDriver& table, VURN::Avatar& avatar) {
                             avatar.GetStatusBadge()}) {
         if (!TableDriver::Shown(part))
             continue;
-        const SDL_Rect at = Steps::OnWindow(table, *part, 0, 0, part->GetWidth(), part->GetHeight());
+        const SDL_Rect at = Steps::OnWindow(table, *part);
         if (SDL_RectEmpty(&group))
             group = at;
         else
@@ -1100,7 +1097,7 @@ TEST_F(Table, MenuLaysItselfOutForEachWindowShape) {
                                           {menu->GetOnlineGameButton(), "online game"},
                                           {menu->GetToProfileButton(), "the arrow to the profile"},
                                           {menu->GetToExtrasButton(), "the arrow to the extras"}}) {
-                    const SDL_Rect at = Steps::OnWindow(*table, *part, 0, 0, part->GetWidth(), part->GetHeight());
+                    const SDL_Rect at = Steps::OnWindow(*table, *part);
                     EXPECT_FALSE(SDL_HasIntersection(&avatar, &at))
                         << "the avatar with its name plate at " << Steps::Text(avatar) << " overlaps " << what
                         << " at " << Steps::Text(at);

@@ -27,6 +27,16 @@ target_include_directories(${suite_target} PRIVATE ${PROJECT_SOURCE_DIR}/engine/
 target_compile_definitions(${suite_target} PRIVATE VURN_ROM_DIR="${CMAKE_BINARY_DIR}/rom"
                            CARDS_DIR="${PROJECT_SOURCE_DIR}/data/Cards")
 set(suite_own_tests TRUE)
+# A test of the suite drawn on OpenGL under the caller's driver (xvfb-run
+# with x11), `filter` choosing its case; `cost` in rough seconds.
+function(table_caller_driver_test name filter cost)
+  add_test(NAME ${name} COMMAND ${suite_target} --gtest_filter=${filter} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(${name} PROPERTIES
+    LABELS table
+    TIMEOUT 900
+    COST ${cost}
+    ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
+endfunction()
 foreach(table_test MenuPath PassAndPlay EndingTurnsAgainstTheComputer EndingTurnsAgainstTheComputerReplayedOnTap)
   add_test(NAME ${suite_target}_${table_test} COMMAND ${suite_target} --gtest_filter=Table.${table_test}
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
@@ -89,26 +99,13 @@ foreach(online OnlineLobby:SignInFromTheOnlineButtonOpensTheLobbyWithItsLists
   string(REPLACE ":" ";" online ${online})
   list(GET online 0 online_name)
   list(GET online 1 online_case)
-  add_test(NAME ${suite_target}_${online_name} COMMAND ${suite_target} --gtest_filter=OnlineTable.${online_case}
-           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  set_tests_properties(${suite_target}_${online_name} PROPERTIES
-    LABELS table
-    TIMEOUT 900
-    COST 60
-    ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
+  table_caller_driver_test(${suite_target}_${online_name} OnlineTable.${online_case} 60)
   vurn_online_test(${suite_target}_${online_name})
 endforeach()
 # The main menu and the board laid out again as the window is sized to one
 # shape after another (xvfb-run with x11, an X screen of at least 1280 x 800).
 foreach(resized_test MenuLaysItselfOutForEachWindowShape EachWindowShapeTheBoardIsSizedToLaysItOutAgain)
-  add_test(NAME ${suite_target}_Resized${resized_test} COMMAND ${suite_target}
-           --gtest_filter=*.${resized_test}
-           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  set_tests_properties(${suite_target}_Resized${resized_test} PROPERTIES
-    LABELS table
-    TIMEOUT 900
-    COST 120
-    ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
+  table_caller_driver_test(${suite_target}_Resized${resized_test} *.${resized_test} 120)
 endforeach()
 # The menus' own screens (settings, challenges, statistics, achievements)
 # left open while the window is sized to one shape after another, each shape
@@ -116,27 +113,15 @@ endforeach()
 # and in German (xvfb-run with x11, an X screen of at least 1280 x 800).
 foreach(language EN DE)
   foreach(screen Settings Challenges Statistics Achievements)
-    add_test(NAME ${suite_target}_Resized${screen}${language} COMMAND ${suite_target}
-             --gtest_filter=Languages/ResizedMenus.${screen}LayThemselvesOutAsOpenedAtEachWindowShape/${language}
-             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-    set_tests_properties(${suite_target}_Resized${screen}${language} PROPERTIES
-      LABELS table
-      TIMEOUT 900
-      COST 150
-      ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
+    table_caller_driver_test(${suite_target}_Resized${screen}${language}
+                             Languages/ResizedMenus.${screen}LayThemselvesOutAsOpenedAtEachWindowShape/${language} 150)
   endforeach()
 endforeach()
 # The main menu, set-up and board in each translated language, drawn on
 # OpenGL under the caller's driver (xvfb-run with x11).
 foreach(language CS DE ES ZH KO)
-  add_test(NAME ${suite_target}_Language${language} COMMAND ${suite_target}
-           --gtest_filter=Translated/Language.MenuSetUpAndBoardReadInTheLanguage/${language}
-           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  set_tests_properties(${suite_target}_Language${language} PROPERTIES
-    LABELS table
-    TIMEOUT 900
-    COST 90
-    ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
+  table_caller_driver_test(${suite_target}_Language${language}
+                           Translated/Language.MenuSetUpAndBoardReadInTheLanguage/${language} 90)
 endforeach()
 # The new-game set-up with a seat's window, the profile screen's account
 # forms and, signed in at vurn-testserver, the friends panel, each laid out
@@ -150,14 +135,7 @@ foreach(language EN DE)
     list(GET resized 0 resized_name)
     list(GET resized 1 resized_case)
     set(resized_test ${suite_target}_Resized${resized_name}${language})
-    add_test(NAME ${resized_test} COMMAND ${suite_target}
-             --gtest_filter=Languages/ResizedScreens.${resized_case}/${language}
-             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-    set_tests_properties(${resized_test} PROPERTIES
-      LABELS table
-      TIMEOUT 900
-      COST 60
-      ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/table/cache")
+    table_caller_driver_test(${resized_test} Languages/ResizedScreens.${resized_case}/${language} 60)
     if(resized_name STREQUAL "Friends")
       vurn_online_test(${resized_test})
     endif()

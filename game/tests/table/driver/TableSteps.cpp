@@ -1,6 +1,7 @@
 #include "TableSteps.h"
 
 #include "BraskBaseScene.h"
+#include "BraskOptions.h"
 #include "QORArea.h"
 #include "QORBMLabel.h"
 #include "QORComponent.h"
@@ -39,6 +40,12 @@ void SeatProfileReplaying(VURN::Profile::TurnReplaySpeed computerTurns) {
 }
 
 void SeatProfile() { SeatProfileReplaying(VURN::Profile::TRS_MEDIUM_INFO); }
+
+void SeatProfileIn(const std::string& language) {
+    SeatProfile();
+    Brask::Options options("ram://options");
+    ASSERT_TRUE(options.SetLanguage(language.c_str(), true));
+}
 
 bool CreateProfileOnScreen(TableDriver& table, const std::string& name) {
     VURN::ProfileScene* profiles = nullptr;
@@ -287,6 +294,15 @@ SDL_Rect OnWindow(const TableDriver& table, QOR::Component& c, float x0, float y
     return SDL_Rect{std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y)};
 }
 
+SDL_Rect OnWindow(const TableDriver& table, QOR::Component& c) {
+    return OnWindow(table, c, 0, 0, c.GetWidth(), c.GetHeight());
+}
+
+bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
 const std::vector<WindowShape>& ResizedShapes() {
     static const std::vector<WindowShape> shapes = {{1000, 700}, {1280, 560}, {700, 760}, {1280, 800}, {1000, 700}};
     return shapes;
@@ -301,8 +317,8 @@ bool ExpectInsideWindow(const TableDriver& table, QOR::Component* component, con
         ADD_FAILURE() << what << " is not shown";
         return false;
     }
-    const SDL_Rect at = OnWindow(table, *component, 0, 0, component->GetWidth(), component->GetHeight());
-    const bool inside = at.x >= 0 && at.y >= 0 && at.x + at.w <= table.Width() && at.y + at.h <= table.Height();
+    const SDL_Rect at = OnWindow(table, *component);
+    const bool inside = Inside(at, SDL_Rect{0, 0, table.Width(), table.Height()});
     EXPECT_TRUE(inside) << what << " lies at " << Text(at) << ", outside the " << table.Width() << " x "
                         << table.Height() << " window";
     return inside;

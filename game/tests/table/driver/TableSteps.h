@@ -48,6 +48,9 @@ inline constexpr int kSettleFrames = 60;
 // folder. The computer's turns replay at the given speed.
 void SeatProfileReplaying(VURN::Profile::TurnReplaySpeed computerTurns);
 void SeatProfile();
+// The same profile with the language of the code ("EN", "DE", ...) chosen:
+// the program opens in it.
+void SeatProfileIn(const std::string& language);
 
 // A first start without profiles: the profile creation, the name typed
 // and confirmed; true once the profile is the active one.
@@ -115,6 +118,10 @@ Dialog* ShownDialog(const TableDriver& table) {
 
 // Where a rectangle of a component's own coordinates lies in the window.
 SDL_Rect OnWindow(const TableDriver& table, QOR::Component& c, float x0, float y0, float x1, float y1);
+// Where the whole component lies in the window.
+SDL_Rect OnWindow(const TableDriver& table, QOR::Component& c);
+// Whether `inner` lies wholly within `outer`.
+bool Inside(const SDL_Rect& inner, const SDL_Rect& outer);
 // "(x, y, w x h)", for failure messages.
 std::string Text(const SDL_Rect& r);
 
