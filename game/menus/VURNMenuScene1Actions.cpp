@@ -87,6 +87,11 @@ bool MenuScene1::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::G
         return true;
     if (ProcessDialogAnswers(accepter, event))
         return true;
+    // Any other choice on the menu withdraws a "Play online" that waits for
+    // the connection: the lobby would open later over wherever the player went.
+    if (((tap && accepter && accepter->Is(Button::CLASS_NAME)) || IsButtonEvent(event)) &&
+        !IsAccepter(accepter, onlineGameButton))
+        goOnlineWhenConnected = false;
     if (event->Is(Brask::SwipeGestureEvent_ClassName) && accepter == GetRootArea()) {
         if (ProcessSwipe(event))
             return true;

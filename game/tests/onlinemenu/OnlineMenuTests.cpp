@@ -125,6 +125,24 @@ protected:
         TypeInto(Screen().GetPasswordInput(), password);
         TapOn(Screen().GetConfirmButton());
     }
+    // The profile signed in to a new account "stem-N" by the client itself,
+    // as after a start; its first login meets a server error, so the client
+    // is still connecting when this returns and tries again a moment later.
+    void ConnectAfterAFailedLogin(const char* stem) {
+        const std::string login = AddAccount(stem);
+        ASSERT_EQ(TestServerClient::Control("{\"command\":\"script_account_reply\",\"login\":" +
+                                            TestServerClient::Quoted(login) + ",\"status\":500,\"times\":1}")
+                      .status,
+                  200);
+        profile->onlineAccount = Brask::OnlineAccount::CreateEmpty();
+        profile->onlineAccount->login = login.c_str();
+        profile->onlineAccount->hashedPassword = Brask::String(kPassword).GetMD5();
+        profile->onlineAccount->loginServerIndex = serverIndex;
+        profile->onlineAccount->termsAgreement = 0;
+        game->GetNetClient()->OpenConnectionAutomatic(profile.get());
+        NetFrame();
+        ASSERT_FALSE(Connected());
+    }
     bool LoginEnded() { return !Screen().IsLoginRunning(); }
     std::string ErrorLine() { return Screen().GetErrorLabel()->GetText(); }
     bool Connected() { return game->GetNetClient()->IsConnected(); }
@@ -379,20 +397,7 @@ TEST_F(OnlineMenu, TheOnlineButtonOfAClientToUpdateSaysSo) {
 // After a start the client signs in by itself: "Play online" meanwhile
 // says that it connects, and the lobby follows once the connection is there.
 TEST_F(OnlineMenu, PlayOnlineWhileTheClientConnectsSaysSoAndEntersTheLobbyOnceConnected) {
-    const std::string login = AddAccount("liv");
-    // The first login meets a server error; the client tries again a moment later.
-    ASSERT_EQ(TestServerClient::Control("{\"command\":\"script_account_reply\",\"login\":" +
-                                        TestServerClient::Quoted(login) + ",\"status\":500,\"times\":1}")
-                  .status,
-              200);
-    profile->onlineAccount = Brask::OnlineAccount::CreateEmpty();
-    profile->onlineAccount->login = login.c_str();
-    profile->onlineAccount->hashedPassword = Brask::String(kPassword).GetMD5();
-    profile->onlineAccount->loginServerIndex = serverIndex;
-    profile->onlineAccount->termsAgreement = 0;
-    game->GetNetClient()->OpenConnectionAutomatic(profile.get());
-    NetFrame();
-    ASSERT_FALSE(Connected());
+    ASSERT_NO_FATAL_FAILURE(ConnectAfterAFailedLogin("liv"));
 
     TapOn(menu->GetOnlineGameButton());
     EXPECT_TRUE(menu->GetPopupMessage()->IsShown());
@@ -402,6 +407,23 @@ TEST_F(OnlineMenu, PlayOnlineWhileTheClientConnectsSaysSoAndEntersTheLobbyOnceCo
     EXPECT_TRUE(Until([&] { return game->GetPendingSceneChange() == VURN::Game::CST_LOBBY; }))
         << "the lobby follows the connection";
     EXPECT_TRUE(Logged("MMXO"));
+}
+
+// "Play online" tapped while the client connects, then something else
+// chosen on the menu: the connection, when it comes, does not pull the
+// player into the lobby from wherever they went.
+TEST_F(OnlineMenu, AnotherChoiceAfterPlayOnlineLetsTheConnectionComeWithoutTheLobby) {
+    ASSERT_NO_FATAL_FAILURE(ConnectAfterAFailedLogin("lea"));
+    TapOn(menu->GetOnlineGameButton());
+    EXPECT_EQ("warn_message_connecting", std::string(menu->GetPopupMessage()->GetMessageLabel()->GetText()));
+    TapOn(menu->GetPopupMessage()->GetOkButton());
+    EXPECT_TRUE(menu->IsGoOnlineWhenConnected()) << "putting the notice away keeps the request";
+    TapOn(menu->GetToExtrasButton());
+    EXPECT_EQ(2, menu->GetCurrentPage()) << "the arrow took the player to the extras";
+    ASSERT_TRUE(Until([&] { return Connected(); }, 20000));
+    Frames(30);
+    EXPECT_EQ(VURN::Game::CST_NONE, game->GetPendingSceneChange()) << "no lobby the player no longer asked for";
+    EXPECT_FALSE(menu->IsGoOnlineWhenConnected());
 }
 
 // A server whose certificate is not trusted and a server that answers with
