@@ -35,9 +35,10 @@ public:
     // the scene out again.
     void OnScreenSizeChanged(const Brask::VirtualScreen& screen) override;
     // Places the scene's parts for the root area's present size and the
-    // game's present interface scale, keeping what they hold and show. A
-    // scene runs it when it is made, and again whenever the screen's shape
-    // or the interface scale changes, so it is laid out the same either way.
+    // game's present interface scale, keeping what they hold and show. It
+    // runs whenever the screen's shape or the interface scale changes; a
+    // scene places its parts through it (or the helpers it shares with it)
+    // when made too, so it is laid out the same either way.
     virtual void LayOut() {}
 
     virtual void RecordDrag(Brask::Ptr<Component> component, float x, float y);
