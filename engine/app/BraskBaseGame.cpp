@@ -266,6 +266,8 @@ void BaseGame::changeGameSession(const Ptr<GameSession>& next, bool immediately)
         sessionChangeRequested = true;
         return;
     }
+    if (session && session != next)
+        OnLeavingSession(*session);
     if (session)
         session->Release();
     session = next;
@@ -358,6 +360,8 @@ void BaseGame::changeMainScene() {
         showLoadingSceneNow();
     ClearScenes();
     if (sessionChangeRequested) {
+        if (session && session != nextSession)
+            OnLeavingSession(*session);
         if (session)
             session->Release();
         session = nextSession;

@@ -93,6 +93,8 @@ public:
     virtual void InitVirtualScreen(VirtualScreen& screen) = 0;
     virtual void OnScreenChanged(const VirtualScreen& screen);
     virtual void OnNetMessageAck(unsigned) {}
+    // The running session is about to be released for another or none.
+    virtual void OnLeavingSession(GameSession&) {}
     virtual void CreateAndShowWrongVersionPopup() {}
     virtual QORApp GetGameID() const = 0;
     virtual QORApp GetAppID() const { return GetGameID(); }

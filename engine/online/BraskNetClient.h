@@ -134,7 +134,18 @@ public:
     static MessageList GetGameEventMessages(const MessageList& list);
     static MessageList GetNonGameEventMessages(const MessageList& list);
     const MessageList& GetOutgoingQueue() const { return outgoingQueue; }
+    // A session the player left before the server took its moves: its game
+    // events and kept configuration messages, in the order they were made,
+    // taken out of the lists so that no reconnect or closed session drops
+    // them. Without an open connection, the sent ones stay in the sent list
+    // unkept (the next connection's acknowledgement counts them) and a copy
+    // is taken; with one, only what waits for a reload is taken.
+    MessageList TakeMessagesOfLeftSession(SessionId session);
+    // Queues messages taken so, kept, behind the queue; answers the id the
+    // last of them gets.
+    uint16_t QueueHeldMessages(const MessageList& held);
     const MessageList& GetSentMessages() const { return sentList; }
+    const MessageList& GetEventMessagesToResend() const { return resendList; }
 
     // ---- session ----
     SessionId GetCurrentSessionId() const { return currentSessionId; }

@@ -10,6 +10,7 @@
 #include "BraskPacketOutgoingMessages.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Brask {
 
@@ -184,6 +185,49 @@ int NetClient::GetUnackedEventsCount() const {
     return (int)std::count_if(sentList.begin(), sentList.end(), [](const Ptr<NetMessage>& message) {
         return isGameEventMessage(message) && message->IsKept();
     });
+}
+
+// ---- a left session -------------------------------------------------------------------
+
+NetClient::MessageList NetClient::TakeMessagesOfLeftSession(SessionId session) {
+    MessageList taken;
+    if (session == SessionId(NetMessage::NO_SESSION_ID))
+        return taken;
+    // Game events always; configuration messages only when a reconnect
+    // would send them again.
+    auto held = [&](const Ptr<NetMessage>& message) {
+        return message && message->GetSessionId() == session && (isGameEventMessage(message) || message->IsKept());
+    };
+    const bool open = HasOpenedCommServerConnection();
+    if (!open) {
+        for (Ptr<NetMessage>& message : sentList) {
+            if (!held(message))
+                continue;
+            if (Ptr<NetMessage> copy = NetMessages::CloneMessage(*message, GetVersion()))
+                taken.push_back(copy);
+            message->SetKeep(false);
+        }
+    }
+    // Held back for a reload that will not come now.
+    for (MessageList* list : {&resendList, open ? nullptr : &outgoingQueue}) {
+        if (!list)
+            continue;
+        std::copy_if(list->begin(), list->end(), std::back_inserter(taken), held);
+        list->erase(std::remove_if(list->begin(), list->end(), held), list->end());
+    }
+    for (const Ptr<NetMessage>& message : taken)
+        message->SetKeep(true);
+    return taken;
+}
+
+uint16_t NetClient::QueueHeldMessages(const MessageList& held) {
+    for (const Ptr<NetMessage>& message : held) {
+        if (!message)
+            continue;
+        message->SetKeep(true);
+        outgoingQueue.push_back(message);
+    }
+    return (uint16_t)(lastAckedMsgId + sentList.size() + outgoingQueue.size());
 }
 
 NetClient::MessageList NetClient::GetGameEventMessages(const MessageList& list) {

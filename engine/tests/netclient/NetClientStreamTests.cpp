@@ -143,6 +143,52 @@ TEST_F(NetClientStream, AReconnectSendsKeptMessagesAgainAndHoldsGameEventsBack) 
     EXPECT_FALSE(client->IsSomeEventNotReturned());
 }
 
+// A board left while the client has no connection: its session's moves
+// leave the lists, so that neither the next connection nor a closed
+// session drops them; a sent one stays unkept where the next connection's
+// acknowledgement counts it. Queued again later, they go behind the queue.
+TEST_F(NetClientStream, ALeftSessionsMovesAreTakenOutOfTheListsAndQueuedAgainLater) {
+    enterSession();
+    auto sessionConfig = [&](const char* name, int session) {
+        Ptr<NetMessageConfig> message(new NetMessageConfig(name, SessionId(session), true));
+        return client->SendMessageConfigToServer(message.get(), nullptr, false);
+    };
+    ASSERT_TRUE(sessionConfig("end of turn", 9));   // no connection: straight to the sent list
+    ASSERT_TRUE(sessionConfig("other game", 5));
+    ASSERT_TRUE(sendConfig("lobby", true));
+    ASSERT_TRUE(sendEvent());                       // the queue
+    const NetClient::MessageList taken = client->TakeMessagesOfLeftSession(SessionId(9));
+    EXPECT_EQ(names(taken), (std::vector<std::string>{"end of turn", "event"}));
+    for (const Ptr<NetMessage>& message : taken)
+        EXPECT_TRUE(message->IsKept());
+    EXPECT_TRUE(client->GetOutgoingQueue().empty());
+    EXPECT_EQ(names(client->GetSentMessages()), (std::vector<std::string>{"end of turn", "other game", "lobby"}));
+    EXPECT_FALSE(client->GetSentMessages()[0]->IsKept());
+
+    // The session closed and a new connection opened: nothing of it is
+    // sent again or held back.
+    client->CloseSession();
+    client->ManageSentMessagesDuringReconnect();
+    EXPECT_EQ(names(client->GetOutgoingQueue()), (std::vector<std::string>{"lobby"}));
+    EXPECT_EQ(client->GetEventMessagesToResendCount(), 0u);
+
+    const uint16_t last = client->QueueHeldMessages(taken);
+    EXPECT_EQ(names(client->GetOutgoingQueue()), (std::vector<std::string>{"lobby", "end of turn", "event"}));
+    EXPECT_EQ(last, uint16_t(client->GetLastAckedMsgId() + client->GetSentMessages().size() + 3));
+}
+
+// Events held back for a reload that will not come now are taken too.
+TEST_F(NetClientStream, ALeftSessionsHeldBackEventsAreTaken) {
+    enterSession();
+    ASSERT_TRUE(sendEvent());
+    client->ManageSentMessagesDuringReconnect();
+    ASSERT_EQ(client->GetEventMessagesToResendCount(), 1u);
+    const NetClient::MessageList taken = client->TakeMessagesOfLeftSession(SessionId(9));
+    EXPECT_EQ(names(taken), (std::vector<std::string>{"event"}));
+    EXPECT_EQ(client->GetEventMessagesToResendCount(), 0u);
+    EXPECT_TRUE(client->TakeMessagesOfLeftSession(SessionId(-1)).empty());
+}
+
 // The player goes on moving while the client waits to log in again: the
 // events kept for the next connection must be those a connected client
 // would have sent (the user id is written from version 256 on).
