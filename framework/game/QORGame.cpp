@@ -53,6 +53,7 @@ private:
 };
 
 Game::Game() : dispatcher(new Dispatcher(this)) {
+    heldMoves.onRefused = [this](const HeldMoves::Entry& entry) { AskToGiveUpHeldMoves(entry); };
     BaseGameEvent::RegisterAllEvents();
     RegisterNetMessages();
     RegisterChatMessages();
@@ -254,6 +255,7 @@ bool Game::update(float ms) {
         delegate(ms);
     ProcessSavedSessionLoadingData();
     UpdateLostConnection(ms);
+    heldMoves.Update(*this, ms);
     if (UIManager* manager = UIManager::GetInstance())
         manager->Update(ms);
     if (Brask::Ptr<EventSession> current = GetEventSession())

@@ -16,6 +16,7 @@
 #include "BraskTimer.h"
 #include "QORAnalytics.h"
 #include "QOREventSession.h"
+#include "QORHeldMoves.h"
 #include "QORPushTokenMessages.h"
 #include "QORGameSocialServices.h"
 #include "QORProfiles.h"
@@ -309,6 +310,13 @@ public:
     Brask::SessionId HandleServerConnectedActions();
     void OnNetMessageAck(unsigned id) override;
     void OnNetClientFailed() override;
+    // An online board left with moves the server has not taken: they are
+    // held and sent from wherever the player is once the client is back.
+    void OnLeavingSession(Brask::GameSession& leaving) override;
+    HeldMoves& GetHeldMoves() { return heldMoves; }
+    // The server went on without held moves: the player says whether they
+    // are given up (HeldMoves::Answer); the framework keeps them.
+    virtual void AskToGiveUpHeldMoves(const HeldMoves::Entry&) {}
     // Each frame: the waiting overlay's panel once the connection has
     // failed or stayed away too long, and the status strip wherever the
     // player is online while the connection is away.
@@ -349,6 +357,7 @@ protected:
     bool reloadingSession = false;
     ReconnectSceneSetting reconnectSettings;
     Brask::Ptr<ReconnectScene> connectionScene;
+    HeldMoves heldMoves;
     // Frame time without a connection, and whether this loss has shown
     // the panel (once, until the player asks for a new attempt).
     float offlineMs = 0;

@@ -4,6 +4,7 @@
 
 #include "BraskNetClient.h"
 #include "BraskNetClientEvents.h"
+#include "BraskOnlineAccount.h"
 #include "BraskUtils.h"
 #include "QORAchievements.h"
 #include "QORCrashReportScene.h"
@@ -241,6 +242,7 @@ void Game::OnNetMessageAck(unsigned id) {
     Brask::NetClient* client = GetNetClient();
     if (!client || !client->IsConnected())
         return;
+    heldMoves.OnAck((uint16_t)id);
     if (Brask::Ptr<Achievements> achievements = GetAchievements())
         achievements->OnAckMessage((uint16_t)id);
     if (!waitingForSessionLoad && connectionScene && connectionScene->IsWaitingForEvent() &&
@@ -251,6 +253,15 @@ void Game::OnNetMessageAck(unsigned id) {
     // The achievements' progress waits for its acknowledgement.
     if (Brask::Ptr<Achievements> achievements = GetAchievements())
         achievements->OnAckMessage((uint16_t)id);
+}
+
+void Game::OnLeavingSession(Brask::GameSession& leaving) {
+    Brask::NetClient* client = GetNetClient();
+    Brask::Ptr<Brask::OnlineAccount> account = GetActiveProfileOnlineAccount();
+    auto* session = dynamic_cast<EventSession*>(&leaving);
+    if (!client || !account || !session)
+        return;
+    heldMoves.Hold(*session, *client, account->userId);
 }
 
 void Game::OnNetClientFailed() {

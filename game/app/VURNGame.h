@@ -279,6 +279,10 @@ public:
     // A notice of the "common" table with the outside strings escaped.
     void ShowCommonNotice(const char* key, const Brask::String& argument, int durationMs);
     void CreateAndShowTurnStartPopup(const Brask::String& sessionName, const Brask::SessionId& sessionId) override;
+    // Held moves the game went on without: a notice that a tap answers by
+    // giving them up; untapped, they stay held and the player is asked again.
+    void AskToGiveUpHeldMoves(const QOR::HeldMoves::Entry& entry) override;
+    void OnPopupTapped(Brask::Config* data) override;
     void CreateAndShowFriendReqPopup(const Brask::String& login) override;
     void CreateAndShowRemoveFriendPopup(const Brask::String& login) override;
     void CreateAndShowIgnoreUserPopup(const Brask::String& login) override;

@@ -18,6 +18,9 @@ namespace VURN {
 namespace {
 
 constexpr int kNoticeMs = 3000;
+// Long enough to read a question and answer it.
+constexpr int kQuestionMs = 15000;
+constexpr const char* kGiveUpHeldMoves = "giveUpHeldMoves";
 constexpr int kVersionNoticeMs = 10000;
 constexpr int kAchievementMs = 5000;
 constexpr int kDebugPacts = 20;
@@ -44,6 +47,21 @@ void Game::ShowCommonNotice(const char* key, const Brask::String& argument, int 
 
 void Game::CreateAndShowTurnStartPopup(const Brask::String& sessionName, const Brask::SessionId&) {
     ShowCommonNotice("notify_your_turn_started", sessionName, kNoticeMs);
+}
+
+void Game::AskToGiveUpHeldMoves(const QOR::HeldMoves::Entry& entry) {
+    Brask::Ptr<QOR::StringManager> texts = GetCommonTexts();
+    if (!texts)
+        return;
+    Brask::Ptr<Brask::ConfigMapping> data(new Brask::ConfigMapping());
+    data->Set(kGiveUpHeldMoves, entry.sessionId.id);
+    CreateAndShowPopup(texts->Msg("held_moves_refused", Escaped(entry.sessionName)), "common/MessageWindow.png", "",
+                       kQuestionMs, "", true, FontKeys::kTitle, 50, data.get());
+}
+
+void Game::OnPopupTapped(Brask::Config* data) {
+    if (data && data->IsMap() && data->AsMapping().HasScalar(kGiveUpHeldMoves))
+        GetHeldMoves().Answer(Brask::SessionId(data->AsMapping().GetValueAsInt(kGiveUpHeldMoves, -1)), true);
 }
 
 void Game::CreateAndShowFriendReqPopup(const Brask::String& login) {

@@ -1,0 +1,390 @@
+#include "QORHeldMoves.h"
+
+#include "BraskConsoleLog.h"
+#include "BraskEventArchive.h"
+#include "BraskNetMessageConfig.h"
+#include "BraskNetMessageGameEvent.h"
+#include "BraskOnlineAccount.h"
+#include "BraskSerializer.h"
+#include "QOREventSession.h"
+#include "QORGame.h"
+#include "s3eFile.h"
+
+#include <algorithm>
+
+namespace QOR {
+
+namespace {
+
+constexpr const char* kHeldMovesLog = "HeldMoves";
+// Events are compared and kept at this version: the fields as the frames
+// of today's servers carry them.
+constexpr int kHeldMovesVersion = 350;
+
+bool isHeldGameEvent(const Brask::Ptr<Brask::NetMessage>& message) {
+    return message && message->Is(Brask::NetMessageGameEvent_ClassName) &&
+           static_cast<Brask::NetMessageGameEvent&>(*message).IsEventOk();
+}
+
+Brask::BaseEvent& heldEventOf(const Brask::Ptr<Brask::NetMessage>& message) {
+    return *static_cast<Brask::NetMessageGameEvent&>(*message).GetEvent();
+}
+
+std::string heldEventBytes(Brask::BaseEvent& event) {
+    Brask::BitStream stream;
+    Brask::BitStreamFormatter formatter(&stream);
+    Brask::Serializer serializer{&formatter, kHeldMovesVersion, true, (int)event.GetAppId()};
+    if (event.Serialize(serializer) != Brask::SERIALIZATION_OK)
+        return std::string();
+    return std::string(reinterpret_cast<const char*>(stream.GetData()), stream.GetNumberOfBytesUsed());
+}
+
+// An event as the server lists it: an unused byte, the version, the record.
+Brask::ConfigScalar* heldEventRecord(Brask::BaseEvent& event, const Brask::SessionId& session) {
+    Brask::BitStream stream;
+    Brask::BitStreamFormatter formatter(&stream);
+    Brask::Serializer serializer{&formatter, kHeldMovesVersion, true, (int)event.GetAppId()};
+    unsigned char unused = 0;
+    int version = kHeldMovesVersion;
+    Brask::SessionId id = session;
+    if (formatter.Transfer(unused, true) != Brask::SERIALIZATION_OK ||
+        formatter.Transfer(version, true) != Brask::SERIALIZATION_OK ||
+        Brask::SaveEventToArchive(&event, serializer, 0, id) != Brask::SERIALIZATION_OK)
+        return nullptr;
+    return Brask::ConfigScalar::MakeString(reinterpret_cast<const char*>(stream.GetData()),
+                                           stream.GetNumberOfBytesUsed());
+}
+
+Brask::Ptr<Brask::BaseEvent> heldEventFromRecord(const Brask::String& bytes, int appId) {
+    Brask::BitStream stream(reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.c_str())),
+                            (unsigned int)bytes.getLength(), false);
+    Brask::BitStreamFormatter formatter(&stream);
+    Brask::Serializer serializer{&formatter, 0, false, appId};
+    unsigned char unused = 0;
+    int version = 0;
+    if (formatter.Transfer(unused, false) != Brask::SERIALIZATION_OK ||
+        formatter.Transfer(version, false) != Brask::SERIALIZATION_OK)
+        return nullptr;
+    serializer.version = version;
+    return Brask::LoadEventFromArchive(serializer, nullptr, nullptr);
+}
+
+} // namespace
+
+bool HeldMoves::SameEvent(Brask::BaseEvent& a, Brask::BaseEvent& b) {
+    if (a.GetType() != b.GetType())
+        return false;
+    const std::string bytes = heldEventBytes(a);
+    return !bytes.empty() && bytes == heldEventBytes(b);
+}
+
+HeldMoves::Verdict HeldMoves::Judge(const Entry& entry, const std::vector<Brask::Ptr<Brask::BaseEvent>>& serverEvents,
+                                    Brask::NetClient::MessageList& toSend) {
+    toSend.clear();
+    std::vector<Brask::Ptr<Brask::NetMessage>> held;
+    std::copy_if(entry.messages.begin(), entry.messages.end(), std::back_inserter(held), isHeldGameEvent);
+    size_t taken = 0;
+    for (const Brask::Ptr<Brask::BaseEvent>& event : serverEvents) {
+        if (!event)
+            continue;
+        const int32_t seat = event->GetSendingPlayerID().id;
+        // Other seats' moves made meanwhile: the board would take them first
+        // and send its own after them too.
+        if (std::find(entry.ownSeats.begin(), entry.ownSeats.end(), seat) == entry.ownSeats.end())
+            continue;
+        if (taken < held.size() && SameEvent(*event, heldEventOf(held[taken]))) {
+            ++taken;
+            continue;
+        }
+        // Every held move is there; what this seat did later changes nothing.
+        if (taken == held.size())
+            continue;
+        return Verdict::REFUSED;
+    }
+    size_t eventIndex = 0;
+    for (const Brask::Ptr<Brask::NetMessage>& message : entry.messages) {
+        if (isHeldGameEvent(message)) {
+            if (eventIndex++ >= taken)
+                toSend.push_back(message);
+        } else if (message && !entry.configsSent) {
+            toSend.push_back(message);
+        }
+    }
+    return toSend.empty() ? Verdict::DELIVERED : Verdict::SEND;
+}
+
+// ---- holding ---------------------------------------------------------------------------
+
+HeldMoves::Entry* HeldMoves::Find(const Brask::SessionId& session) {
+    for (Entry& entry : entries)
+        if (entry.sessionId == session)
+            return &entry;
+    return nullptr;
+}
+
+void HeldMoves::Remove(const Brask::SessionId& session) {
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [&](const Entry& entry) { return entry.sessionId == session; }),
+                  entries.end());
+}
+
+void HeldMoves::Hold(EventSession& leaving, Brask::NetClient& client, int userId) {
+    if (!leaving.IsOnline() || leaving.IsSpectate() || userId <= 0)
+        return;
+    const Brask::SessionId session = leaving.GetSessionId();
+    Brask::NetClient::MessageList taken = client.TakeMessagesOfLeftSession(session);
+    if (std::none_of(taken.begin(), taken.end(), isHeldGameEvent))
+        return;
+    if (!loaded)
+        Load();
+    Entry* entry = Find(session);
+    if (!entry) {
+        entries.emplace_back();
+        entry = &entries.back();
+        entry->userId = userId;
+        entry->sessionId = session;
+        entry->sessionName = leaving.GetSessionName();
+        entry->lastEventId = client.GetCurrentSessionId() == session ? client.GetLastSessionEventID() : -1;
+    }
+    auto addSeat = [entry](int32_t seat) {
+        if (std::find(entry->ownSeats.begin(), entry->ownSeats.end(), seat) == entry->ownSeats.end())
+            entry->ownSeats.push_back(seat);
+    };
+    for (int i = 0; i < leaving.GetPlayersCount(); ++i)
+        if (Brask::Ptr<Brask::Player> player = leaving.GetPlayer(i))
+            if (player->local || player->aiRemoved || player->HasAI())
+                addSeat(player->GetID().id);
+    for (const Brask::Ptr<Brask::NetMessage>& message : taken)
+        if (isHeldGameEvent(message))
+            addSeat(heldEventOf(message).GetSendingPlayerID().id);
+    entry->messages.insert(entry->messages.end(), taken.begin(), taken.end());
+    Brask::ConsoleLog::Info(kHeldMovesLog, Brask::String::Format("%d message(s) of session %d held after leaving it",
+                                                                 (int)taken.size(), session.id));
+    if (!Save())
+        Brask::ConsoleLog::Error(kHeldMovesLog, "the held moves could not be written");
+}
+
+// ---- sending ---------------------------------------------------------------------------
+
+void HeldMoves::StopAsking(Game& on) {
+    if (phase != Phase::ASKING)
+        return;
+    phase = Phase::IDLE;
+    if (on.GetSessionDataHandler() == Game::SessionDataHandler(this, &HeldMoves::TakeAnswer)) {
+        on.SetSessionDataHandler(Game::SessionDataHandler());
+        on.DropNextSessionAnswer();
+    }
+}
+
+void HeldMoves::Update(Game& on, float ms) {
+    game = &on;
+    if (!loaded)
+        Load();
+    Brask::NetClient* client = on.GetNetClient();
+    if (!client || !client->IsConnected()) {
+        // Asked again on the next connection: the answer or the
+        // acknowledgement may be lost with this one.
+        StopAsking(on);
+        if (phase == Phase::SENDING)
+            phase = Phase::IDLE;
+        return;
+    }
+    if (phase == Phase::ASKING) {
+        waitedMs += ms;
+        if (waitedMs > ANSWER_WAIT_MS)
+            StopAsking(on);
+        return;
+    }
+    if (phase != Phase::IDLE || entries.empty())
+        return;
+    Brask::Ptr<Brask::OnlineAccount> account = on.GetActiveProfileOnlineAccount();
+    Entry* next = nullptr;
+    for (Entry& entry : entries)
+        if (account && entry.userId == account->userId && !entry.refused) {
+            next = &entry;
+            break;
+        }
+    // A running game owns the client's session and its answers.
+    if (!next || GetEventSession() || on.IsWaitingForSessionLoad() || client->IsWaitingForSession() ||
+        on.GetSessionDataHandler() || on.GetLoadDataConfig())
+        return;
+    current = next->sessionId;
+    phase = Phase::ASKING;
+    waitedMs = 0;
+    on.SetSessionDataHandler(Game::SessionDataHandler(this, &HeldMoves::TakeAnswer));
+    if (!client->SendLoadSessionRequest(current, false, false))
+        StopAsking(on);
+}
+
+void HeldMoves::TakeAnswer(Brask::Ptr<Brask::ConfigMapping> answer) {
+    phase = Phase::IDLE;
+    if (!game)
+        game = GetQORGame();
+    Brask::NetClient* client = game ? game->GetNetClient() : nullptr;
+    // The answer made its session the client's; no game runs it.
+    if (client && game && !GetEventSession())
+        client->CloseSession();
+    if (answer && answer->HasScalar("sessionID"))
+        current = Brask::SessionId(answer->GetValueAsInt("sessionID", -1));
+    Entry* entry = Find(current);
+    if (!entry || !client)
+        return;
+    if (!answer || answer->HasKey("error")) {
+        Brask::ConsoleLog::Error(kHeldMovesLog,
+                                 Brask::String::Format("session %d cannot be read: %s", current.id,
+                                                       answer ? answer->GetValueAsString("error", "").c_str() : ""));
+        entry->refused = true;
+        if (onRefused)
+            onRefused(*entry);
+        return;
+    }
+    std::vector<Brask::Ptr<Brask::BaseEvent>> events;
+    EventSession::LoadBinarySessionEvents(answer, entry->lastEventId + 1, events);
+    Brask::NetClient::MessageList toSend;
+    switch (Judge(*entry, events, toSend)) {
+    case Verdict::DELIVERED:
+        Brask::ConsoleLog::Info(kHeldMovesLog, Brask::String::Format("session %d has the held moves", current.id));
+        Remove(current);
+        Save();
+        return;
+    case Verdict::REFUSED:
+        Brask::ConsoleLog::Error(kHeldMovesLog,
+                                 Brask::String::Format("session %d went on without the held moves", current.id));
+        entry->refused = true;
+        if (onRefused)
+            onRefused(*entry);
+        return;
+    case Verdict::SEND:
+        break;
+    }
+    // The events the server has already stay out of the entry.
+    Brask::NetClient::MessageList kept;
+    for (const Brask::Ptr<Brask::NetMessage>& message : entry->messages)
+        if (!isHeldGameEvent(message) ||
+            std::find(toSend.begin(), toSend.end(), message) != toSend.end())
+            kept.push_back(message);
+    entry->messages = kept;
+    entry->configsSent = true;
+    lastSentId = client->QueueHeldMessages(toSend);
+    phase = Phase::SENDING;
+    Save();
+    Brask::ConsoleLog::Info(kHeldMovesLog, Brask::String::Format("%d held message(s) of session %d sent",
+                                                                 (int)toSend.size(), current.id));
+}
+
+void HeldMoves::OnAck(uint16_t id) {
+    if (phase != Phase::SENDING || Brask::DiffMsgIds(id, lastSentId) < 0)
+        return;
+    phase = Phase::IDLE;
+    Remove(current);
+    Save();
+}
+
+void HeldMoves::Answer(const Brask::SessionId& session, bool giveUp) {
+    Entry* entry = Find(session);
+    if (!entry)
+        return;
+    if (!giveUp) {
+        entry->refused = false;
+        return;
+    }
+    Brask::ConsoleLog::Info(kHeldMovesLog, Brask::String::Format("the held moves of session %d given up", session.id));
+    Remove(session);
+    Save();
+}
+
+// ---- the file --------------------------------------------------------------------------
+
+bool HeldMoves::Save() const {
+    if (entries.empty()) {
+        if (s3eFileCheckExists(FILE_NAME))
+            return s3eFileDelete(FILE_NAME) == S3E_RESULT_SUCCESS;
+        return true;
+    }
+    Brask::Ptr<Brask::ConfigMapping> tree(new Brask::ConfigMapping());
+    auto* list = new Brask::ConfigSequence();
+    tree->Add("entries", list);
+    for (const Entry& entry : entries) {
+        auto* item = new Brask::ConfigMapping();
+        list->Add(item);
+        item->Set("userID", entry.userId);
+        item->Set("sessionID", entry.sessionId.id);
+        item->Set("sessionName", entry.sessionName);
+        item->Set("lastEventId", entry.lastEventId);
+        item->Set("configsSent", entry.configsSent);
+        auto* seats = new Brask::ConfigSequence();
+        item->Add("seats", seats);
+        for (int32_t seat : entry.ownSeats)
+            seats->AddScalar(seat);
+        auto* messages = new Brask::ConfigSequence();
+        item->Add("messages", messages);
+        for (const Brask::Ptr<Brask::NetMessage>& message : entry.messages) {
+            Brask::Ptr<Brask::ConfigMapping> stored(new Brask::ConfigMapping());
+            if (isHeldGameEvent(message)) {
+                Brask::ConfigScalar* record = heldEventRecord(heldEventOf(message), entry.sessionId);
+                if (!record)
+                    continue;
+                stored->Add("event", record);
+            } else if (message && message->Is(Brask::NetMessageConfig_ClassName) &&
+                       static_cast<Brask::NetMessageConfig&>(*message).GetConfig()) {
+                stored->Add("config", static_cast<Brask::NetMessageConfig&>(*message).GetConfig());
+            } else {
+                continue;
+            }
+            messages->Add(stored.get());
+        }
+    }
+    return tree->SaveAsBinaryFile(FILE_NAME, Brask::Config::COMPRESSION_NONE);
+}
+
+bool HeldMoves::Load() {
+    loaded = true;
+    if (!s3eFileCheckExists(FILE_NAME))
+        return true;
+    Brask::Ptr<Brask::Config> tree = Brask::Config::LoadFromBinaryFile(FILE_NAME, Brask::Config::COMPRESSION_NONE);
+    if (!tree || !tree->IsMap() || !tree->AsMapping().HasSeq("entries")) {
+        Brask::ConsoleLog::Error(kHeldMovesLog, "the held moves' file does not read");
+        return false;
+    }
+    Brask::BaseGame* base = Brask::GetGame();
+    const int appId = base ? (int)base->GetAppID() : 0;
+    for (const Brask::Ptr<Brask::Config>& element : tree->AsMapping().GetValueAsSeq("entries")) {
+        if (!element || !element->IsMap())
+            continue;
+        Brask::ConfigMapping& item = element->AsMapping();
+        Entry entry;
+        entry.userId = item.GetValueAsInt("userID", 0);
+        entry.sessionId = Brask::SessionId(item.GetValueAsInt("sessionID", -1));
+        entry.sessionName = item.GetValueAsString("sessionName", "");
+        entry.lastEventId = item.GetValueAsInt("lastEventId", -1);
+        entry.configsSent = item.GetValueAsBool("configsSent", false);
+        if (item.HasSeq("seats"))
+            for (const Brask::Ptr<Brask::Config>& seat : item.GetValueAsSeq("seats"))
+                if (seat && seat->IsScalar())
+                    entry.ownSeats.push_back(seat->AsInt());
+        if (item.HasSeq("messages"))
+            for (const Brask::Ptr<Brask::Config>& stored : item.GetValueAsSeq("messages")) {
+                if (!stored || !stored->IsMap())
+                    continue;
+                Brask::ConfigMapping& message = stored->AsMapping();
+                if (message.HasScalar("event")) {
+                    Brask::Ptr<Brask::BaseEvent> event =
+                        heldEventFromRecord(message.GetValue("event")->AsString(), appId);
+                    if (!event)
+                        continue;
+                    Brask::Ptr<Brask::NetMessageGameEvent> held(new Brask::NetMessageGameEvent(event));
+                    held->SetSessionId(entry.sessionId);
+                    entry.messages.push_back(Brask::Ptr<Brask::NetMessage>(held.get()));
+                } else if (message.HasMap("config")) {
+                    Brask::Ptr<Brask::ConfigMapping> config(&message.GetValue("config")->AsMapping());
+                    entry.messages.push_back(
+                        Brask::Ptr<Brask::NetMessage>(new Brask::NetMessageConfig(config, entry.sessionId, true)));
+                }
+            }
+        if (entry.userId > 0 && entry.sessionId.id > 0 && !entry.messages.empty() && !Find(entry.sessionId))
+            entries.push_back(entry);
+    }
+    return true;
+}
+
+} // namespace QOR
