@@ -571,6 +571,12 @@ private:
     Brask::String AgeHeading(int age) const;
     void LogAgeHeading(int age);
     void RefreshTopEventFacing();
+    // This player's end of the turn made while the connection is away: the
+    // info line says it waits to be sent, not the hint of the turn left
+    // behind, until the client is back.
+    bool TurnEndWaitsToBeSent() const;
+    void ShowTurnEndWaiting();
+    bool turnEndWaitingShown = false;
 
     bool tutorial = false;
     Brask::Ptr<QOR::Area> logButton;

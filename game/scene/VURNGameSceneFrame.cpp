@@ -3,11 +3,16 @@
 
 #include "BraskBaseGame.h"
 #include "BraskGestureEvent.h"
+#include "BraskNetClient.h"
+#include "BraskNetMessageGameEvent.h"
 #include "VURNGame.h"
+#include "VURNGameEvent.h"
 #include "VURNGameSession.h"
+#include "VURNGameSessionStates.h"
 #include "VURNMyCard.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
+#include "VURNRulesText.h"
 #include "VURNTutorial.h"
 
 #include <algorithm>
@@ -31,6 +36,7 @@ bool IsPartOf(const QOR::Component* part, const QOR::Component* whole) {
 bool GameScene::update(float dt) {
     UpdateCardCountLabels(true);
     RefreshTopEventFacing();
+    ShowTurnEndWaiting();
     if (!currentNotification && !notificationDialogs.empty() && rootArea) {
         currentNotification = notificationDialogs.front();
         notificationDialogs.erase(notificationDialogs.begin());
@@ -69,6 +75,51 @@ void GameScene::RefreshTopEventFacing() {
                  me->GetSureEvent() || me->GetSureEventKalvirandus();
     }
     top->SetFacing(faceUp ? QOR::Card::FACE_UP : QOR::Card::FACE_DOWN);
+}
+
+bool GameScene::TurnEndWaitsToBeSent() const {
+    GameSession* session = Session();
+    Player* me = GetThisPlayer();
+    Brask::BaseGame* game = Brask::GetGame();
+    Brask::NetClient* client = game ? game->GetNetClient() : nullptr;
+    if (!session || !me || !session->IsOnline() || session->IsSpectate() || !client)
+        return false;
+    auto endsMyTurn = [me](const Brask::Ptr<Brask::NetMessage>& message) {
+        if (!message || !message->Is(Brask::NetMessageGameEvent_ClassName))
+            return false;
+        Brask::Ptr<Brask::BaseEvent> event = static_cast<Brask::NetMessageGameEvent&>(*message).GetEvent();
+        return event && event->GetType() == VURNGEvent::VURNETEventEndTurn &&
+               event->GetSendingPlayerID().id == me->GetID().id;
+    };
+    // Sent on a live connection, it comes back in a moment.
+    const Brask::NetClient::MessageList* sent = client->IsConnected() ? nullptr : &client->GetSentMessages();
+    for (const Brask::NetClient::MessageList* list : {sent, &client->GetEventMessagesToResend(), &client->GetOutgoingQueue()})
+        if (list && std::any_of(list->begin(), list->end(), endsMyTurn))
+            return true;
+    return false;
+}
+
+void GameScene::ShowTurnEndWaiting() {
+    QOR::BMLabel* label = GetInfoLabel();
+    if (!label)
+        return;
+    if (TurnEndWaitsToBeSent()) {
+        // The state may set its hint again meanwhile.
+        const Brask::String waiting = GameText("hint-turn-ended-unsent");
+        if (!turnEndWaitingShown || waiting != Brask::String(label->GetText())) {
+            label->SetText(waiting, Brask::TEXT_MODE_RICH);
+            turnEndWaitingShown = true;
+        }
+        return;
+    }
+    if (!turnEndWaitingShown)
+        return;
+    turnEndWaitingShown = false;
+    // Back to the line of the state the game is in now.
+    GameSession* session = Session();
+    Brask::Ptr<QOR::State> state = session ? session->GetCurrentState() : nullptr;
+    if (auto* shown = dynamic_cast<GameSession::BaseState*>(state.get()))
+        shown->SetInfo(shown->GetInfo());
 }
 
 Player* GameScene::GetThisPlayer() const {
