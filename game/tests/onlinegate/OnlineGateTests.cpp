@@ -82,10 +82,13 @@ std::string ReadFile(const fs::path& file) {
 class ClientProcess {
 public:
     ClientProcess(const fs::path& run, const std::string& role, const std::string& login, const std::string& other,
-                  const std::string& password, const std::string& readyFile, bool shots) {
+                  const std::string& password, const std::string& readyFile, bool shots,
+                  const std::string& scenario) {
         std::vector<std::string> words = {GATE_CLIENT_EXE, "--role=" + role, "--run=" + run.string(),
                                           "--login=" + login, "--other=" + other,
                                           "--rounds=" + std::to_string(kRounds)};
+        if (!scenario.empty())
+            words.push_back("--scenario=" + scenario);
         if (shots)
             words.push_back("--shots");
         if (kReplay)
@@ -145,10 +148,12 @@ protected:
     // The screens test: the same run on OpenGL, with the clients'
     // screenshots, in a folder of its own.
     virtual bool Screens() const { return false; }
+    // The run's folder in the test's: one a test, kept until its next run.
+    virtual std::string RunName() const { return Screens() ? "screens" : "run"; }
 
     void SetUp() override {
         ASSERT_TRUE(server.endpoint().ok) << server.endpoint().error;
-        run = fs::path(TEST_BINARY_DIR) / "onlinegate" / (Screens() ? "screens" : "run");
+        run = fs::path(TEST_BINARY_DIR) / "onlinegate" / RunName();
         // The last run's folder stays beside the new one: a failure that
         // passes when run again keeps its clients' outputs to look at.
         const fs::path previous = run.parent_path() / (run.filename().string() + ".previous");
@@ -182,7 +187,7 @@ protected:
     }
     std::unique_ptr<ClientProcess> Start(const std::string& role, const std::string& other) {
         auto process = std::make_unique<ClientProcess>(run, role, "gate_" + role, "gate_" + other, passwords[role],
-                                                       server.ReadyFile(), Screens());
+                                                       server.ReadyFile(), Screens(), scenario);
         EXPECT_TRUE(process->Started()) << role;
         return process;
     }
@@ -272,6 +277,8 @@ protected:
     } serverState;
     TestServerClient::OwnServer server{{"--state", serverState.path.string()}};
     fs::path run;
+    // The clients' scenario; empty for the whole run.
+    std::string scenario;
     std::map<std::string, std::string> passwords;
     std::map<std::string, int> userIds;
     void ExpectNoSecretInTheLogs();
@@ -288,6 +295,105 @@ protected:
 };
 
 TEST_F(OnlineGate, TwoPlayersPlayALiveGameToItsEndThroughTheirScreens) { PlayTheRunAndCheckIt(); }
+
+// "Gate left": the seat on turn first ends its turn while the server is
+// stopped and leaves the board by the connection panel's "Go to menu"; the
+// server starts again from its state folder. The turn must reach the server
+// once, the other board and the board loaded again.
+class OnlineGateLeftTurn : public OnlineGate {
+protected:
+    std::string RunName() const override { return "left-" + scenario; }
+    // Under an X server (xvfb-run) the clients draw their key moments.
+    bool Screens() const override {
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        return driver && std::string(driver) == "x11";
+    }
+    void SetUp() override {
+        scenario = GetParam();
+        OnlineGate::SetUp();
+    }
+    virtual std::string GetParam() const = 0;
+    void LeaveTheTurnAndCheckIt();
+};
+
+class OnlineGateLeftToMenu : public OnlineGateLeftTurn {
+protected:
+    std::string GetParam() const override { return "left"; }
+};
+class OnlineGateLeftAndClosed : public OnlineGateLeftTurn {
+protected:
+    std::string GetParam() const override { return "left-closed"; }
+};
+
+TEST_F(OnlineGateLeftToMenu, TheTurnEndedWithoutTheServerReachesItFromTheMenu) { LeaveTheTurnAndCheckIt(); }
+TEST_F(OnlineGateLeftAndClosed, TheTurnEndedWithoutTheServerReachesItAfterTheProgramStartsAgain) {
+    LeaveTheTurnAndCheckIt();
+}
+
+void OnlineGateLeftTurn::LeaveTheTurnAndCheckIt() {
+    std::map<std::string, std::unique_ptr<ClientProcess>> clients;
+    clients["a"] = Start("a", "b");
+    clients["b"] = Start("b", "a");
+    const bool closing = scenario == "left-closed";
+    const auto until = Clock::now() + std::chrono::minutes(12);
+    bool allEnded = false;
+    while (!allEnded && Clock::now() < until) {
+        if (!serverStopped && Fact("left-ready-stop")) {
+            serverStopped = true;
+            EXPECT_EQ(0, server.Stop()) << "the server stops cleanly";
+            Gate::PublishFact(run, "left-server-stopped", "1");
+        }
+        // Back once the player has left the board (and closed the program).
+        if (serverStopped && !serverStarted && Fact(closing ? "left-restarted" : "left-at-menu")) {
+            serverStarted = true;
+            EXPECT_TRUE(server.StartAgain()) << server.endpoint().error;
+            Gate::PublishFact(run, "left-server-started", "1");
+        }
+        allEnded = true;
+        for (auto& [role, client] : clients)
+            allEnded = client->Ended() && allEnded;
+        std::this_thread::sleep_for(kPoll);
+    }
+    ASSERT_TRUE(allEnded) << "the clients did not end within the run's limit";
+    for (auto& [role, client] : clients) {
+        EXPECT_EQ(0, client->ExitCode()) << role << ": see " << (run / (role + ".out")).string();
+        EXPECT_EQ("ok", ReportedOnce(role, "done")) << role;
+    }
+    ASSERT_TRUE(serverStopped && serverStarted);
+    const std::string leaver = ReportedOnce("a", "leaver") == "yes" ? "a" : "b";
+    const std::string other = leaver == "a" ? "b" : "a";
+    EXPECT_EQ("no", ReportedOnce(other, "leaver"));
+    // | End turn with the connection gone | the info line says so |
+    EXPECT_EQ("yes", ReportedOnce(leaver, "info_line_waiting"));
+    // The program started again finds the turn it kept on disk.
+    const std::string back = closing ? leaver + "2" : leaver;
+    if (closing) {
+        EXPECT_EQ("ok", ReportedOnce(back, "done"));
+        EXPECT_NE("0", ReportedOnce(back, "held_at_start"));
+    }
+    // | the turn's events reach the server once; the other board shows
+    // them; Load shows the turn ended |
+    EXPECT_EQ("yes", ReportedOnce(back, "held_sent"));
+    EXPECT_EQ("yes", ReportedOnce(other, "other_on_turn"));
+    EXPECT_EQ("yes", ReportedOnce(back, "load_turn_ended"));
+    std::vector<std::string> held;
+    std::stringstream in(ReportedOnce(leaver, "held_events"));
+    for (std::string line; std::getline(in, line, ',');)
+        held.push_back(line);
+    ASSERT_FALSE(held.empty()) << "the turn's events were held when the board was left";
+    const std::string session = ReportedOnce(leaver, "live_session");
+    Brask::Ptr<Brask::ConfigMapping> stored =
+        ControlTree("{\"command\":\"session_state\",\"session\":" + session + ",\"with_events\":true}");
+    std::vector<std::string> serverEvents;
+    if (stored->HasSeq("eventList"))
+        for (const auto& line : stored->GetValueAsSeq("eventList"))
+            serverEvents.push_back(line->AsString().c_str());
+    int found = 0;
+    for (size_t i = 0; i + held.size() <= serverEvents.size(); ++i)
+        found += std::equal(held.begin(), held.end(), serverEvents.begin() + long(i));
+    EXPECT_EQ(1, found) << "the held turn in the server's list";
+    EXPECT_EQ(ReportedOnce(other, "events_digest"), Gate::Digest(serverEvents)) << "the other board's events";
+}
 
 // The key moments drawn: each shot saved by the client that shows it, with
 // the colours of a screen (a blank window or a white box holds a few).

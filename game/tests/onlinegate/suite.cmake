@@ -41,3 +41,15 @@ set_tests_properties(game_online_gate_screens PROPERTIES
   COST 400
   RESOURCE_LOCK onlinegate
   ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/onlinegate/cache")
+# A turn ended while the server is stopped and the board left by the
+# connection panel's "Go to menu" (then also with the program closed): the
+# turn reaches the server once the server is back. Minutes: two games set up
+# and the clients' waits for the server.
+add_test(NAME game_online_gate_left COMMAND ${suite_target} --gtest_filter=OnlineGateLeft*
+         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+set_tests_properties(game_online_gate_left PROPERTIES
+  LABELS "game;online"
+  TIMEOUT 1500
+  COST 300
+  RESOURCE_LOCK onlinegate
+  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;S3E_QUIET=1;XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/onlinegate/cache")

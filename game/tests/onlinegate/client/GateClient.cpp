@@ -39,6 +39,25 @@ TEST(GateClient, PlaysItsRole) {
     table.programOptions = {"--NET:AccountServer=" + server.baseUrl + "/vazoriviz.eva",
                             "--NET:TrustedCAFile=" + server.caPath};
     Client client(table, g_options);
+    if (g_options.scenario.rfind("left", 0) == 0) {
+        bool again = false;
+        EXPECT_TRUE(table.Run([&] { again = PlayLeftTurn(client); }, TableTest::Steps::kStartFrames * 60));
+        if (again && !::testing::Test::HasFailure()) {
+            // The same documents folder: the profile and what the program
+            // kept on disk when it was closed.
+            TableTest::TableDriver restarted("gate-" + g_options.role + "-again", g_options.run / g_options.role,
+                                             TableTest::TableDriver::EarlierRun::Kept);
+            restarted.drawOnlyShots = g_options.shots;
+            restarted.programOptions = table.programOptions;
+            Options againOptions = g_options;
+            againOptions.role = g_options.role + "2";
+            Client second(restarted, againOptions);
+            EXPECT_TRUE(restarted.Run([&] { PlayLeftTurnAgain(second); }, TableTest::Steps::kStartFrames * 60));
+            second.report.Add("done", ::testing::Test::HasFailure() ? "failed" : "ok");
+        }
+        client.report.Add("done", ::testing::Test::HasFailure() ? "failed" : "ok");
+        return;
+    }
     const bool ran = table.Run([&] { PlayRole(client); }, TableTest::Steps::kStartFrames * 60);
     EXPECT_TRUE(ran);
     client.report.Add("done", ::testing::Test::HasFailure() ? "failed" : "ok");
@@ -65,6 +84,8 @@ int main(int argc, char** argv) {
             Gate::g_options.other = v;
         else if (const char* v = value("--rounds="))
             Gate::g_options.rounds = std::atoi(v);
+        else if (const char* v = value("--scenario="))
+            Gate::g_options.scenario = v;
         else if (arg == "--replay")
             Gate::g_options.replay = true;
         else if (arg == "--shots")

@@ -7,11 +7,13 @@
 #include "BraskBaseEvent.h"
 #include "BraskGestureEngine.h"
 #include "BraskNetClient.h"
+#include "BraskNetMessageGameEvent.h"
 #include "BraskGestureEvent.h"
 #include "TestServerEventLine.h"
 #include "QORCountDownTimer.h"
 #include "QORCreateSessionDialog.h"
 #include "QORGame.h"
+#include "QORHeldMoves.h"
 #include "QORLobbyData.h"
 #include "QORMultiplayerLobbyV2.h"
 #include "QORMultiplayerSession.h"
@@ -20,6 +22,7 @@
 #include "QORSessionDetail.h"
 #include "QORUIInputBox.h"
 #include "QORUITextArea.h"
+#include "QORBMLabel.h"
 #include "QORUITextButton.h"
 #include "TableSteps.h"
 #include "VURNCreateVURNSessionDialog.h"
@@ -143,7 +146,241 @@ public:
         PlayTheAsyncGame();
     }
 
+    // ---- "Gate left" ----
+    bool PlayLeftTurn() {
+        const bool closing = client.options.scenario == "left-closed";
+        EXPECT_TRUE(Steps::CreateProfileOnScreen(table, A() ? "Ann" : "Ben"));
+        EXPECT_TRUE(Steps::MainMenuShown(table));
+        EXPECT_TRUE(Steps::SignInFromTheOnlineButton(table, client.options.login, client.options.password));
+        if (::testing::Test::HasFailure())
+            return false;
+        lobby = Steps::LobbyWithLists(table);
+        if (!lobby)
+            return false;
+        client.Publish(client.options.role + "-in-lobby");
+        if (client.WaitForFact(A() ? "b-in-lobby" : "a-in-lobby", kStepSeconds).empty())
+            return false;
+        SetUpGame(kLeftGame, VURN::GameSession::SPEED_LIVE_BLITZ, "left");
+        if (::testing::Test::HasFatalFailure() || !BoardOf(kLeftGame)) {
+            ADD_FAILURE() << "the board of " << kLeftGame << "\n" << table.Describe();
+            return false;
+        }
+        client.Step("board");
+        // The seat on turn first leaves with its turn.
+        VURN::Player* onTurn = nullptr;
+        if (!client.PacedWaitFor(
+                [&] {
+                    VURN::GameSession* session = Session();
+                    onTurn = Attach() && session ? session->GetTurnPlayer() : nullptr;
+                    return onTurn != nullptr;
+                },
+                kStepSeconds)) {
+            ADD_FAILURE() << "no seat on turn\n" << table.Describe();
+            return false;
+        }
+        const bool leaver = onTurn == Session()->GetThisVURNPlayer();
+        client.report.Add("leaver", leaver ? "yes" : "no");
+        client.report.Add("live_session", std::to_string(int(Session()->GetSessionId().id)));
+        if (!leaver) {
+            WaitForTheLeftTurn();
+            return false;
+        }
+        if (!EndTheTurnWithoutTheServer() || !GoToMenuFromThePanel())
+            return false;
+        if (closing) {
+            client.Step("closing the program");
+            Steps::ExitProgram(table);
+            return true;
+        }
+        client.Publish("left-at-menu");
+        if (client.WaitForFact("left-server-started", kStepSeconds * 2).empty())
+            return false;
+        LoadTheLeftGame(true);
+        return false;
+    }
+
+    // After the program started again: the main menu, the server back.
+    void PlayLeftTurnAgain() {
+        ASSERT_TRUE(Steps::MainMenuShown(table));
+        client.Step("started again");
+        client.report.Add("held_at_start", std::to_string(HeldEvents()));
+        client.Publish("left-restarted");
+        ASSERT_FALSE(client.WaitForFact("left-server-started", kStepSeconds * 2).empty());
+        LoadTheLeftGame(false);
+    }
+
 private:
+    // The game events the program holds of left boards.
+    size_t HeldEvents() const {
+        size_t events = 0;
+        for (const QOR::HeldMoves::Entry& entry : table.Game().GetHeldMoves().GetEntries())
+            events += Brask::NetClient::GetGameEventMessages(entry.messages).size();
+        return events;
+    }
+
+    // The turn played with the level-0 controller to its last move; then
+    // the server stops, and the turn's end is made while the client waits
+    // to log in again.
+    bool EndTheTurnWithoutTheServer() {
+        auto lastMove = std::chrono::steady_clock::now();
+        for (;;) {
+            if (std::chrono::duration<double>(std::chrono::steady_clock::now() - lastMove).count() > kIdleSeconds) {
+                table.Missing("the turn's end", seat ? seat->Situation() : "no seat");
+                return false;
+            }
+            if (!Attach()) {
+                client.PacedWaitFor([] { return false; }, 0.1);
+                continue;
+            }
+            if (table.Game().GetConnectionScene()) {
+                client.PacedWaitFor([&] { return !table.Game().GetConnectionScene(); }, 0.2);
+                continue;
+            }
+            if (VURN::Dialog* informing = seat->Informing()) {
+                if (!seat->Acknowledge(*informing)) {
+                    table.Missing("closing the " + std::string(informing->GetQORClassName()), seat->Situation());
+                    return false;
+                }
+                continue;
+            }
+            if (!seat->Asked()) {
+                table.Frames(10);
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                continue;
+            }
+            Brask::Ptr<Brask::BaseEvent> move = seat->ControllerMove();
+            if (!move) {
+                ADD_FAILURE() << "the controller picked no move: " << seat->Situation();
+                return false;
+            }
+            const bool ending = move->GetType() == VURN::VURNGEvent::VURNETEventEndTurn;
+            if (ending) {
+                client.Publish("left-ready-stop");
+                if (client.WaitForFact("left-server-stopped", kStepSeconds).empty())
+                    return false;
+                Brask::NetClient* net = table.Game().GetNetClient();
+                if (!client.PacedWaitFor([&] { return net->GetState() == Brask::NetClient::LOGGING_IN; },
+                                         kStepSeconds)) {
+                    ADD_FAILURE() << "the client logs in again once the server is gone";
+                    return false;
+                }
+            }
+            if (!seat->Make(*move)) {
+                table.Missing(VURN::VURNGEvent::GetTypeName(move->GetType()) + std::string(": ") + seat->Problem(),
+                              seat->Situation());
+                return false;
+            }
+            lastMove = std::chrono::steady_clock::now();
+            if (ending) {
+                client.Step("turn ended without the server");
+                return true;
+            }
+        }
+    }
+
+    // The panel of the lost connection, its "Go to menu" clicked: the main
+    // menu, the turn held.
+    bool GoToMenuFromThePanel() {
+        QOR::ReconnectScene* panel = nullptr;
+        if (!client.PacedWaitFor(
+                [&] {
+                    panel = table.Game().GetConnectionScene();
+                    return panel && panel->IsInfoShown() && TableDriver::Shown(panel->GetMenuButton());
+                },
+                kStepSeconds)) {
+            table.Missing("the connection panel's menu button", "the turn ended without the server");
+            return false;
+        }
+        table.Frames(Steps::kSettleFrames);
+        // Behind the panel the info line tells of the turn that waits.
+        VURN::GameScene* board = Session() ? Session()->GetVURNGameScene().get() : nullptr;
+        const std::string line = board && board->GetInfoLabel() ? board->GetInfoLabel()->GetText() : "";
+        client.report.Add("info_line_waiting",
+                          line == table.Text("gameStrings", "hint-turn-ended-unsent").c_str() ? "yes" : "no: " + line);
+        client.Shot("left-turn-panel");
+        if (!table.Click(panel->GetMenuButton())) {
+            table.Missing("the click on Go to menu", "connection panel");
+            return false;
+        }
+        if (!Steps::MainMenuShown(table))
+            return false;
+        client.Step("main menu after the panel");
+        std::vector<std::string> lines;
+        for (const QOR::HeldMoves::Entry& entry : table.Game().GetHeldMoves().GetEntries())
+            for (const Brask::Ptr<Brask::NetMessage>& message : Brask::NetClient::GetGameEventMessages(entry.messages))
+                lines.push_back(TestServerEvents::EventLine(
+                    static_cast<Brask::NetMessageGameEvent&>(*message).GetEvent().get(), client.options.protocol));
+        std::string joined;
+        for (const std::string& held : lines)
+            joined += (joined.empty() ? "" : ",") + held;
+        client.report.Add("held_events", joined);
+        return true;
+    }
+
+    // Back in the lobby with the server: the held turn sent by itself, then
+    // the game loaded from its running card shows the turn ended.
+    // Left by the panel, the client logs in again by itself and sends the
+    // turn from the main menu; started again, it connects when the player
+    // goes online.
+    void LoadTheLeftGame(bool fromTheMenu) {
+        auto toTheLobby = [&] {
+            if (!Steps::LobbyShown(table)) {
+                ASSERT_TRUE(Steps::ClickText(table, "common", "online_game", "main menu", Steps::kServerSeconds));
+            }
+            lobby = Steps::LobbyWithLists(table);
+            ASSERT_TRUE(lobby);
+        };
+        if (!fromTheMenu)
+            toTheLobby();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        const bool sent = client.PacedWaitFor([&] { return HeldEvents() == 0; }, kStepSeconds * 2);
+        client.report.Add("held_sent", sent ? "yes" : "no");
+        client.Step("held turn sent");
+        if (fromTheMenu)
+            toTheLobby();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        client.Shot("left-lobby");
+        ASSERT_TRUE(LoadFromLobby(kLeftGame));
+        ASSERT_TRUE(BoardOf(kLeftGame)) << table.Describe();
+        attached = nullptr;
+        VURN::GameSession* session = Session();
+        const bool ended = client.PacedWaitFor(
+            [&] {
+                session = Session();
+                return session && !session->IsLoading() && session->GetTurnPlayer() &&
+                       session->GetTurnPlayer() != session->GetThisVURNPlayer();
+            },
+            kStepSeconds);
+        client.report.Add("load_turn_ended", ended ? "yes" : "no");
+        table.Frames(Steps::kSettleFrames);
+        client.Shot("left-loaded");
+        client.Step("loaded again");
+        client.Publish("left-loaded");
+        LeaveTheGame();
+    }
+
+    // The other seat waits on its board: its client comes back by itself
+    // once the server is, and the left turn's events give it the turn.
+    void WaitForTheLeftTurn() {
+        ASSERT_FALSE(client.WaitForFact("left-server-started", kStepSeconds * 4).empty());
+        const bool onTurn = client.PacedWaitFor(
+            [&] {
+                VURN::GameSession* session = Session();
+                return session && !session->IsLoading() && session->GetThisVURNPlayer() &&
+                       session->GetTurnPlayer() == session->GetThisVURNPlayer();
+            },
+            kStepSeconds * 2);
+        client.report.Add("other_on_turn", onTurn ? "yes" : "no");
+        if (Session())
+            ReportEvents(client, *Session());
+        client.Shot("left-other-board");
+        client.Step("the left turn came");
+        ASSERT_FALSE(client.WaitForFact("left-loaded", kStepSeconds * 4).empty());
+        LeaveTheGame();
+    }
+
     bool A() const { return client.options.role == "a"; }
     VURN::GameSession* Session() const { return table.Game().GetVURNGameSession().get(); }
 
@@ -821,6 +1058,29 @@ void Player::SetManager(VURN::GameSession& session, Brask::Ptr<Brask::BaseEventM
 } // namespace
 
 void PlayPlayer(Client& client) { Player(client).Play(); }
+
+bool PlayLeftTurn(Client& client) {
+    const bool again = Player(client).PlayLeftTurn();
+    if (again || ::testing::Test::HasFailure())
+        return again;
+    TableDriver& table = client.table;
+    if (QOR::MultiplayerLobbyV2* lobby = Steps::LobbyShown(table))
+        table.Click(lobby->GetCloseButton());
+    if (Steps::MainMenuShown(table))
+        Steps::ExitProgram(table);
+    return false;
+}
+
+void PlayLeftTurnAgain(Client& client) {
+    Player(client).PlayLeftTurnAgain();
+    if (::testing::Test::HasFailure())
+        return;
+    TableDriver& table = client.table;
+    if (QOR::MultiplayerLobbyV2* lobby = Steps::LobbyShown(table))
+        table.Click(lobby->GetCloseButton());
+    if (Steps::MainMenuShown(table))
+        Steps::ExitProgram(table);
+}
 
 void PlayRole(Client& client) {
     if (client.options.role != "b")

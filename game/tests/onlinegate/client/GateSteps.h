@@ -30,6 +30,7 @@ struct Options {
     bool shots = false; // screenshots at the key moments (the screens test)
     int rounds = 0;     // the live game is played to the end of this round; 0: to the game's end
     bool replay = false; // the watcher replays the finished game from round 2
+    std::string scenario; // empty: the whole run; "left", "left-closed": a turn left while the server is away
 };
 
 // A client at the table: the driver, its report and the run's facts.

@@ -14,6 +14,15 @@ void PlayRole(Client& client);
 // The players' part (A and B) and the watcher's (C).
 void PlayPlayer(Client& client);
 void PlayWatcher(Client& client);
+// "Gate left" (the options' scenario "left" or "left-closed"): the seat on
+// turn first ends its turn while the server is away and leaves the board by
+// the connection panel's "Go to menu" (and, "left-closed", closes the
+// program); once the server is back its turn reaches the other board and,
+// loaded again, its own. True when the program is to be started again.
+bool PlayLeftTurn(Client& client);
+// The program started again after "left-closed": from the main menu to the
+// lobby, the held turn sent, the game loaded again.
+void PlayLeftTurnAgain(Client& client);
 // On A's online board: the game's spectate code as the pause menu's share
 // dialog shows it, the board shown again after; empty when none shows.
 std::string ReadShareCode(Client& client);
@@ -37,5 +46,6 @@ inline constexpr const char* kAsyncGame = "Gate async";
 inline constexpr const char* kLobbyLine = "hello <b>B</b>";
 inline constexpr const char* kAnswerLine = "hi A";
 inline constexpr const char* kGameChatLine = "good luck";
+inline constexpr const char* kLeftGame = "Gate left";
 
 } // namespace Gate

@@ -131,6 +131,13 @@ TableDriver::TableDriver(std::string runName, std::filesystem::path runFolder, i
     std::filesystem::create_directories(folder / "ram");
 }
 
+TableDriver::TableDriver(std::string runName, std::filesystem::path runFolder, EarlierRun earlier)
+    : name(std::move(runName)), width(kWidth), height(kHeight), folder(std::move(runFolder)), sync(new Sync()) {
+    if (earlier == EarlierRun::Emptied)
+        std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "ram");
+}
+
 TableDriver::~TableDriver() { delete sync; }
 
 bool TableDriver::Run(const std::function<void()>& script, int maxFrames) {

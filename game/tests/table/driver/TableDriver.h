@@ -57,6 +57,10 @@ public:
     // several runs keeps each in a folder of its own); emptied first.
     TableDriver(std::string name, std::filesystem::path runFolder, int windowWidth = kWidth,
                 int windowHeight = kHeight);
+    // What an earlier run left in the folder: emptied, or kept for the
+    // program started again (its profile, options and files as it left them).
+    enum class EarlierRun { Emptied, Kept };
+    TableDriver(std::string name, std::filesystem::path runFolder, EarlierRun earlier);
     ~TableDriver();
 
     // Runs the program until it exits, with `script` played from its first
