@@ -23,6 +23,12 @@ TEST_F(LostConnection, AnEndedTurnWaitingForAGoneServerShowsThePanelAndThePauseM
     QOR::ReconnectScene* overlay = Overlay();
     ASSERT_NE(overlay, nullptr);
     ASSERT_TRUE(overlay->IsWaitingForEvent()) << "the end of the turn waits for the server";
+    // Behind the overlay the info line no longer asks for a move of the
+    // turn just ended (the texts here are the keys).
+    ASSERT_TRUE(Board() && Board()->GetInfoLabel());
+    EXPECT_TRUE(FramesUntil(
+        [&] { return std::string(Board()->GetInfoLabel()->GetText()) == "hint-turn-ended-unsent"; }, 100))
+        << Board()->GetInfoLabel()->GetText();
 
     const float limit = overlay->GetSettings().lostAfter;
     ASSERT_TRUE(FramesUntil([&] { return overlay->IsInfoShown(); }, limit + 100))
@@ -49,6 +55,8 @@ TEST_F(LostConnection, AnEndedTurnWaitingForAGoneServerShowsThePanelAndThePauseM
         Brask::Ptr<QOR::MultiplayerSession> session = lobbyData->GetSession(x);
         return session && session->IsUserOnTurn(b->userId);
     })) << "the turn A ended reached the server";
+    EXPECT_NE(std::string(Board()->GetInfoLabel()->GetText()), "hint-turn-ended-unsent")
+        << "the line of the game as it goes on";
 }
 
 TEST_F(LostConnection, ABoardThatWaitsForNothingShowsTheStatusAndTheWayToTheMenu) {

@@ -1,7 +1,8 @@
 // The lost connection on A's board drawn for real (OpenGL through Mesa's
 // software renderer under SDL's offscreen driver), in English and German,
 // saved beside the test program for a person to look at:
-// lost_connection_panel_XX.png (the panel over the ended turn) and
+// lost_connection_panel_XX.png (the panel over the ended turn, whose info
+// line says the turn waits to be sent) and
 // lost_connection_strip_XX.png (the status strip once the panel is put away).
 #include "PauseOnlinePixelWorld.h"
 
@@ -17,15 +18,6 @@ protected:
         PauseOnlineDrawn::SetUp();
         if (!HasFatalFailure())
             game->SetUpReconnectOverlay();
-    }
-    // The common table in `language`, as the game loads it.
-    void UseCommonTexts(const char* language) {
-        Brask::Ptr<QOR::StringManager> texts = game->GetCommonTexts();
-        const std::string file = std::string(TABLES_DIR) + "/common_strings_" + language + ".yaml";
-        Brask::Ptr<Brask::Config> tree = VURNTest::YamlTree(VURNTest::ReadFile(file));
-        ASSERT_TRUE(tree && tree->IsMap()) << file;
-        for (const auto& [key, text] : tree->AsMap())
-            texts->SetText(key.c_str(), text->AsString().c_str());
     }
     // Every text of the overlay inside its frame and readable on what is behind it.
     void ExpectReadable(QOR::ReconnectScene& overlay, const char* what) {
@@ -46,7 +38,7 @@ TEST_F(LostConnectionPixels, ThePanelAndTheStripInEnglishAndGerman) {
     ASSERT_NO_FATAL_FAILURE(EndTurn());
     for (const char* language : {"EN", "DE"}) {
         SCOPED_TRACE(language);
-        ASSERT_NO_FATAL_FAILURE(UseCommonTexts(language));
+        ASSERT_NO_FATAL_FAILURE(VURNTest::UseTexts(*game, language));
         // A new overlay takes the texts of the language; "Reconnect" makes
         // a new attempt, which may fail into the panel again.
         if (QOR::ReconnectScene* shown = game->GetConnectionScene(); shown && shown->IsLostConnectionShown())
@@ -60,6 +52,11 @@ TEST_F(LostConnectionPixels, ThePanelAndTheStripInEnglishAndGerman) {
             LoopFrame();
         DrawAll(std::string("lost_connection_panel_") + language + ".png");
         ExpectReadable(overlay, "panel");
+        // Behind it, the info line tells of the ended turn that waits.
+        QOR::BMLabel* line = Board()->GetInfoLabel();
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(std::string(line->GetText()),
+                  game->GetStringManager("gameStrings")->GetText("hint-turn-ended-unsent").c_str());
 
         Key(s3eKeyEsc);
         ASSERT_TRUE(FramesUntil([&] { return overlay.IsLostConnectionShown(); }, 3000));
