@@ -393,6 +393,16 @@ void OnlineGateLeftTurn::LeaveTheTurnAndCheckIt() {
         found += std::equal(held.begin(), held.end(), serverEvents.begin() + long(i));
     EXPECT_EQ(1, found) << "the held turn in the server's list";
     EXPECT_EQ(ReportedOnce(other, "events_digest"), Gate::Digest(serverEvents)) << "the other board's events";
+    // The server's turn clock went on with the other seat, not the leaver's.
+    Brask::Ptr<Brask::ConfigMapping> turns =
+        ControlTree("{\"command\":\"turn_state\",\"session\":" + session + "}");
+    std::map<int, bool> onTurn;
+    if (turns->HasSeq("users"))
+        for (const auto& entry : turns->GetValueAsSeq("users"))
+            if (entry && entry->IsMap())
+                onTurn[entry->AsMapping().GetValueAsInt("userID", 0)] = entry->AsMapping().GetValueAsBool("on_turn", false);
+    EXPECT_FALSE(onTurn[userIds[leaver]]) << "the leaver's turn ended on the server";
+    EXPECT_TRUE(onTurn[userIds[other]]) << "the other seat's turn on the server";
 }
 
 // The key moments drawn: each shot saved by the client that shows it, with
