@@ -5,7 +5,9 @@
 
 #include "BraskUtils.h"
 #include "QORBMLabel.h"
+#include "QORHeldMoves.h"
 #include "QORPopupScene.h"
+#include "s3eFile.h"
 #include "../cardsupport/VURNShownPopup.h"
 
 using Brask::Ptr;
@@ -161,6 +163,54 @@ TEST_F(PopupEvents, TapsAndHidesReachTheGameWithThePopupsData) {
     EXPECT_EQ(std::vector<std::string>{"liveSessionJoin"}, popupGame.tapped);
     Frames(400, 20);
     EXPECT_EQ(std::vector<std::string>{"liveSessionJoin"}, popupGame.hidden);
+}
+
+// Moves the program held for a game that went on without them: the player
+// is asked, and only a tap on the question gives them up.
+TEST_F(Popups, HeldMovesTheGameWentOnWithoutAreGivenUpOnlyByATapOnTheQuestion) {
+    const char* kept = QOR::HeldMoves::FILE_NAME;
+    auto keepOne = [&] {
+        Ptr<Brask::ConfigMapping> entry(new Brask::ConfigMapping());
+        entry->Set("userID", 7);
+        entry->Set("sessionID", 41);
+        entry->Set("sessionName", "<Evening>");
+        entry->Set("lastEventId", 3);
+        Ptr<Brask::ConfigSequence> messages(new Brask::ConfigSequence());
+        Ptr<Brask::ConfigMapping> stored(new Brask::ConfigMapping());
+        Ptr<Brask::ConfigMapping> config(new Brask::ConfigMapping());
+        config->Set("messageID", "BRASK_EndTurnMessage");
+        stored->Add("config", config.get());
+        messages->Add(stored.get());
+        entry->Add("messages", messages.get());
+        Ptr<Brask::ConfigMapping> tree(new Brask::ConfigMapping());
+        Ptr<Brask::ConfigSequence> entries(new Brask::ConfigSequence());
+        entries->Add(entry.get());
+        tree->Add("entries", entries.get());
+        ASSERT_TRUE(tree->SaveAsBinaryFile(kept, Brask::Config::COMPRESSION_NONE));
+        ASSERT_TRUE(game->GetHeldMoves().Load());
+        ASSERT_EQ(1u, game->GetHeldMoves().GetEntries().size());
+    };
+    // The server no longer has the game.
+    Ptr<Brask::ConfigMapping> gone(new Brask::ConfigMapping());
+    gone->Set("sessionID", 41);
+    gone->Set("error", "ErrDoesntExist");
+    const std::string question = Text("held_moves_refused", "&lt;Evening&gt;");
+
+    ASSERT_NO_FATAL_FAILURE(keepOne());
+    game->GetHeldMoves().TakeAnswer(gone);
+    EXPECT_EQ(question, ShownText());
+    Frames(1200, 20); // the question goes untapped
+    EXPECT_EQ("", ShownText());
+    EXPECT_EQ(1u, game->GetHeldMoves().GetEntries().size()) << "nothing given up without the player's word";
+
+    game->GetHeldMoves().Answer(Brask::SessionId(41), false);
+    game->GetHeldMoves().TakeAnswer(gone);
+    ASSERT_EQ(question, ShownText());
+    Frames(30);
+    const CIwFVec2 at = CentreOf(*PopupScene()->GetCurrentPopup());
+    Tap(at.x, at.y);
+    EXPECT_TRUE(game->GetHeldMoves().GetEntries().empty());
+    EXPECT_FALSE(s3eFileCheckExists(kept));
 }
 
 TEST_F(Popups, ChatLinesWithoutAPanelAndUnknownAchievementsChangeNothing) {
