@@ -5,6 +5,8 @@
 
 #include "BraskRenderer.h"
 #include "QORPopupScene.h"
+#include "QORStringManager.h"
+#include "TextLegibility.h"
 #include "QORUITextArea.h"
 #include "VURNSettingsTab.h"
 #include "VURNUIInfoDialog.h"
@@ -211,6 +213,30 @@ TEST_F(WindowPixels, FramedWindowWithTabsSliderAndAPopup) {
     const CIwFVec2 point = CentreOf(*slider->GetSlidingPoint());
     const Pixel gold = At(point.x, point.y);
     EXPECT_GT(gold[0], 150) << "the gold sliding point";
+}
+
+// The question about held moves the game went on without, in English and
+// German: its whole text inside the popup and readable.
+TEST_F(WindowPixels, TheQuestionAboutHeldMovesInEnglishAndGerman) {
+    QOR::HeldMoves::Entry entry;
+    entry.sessionId = Brask::SessionId(41);
+    entry.sessionName = "Evening game";
+    for (const char* language : {"EN", "DE"}) {
+        SCOPED_TRACE(language);
+        Ptr<QOR::StringManager> texts = game->GetCommonTexts();
+        ASSERT_TRUE(texts->LoadFromYaml(
+            (std::string("rom://Localization_strings/common_strings_") + language + ".yaml").c_str()));
+        game->AskToGiveUpHeldMoves(entry);
+        Frames(40);
+        QOR::Component* popup = game->GetPopupScene()->GetCurrentPopup();
+        ASSERT_NE(popup, nullptr);
+        DrawScenes();
+        SaveFrame((std::string("held_moves_question_") + language + ".png").c_str());
+        for (const std::string& fault : TextLegibility::Faults(*popup, {0, 0, 2048, 1536}))
+            ADD_FAILURE() << fault;
+        // The next language's question shows once this one has gone.
+        Frames(1200, 20);
+    }
 }
 
 } // namespace
