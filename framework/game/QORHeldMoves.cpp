@@ -221,8 +221,9 @@ void HeldMoves::TakeAnswer(Brask::Ptr<Brask::ConfigMapping> answer) {
     if (!game)
         game = GetQORGame();
     Brask::NetClient* client = game ? game->GetNetClient() : nullptr;
-    // The answer made its session the client's; no game runs it.
-    if (client && game && !GetEventSession())
+    // The answer made its session the client's; no game runs it, and none
+    // the player asked for meanwhile waits for its own answer.
+    if (client && game && !GetEventSession() && !game->IsWaitingForSessionLoad() && !client->IsWaitingForSession())
         client->CloseSession();
     if (answer && answer->HasScalar("sessionID"))
         current = Brask::SessionId(answer->GetValueAsInt("sessionID", -1));
