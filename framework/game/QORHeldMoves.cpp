@@ -11,6 +11,8 @@
 #include "s3eFile.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 namespace QOR {
 
