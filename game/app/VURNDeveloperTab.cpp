@@ -47,6 +47,7 @@ void DrawDeveloperTab(Game& game) {
             game.DebugAchievementStep();
         if (menu && ImGui::Button("Update News test")) {
             Brask::File::fileDelete("seenNews.yaml");
+            game.NewsShownThisRun() = 0;
             menu->CheckUpdateNews();
         }
     }
