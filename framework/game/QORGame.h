@@ -127,6 +127,8 @@ public:
     virtual void CreateAndShowRescueMissionAvailablePopup();
     virtual void CreateAndShowTurnStartPopup(const Brask::String& sessionName, const Brask::SessionId& sessionId);
     virtual void CreateAndShowFriendReqPopup(const Brask::String& login);
+    // A friend request for a login that no user has.
+    virtual void CreateAndShowUserNotFoundPopup(const Brask::String& login);
     virtual void CreateAndShowRemoveFriendPopup(const Brask::String& login);
     virtual void CreateAndShowIgnoreUserPopup(const Brask::String& login);
     virtual void CreateAndShowUnignoreUserPopup(const Brask::String& login);

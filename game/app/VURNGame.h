@@ -280,6 +280,7 @@ public:
     void ShowCommonNotice(const char* key, const Brask::String& argument, int durationMs);
     void CreateAndShowTurnStartPopup(const Brask::String& sessionName, const Brask::SessionId& sessionId) override;
     void CreateAndShowFriendReqPopup(const Brask::String& login) override;
+    void CreateAndShowUserNotFoundPopup(const Brask::String& login) override;
     void CreateAndShowRemoveFriendPopup(const Brask::String& login) override;
     void CreateAndShowIgnoreUserPopup(const Brask::String& login) override;
     void CreateAndShowUnignoreUserPopup(const Brask::String& login) override;
