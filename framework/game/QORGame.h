@@ -116,6 +116,9 @@ public:
     // The popup scene on the stack: persistent, pinned to the front, its tap
     // and hide events routed to OnPopupTapped and OnPopupHidden.
     void CreatePopupScene();
+    // The horizontal span, in canvas units, that the shown friends panel
+    // (its list and an open chat window) takes; false while it is not shown.
+    bool FriendPanelSpan(float& left, float& right);
     PopupScene* GetPopupScene() const { return popupScene.get(); }
     void ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Brask::DataProvider* source) override;
     virtual void ShowPopupNotification(const Brask::String&, int) {}
@@ -125,6 +128,8 @@ public:
     virtual void CreateAndShowRescueMissionAvailablePopup();
     virtual void CreateAndShowTurnStartPopup(const Brask::String& sessionName, const Brask::SessionId& sessionId);
     virtual void CreateAndShowFriendReqPopup(const Brask::String& login);
+    // A friend request for a login that no user has.
+    virtual void CreateAndShowUserNotFoundPopup(const Brask::String& login);
     virtual void CreateAndShowRemoveFriendPopup(const Brask::String& login);
     virtual void CreateAndShowIgnoreUserPopup(const Brask::String& login);
     virtual void CreateAndShowUnignoreUserPopup(const Brask::String& login);

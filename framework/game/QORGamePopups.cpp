@@ -142,6 +142,10 @@ void Game::CreateAndShowFriendReqPopup(const Brask::String& login) {
     ShowInfoPopup("Friend request sent to " + Escaped(login), 5000);
 }
 
+void Game::CreateAndShowUserNotFoundPopup(const Brask::String& login) {
+    ShowInfoPopup("There is no player named " + Escaped(login), 5000);
+}
+
 void Game::CreateAndShowRemoveFriendPopup(const Brask::String& login) {
     ShowInfoPopup("Friend " + Escaped(login) + " removed", 5000);
 }

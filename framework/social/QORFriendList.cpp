@@ -141,6 +141,7 @@ FriendList::FriendList(FriendListSettings* given, bool dragOutEnabled)
                                 settings->inputPaddingLeft);
     findFriendInput->RegisterListener(UIInputChangeEvent::CLASS_NAME, this);
     findFriendInput->RegisterListener(UIOnSelectEvent::CLASS_NAME, this);
+    findFriendInput->RegisterListener(UIOnNothingSelectedEvent::CLASS_NAME, this);
     listWindow->Add(Brask::Ptr<Component>(findFriendInput.get()));
 
     addFriendButton = new UITextButton(settings->Text("fr_add_btn").c_str(), settings->buttonImage.c_str(),
@@ -152,6 +153,9 @@ FriendList::FriendList(FriendListSettings* given, bool dragOutEnabled)
     addFriendButton->SetPadding(0, 15, 10, 15);
     addFriendButton->SetTextColor(settings->buttonTextColour);
     addFriendButton->RegisterListener(UIButtonEvent::CLASS_NAME, this);
+    // A press before a login was chosen is answered too (OnAddTypedLogin).
+    addFriendButton->RegisterListener(UIDisabledButtonEvent::CLASS_NAME, this);
+    addFriendButton->EnableDisabledButtonEvent();
     addFriendButton->Disable();
     listWindow->Add(Brask::Ptr<Component>(addFriendButton.get()));
 

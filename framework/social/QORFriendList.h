@@ -224,6 +224,10 @@ protected:
     bool IsGameChatGroup(const ChatGroup* group) const;
     void OnFriendsListSelect(int position);
     void OnAddFriend();
+    // "Add" pressed before a login was chosen: the typed login is looked
+    // for, and the player told when nobody has it.
+    void OnAddTypedLogin();
+    void ShowNoSuchPlayer();
     // Every row's old position becomes its list index, then a sort.
     void ResortFriends();
     void ApplyTournamentsAnswer(const Brask::String& body);
@@ -284,6 +288,8 @@ protected:
     bool inGameChatOn = false;
     bool showingGameChat = false;
     bool chatWindowOpen = false;
+    // "Add" was pressed while the search for the typed login was on its way.
+    bool addWhenAnswered = false;
     bool chatWindowAllowed = true;
     bool gameChatDownloaded = false;
     int unseenGameChatCount = 0;

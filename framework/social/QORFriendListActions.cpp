@@ -42,11 +42,16 @@ bool FriendList::ProcessGesture(Brask::GestureAccepter* sender, const Brask::Ges
         if (!from(findFriendInput.get()))
             return false;
         addFriendButton->Disable();
+        addWhenAnswered = false;
         return true;
     }
     if (event->Is(UIOnSelectEvent::CLASS_NAME)) {
         if (from(findFriendInput.get())) {
             addFriendButton->Enable();
+            if (addWhenAnswered) {
+                addWhenAnswered = false;
+                OnAddFriend();
+            }
             return true;
         }
         if (!from(friendsList.get()))
@@ -55,10 +60,24 @@ bool FriendList::ProcessGesture(Brask::GestureAccepter* sender, const Brask::Ges
         return true;
     }
     if (event->Is(UIOnNothingSelectedEvent::CLASS_NAME)) {
+        if (from(findFriendInput.get())) {
+            // Someone may have the login in another case, or be left out
+            // (a friend, an ignored user): the list shows whom.
+            if (addWhenAnswered && !findFriendInput->AnswerHoldsTypedLogin())
+                ShowNoSuchPlayer();
+            addWhenAnswered = false;
+            return true;
+        }
         if (!from(friendsList.get()))
             return false;
         if (!showingGameChat)
             HideChatWindow(true);
+        return true;
+    }
+    if (event->Is(UIDisabledButtonEvent::CLASS_NAME)) {
+        if (!from(addFriendButton.get()))
+            return false;
+        OnAddTypedLogin();
         return true;
     }
     if (event->Is(UIButtonEvent::CLASS_NAME)) {
@@ -132,6 +151,29 @@ void FriendList::OnAddFriend() {
     SendFriendRequest(userId, findFriendInput->GetText());
     findFriendInput->SetText("");
     addFriendButton->Disable();
+}
+
+void FriendList::OnAddTypedLogin() {
+    Brask::String typed = findFriendInput->GetText();
+    typed.Trim();
+    if (typed.isEmpty())
+        return;
+    if (!findFriendInput->IsAnswered()) {
+        // The answer decides: the login's user is asked, or the player told.
+        addWhenAnswered = true;
+        findFriendInput->SendAskAutocompleteLogin();
+        return;
+    }
+    // A login that differs only in case, or a user the search leaves out
+    // (a friend, an ignored user): someone has it, and the list shows whom.
+    if (!findFriendInput->AnswerHoldsTypedLogin())
+        ShowNoSuchPlayer();
+}
+
+void FriendList::ShowNoSuchPlayer() {
+    // The text stays, so that the player can mend it.
+    if (Game* game = GetQORGame())
+        game->CreateAndShowUserNotFoundPopup(findFriendInput->GetText());
 }
 
 // ---- The chat window ----

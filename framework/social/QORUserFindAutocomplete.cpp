@@ -42,7 +42,8 @@ bool UserFindAutocomplete::ProcessGesture(Brask::GestureAccepter* sender, const 
 void UserFindAutocomplete::SendAskAutocompleteLogin() {
     AskAutocompleteLoginMessage ask(text);
     if (Brask::BaseGame* game = Brask::GetGame())
-        game->SendMessageObject(ask, nullptr, false);
+        if (game->SendMessageObject(ask, nullptr, false))
+            ++pendingAnswers;
 }
 
 bool UserFindAutocomplete::ProcessNetMessage(const Brask::NetMessage& message) {
@@ -52,6 +53,8 @@ bool UserFindAutocomplete::ProcessNetMessage(const Brask::NetMessage& message) {
 }
 
 void UserFindAutocomplete::ProcessAutocompleteResponse(const AutocompleteLoginResponseMessage& response) {
+    if (pendingAnswers > 0)
+        --pendingAnswers;
     if (!adapter)
         return;
     userIds.clear();
@@ -59,8 +62,11 @@ void UserFindAutocomplete::ProcessAutocompleteResponse(const AutocompleteLoginRe
     // to an older text is shown all the same.
     const Brask::String current = text;
     int match = -1;
+    bool holdsTyped = false;
     std::vector<Brask::String> logins;
     for (const auto& [userId, login] : response.GetLogins()) {
+        holdsTyped = holdsTyped ||
+                     (login.getLength() == current.getLength() && login.StartsWith(current.c_str(), false));
         if (!ShowID(userId))
             continue;
         if (login == current)
@@ -70,8 +76,17 @@ void UserFindAutocomplete::ProcessAutocompleteResponse(const AutocompleteLoginRe
     }
     adapter->ClearStrings();
     adapter->AddStrings(logins, false);
-    if (match < 0)
+    // Answers come in the order of the asks: once none is on its way, this
+    // one answers the text as it stands.
+    if (pendingAnswers == 0) {
+        answeredText = current;
+        answerHoldsTypedLogin = holdsTyped;
+    }
+    if (match < 0) {
+        if (pendingAnswers == 0 && !current.isEmpty())
+            InvokeListeners(UIOnNothingSelectedEvent::CLASS_NAME, &nobodyEvent);
         return;
+    }
     dropDownList->SetSelected(match, false);
     InvokeListeners(UIOnSelectEvent::CLASS_NAME, dropDownList->GetSelectEvent());
 }

@@ -4,9 +4,13 @@
 // fills the suggestion list, in ascending user id, without the users the
 // input's type leaves out. Picking a suggestion, or an answer that holds
 // the typed login itself, raises "UIOnSelectEvent"; the owner then reads
-// the chosen user with GetSelectedUserId. Main thread only.
+// the chosen user with GetSelectedUserId. An answer to the text as it
+// stands that selects nobody raises "UIOnNothingSelectedEvent", so that the
+// owner can say that nobody has that login (AnswerHoldsTypedLogin false).
+// Main thread only.
 #include "BraskNetMessagesListener.h"
 #include "QORUIComboBox.h"
+#include "QORUIScrollList.h"
 
 #include <vector>
 
@@ -45,6 +49,11 @@ public:
     const std::vector<int32_t>& GetUserIds() const { return userIds; }
     // The user of the selected suggestion; -1 when none is selected.
     int GetSelectedUserId() const;
+    // The server has answered for the text as it stands (no ask is on its way).
+    bool IsAnswered() const { return pendingAnswers == 0 && answeredText == text; }
+    // The last answer holds a user whose login is the typed text, ignoring
+    // case, whether or not the input's type offers that user.
+    bool AnswerHoldsTypedLogin() const { return answerHoldsTypedLogin; }
 
     // The signed-in user's id, never offered; the owner sets it.
     int32_t ownUserId = 0;
@@ -56,6 +65,11 @@ private:
 
     Type type;
     std::vector<int32_t> userIds;
+    // Asks sent and not yet answered; the server answers them in order.
+    int pendingAnswers = 0;
+    Brask::String answeredText;
+    bool answerHoldsTypedLogin = false;
+    UIOnNothingSelectedEvent nobodyEvent;
 };
 
 } // namespace QOR

@@ -3,7 +3,10 @@
 #include "BraskBaseGame.h"
 #include "BraskGameSession.h"
 #include "BraskSoundSystem.h"
+#include "BraskVirtualScreen.h"
 #include "QORGame.h"
+
+#include <algorithm>
 
 namespace QOR {
 
@@ -72,8 +75,10 @@ void PopupScene::ShowComponent(PopupBox& box) {
     const Brask::String sound = box.soundName;
 
     Game* qorGame = GetQORGame();
-    const float u = qorGame ? qorGame->GetUIScaling() : 1.0f;
+    float u = qorGame ? qorGame->GetUIScaling() : 1.0f;
     Component& popup = *currentPopup;
+    if (qorGame)
+        u = PlaceClearOfFriendPanel(*qorGame, popup, u);
     popup.SetScaleXY(u, 0.01f);
     popup.BeginAnimation();
     popup.SetScaleXY(u, u);
@@ -93,6 +98,30 @@ void PopupScene::ShowComponent(PopupBox& box) {
     }
     // `box` is the queue's front: it goes here.
     NextPopupHandle(float(displayTime));
+}
+
+float PopupScene::PlaceClearOfFriendPanel(Game& game, Component& popup, float scale) {
+    // A notice of the panel's own (a friend request sent) lay under or over
+    // the open panel: it takes the middle of the width the panel leaves,
+    // smaller where that is narrower than the notice, its top edge kept.
+    constexpr float kGap = 20;
+    const Brask::VirtualScreen* screen = game.GetVirtualScreen();
+    float panelLeft = 0, panelRight = 0;
+    if (!screen || !game.FriendPanelSpan(panelLeft, panelRight))
+        return scale;
+    const float width = screen->canvasWidth;
+    const bool panelOnRight = panelLeft > width - panelRight;
+    const float freeLeft = panelOnRight ? 0.0f : std::max(panelRight, 0.0f);
+    const float freeRight = panelOnRight ? std::min(panelLeft, width) : width;
+    const float room = freeRight - freeLeft - 2 * kGap;
+    if (room <= 0 || popup.GetWidth() <= 0)
+        return scale;
+    const float fitted = std::min(scale, room / popup.GetWidth());
+    const CIwFVec2 pivot = popup.GetPivot();
+    const float top = popup.GetY() - pivot.y * popup.GetHeight() * scale;
+    const float left = (freeLeft + freeRight - popup.GetWidth() * fitted) * 0.5f;
+    popup.SetPosition(left + pivot.x * popup.GetWidth() * fitted, top + pivot.y * popup.GetHeight() * fitted);
+    return fitted;
 }
 
 void PopupScene::NextPopupHandle(float displayTimeMs) {

@@ -12,6 +12,8 @@
 
 namespace QOR {
 
+class Game;
+
 // One queued popup.
 struct PopupBox {
     Brask::Ptr<Component> component;
@@ -68,6 +70,8 @@ public:
     // Ends the current popup and shows the next; the hide timer calls it.
     void OnComponentHidden();
     void NextPopupHandle(float displayTimeMs);
+    // Moves the popup clear of the open friends panel; the scale to show it at.
+    static float PlaceClearOfFriendPanel(Game& game, Component& popup, float scale);
     // false blocks further popups (counted), true lifts one block.
     void AllowShowPopup(bool allow);
 

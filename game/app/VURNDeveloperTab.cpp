@@ -8,6 +8,7 @@
 #include "VURNComponentsLoader.h"
 #include "VURNGame.h"
 #include "VURNMenuScene1.h"
+#include "VURNSpectateInputWindow.h"
 
 #include <imgui.h>
 
@@ -39,14 +40,18 @@ void DrawDeveloperTab(Game& game) {
             game.StepUIScaling(0.1f);
         if (ImGui::Button("Parse PSDs"))
             game.ParseAllPsds();
-        if (menu && ImGui::Button("Report Bug"))
+        // Without an uploader a report could never be sent.
+        if (menu && game.GetCrashReportUploader() && ImGui::Button("Report Bug"))
             BugReport::Show();
         if (ImGui::Button("Component loader"))
             game.changeScene(Brask::Ptr<Brask::BaseScene>(new CreateComponentsScene()));
+        if (ImGui::Button("Spectate"))
+            game.ShowSpectateInputWindow();
         if (ImGui::Button("Debug achiev"))
             game.DebugAchievementStep();
         if (menu && ImGui::Button("Update News test")) {
             Brask::File::fileDelete("seenNews.yaml");
+            game.NewsShownThisRun() = 0;
             menu->CheckUpdateNews();
         }
     }

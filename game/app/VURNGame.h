@@ -284,6 +284,7 @@ public:
     void AskToGiveUpHeldMoves(const QOR::HeldMoves::Entry& entry) override;
     void OnPopupTapped(Brask::Config* data) override;
     void CreateAndShowFriendReqPopup(const Brask::String& login) override;
+    void CreateAndShowUserNotFoundPopup(const Brask::String& login) override;
     void CreateAndShowRemoveFriendPopup(const Brask::String& login) override;
     void CreateAndShowIgnoreUserPopup(const Brask::String& login) override;
     void CreateAndShowUnignoreUserPopup(const Brask::String& login) override;
@@ -504,9 +505,13 @@ public:
     void ResetFriendlist();
     bool IsFriendListEnabled() const { return friendListEnabled; }
     void SetFriendListEnabled(bool on) { friendListEnabled = on; }
+    // The newest news entry the what's-new window showed since the program
+    // started (0: none): it does not open again by itself for it.
+    int& NewsShownThisRun() { return newsShownThisRun; }
 
 private:
     bool friendListEnabled = true;
+    int newsShownThisRun = 0;
 };
 
 // The running game object when it is this game, else null.

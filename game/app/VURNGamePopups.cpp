@@ -68,6 +68,10 @@ void Game::CreateAndShowFriendReqPopup(const Brask::String& login) {
     ShowCommonNotice("notify_friend_request", login, kNoticeMs);
 }
 
+void Game::CreateAndShowUserNotFoundPopup(const Brask::String& login) {
+    ShowCommonNotice("notify_no_such_player", login, kNoticeMs);
+}
+
 void Game::CreateAndShowRemoveFriendPopup(const Brask::String& login) {
     ShowCommonNotice("notify_friend_remove", login, kNoticeMs);
 }

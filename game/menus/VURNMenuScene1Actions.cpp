@@ -907,8 +907,10 @@ bool MenuScene1::OpenConfiguredLink(const char* configKey) {
 
 void MenuScene1::CheckUpdateNews() {
     Game* game = GetVURNGame();
-    Brask::Ptr<UpdateNewsWindow> shown = game ? UpdateNewsWindow::ShowUnseenNews(GetRootArea(), this, game->version)
-                                              : nullptr;
+    Brask::Ptr<UpdateNewsWindow> shown =
+        game ? UpdateNewsWindow::ShowUnseenNews(GetRootArea(), this, game->version, UpdateNewsWindow::NEWS_FILE,
+                                                &game->NewsShownThisRun())
+             : nullptr;
     if (shown) {
         updateNews = shown;
         // The window tells the news: everything counts as read.

@@ -135,6 +135,11 @@ void ProfileScene::SetVisualizationStyle(ProfileVisualizationStyle value) {
     style = value;
     Game* game = GetVURNGame();
     sceneProfile = game ? game->GetActiveProfile() : nullptr;
+    // A new form starts with no field taking the keys: a field focused in
+    // the form before hid its hint and took what was typed next.
+    for (LabelInput* input : {nameInput.get(), emailInput.get(), passwordInput.get(), repeatInput.get()})
+        if (input && input->IsFocused())
+            input->SetFocus(false);
     EmptyPasswords();
     if (style == PVS_NONE) {
         SetConnectingAnimationVisible(false);

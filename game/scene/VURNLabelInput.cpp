@@ -29,7 +29,9 @@ LabelInput::LabelInput(const Brask::String& hint, float x, float y, float width,
     MoveChildToIndex(frame.get(), 0);
     SetTextColor(CIwColour(51, 29, 11, 255));
     if (QOR::BMLabel* hintLabel = GetHintLabel()) {
-        hintLabel->SetColor(176, 166, 156, 255);
+        // Lighter than typed text, yet readable on the frame's cream
+        // (237, 222, 191) at 5.3 : 1.
+        hintLabel->SetColor(100, 86, 72, 255);
         hintLabel->SetFontSize2Scale(40);
     }
     if (QOR::BMLabel* textLabel = GetTextLabel()) {

@@ -20,6 +20,8 @@
 #include "VURNPlayer.h"
 #include "VURNSessionConfig.h"
 
+#include <algorithm>
+
 namespace VURN {
 
 const char* const PauseScene::CLASS_NAME = "PauseScene";
@@ -34,6 +36,9 @@ constexpr float kSeparatorHeight = 370;
 constexpr float kLabelHeight = 110;
 constexpr float kVersionInfoWidth = 820;
 constexpr float kVersionInfoHeight = 130;
+// The box shrinks to lie below the buttons, never below three legible lines.
+constexpr float kVersionInfoLeast = 80;
+constexpr float kVersionInfoMargin = 10;
 constexpr float kWideButton = 850;
 constexpr float kNarrowButton = 435;
 constexpr float kShareWidth = 743.75f;
@@ -149,7 +154,7 @@ void PauseScene::loadResources() {
         CreateRunningSessions();
         ListenToLobby();
     }
-    if (!IsOnlineGame())
+    if (!IsOnlineGame() || IsWatching())
         BuildSessionLabel();
     BuildVersionInfo();
     Resize(game ? game->GetUIScaling() : 1.0f);
@@ -259,8 +264,17 @@ void PauseScene::BuildDeveloperButtons() {
     menuLayer->Add(switchPlayerButton, editModeButton->GetLeft(), editModeButton->GetBottom() + 20);
 }
 
+bool PauseScene::IsWatching() const {
+    Brask::Ptr<GameSession> session = PauseTexts::Session();
+    return session && session->IsOnline() && session->IsSpectate();
+}
+
 Brask::String PauseScene::SessionLabelText() const {
     Brask::Ptr<GameSession> session = PauseTexts::Session();
+    // A watched game is in none of the watcher's lists: its title is the
+    // game's name instead of the card a player's own game shows.
+    if (IsWatching())
+        return PauseTexts::Text("common", "spectate_pause_title", session->GetSessionName());
     SessionConfig* config = session ? session->GetSessionConfig() : nullptr;
     if (config && config->isTutorial)
         return PauseTexts::Text("common", "tutorial");
@@ -312,7 +326,54 @@ void PauseScene::BuildVersionInfo() {
     versionInfo->SetBgColor(24, 17, 12, 230);
     versionInfo->SetTextColor(214, 204, 188, 255);
     SetLayers(versionInfo.get());
-    menuLayer->Add(versionInfo, 10, rootArea->GetHeight() - kVersionInfoHeight - 10);
+    menuLayer->Add(versionInfo, kVersionInfoMargin, rootArea->GetHeight() - kVersionInfoHeight - kVersionInfoMargin);
+}
+
+float PauseScene::VersionInfoRoom(float left) const {
+    // Below the lowest shown button that stands above the box's columns,
+    // at most the box's full height.
+    const float right = left + kVersionInfoWidth;
+    const float bottom = rootArea->GetHeight() - kVersionInfoMargin;
+    float top = bottom - kVersionInfoHeight;
+    for (const Brask::Ptr<QOR::Component>& child : buttonPanel->GetChildren()) {
+        if (!child || !child->IsVisible())
+            continue;
+        const CIwFVec2 a = rootArea->GetModelPos2(child->GetWorldPosCenter2(CIwFVec2(0, 0)));
+        const CIwFVec2 b =
+            rootArea->GetModelPos2(child->GetWorldPosCenter2(CIwFVec2(child->GetWidth(), child->GetHeight())));
+        if (std::max(a.x, b.x) <= left || std::min(a.x, b.x) >= right)
+            continue;
+        top = std::max(top, std::max(a.y, b.y) + kVersionInfoMargin);
+    }
+    return bottom - top;
+}
+
+void PauseScene::PlaceVersionInfo() {
+    if (!versionInfo || !buttonPanel)
+        return;
+    if (versionInfo->GetParent() == rootArea.get()) {
+        PlaceVersionInfoOnBoard();
+        return;
+    }
+    // The box lay over the third button on the left (an online game's
+    // Resign): it takes the lower corner, left or right, with the more
+    // room below the buttons, and shrinks to that room, never over a button.
+    const float leftX = kVersionInfoMargin;
+    const float rightX = rootArea->GetWidth() - kVersionInfoMargin - kVersionInfoWidth;
+    const float leftRoom = VersionInfoRoom(leftX), rightRoom = VersionInfoRoom(rightX);
+    const bool onRight = rightRoom > leftRoom && rightX > leftX;
+    const float height = std::max(onRight ? rightRoom : leftRoom, kVersionInfoLeast);
+    versionInfo->SetSize(kVersionInfoWidth, height);
+    versionInfo->SetPosition(onRight ? rightX : leftX, rootArea->GetHeight() - kVersionInfoMargin - height);
+}
+
+void PauseScene::PlaceVersionInfoOnBoard() {
+    // Over the board, with the game log, the lower left corner keeps clear
+    // of the turn's buttons on the right.
+    if (!versionInfo)
+        return;
+    versionInfo->SetSize(kVersionInfoWidth, kVersionInfoHeight);
+    versionInfo->SetPosition(kVersionInfoMargin, rootArea->GetHeight() - kVersionInfoHeight - kVersionInfoMargin);
 }
 
 void PauseScene::LayOut() {
@@ -325,8 +386,6 @@ void PauseScene::LayOut() {
     darkLayer->SetPosition(0, height - kBandHeight);
     separator->SetSize(width, separator->GetHeight());
     separator->SetPosition(menuLayer->GetWidth() / 2, 0);
-    if (versionInfo)
-        versionInfo->SetPosition(10, height - kVersionInfoHeight - 10);
     Game* game = GetVURNGame();
     Resize(game ? game->GetUIScaling() : 1.0f);
 }
@@ -375,6 +434,13 @@ void PauseScene::ArrangeButtons() {
     const bool spectating = session && session->IsSpectate();
     const bool challenge = config && !config->scenario.isEmpty();
     const int type = session ? session->GetGameType() : GameSession::GTUnknown;
+
+    // The header bar's title follows the session as the menu opens: a
+    // watched game is in none of the watcher's lists, so it takes a title.
+    if (!sessionLabel && separator && (!online || IsWatching()))
+        BuildSessionLabel();
+    if (QOR::UITextArea* label = GetSessionLabel())
+        label->SetText(SessionLabelText().c_str());
 
     bool replayShown = false;
     if (spectating && session->IsAbleToEndSpectate()) {
@@ -445,6 +511,7 @@ void PauseScene::ArrangeButtons() {
         place(lastSingleplayerButton.get());
     if (HasLastChalGameBut())
         place(lastChallengeGameButton.get());
+    PlaceVersionInfo();
 }
 
 void PauseScene::CheckResignButton() {

@@ -154,6 +154,14 @@ private:
     void BuildSessionLabel();
     void BuildVersionInfo();
     void PlaceSessionLabel();
+    // The session and version box in a lower corner of the open menu, below
+    // the buttons; on the board (the game log open) in the lower left one.
+    void PlaceVersionInfo();
+    void PlaceVersionInfoOnBoard();
+    // The height the box may take with its left edge at `left`.
+    float VersionInfoRoom(float left) const;
+    // An online game this device only watches.
+    bool IsWatching() const;
     // The text naming an offline game: tutorial, challenge, pass-and-play
     // or a custom game.
     Brask::String SessionLabelText() const;

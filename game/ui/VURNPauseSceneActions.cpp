@@ -253,9 +253,11 @@ void PauseScene::DisplayVersionInfo(bool show) {
     if (show && versionInfo->GetParent() == menuLayer.get()) {
         versionInfo->RemoveFromParent();
         rootArea->Add(versionInfo);
+        PlaceVersionInfoOnBoard();
     } else if (!show && versionInfo->GetParent() == rootArea.get()) {
         versionInfo->RemoveFromParent();
         menuLayer->Add(versionInfo);
+        PlaceVersionInfo();
     }
 }
 

@@ -18,6 +18,16 @@ inline Brask::String Text(const char* table, const char* key) {
     return texts ? texts->GetText(key) : Brask::String(key);
 }
 
+// The text of a key with its "[s]" filled in by outside text (a player's
+// or a game's name), safe inside the markup the texts are drawn as.
+inline Brask::String Text(const char* table, const char* key, const Brask::String& argument) {
+    Game* game = GetVURNGame();
+    Brask::Ptr<QOR::StringManager> texts = game ? game->GetStringManager(table) : nullptr;
+    Brask::String escaped(argument);
+    escaped.escapeHTML();
+    return texts ? texts->Msg(key, escaped) : Brask::String(key);
+}
+
 // Whether a table holds the key (in its own language or its fallback): a
 // missing key answers with the string table's own notice.
 inline bool HasText(const char* table, const Brask::String& key) {

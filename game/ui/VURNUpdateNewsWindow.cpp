@@ -140,27 +140,38 @@ bool UpdateNewsWindow::ProcessGesture(Brask::GestureAccepter* sender, const Bras
     return QOR::UIWindow::ProcessGesture(sender, event);
 }
 
-std::vector<Brask::Ptr<Brask::Config>> UpdateNewsWindow::TakeUnseenItems(const char* newsPath, const char* seenPath) {
+std::vector<Brask::Ptr<Brask::Config>> UpdateNewsWindow::TakeUnseenItems(const char* newsPath, const char* seenPath,
+                                                                         int seenAtLeast, int* newest) {
     std::vector<Brask::Ptr<Brask::Config>> unseen;
     Brask::Ptr<Brask::Config> news = Brask::File::fileExists(newsPath) ? Brask::Config::LoadFromYaml(newsPath) : nullptr;
     if (!news || !news->IsSeq())
         return unseen;
-    const int seen = SeenVersion(seenPath);
+    const int seen = std::max(SeenVersion(seenPath), seenAtLeast);
     for (const Brask::Ptr<Brask::Config>& item : news->AsSequence().GetItems()) {
-        if ((int)unseen.size() >= MAX_ITEMS)
-            break;
-        if (item && item->IsMap() && item->AsMapping().GetValueAsInt("version", 0) > seen)
+        const int itemVersion = item && item->IsMap() ? item->AsMapping().GetValueAsInt("version", 0) : 0;
+        if (itemVersion <= seen)
+            continue;
+        if (newest)
+            *newest = std::max(*newest, itemVersion);
+        if ((int)unseen.size() < MAX_ITEMS)
             unseen.push_back(item);
     }
     return unseen;
 }
 
 Brask::Ptr<UpdateNewsWindow> UpdateNewsWindow::ShowUnseenNews(QOR::Component* parent, QOR::UIListener* listener,
-                                                              int version, const char* newsPath) {
-    std::vector<Brask::Ptr<Brask::Config>> unseen = TakeUnseenItems(newsPath, SEEN_FILE);
+                                                              int version, const char* newsPath, int* shownThisRun) {
+    int newest = 0;
+    std::vector<Brask::Ptr<Brask::Config>> unseen =
+        TakeUnseenItems(newsPath, SEEN_FILE, shownThisRun ? *shownThisRun : 0, &newest);
     if (unseen.empty() || !parent)
         return nullptr;
-    WriteSeenVersion(version);
+    // The application's version marks its news seen; an item numbered above
+    // it would otherwise come again at every return to the menu.
+    const int seen = std::max(version, newest);
+    WriteSeenVersion(seen);
+    if (shownThisRun)
+        *shownThisRun = std::max(*shownThisRun, seen);
     Brask::Ptr<UpdateNewsWindow> window(new UpdateNewsWindow(std::move(unseen)));
     window->SetName("updateNews");
     if (listener)

@@ -36,14 +36,22 @@ public:
     using QOR::UIWindow::ProcessGesture;
     bool ProcessGesture(Brask::GestureAccepter* sender, const Brask::GestureEvent* event) override;
 
-    // The items above the seen version, in file order, at most two; none
-    // when the news file is missing or unreadable.
-    static std::vector<Brask::Ptr<Brask::Config>> TakeUnseenItems(const char* newsPath, const char* seenPath);
-    // With unseen items: records `version` as seen (atomically; a failure
-    // is logged), then opens the window in `parent` for `listener`. Null
-    // when there is nothing new.
+    // The items above the seen version (the recorded one, or `seenAtLeast`
+    // when higher), in file order, at most two; none when the news file is
+    // missing or unreadable. `newest`, when given, takes the highest version
+    // of all the items above it, the ones left out after two among them.
+    static std::vector<Brask::Ptr<Brask::Config>> TakeUnseenItems(const char* newsPath, const char* seenPath,
+                                                                  int seenAtLeast = 0, int* newest = nullptr);
+    // With unseen items: records `version` as seen, or the newest item's
+    // version when an item is newer than it (atomically; a failure is
+    // logged), then opens the window in `parent` for `listener`. Null when
+    // there is nothing new. `shownThisRun` (the game's own memory of what it
+    // showed since it started) counts as seen as well and takes what was
+    // recorded, so that a record that could not be written or read never
+    // brings the same news back at each return to the menu.
     static Brask::Ptr<UpdateNewsWindow> ShowUnseenNews(QOR::Component* parent, QOR::UIListener* listener,
-                                                       int version, const char* newsPath = NEWS_FILE);
+                                                       int version, const char* newsPath = NEWS_FILE,
+                                                       int* shownThisRun = nullptr);
 
     QOR::Component* GetPart(const char* name) const { return loader.GetComponent(name); }
     const std::vector<Brask::Ptr<Brask::Config>>& GetItems() const { return items; }

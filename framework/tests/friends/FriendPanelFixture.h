@@ -40,6 +40,7 @@ class PanelGame : public ComponentTest::ScreenGame {
 public:
     void ShowProfileWindow(int userId) override { profiles.push_back(userId); }
     void CreateAndShowFriendReqPopup(const Brask::String& login) override { requestPopups.push_back(login.c_str()); }
+    void CreateAndShowUserNotFoundPopup(const Brask::String& login) override { notFoundPopups.push_back(login.c_str()); }
     bool SendMessageObject(Brask::NetMessageObject& message, unsigned short* id, bool flag) override {
         sent.push_back(message.GetQORClassName());
         return online ? ComponentTest::ScreenGame::SendMessageObject(message, id, flag) : true;
@@ -47,6 +48,7 @@ public:
     bool online = false;
     std::vector<int> profiles;
     std::vector<std::string> requestPopups;
+    std::vector<std::string> notFoundPopups;
     std::vector<std::string> sent;
 };
 

@@ -175,3 +175,59 @@ TEST_F(FriendLoopback, TheAddButtonAsksThePickedUserNotTheTypedText) {
     Brask::currentGame = game.get();
     EXPECT_FALSE(b.relations->IsRequestForMe(me)) << "not the one whose login was typed";
 }
+
+// "Add" with a typed login no suggestion was chosen for: the search's answer
+// decides, whether it was in before the press or comes after it. Nobody with
+// that login: the player is told and the text stays for mending; a user
+// with it: that user is asked, as if picked.
+TEST_F(FriendLoopback, AddWithATypedLoginAsksItsUserOrSaysThatNobodyHasIt) {
+    Open(false, false, 1.0f, false);
+    ASSERT_TRUE(SignInOnServer(TestServerClient::UniqueUser("adder-a")));
+    const int me = panel->GetAccount()->userId;
+    OtherUser& b = Other(TestServerClient::UniqueUser("known"));
+    QOR::UserFindAutocomplete* input = panel->GetFindFriendInput();
+    QOR::UITextButton* add = panel->GetAddFriendButton();
+    struct Case {
+        const char* name;
+        std::string login;
+        bool waitForAnswer; // the search answered before the press
+        bool known;
+    } const cases[] = {
+        {"unknown, answered", TestServerClient::UniqueUser("nobody"), true, false},
+        {"unknown, pressed at once", TestServerClient::UniqueUser("noone"), false, false},
+        {"known, pressed at once", b.name, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game().requestPopups.clear();
+        Game().notFoundPopups.clear();
+        Tap(input);
+        ASSERT_TRUE(input->IsFocused());
+        Type({c.login.c_str()});
+        if (c.waitForAnswer) {
+            ASSERT_TRUE(Pump([&] { return input->IsAnswered(); }));
+            EXPECT_FALSE(add->IsEnabled()) << "nothing was found to choose";
+        }
+        Tap(add);
+        ASSERT_TRUE(Pump([&] { return !Game().notFoundPopups.empty() || !Game().requestPopups.empty(); }));
+        Update(16);
+        if (c.known) {
+            EXPECT_EQ(Game().requestPopups, (std::vector<std::string>{b.name}));
+            EXPECT_TRUE(Game().notFoundPopups.empty());
+            EXPECT_TRUE(input->GetText().isEmpty());
+            ASSERT_TRUE(Pump([&] {
+                b.Drain(20);
+                return b.relations->IsRequestForMe(me);
+            })) << "the typed login's user is asked";
+            Brask::currentGame = game.get();
+        } else {
+            EXPECT_EQ(Game().notFoundPopups, (std::vector<std::string>{c.login}));
+            EXPECT_TRUE(Game().requestPopups.empty());
+            EXPECT_EQ(std::string(input->GetText().c_str()), c.login) << "the text stays";
+            EXPECT_FALSE(add->IsEnabled());
+            // Empty the input for the next case, as the clear button does.
+            input->SetText("");
+            Update(16);
+        }
+    }
+}

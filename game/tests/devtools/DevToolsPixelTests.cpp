@@ -184,8 +184,8 @@ TEST_F(DevToolsPixels, TheGamesOverlayDrawsTheVurnWindowWithItsButtons) {
                        ? (window->DC.CursorMaxPos.y - window->DC.CursorStartPos.y + ImGui::GetStyle().ItemSpacing.y) / step
                        : 0;
         });
-    // Away from the main menu: Continue, Scale, Parse PSDs, Component loader, Debug achiev.
-    EXPECT_NEAR(5, rows, 0.1f) << "the window's rows of buttons";
+    // Away from the main menu: Continue, Scale, Parse PSDs, Component loader, Spectate, Debug achiev.
+    EXPECT_NEAR(6, rows, 0.1f) << "the window's rows of buttons";
     // The window's top left quarter of the frame: its buttons' labels light on
     // their blue, and below them the window's empty dark background.
     EXPECT_GT(LightPixels(502, 28, 700, 120), 60) << "the labels of the window's buttons";

@@ -11,6 +11,7 @@
 #include "QORLoadScene.h"
 #include "QORUIWindowScene.h"
 #include "VURNComponentTestScene.h"
+#include "VURNSpectateInputWindow.h"
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -61,6 +62,24 @@ protected:
         ImGui::GetIO().MouseDown[0] = false;
         ImFrame();
     }
+    // The game's bug-report uploader, as the game object makes it from its
+    // configuration's "crashReport".
+    void ConfigureReportUploader() {
+        Brask::Ptr<Brask::ConfigMapping> report(new Brask::ConfigMapping());
+        report->Set("url", "https://127.0.0.1:1/report");
+        report->Set("gameID", "vurn");
+        static_cast<Brask::ConfigMapping*>(game->GetConfig())->Add("crashReport", report.get());
+        game->CreateCrashReportUploader();
+        ASSERT_NE(nullptr, game->GetCrashReportUploader());
+    }
+    // The rows the window holds (a line of buttons counts once).
+    static float Rows() {
+        ImGuiWindow* window = ImGui::FindWindowByName("VURN");
+        if (!window)
+            return 0;
+        const float step = ImGui::GetFrameHeight() + ImGui::GetStyle().ItemSpacing.y;
+        return (window->DC.CursorMaxPos.y - window->DC.CursorStartPos.y + ImGui::GetStyle().ItemSpacing.y) / step;
+    }
     void ClickRow(int row) {
         ImGuiWindow* window = ImGui::FindWindowByName("VURN");
         ASSERT_NE(nullptr, window);
@@ -73,13 +92,15 @@ TEST_F(DeveloperTab, OnTheMainMenuUpdateNewsTestShowsTheNewsAgain) {
     OpenMenu();
     Settle();
     ASSERT_FALSE(menu->GetRootArea()->GetChildrenByName("updateNews")) << "the news were seen";
-    // Rows: Load, Continue, Scale, Parse PSDs, Report Bug, Component loader, Debug achiev, Update News test.
+    // Rows without a report uploader: Load, Continue, Scale, Parse PSDs,
+    // Component loader, Spectate, Debug achiev, Update News test.
     ClickRow(7);
     Frames(5);
     EXPECT_TRUE(menu->GetRootArea()->GetChildrenByName("updateNews"));
 }
 
 TEST_F(DeveloperTab, OnTheMainMenuReportBugOpensTheReportWindow) {
+    ConfigureReportUploader();
     OpenMenu();
     Settle();
     const unsigned before = game->GetScenesCount();
@@ -107,16 +128,73 @@ TEST_F(DeveloperTab, OnTheMainMenuLoadShowsTheSavedGamesWindowOnce) {
 
 TEST_F(DeveloperTab, AwayFromTheMainMenuTheMenuButtonsAreAbsent) {
     // The host scene is current: Continue, Scale, Parse PSDs, Component
-    // loader, Debug achiev.
+    // loader, Spectate, Debug achiev.
+    ConfigureReportUploader();
     Settle();
-    ImGuiWindow* window = ImGui::FindWindowByName("VURN");
-    ASSERT_NE(nullptr, window);
-    const float step = ImGui::GetFrameHeight() + ImGui::GetStyle().ItemSpacing.y;
-    const float rows = (window->DC.CursorMaxPos.y - window->DC.CursorStartPos.y + ImGui::GetStyle().ItemSpacing.y) / step;
-    EXPECT_NEAR(5, rows, 0.1f);
+    EXPECT_NEAR(6, Rows(), 0.1f);
     const unsigned before = game->GetScenesCount();
-    ClickRow(4); // "Debug achiev": no scene opens
+    ClickRow(5); // "Debug achiev": no scene opens
     EXPECT_EQ(before, game->GetScenesCount());
+}
+
+// "Report Bug" only where a report can be sent: with the game's uploader.
+TEST_F(DeveloperTab, OnTheMainMenuReportBugIsOfferedOnlyWithAnUploader) {
+    struct Case {
+        bool uploader;
+        // Load, Continue, Scale, Parse PSDs, [Report Bug,] Component loader,
+        // Spectate, Debug achiev, Update News test.
+        float rows;
+    } const cases[] = {{false, 8}, {true, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.uploader ? "with an uploader" : "without an uploader");
+        if (c.uploader)
+            ConfigureReportUploader();
+        OpenMenu();
+        Settle();
+        EXPECT_NEAR(c.rows, Rows(), 0.1f);
+        // The row after "Parse PSDs": the report window or the layout preview.
+        const unsigned before = game->GetScenesCount();
+        ClickRow(4);
+        Frames(5);
+        if (c.uploader) {
+            ASSERT_EQ(before + 1, game->GetScenesCount());
+            EXPECT_TRUE(game->GetScene(game->GetScenesCount() - 1)->Is(QOR::UIWindowScene::CLASS_NAME));
+            game->RemoveScene(game->GetScene(game->GetScenesCount() - 1), false);
+        } else {
+            game->update(16);
+            Brask::Ptr<Brask::BaseScene> current = game->getCurrentScene();
+            ASSERT_TRUE(current);
+            EXPECT_TRUE(current->Is(VURN::CreateComponentsScene::CLASS_NAME))
+                << "no report row: the next row is the component loader";
+        }
+    }
+}
+
+// "Spectate" asks for the code of a game to watch, on the menu and elsewhere.
+TEST_F(DeveloperTab, SpectateOpensTheCodeInputOverTheCurrentScene) {
+    struct Case {
+        const char* where;
+        bool menu;
+        int row; // after Component loader
+    } const cases[] = {{"away from the main menu", false, 4}, {"on the main menu", true, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        if (c.menu)
+            OpenMenu();
+        Settle();
+        Brask::Ptr<Brask::BaseScene> current = game->getCurrentScene();
+        ASSERT_TRUE(current && current->Is(QOR::Scene::CLASS_NAME));
+        QOR::Component* root = static_cast<QOR::Scene*>(current.get())->GetRootArea();
+        ASSERT_FALSE(root->GetChildrenByName("spectateInput"));
+        ClickRow(c.row);
+        Frames(5);
+        Brask::Ptr<QOR::Component> input = root->GetChildrenByName("spectateInput");
+        ASSERT_TRUE(input);
+        EXPECT_TRUE(input->Is(VURN::SpectateInputWindow::CLASS_NAME));
+        EXPECT_TRUE(static_cast<VURN::SpectateInputWindow*>(input.get())->IsShown());
+        static_cast<VURN::SpectateInputWindow*>(input.get())->CloseWindow(false);
+        Frames(5);
+    }
 }
 
 TEST_F(DeveloperTab, ComponentLoaderOpensTheLayoutPreview) {

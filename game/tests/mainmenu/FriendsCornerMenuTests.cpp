@@ -5,6 +5,17 @@
 #include "MenuWorld.h"
 
 #include "BraskResourceManager.h"
+#include "QORAutocompleteLoginResponseMsg.h"
+#include "QORPopupScene.h"
+#include "QORUserFindAutocomplete.h"
+#include "TextLegibility.h"
+#include "VURNKeyTexts.h"
+#include "s3eTextInput.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <string>
 #include "QORChatCommunicationData.h"
 #include "QORFriendScene.h"
 #include "QORUserRelations.h"
@@ -109,6 +120,65 @@ TEST_F(FriendsCornerOverMenu, TheMenuRestsWhileThePanelIsOpen) {
     ASSERT_FALSE(Corner()->IsShown());
     Swipe(300, 1100, -200, 0);
     EXPECT_NE(page, menu->GetCurrentPage()) << "the menu takes the swipe again";
+}
+
+// The notice of a friend request sent from the open panel, in English and
+// German, on windows of three shapes: it lies clear of the panel, inside
+// the window, with its text inside its frame. The server's answer to the
+// typed login is handed to the input as its net client would.
+TEST_F(FriendsCornerOverMenu, TheFriendRequestNoticeLiesClearOfThePanel) {
+    struct Shape {
+        int width, height;
+    };
+    for (const char* language : {"EN", "DE"}) {
+        VURNTest::UseTexts(*game, language);
+        for (const Shape& shape : {Shape{1280, 800}, Shape{2048, 1536}, Shape{700, 780}}) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(shape.width) + " x " +
+                         std::to_string(shape.height));
+            SignIn();
+            UseSurface(shape.width, shape.height);
+            OpenMenu();
+            ASSERT_NE(nullptr, Corner());
+            QOR::FriendList* panel = Corner()->GetPanel();
+            panel->ProcessDataEvent(Brask::Ptr<Brask::DataEvent>(new Brask::ConnectionEstablishedEvent(nullptr)),
+                                    nullptr);
+            TapOn(Corner()->GetOpenButton());
+            Frames(60);
+            ASSERT_TRUE(Corner()->IsShown());
+
+            QOR::UserFindAutocomplete* input = panel->GetFindFriendInput();
+            TapOn(input);
+            ASSERT_TRUE(input->IsFocused());
+            SDL_Event typed = {};
+            typed.type = SDL_TEXTINPUT;
+            std::strncpy(typed.text.text, "ben6", sizeof typed.text.text - 1);
+            s3eTextInputHandleSDLEvent(typed);
+            Frames(2);
+            QOR::AutocompleteLoginResponseMessage answer;
+            answer.SetLogins({{12, "ben6"}});
+            input->ProcessNetMessage(answer);
+            ASSERT_TRUE(panel->GetAddFriendButton()->IsEnabled());
+            QOR::PopupScene* popups = TheGame().GetPopupScene();
+            const size_t before = popups ? popups->GetRootArea()->GetChildren().size() : 0;
+            TapOn(panel->GetAddFriendButton());
+            popups = TheGame().GetPopupScene();
+            ASSERT_NE(nullptr, popups);
+            ASSERT_EQ(before + 1, popups->GetRootArea()->GetChildren().size()) << "a notice";
+            QOR::Component& notice = *popups->GetRootArea()->GetChildren().back();
+
+            const TextLegibility::Box box = TextLegibility::WorldBox(notice);
+            const TextLegibility::Box list = TextLegibility::WorldBox(*panel->GetListWindow());
+            const float right = menu->GetRootArea()->GetWidth(), bottom = menu->GetRootArea()->GetHeight();
+            EXPECT_GE(box.x0, list.x1) << "right of the panel's list";
+            EXPECT_TRUE(box.x0 >= -1 && box.y0 >= -1 && box.x1 <= right + 1 && box.y1 <= bottom + 1)
+                << "inside the window: " << box.x0 << ", " << box.y0 << ", " << box.x1 << ", " << box.y1;
+            for (const std::string& fault : TextLegibility::Misplaced(notice, box))
+                ADD_FAILURE() << fault;
+            Frames(250); // the notice goes
+            Key(s3eKey(126)); // the back key closes the panel
+            TheGame().ResetFriendlist();
+        }
+    }
 }
 
 // Each answer on a menu of its own: the profile screen it opens stays.

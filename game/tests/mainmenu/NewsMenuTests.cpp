@@ -15,6 +15,7 @@
 #include "VURNUpdateNewsWindow.h"
 #include "VURNWeb.h"
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -142,6 +143,42 @@ TEST_F(NewsMenu, TheWhatsNewWindowMarksTheNewsReadAndItsMoreButtonOpensThePage) 
     const std::vector<std::string> opened = opener->Opened(1);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].rfind("https://news.example.org/indexVURN.php?" + Stamp() + "&", 0), 0u) << opened[0];
+}
+
+// Back on the main menu three times (as after "Go to menu" or closing the
+// lobby, each a new menu): the what's-new window opens by itself once for
+// the shipped entry, then only from the news button; also when the
+// program's version lies below the entry's or the record cannot be written.
+TEST_F(NewsMenu, TheWhatsNewWindowOpensByItselfOnceForItsEntries) {
+    struct Case {
+        const char* name;
+        int version; // the program's
+        bool blocked; // the record cannot be written
+    } const cases[] = {
+        {"the program's version above the entry's", WindowsTest::kConfigVersion, false},
+        {"the program's version below the entry's", 1000, false},
+        {"the record cannot be written", WindowsTest::kConfigVersion, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->NewsShownThisRun() = 0; // as a program just started
+        game->version = c.version;
+        SeenNewsVersion(0);
+        std::filesystem::remove_all(root / "ram" / "seennews.yaml");
+        if (c.blocked)
+            std::filesystem::create_directories(root / "ram" / "seennews.yaml" / "blocked");
+        int opened = 0;
+        for (int visit = 0; visit < 3; ++visit) {
+            OpenMenu();
+            Brask::Ptr<QOR::Component> window = menu->GetRootArea()->GetChildrenByName("updateNews");
+            if (window && static_cast<VURN::UpdateNewsWindow*>(window.get())->IsShown()) {
+                ++opened;
+                TapOn(static_cast<VURN::UpdateNewsWindow*>(window.get())->GetPart("closeButton"));
+            }
+        }
+        EXPECT_EQ(1, opened);
+        std::filesystem::remove_all(root / "ram" / "seennews.yaml");
+    }
 }
 
 TEST_F(NewsMenu, EscapeClosesTheWhatsNewWindowBeforeAskingToLeave) {

@@ -14,6 +14,7 @@
 #include "VURNMenuScene1.h"
 #include "s3eFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -333,6 +334,78 @@ TEST_F(PauseMenu, TheVersionLineStaysOnScreenWhileTheGameLogShows) {
     EXPECT_EQ(pause.GetRootArea(), line->GetParent());
     pause.DisplayVersionInfo(false);
     EXPECT_EQ(pause.GetMenuLayer(), line->GetParent());
+}
+
+// An online game's menu at the shapes of common windows, for a player (three
+// rows of buttons on the left) and for a watcher: the session and version box
+// lies over no button, inside the window, at its full height, and the
+// watcher's header bar holds the watched game's title.
+TEST_F(PauseMenu, OnlineNothingLiesOverAButtonAndAWatchersHeaderHasItsTitle) {
+    struct Case {
+        const char* name;
+        SceneTest::Surface surface;
+        bool watching;
+    } const cases[] = {
+        {"player 1280 x 800", {1280, 800}, false}, {"watcher 1280 x 800", {1280, 800}, true},
+        {"player 2048 x 1536", {2048, 1536}, false}, {"player 700 x 780", {700, 780}, false},
+    };
+    struct Rect {
+        float x0, y0, x1, y1;
+    };
+    auto rectOf = [](QOR::Component& c) {
+        const CIwFVec2 a = c.GetWorldPosCenter2(CIwFVec2(0, 0));
+        const CIwFVec2 b = c.GetWorldPosCenter2(CIwFVec2(c.GetWidth(), c.GetHeight()));
+        return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    };
+    auto overlap = [](const Rect& a, const Rect& b) {
+        return a.x0 < b.x1 - 1 && b.x0 < a.x1 - 1 && a.y0 < b.y1 - 1 && b.y0 < a.y1 - 1;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PauseWorld world({}, false, c.surface);
+        world.SetPhase(PauseTest::kPoliticsPhase);
+        world.session->SetOnline(true);
+        world.session->SetSessionId(Brask::SessionId(4243));
+        world.session->SetSessionName("Gate live");
+        world.session->SetSpectate(c.watching);
+        if (c.watching)
+            world.session->SetThisPlayer(nullptr);
+        Open(world);
+        PauseScene& pause = world.Pause();
+        if (!c.watching) {
+            ASSERT_TRUE(Offered(pause, pause.GetResignButton())) << "the third row on the left";
+        }
+        const Rect screen{0, 0, pause.GetRootArea()->GetWidth(), pause.GetRootArea()->GetHeight()};
+        std::vector<QOR::Component*> over{pause.GetVersionInfo()};
+        if (c.watching) {
+            QOR::UITextArea* title = pause.GetSessionLabel();
+            ASSERT_NE(nullptr, title) << "the header bar holds a title";
+            EXPECT_TRUE(title->IsVisible());
+            EXPECT_EQ(std::string(world.App().GetCommonTexts()->Msg("spectate_pause_title", "Gate live").c_str()),
+                      std::string(title->GetText().c_str()));
+            const Rect bar = rectOf(*pause.GetSeparator()), label = rectOf(*title);
+            EXPECT_TRUE(label.y0 >= bar.y0 && label.y1 <= bar.y1) << "on the header bar";
+            over.push_back(title);
+        }
+        // Its three lines keep their size: the corner with room for the box whole.
+        EXPECT_NEAR(130, pause.GetVersionInfo()->GetHeight(), 0.5f) << "the box's full height";
+        for (QOR::Component* part : over) {
+            ASSERT_NE(nullptr, part);
+            const Rect r = rectOf(*part);
+            EXPECT_TRUE(r.x0 >= screen.x0 - 1 && r.y0 >= screen.y0 - 1 && r.x1 <= screen.x1 + 1 &&
+                        r.y1 <= screen.y1 + 1)
+                << part->GetQORClassName() << " inside the window";
+            for (const auto& button : pause.GetButtonPanel()->GetChildren()) {
+                if (!button->IsVisible())
+                    continue;
+                const Rect b = rectOf(*button);
+                EXPECT_FALSE(overlap(r, b)) << part->GetQORClassName() << " (" << r.x0 << ", " << r.y0 << ", "
+                                            << r.x1 << ", " << r.y1 << ") over the button "
+                                            << static_cast<SettingsButton*>(button.get())->GetText().c_str() << " ("
+                                            << b.x0 << ", " << b.y0 << ", " << b.x1 << ", " << b.y1 << ")";
+            }
+        }
+    }
 }
 
 TEST_F(RomDrive, DeveloperButtonsToggleEditModeAndTheSavedSwitchOption) {

@@ -36,6 +36,8 @@ public:
     void SetLoadingState(int state) { loadingState = state; }
     // Sent events go to this manager (none by default).
     void SetEventManager(Brask::Ptr<Brask::BaseEventManager> manager) { eventManager = manager; }
+    // The lobby's name of an online game.
+    void SetSessionName(const Brask::String& name) { sessionName = name; }
     using VURN::GameSession::PreparePassAndPlay;
 };
 
@@ -47,8 +49,9 @@ class PauseWorld : public VURNTest::GameWorld<SceneTest::ScreenGame, PauseSessio
 public:
     // Seat 0 is this device's player; `prepare` shapes the configuration
     // before the board and its pause scene load.
-    explicit PauseWorld(const std::function<void(VURN::SessionConfig&)>& prepare = {}, bool tutorial = false) {
-        game = SceneTest::ScreenGame::Headless();
+    explicit PauseWorld(const std::function<void(VURN::SessionConfig&)>& prepare = {}, bool tutorial = false,
+                        SceneTest::Surface surface = {}) {
+        game = SceneTest::ScreenGame::Headless(surface.width, surface.height);
         game->GetAnalytics().SetInterface(&analytics);
         // Effects play at full volume, so that clicks are asked for.
         game->SetOptions(Brask::Ptr<Brask::Options>(new Brask::Options("ram://options")));

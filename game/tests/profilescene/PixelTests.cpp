@@ -83,6 +83,56 @@ TEST_F(ProfilePixels, TheAccountFormsHintsShowInEachLanguage) {
     game->SetOptions(nullptr);
 }
 
+// Every input of the first-start dialog and of the account forms, empty,
+// shows its hint, and the hint reads on the input's cream at 4.5 : 1 or
+// more (lighter than typed text, never faint), in English and German.
+TEST_F(ProfilePixels, EveryInputsHintShowsAndReads) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    game->SetOptions(Ptr<Brask::Options>(new Brask::Options("ram://options")));
+    struct Form {
+        const char* name;
+        VURN::ProfileVisualizationStyle style;
+    } const forms[] = {{"first start", VURN::PVS_CREATE_NO_CANCEL},
+                       {"new account", VURN::PVS_ACCOUNT_NEW},
+                       {"login", VURN::PVS_LOGIN}};
+    for (const char* language : {"EN", "DE"}) {
+        game->ChangeLanguage(language);
+        game->GetOptions()->SetLanguage(language, false);
+        for (const Form& form : forms) {
+            SCOPED_TRACE(std::string(language) + " " + form.name);
+            Ptr<VURN::ProfileScene> screen(new VURN::ProfileScene(scene.get(), form.style));
+            game->AddScene(screen.get());
+            screen->SetSceneActive(true);
+            Frames(60);
+            ScenePixels::Draw(*game, *renderer, kClear);
+            SaveFrame((std::string("profile_hints_") + language + "_" + std::to_string(int(form.style)) + ".png")
+                          .c_str());
+            std::vector<VURN::LabelInput*> inputs{screen->GetNameInput()};
+            if (form.style != VURN::PVS_CREATE_NO_CANCEL)
+                inputs.push_back(screen->GetPasswordInput());
+            if (form.style == VURN::PVS_ACCOUNT_NEW) {
+                inputs.push_back(screen->GetEmailInput());
+                inputs.push_back(screen->GetRepeatInput());
+            }
+            for (VURN::LabelInput* input : inputs) {
+                ASSERT_NE(nullptr, input);
+                QOR::BMLabel* hint = input->GetHintLabel();
+                ASSERT_NE(nullptr, hint);
+                SCOPED_TRACE(input->GetHint().c_str());
+                if (!input->GetText().isEmpty())
+                    continue; // a remembered login: its text, not the hint
+                EXPECT_TRUE(input->IsVisible() && hint->IsVisible() && !input->GetHint().isEmpty())
+                    << "the empty input shows its hint";
+                for (const std::string& fault : TextLegibility::Faults(*input, {0, 0, 2048, 1536}))
+                    ADD_FAILURE() << fault;
+            }
+            game->RemoveScene(screen.get(), false);
+            Frames(2);
+        }
+    }
+    game->SetOptions(nullptr);
+}
+
 // The avatar chooser's captions (the gender button and the colour
 // button, in each seat colour) lie on their buttons and read against their
 // wood.

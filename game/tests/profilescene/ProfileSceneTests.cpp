@@ -324,6 +324,29 @@ TEST_F(ProfileScreen, EachFormsInputsHintWhatTheFormAsksFor) {
     EXPECT_NE(Common("prof_hint_create_password"), std::string(screen->GetPasswordInput()->GetHint().c_str()));
 }
 
+// A password typed into the login form, then "New account": the new
+// form's fields start empty and unfocused, each showing its hint, and
+// what is typed next goes nowhere until a field is tapped.
+TEST_F(ProfileScreen, TheNewAccountFormOpensWithEveryFieldEmptyAndHinted) {
+    AddStored("ann", 1);
+    store->SetActiveProfile("ann");
+    Open(VURN::PVS_LOGIN);
+    TypeInto(screen->GetPasswordInput(), "secret");
+    ASSERT_EQ("secret", std::string(screen->GetPasswordInput()->GetText().c_str()));
+    TapOn(screen->GetSecondButton());
+    ASSERT_EQ(VURN::PVS_ACCOUNT_NEW, screen->GetVisualizationStyle());
+    for (VURN::LabelInput* input : {screen->GetNameInput(), screen->GetEmailInput(), screen->GetPasswordInput(),
+                                    screen->GetRepeatInput()}) {
+        SCOPED_TRACE(input->GetHint().c_str());
+        EXPECT_TRUE(input->GetText().isEmpty());
+        EXPECT_FALSE(input->IsFocused());
+        ASSERT_NE(nullptr, input->GetHintLabel());
+        EXPECT_TRUE(input->GetHintLabel()->IsVisible()) << "the hint shows";
+    }
+    TypeHere("x");
+    EXPECT_TRUE(screen->GetPasswordInput()->GetText().isEmpty()) << "no hidden field takes the keys";
+}
+
 TEST_F(ProfileScreen, LoginStylesFillTheLoginAsTheirOpenerAsks) {
     AddStored("ann", 1);
     store->SetActiveProfile("ann");

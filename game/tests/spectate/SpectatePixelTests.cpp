@@ -3,6 +3,10 @@
 // as PNG for a person to look at.
 #include "PixelWorld.h"
 
+#include "BraskOptions.h"
+#include "TextLegibility.h"
+#include "VURNSpectateInputWindow.h"
+
 #include "VURNAvatar.h"
 #include "VURNComponentsLoader.h"
 #include "VURNGameEventsCivil.h"
@@ -81,6 +85,33 @@ TEST_F(SpectatePixels, TheReplayWindowWithTwelveRounds) {
     ASSERT_EQ(12u, window->GetSlider()->GetLabels().size());
     EXPECT_GT(Differing(*window->GetSlider(), CIwColour(0, 0, 0, 255), 20), 1000) << "the slider is drawn";
     EXPECT_GT(Differing(*window->GetSendButton(), CIwColour(0, 0, 0, 255), 20), 500);
+}
+
+// The code input's hint, shown while nothing is typed, reads on the input
+// at 4.5 : 1 or more in English and German. Saved as
+// spectate_input_<language>.png.
+TEST_F(SpectatePixels, TheCodeInputsHintReads) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    game->SetOptions(Ptr<Brask::Options>(new Brask::Options("ram://options")));
+    for (const char* language : {"EN", "DE"}) {
+        SCOPED_TRACE(language);
+        game->ChangeLanguage(language);
+        game->GetOptions()->SetLanguage(language, false);
+        Ptr<VURN::SpectateInputWindow> window = game->ShowSpectateInputWindow();
+        ASSERT_TRUE(window);
+        Frames(40);
+        DrawScenes();
+        SaveFrame((std::string("spectate_input_") + language + ".png").c_str());
+        QOR::UIInputBox& input = *window->GetSessionIdInput();
+        ASSERT_TRUE(input.GetText().isEmpty());
+        ASSERT_NE(nullptr, input.GetHintLabel());
+        EXPECT_TRUE(input.GetHintLabel()->IsVisible() && !input.GetHint().isEmpty()) << "the hint shows";
+        for (const std::string& fault : TextLegibility::Faults(input, {0, 0, 2048, 1536}))
+            ADD_FAILURE() << fault;
+        window->CloseWindow(false);
+        Frames(5);
+    }
+    game->SetOptions(nullptr);
 }
 
 } // namespace
