@@ -811,6 +811,12 @@ public:
     static bool ChangePlayerZoomOption();
     // The science prize is still to be won: the board shows its medal.
     bool IsVorneskPrizeAvailable() const;
+    // Games of every type but pass-and-play, tutorial and campaign have
+    // their statistics uploaded.
+    static bool UploadsStatistics(int gameType);
+    // Hands the finished game's statistics log, with the players, to the
+    // application's uploader (when it has one and the type uploads).
+    void SendGameStatistics(const std::vector<Brask::Ptr<Player>>& players);
     // Online: the top bar's turn timer counts for the first seat on turn.
     void ShowTurnTimers();
 

@@ -1,14 +1,17 @@
-// What the session hands the screens: the edit-mode editor it keeps, this
-// device's seat while spectating, the board's zoom option, the science
-// prize still on the board and the top bar's turn timer.
+// What the session hands the screens and services: the edit-mode editor it
+// keeps, this device's seat while spectating, the board's zoom option, the
+// science prize still on the board, the top bar's turn timer and the
+// finished game's statistics upload.
 #include "VURNGameSession.h"
 
 #include "BraskBaseGame.h"
 #include "BraskOptions.h"
 #include "QORCountDownTimer.h"
 #include "VURNEditValues.h"
+#include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNPlayer.h"
+#include "VURNStatsUploader.h"
 
 namespace VURN {
 
@@ -35,6 +38,18 @@ bool GameSession::ChangePlayerZoomOption() {
     Brask::BaseGame* game = Brask::GetGame();
     const Brask::Options* options = game ? game->GetOptions() : nullptr;
     return !options || options->GetBool("switchPlayerOption", true);
+}
+
+bool GameSession::UploadsStatistics(int gameType) {
+    return gameType != GTHotSeat && gameType != GTTutorial && gameType != GTCampaign;
+}
+
+void GameSession::SendGameStatistics(const std::vector<Brask::Ptr<Player>>& players) {
+    Game* game = GetVURNGame();
+    StatsUploader* uploader = game ? game->GetStatsUploader() : nullptr;
+    if (!UploadsStatistics(GetGameType()) || !uploader || !GetStats())
+        return;
+    uploader->StoreStat(this, players, GetStats()->GetAsStr());
 }
 
 bool GameSession::IsVorneskPrizeAvailable() const {
