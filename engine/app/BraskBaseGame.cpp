@@ -14,6 +14,7 @@
 #include "s3eSurface.h"
 #include "s3eTimer.h"
 #include "imgui_impl_qor.h"
+#include "s3eFirebase.h"
 
 #include <SDL.h>
 #include <imgui.h>
@@ -94,6 +95,7 @@ void BaseGame::applyPins() {
 void BaseGame::AddScene(BaseScene* scene) {
     if (!scene)
         return;
+    s3eFirebaseLogCrashContextMessage(String::Format("AddScene(%s)", scene->GetQORClassName()).c_str());
     Ptr<BaseScene> hold(scene);
     scene->SetGame(this);
     scenes.push_back(hold);
@@ -114,6 +116,9 @@ void BaseGame::AddPermanentScene(BaseScene* scene) {
 }
 
 void BaseGame::RemoveScene(BaseScene* scene, bool safely) {
+    s3eFirebaseLogCrashContextMessage(
+        String::Format("RemoveScene(%s%s)", scene ? scene->GetQORClassName() : "nullptr", safely ? ", safely" : "")
+            .c_str());
     int position = scenePosition(scene);
     if (position < 0)
         return;

@@ -4,6 +4,8 @@
 
 #include "s3eKeyboard.h"
 
+#include <imgui.h>
+
 namespace Brask {
 
 namespace {
@@ -17,6 +19,10 @@ const int kKeyBack = 126;
 int32_t BaseGame::KeyboardHandler(void* systemData, void* userData) {
     auto* game = static_cast<BaseGame*>(userData);
     auto* event = static_cast<s3eKeyboardEvent*>(systemData);
+    // Keys typed into the developer console are the console's alone: no
+    // scene sees them, and they neither start nor end a repeat.
+    if (ImGui::GetCurrentContext() && ImGui::GetIO().WantCaptureKeyboard)
+        return 0;
     if (game && event && !game->destroying)
         game->HandleKeyboardEvent(event);
     return 0;

@@ -13,18 +13,11 @@ namespace {
 // The process-wide gesture engine, made and fed by the application.
 GestureEngine* g_GestureEngine = nullptr;
 bool g_OwnsResourceManager = false;
-
-// The default resource group (id 0), the one scenes release by default.
-const ResourceGroup& defaultGroup() {
-    static ResourceGroup group("default");
-    return group;
-}
 } // namespace
 
 GestureEngine* BaseApp::GetGestureEngine() { return g_GestureEngine; }
 
 void BaseApp::startModuleServices() {
-    defaultGroup();
     if (!ResourceManager::GetInstance()) {
         new ResourceManager();
         g_OwnsResourceManager = true;
@@ -84,8 +77,8 @@ void BaseGame::ResetGestures(BaseScene* scene) {
 
 void BaseGame::ReleaseDefaultResources() {
     if (ResourceManager* resources = ResourceManager::GetInstance()) {
-        resources->RemoveGroup(defaultGroup());
-        resources->SetCurrentGroup(defaultGroup());
+        resources->RemoveGroup(RG_DEFAULT);
+        resources->SetCurrentGroup(RG_DEFAULT);
     }
 }
 

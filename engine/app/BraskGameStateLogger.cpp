@@ -29,12 +29,22 @@ void GameStateLogger::LogDevice() {
     const struct {
         const char* key;
         int property;
-    } keys[] = {{"DeviceOS", S3E_DEVICE_OS},           {"DeviceClass", S3E_DEVICE_CLASS},
-                {"DeviceID", S3E_DEVICE_ID},           {"DeviceArchitecture", S3E_DEVICE_ARCHITECTURE},
+    } keys[] = {{"DeviceOS", S3E_DEVICE_OS},
+                {"DeviceClass", S3E_DEVICE_CLASS},
+                {"DeviceID", S3E_DEVICE_ID},
+                {"DeviceArchitecture", S3E_DEVICE_ARCHITECTURE},
+                {"DeviceUDID", S3E_DEVICE_UNIQUE_ID},
                 {"DeviceS3EVersion", 9}};
     for (const auto& k : keys) {
         const char* value = s3eDeviceGetString(k.property);
-        LogWithoutTimeStamp(k.key, value ? value : "");
+        String text(value ? value : "");
+        // The file goes out with reports, and a device identifier never
+        // does: the key holds a digest that tells two devices apart without
+        // naming either. The prefix keeps it from matching a plain digest
+        // of the identifier made anywhere else.
+        if (k.property == S3E_DEVICE_UNIQUE_ID && !text.isEmpty())
+            text = (String("GameStateLogger:") + text).GetMD5();
+        LogWithoutTimeStamp(k.key, text.c_str());
     }
     LogCurrTime();
 }

@@ -5,8 +5,12 @@
 namespace Brask {
 
 namespace {
-int nextGroup = 0;
-const char* groupNames[ResourceGroup::kMaxGroups] = {};
+// The engine's own groups hold their ids from the start, whatever order the
+// static groups of scenes and subsystems are made in: the text engine and
+// the scenes file under ids 0 and 2, and a scene's group taking one of them
+// would be released with (or release) the engine's resources.
+const char* groupNames[ResourceGroup::kMaxGroups] = {"default", "permanent", "fonts"};
+int nextGroup = RG_FONTS + 1;
 } // namespace
 
 void Resource::Load() {

@@ -23,9 +23,16 @@ public:
     bool countLoads = false;
 };
 
-// A group id (one byte) taken from a process-wide counter at construction.
-// There are 64 ids; a group made after them is invalid and the resource
-// manager refuses to file anything under it.
+// The engine's own groups, whose ids no other group takes: the default
+// group scenes release and rich-text pictures are filed under, the group
+// whose resources are never released, and the rich-text fonts' group.
+constexpr unsigned char RG_DEFAULT = 0;
+constexpr unsigned char RG_PERMANENT = 1;
+constexpr unsigned char RG_FONTS = 2;
+
+// A group id (one byte) taken from a process-wide counter at construction,
+// after the engine's own ids. There are 64 ids; a group made after them is
+// invalid and the resource manager refuses to file anything under it.
 class ResourceGroup {
 public:
     static constexpr int kMaxGroups = 64;

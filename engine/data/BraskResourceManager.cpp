@@ -127,9 +127,14 @@ Resource* ResourceManager::Get(const unsigned& key, const char*) const {
 }
 
 void ResourceManager::RemoveGroup(const ResourceGroup& group) {
-    if (!group.IsValid())
+    if (group.IsValid())
+        RemoveGroup(group.GetId());
+}
+
+void ResourceManager::RemoveGroup(unsigned char group) {
+    if (group >= ResourceGroup::kMaxGroups)
         return;
-    std::vector<unsigned>& keys = groupKeys[group.GetId()];
+    std::vector<unsigned>& keys = groupKeys[group];
     for (unsigned key : keys)
         table.erase(key);
     keys.clear();

@@ -23,11 +23,6 @@ class ResSpineSkeletonData;
 class ResTexture;
 class Texture;
 
-// Groups the text engine files its fetches under: rich-text pictures and
-// rich-text fonts.
-constexpr unsigned char RG_DEFAULT = 0;
-constexpr unsigned char RG_FONTS = 2;
-
 class ResourceManager {
 public:
     enum UsingSD {
@@ -64,6 +59,8 @@ public:
     bool Add(Resource* resource);
     Resource* Get(const unsigned& key, const char* name) const;
     void RemoveGroup(const ResourceGroup& group);
+    // By id, for the engine's own groups (RG_DEFAULT, ...).
+    void RemoveGroup(unsigned char group);
     // The keys filed under a group id, in filing order; empty for an
     // invalid id. A key may outlive its resource (Get then answers null).
     const std::vector<unsigned>& GetGroupKeys(unsigned char group) const;

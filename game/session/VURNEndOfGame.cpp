@@ -58,27 +58,14 @@ int cultureOf(const Player* player) {
 
 const Brask::BraskPlayerI* named(const Player* player) { return player; }
 
-// A finished single-player or online game leaves its statistics log with
-// the active profile's uploader and, as one usage event, with the analytics
-// (which send nothing unless the player agreed); pass-and-play, tutorial,
-// challenge and watched games do not.
-void HandStatsOver(GameSession& session, bool online, bool challenge) {
+// The finished game's statistics log also goes out as one usage event
+// (which sends nothing unless the player agreed), for the games whose
+// statistics are uploaded: challenges and watched games among them.
+void SendStatisticsEvent(GameSession& session) {
     Game* game = GetVURNGame();
-    const int type = session.GetGameType();
-    if (!game || !session.GetStats() || session.IsTutorial() || session.IsSpectate() || challenge)
+    if (!game || !session.GetStats() || !GameSession::UploadsStatistics(session.GetGameType()))
         return;
-    if (type != GameSession::GTSinglePlayer && !(online && type == GameSession::GTMultiPlayer))
-        return;
-    const Brask::String log = session.GetStats()->GetAsStr();
-    game->GetAnalytics().EndOfGameStatistics(session.GetSessionId(), log);
-    StatsUploader* uploader = game->GetStatsUploader();
-    if (!uploader)
-        return;
-    std::vector<Brask::Ptr<Player>> players;
-    for (int i = 0; i < session.GetPlayersCount(); ++i)
-        if (Player* player = session.GetVURNPlayer(i))
-            players.emplace_back(player);
-    uploader->StoreStat(&session, players, log);
+    game->GetAnalytics().EndOfGameStatistics(session.GetSessionId(), session.GetStats()->GetAsStr());
 }
 
 // Named apart from the other sources' helpers of the same name; the keys
@@ -450,7 +437,6 @@ void GameSession::EndOfGame::StepResults() {
 
     LogFinalResults();
     session->EndOfGameAchievements();
-    HandStatsOver(*session, online, !scenario.isEmpty());
 
     if (headless || !online || session->IsSpectate()) {
         // Nobody waits for the rank at a headless table, but the server of
@@ -609,6 +595,8 @@ void GameSession::EndOfGame::CheckChallengeResult(int& result, int& previous) {
 }
 
 void GameSession::EndOfGame::ResolveEoGCalls() {
+    session->SendGameStatistics(results);
+    SendStatisticsEvent(*session);
     if (!session->IsOnline()) {
         OnPlayersSessionEnd();
         return;

@@ -83,7 +83,8 @@ public:
     class ColonisationUnitSacrificingState;
     class ShowInfoDialogState;
 
-    enum CardSet { CS_ORIGINAL = 0, CS_REBALANCED = 1, CS_EXPANSION = 2, CS_MIX = 3 };
+    // The configuration also takes 4, the trade-fair demonstration.
+    enum CardSet { CS_ORIGINAL = 0, CS_REBALANCED = 1, CS_EXPANSION = 2, CS_MIX = 3, CS_ESSEN_DEMO = 4 };
     enum GameType {
         GTHotSeat = 0,
         GTSinglePlayer = 1,
@@ -811,6 +812,16 @@ public:
     static bool ChangePlayerZoomOption();
     // The science prize is still to be won: the board shows its medal.
     bool IsVorneskPrizeAvailable() const;
+    // With the trade-fair demonstration's card set only: the demonstration's
+    // note of `step` (1 at the deal, 2 on reaching age II) in a dialog the
+    // game waits for.
+    void ShowEssenDemoDialog(int step);
+    // Games of every type but pass-and-play, tutorial and campaign have
+    // their statistics uploaded.
+    static bool UploadsStatistics(int gameType);
+    // Hands the finished game's statistics log, with the players, to the
+    // application's uploader (when it has one and the type uploads).
+    void SendGameStatistics(const std::vector<Brask::Ptr<Player>>& players);
     // Online: the top bar's turn timer counts for the first seat on turn.
     void ShowTurnTimers();
 

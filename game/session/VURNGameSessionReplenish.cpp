@@ -99,6 +99,8 @@ void GameSession::ReplenishCards::OneStep(float) {
             row->FillEmptySlotsFromDeck(session->GetActCivilDeck());
         }
         session->SwitchBackState(true);
+        if (session->GetCurrentAge() == 2)
+            session->ShowEssenDemoDialog(2);
         break;
     default:
         session->SwitchBackState(true);

@@ -1,14 +1,21 @@
-// What the session hands the screens: the edit-mode editor it keeps, this
-// device's seat while spectating, the board's zoom option, the science
-// prize still on the board and the top bar's turn timer.
+// What the session hands the screens and services: the edit-mode editor it
+// keeps, this device's seat while spectating, the board's zoom option, the
+// science prize still on the board, the top bar's turn timer, the
+// trade-fair demonstration's notes and the finished game's statistics upload.
 #include "VURNGameSession.h"
 
 #include "BraskBaseGame.h"
 #include "BraskOptions.h"
 #include "QORCountDownTimer.h"
+#include "VURNBasicInfoDialog.h"
 #include "VURNEditValues.h"
+#include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNPlayer.h"
+#include "VURNRulesText.h"
+#include "VURNSessionConfig.h"
+#include "VURNShowInfoDialogState.h"
+#include "VURNStatsUploader.h"
 
 namespace VURN {
 
@@ -16,6 +23,9 @@ namespace {
 
 constexpr uint8_t kOwnTimerOpacity = 255;
 constexpr uint8_t kOtherTimerOpacity = 170;
+constexpr float kDemoDialogWidth = 1400;
+constexpr float kDemoDialogHeight = 880;
+constexpr int kDemoDialogLayer = 7;
 
 } // namespace
 
@@ -35,6 +45,29 @@ bool GameSession::ChangePlayerZoomOption() {
     Brask::BaseGame* game = Brask::GetGame();
     const Brask::Options* options = game ? game->GetOptions() : nullptr;
     return !options || options->GetBool("switchPlayerOption", true);
+}
+
+void GameSession::ShowEssenDemoDialog(int step) {
+    if (!sessionConfig || sessionConfig->cardSet != CS_ESSEN_DEMO)
+        return;
+    Brask::Ptr<BasicInfoDialog> dialog(new BasicInfoDialog(Brask::String(), kDemoDialogWidth, kDemoDialogHeight));
+    dialog->SetDrawLayer(kDemoDialogLayer);
+    dialog->SetAnimLayer(kDemoDialogLayer);
+    const Brask::String key = Brask::String::Format("dt-essen-info-%d", step);
+    dialog->PutTextLabel("<br/><img src='exp_data/img/essen_dialog.png' h='800'/><br/>" + GameText(key.c_str()));
+    SetSubState(Brask::Ptr<QOR::State>(new ShowInfoDialogState(gameScene.get(), dialog)), true);
+}
+
+bool GameSession::UploadsStatistics(int gameType) {
+    return gameType != GTHotSeat && gameType != GTTutorial && gameType != GTCampaign;
+}
+
+void GameSession::SendGameStatistics(const std::vector<Brask::Ptr<Player>>& players) {
+    Game* game = GetVURNGame();
+    StatsUploader* uploader = game ? game->GetStatsUploader() : nullptr;
+    if (!UploadsStatistics(GetGameType()) || !uploader || !GetStats())
+        return;
+    uploader->StoreStat(this, players, GetStats()->GetAsStr());
 }
 
 bool GameSession::IsVorneskPrizeAvailable() const {

@@ -173,6 +173,8 @@ void GameSession::DoSwitchToPlayerHotseat(Brask::Ptr<Player> player) {
     Brask::String seen = Brask::String::Format("ev_seen_%s", local->GetPlayerColorAsString().c_str());
     setValue(reloadData, seen.c_str(), new Brask::ConfigScalar(GetEventsNum()));
     setValue(reloadData, "leader", new Brask::ConfigScalar(leaderOf(player.get())));
+    // No readable copy of it is left beside it: nothing would read one, and
+    // it would be one more file in the player's folder.
     Brask::String path = eventSaver.GetFilePath("pap_reload.config");
     if (!passAndPlayReloadData->SaveAsBinaryFile(path.c_str(), Brask::Config::COMPRESSION_LZ4))
         IwTrace(GAME, ("The pass-and-play hand-over file %s could not be written", path.c_str()));

@@ -203,6 +203,7 @@ void GameSession::InitGameState::HandOver() {
         overview->SetTurnPlayer(session->GetTurnPlayer());
     session->SetState(Brask::Ptr<QOR::State>(new InitPlayerRound(scene, false)), true);
     session->TutorialSignal("dealt");
+    session->ShowEssenDemoDialog(1);
 }
 
 } // namespace VURN

@@ -256,9 +256,14 @@ void PA::Init() {
         internationalAgreementPending = true;
     }
 
-    if (image->GetWarDeclaredByMe()) {
+    if (UnresolvedAction* war = image->GetWarDeclaredByMe()) {
         session->UpdateGameSituation(7, player);
-        if (image->GetMaxStrengthBonusForHimejiCastle(true) > 0 || image->GetMaxStrengthBonusForHimejiCastle(false) >= 1)
+        // Either side's castle opens the war with its sacrifice: the
+        // attacker's own, or the one of the seat the war is declared on.
+        const Player* target = war->GetTargetPlayer();
+        const PlayerImage* targetImage = target ? target->GetPlayerImage() : nullptr;
+        if (image->GetMaxStrengthBonusForHimejiCastle(true) > 0 ||
+            (targetImage && targetImage->GetMaxStrengthBonusForHimejiCastle(false) >= 1))
             InitialiseWarHimejiSacrifice();
         else
             InitialiseWarOverTechResolution();
@@ -366,7 +371,7 @@ void PA::InitialiseWarHimejiSacrifice() {
     PublishPhase();
     // The defender sacrifices first when its castle can give strength.
     Player* target = war ? war->GetTargetPlayer() : nullptr;
-    if (target && session->GetTurnPlayer()->GetPlayerImage()->GetMaxStrengthBonusForHimejiCastle(false) > 0)
+    if (target && target->GetPlayerImage() && target->GetPlayerImage()->GetMaxStrengthBonusForHimejiCastle(false) > 0)
         actingPlayer = Brask::Ptr<Player>(target);
     CreateWarCastleDialog();
 }

@@ -115,7 +115,8 @@ int PA::ProcessPlayer(Brask::Ptr<QOR::Player> qorPlayer) {
     case ZorrickAbility:
     case VitramondAbility:
     case PoliticsResolution:
-        sent = ai->ResolveEventChoice();
+        if (subStep == SubStepNone)
+            sent = ai->ResolveEventChoice();
         break;
     case EventsEvaluation:
         if (subStep == SubStepNone)

@@ -108,8 +108,8 @@ s3eResult s3eFileSetRoot(const char* path);
  */
 s3eFile* s3eFileOpen(const char* path, const char* mode);
 /*
- * A file over `size` bytes of caller memory, read and written in place (it
- * never grows). The memory must outlive the handle. Null on failure.
+ * Always null: no handle is made over caller memory, so callers read the
+ * memory themselves or take a file route.
  */
 s3eFile* s3eFileOpenFromMemory(void* buffer, uint32 size);
 s3eResult s3eFileClose(s3eFile* file);

@@ -40,6 +40,7 @@
 #include "UiArtActionMenu.h"
 #include "UiArtCaptions.h"
 #include "UiArtChallengeResult.h"
+#include "UiArtDemo.h"
 #include "UiArtCardMenus.h"
 #include "UiArtAvatars.h"
 #include "UiArtCardList.h"
@@ -155,6 +156,7 @@ int main(int argc, char** argv) {
         !UiArt::WriteTurnDialogPictures(argv[1]) || !UiArt::WriteAggressionPictures(argv[1]) || !UiArt::WriteCardListPictures(argv[1]) || !UiArt::WriteAchievementPictures(argv[1], std::filesystem::path(argv[2]) / ".." / "achievements" / "achi.yaml") || !UiArt::WriteCardMenuPictures(argv[1]) ||
         !UiArt::WriteCaptionPictures(argv[1], argv[3]) || !UiArt::WriteEndOfGamePictures(argv[1]) ||
         !UiArt::WriteChallengeResultPictures(argv[1]) || !UiArt::WriteCreditsPictures(argv[1]) ||
+        !UiArt::WriteDemoPictures(argv[1]) ||
         !UiArt::WriteGameLobbyPictures(argv[1]) ||
         !UiArt::WriteFriendPanelPictures(argv[1]) ||
         !UiArt::WriteProfileWindowPictures(argv[1])) {

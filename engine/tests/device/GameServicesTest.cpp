@@ -5,6 +5,7 @@
 #include "BraskNetMessageObject.h"
 #include "EngineDriveFixture.h"
 #include "TestGame.h"
+#include "s3eDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,23 @@ TEST_F(GameServices, StateLoggerKeepsTheLastValueOfEachKey) {
     EXPECT_NE(text.find("BuildVersion"), std::string::npos);
     EXPECT_NE(text.find("DeviceOS"), std::string::npos);
     EXPECT_EQ(logger.GetEntries()->GetNodes().count(String("Time")), 1u);
+}
+
+// The file is attached to reports: the device's unique id is kept only as
+// a digest, which still tells two devices apart.
+TEST_F(GameServices, StateLoggerWritesEverySixDeviceKeysWithoutTheUniqueId) {
+    GameStateLogger logger("ram://state.yaml");
+    logger.LogDevice();
+    for (const char* key :
+         {"DeviceOS", "DeviceClass", "DeviceID", "DeviceArchitecture", "DeviceUDID", "DeviceS3EVersion", "Time"})
+        EXPECT_EQ(logger.GetEntries()->GetNodes().count(String(key)), 1u) << key;
+    const std::string id = s3eDeviceGetString(S3E_DEVICE_UNIQUE_ID);
+    ASSERT_FALSE(id.empty());
+    const std::string digest = logger.GetEntries()->GetValueAsString("DeviceUDID", "").c_str();
+    EXPECT_EQ(digest.size(), 32u);
+    EXPECT_EQ(digest.find_first_not_of("0123456789abcdef"), std::string::npos) << digest;
+    EXPECT_EQ(readHost("ram/state.yaml").find(id), std::string::npos);
+    EXPECT_NE(digest, std::string(String(id.c_str()).GetMD5().c_str())) << "not the plain digest of the id";
 }
 
 TEST_F(GameServices, AskingForFilesSendsOnlyNewNames) {

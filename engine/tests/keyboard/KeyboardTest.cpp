@@ -3,6 +3,7 @@
 #include "TestGame.h"
 
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 using namespace Brask;
 using BraskTest::LogScene;
@@ -130,3 +131,28 @@ TEST_F(Keyboard, BackKeyReleaseAsksScenesFromTheTop) {
 }
 
 } // namespace
+
+// While the developer console holds the keyboard, the platform's key events
+// reach no scene and leave the repeats as they are.
+TEST_F(Keyboard, KeysTheConsoleCapturesReachNoScene) {
+    upper->keyAnswer = 2;
+    s3eKeyboardEvent held{30, 1};
+    BaseGame::KeyboardHandler(&held, game.get());
+    ASSERT_EQ(game->GetRepeatKeys().count(30), 1u);
+    log.clear();
+
+    ImGuiContext* console = ImGui::CreateContext();
+    ImGui::GetIO().WantCaptureKeyboard = true;
+    s3eKeyboardEvent typed{20, 1};
+    BaseGame::KeyboardHandler(&typed, game.get());
+    s3eKeyboardEvent released{30, 0};
+    BaseGame::KeyboardHandler(&released, game.get());
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(game->GetRepeatKeys().count(20), 0u);
+    EXPECT_EQ(game->GetRepeatKeys().count(30), 1u) << "the release went to the console";
+
+    ImGui::GetIO().WantCaptureKeyboard = false;
+    BaseGame::KeyboardHandler(&typed, game.get());
+    EXPECT_EQ(countOf("key upper 20"), 1);
+    ImGui::DestroyContext(console);
+}

@@ -8,6 +8,7 @@
 #include "BraskResTexture.h"
 #include "BraskResourceManager.h"
 #include "EngineDriveFixture.h"
+#include "TestGame.h"
 
 #include <cctype>
 
@@ -132,6 +133,36 @@ TEST_F(ResourceManagerTest, GroupsAreReleasedTogether) {
     manager->RemoveAll();
     EXPECT_EQ(destroyed, 3);
     EXPECT_EQ(manager->GetCount(), 0u);
+}
+
+// Scenes' groups are static objects made in whatever order the program
+// starts them; the engine's own ids never go to one of them.
+TEST_F(ResourceManagerTest, EngineGroupsKeepTheirIdsWhicheverGroupIsMadeFirst) {
+    const ResourceGroup& scene = groupB();
+    EXPECT_GT(scene.GetId(), RG_FONTS);
+    EXPECT_STREQ(ResourceGroup::GetGroupName(RG_DEFAULT), "default");
+    EXPECT_STREQ(ResourceGroup::GetGroupName(RG_PERMANENT), "permanent");
+    EXPECT_STREQ(ResourceGroup::GetGroupName(RG_FONTS), "fonts");
+
+    // A scene's default release takes what was filed under the default
+    // group, and neither the fonts nor another scene's resources.
+    int destroyed = 0;
+    manager->SetCurrentGroup(RG_DEFAULT);
+    ASSERT_TRUE(manager->Add(new CountingResource("picture", &destroyed)));
+    manager->SetCurrentGroup(RG_FONTS);
+    ASSERT_TRUE(manager->Add(new CountingResource("font", &destroyed)));
+    manager->SetCurrentGroup(RG_PERMANENT);
+    ASSERT_TRUE(manager->Add(new CountingResource("portrait", &destroyed)));
+    ASSERT_TRUE(manager->Add(new CountingResource("scene-art", &destroyed), ResourceManager::Hash("scene-art"), scene));
+    Ptr<BraskTest::TestGame> game(new BraskTest::TestGame());
+    Ptr<BraskTest::LogScene> plain(new BraskTest::LogScene("plain", nullptr));
+    plain->BaseScene::releaseResources();
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(manager->Get(ResourceManager::Hash("picture"), "picture"), nullptr);
+    for (const char* kept : {"font", "portrait", "scene-art"})
+        EXPECT_NE(manager->Get(ResourceManager::Hash(kept), kept), nullptr) << kept;
+    EXPECT_EQ(manager->GetCurrentGroup(), RG_DEFAULT);
+    manager->RemoveAll();
 }
 
 TEST_F(ResourceManagerTest, GroupIdsRunOutAndTheRestAreRefused) {

@@ -264,6 +264,51 @@ TEST_F(EndOfGameResults, AFinishedGameSendsItsStatisticsLogAsOneUsageEvent) {
     EXPECT_NE(std::string::npos, std::string(log.c_str()).find(" EOG_ORDER 1 0 0 ")) << "to the final order";
 }
 
+// Challenges, watched games and every other type but pass-and-play,
+// tutorial and campaign games have their statistics sent.
+TEST_F(EndOfGameResults, StatisticsGoOutForEveryGameTypeButPassAndPlayTutorialAndCampaign) {
+    struct Case {
+        const char* name;
+        int type;
+        const char* scenario;
+        bool watched;
+        size_t events;
+    };
+    const Case cases[] = {
+        {"single player", GameSession::GTSinglePlayer, "", false, 1},
+        {"challenge", GameSession::GTSinglePlayer, "rome", false, 1},
+        {"watched", GameSession::GTMultiPlayer, "", true, 1},
+        {"multiplayer offline", GameSession::GTMultiPlayer, "", false, 1},
+        {"unknown type", GameSession::GTUnknown, "", false, 1},
+        {"pass and play", GameSession::GTHotSeat, "", false, 0},
+        {"tutorial", GameSession::GTTutorial, "", false, 0},
+        {"campaign", GameSession::GTCampaign, "", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->SetOptions(Brask::Ptr<Brask::Options>(new Brask::Options("ram://options")));
+        game->GetOptions()->SetBool(QOR::AnalyticsTool::CONSENT_OPTION, true);
+        QOR::Analytics usage(game->GetAnalyticsTool());
+        game->GetAnalytics().SetInterface(&usage);
+        StartGame({.seats = 2});
+        config->gameType = c.type;
+        config->scenario = c.scenario;
+        session->SetSpectate(c.watched);
+        SetCulture(0, 30);
+        EnterEnd();
+        // A headless table ends every offline game at the offline results.
+        ASSERT_TRUE(RunToStep(EndOfGame::kOfflineResults));
+        Advance(2000);
+        size_t sent = 0;
+        for (const QOR::AnalyticsTool::QueueItem& item : game->GetAnalyticsTool().GetQueue())
+            sent += item.name == Brask::String("VLSTATS");
+        EXPECT_EQ(sent, c.events);
+        game->GetAnalytics().SetInterface(nullptr);
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(EndOfGameResults, AGameWithNobodyLeftHasNoWinner) {
     VURN::Profile& profile = SignIn();
     StartGame({.seats = 2});

@@ -26,6 +26,9 @@ TEST(ComputerTurns, EachPhaseAsksItsDecision) {
         {PA::EventsEvaluation, 2, "action"},    {PA::Politics, 0, "politics"},
         {PA::SecondPolitics, 0, "politics"},    {PA::Discard, 0, "discard 2"},
         {PA::Actions, 0, "action"},             {PA::EventPlayed, 0, nullptr},
+        // The event-evaluation phases wait on their sub-step's own flow.
+        {PA::InternationalAgreement, 1, nullptr}, {PA::ZorrickAbility, 2, nullptr},
+        {PA::VitramondAbility, 1, nullptr},     {PA::PoliticsResolution, 2, nullptr},
     };
     StateWorld w(300);
     ScriptedAI& ai = w.MakeComputer(0);

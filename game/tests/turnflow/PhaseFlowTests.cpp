@@ -377,4 +377,32 @@ TEST(StartOfTurnWar, TheWarsWinnerActsFirst) {
     }
 }
 
+// A castle on either side opens the war with its sacrifice; the defender
+// decides first when its castle can add strength.
+TEST(StartOfTurnWar, EitherSidesCastleOpensTheWarWithItsSacrifice) {
+    struct Case {
+        const char* name;
+        int castleSeat; // -1: no castle
+        PA::Phase phase;
+        int acting;
+    };
+    const Case cases[] = {
+        {"no castle", -1, PA::WarOverTech, 0},
+        {"the attacker's castle", 0, PA::WarHimejiSacrifice, 0},
+        {"the defender's castle", 1, PA::WarHimejiSacrifice, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StateWorld w(300);
+        for (int seat = 0; seat < 2; ++seat)
+            w.rules->Develop(seat, "WARRIORS", 1);
+        if (c.castleSeat >= 0)
+            w.Image(c.castleSeat).finishedWonders.push_back(w.rules->Civ("HIMEJI_CASTLE"));
+        w.rules->DeclareWar("WAR_OVER_TERRITORY", 5, 3);
+        PA& state = w.StartTurn();
+        EXPECT_EQ(state.GetPhase(), c.phase);
+        EXPECT_EQ(state.GetActingPlayer(), w.Seat(c.acting));
+    }
+}
+
 } // namespace

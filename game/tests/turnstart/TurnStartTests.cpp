@@ -4,11 +4,13 @@
 #include <algorithm>
 
 #include "TurnFlowWorld.h"
+#include "VURNBasicInfoDialog.h"
 #include "VURNGameChatLines.h"
 #include "VURNCivilCard.h"
 #include "VURNMilitaryCard.h"
 #include "VURNPlayerArea.h"
 #include "VURNPlayerImage.h"
+#include "VURNShowInfoDialogState.h"
 
 using TurnFlowTest::GameSetup;
 using TurnFlowTest::TurnFlowWorld;
@@ -61,6 +63,28 @@ protected:
         session->SetCurrentAge(age);
         scene->SetActCivilDeck(deck);
         session->SetActCivilDeck(deck);
+    }
+
+    // The texts of the demonstration notes shown until the politics and
+    // actions are current again, in order. The table is attended, so every
+    // information dialog waits until it is closed here.
+    std::vector<std::string> DemoNotesUntilActions() {
+        std::vector<std::string> texts;
+        const QOR::State* last = nullptr;
+        for (float done = 0; done <= 60000 && !Current<GameSession::PoliticsAndActions>(); done += kFrameMs) {
+            auto* shown = Current<GameSession::ShowInfoDialogState>();
+            if (shown && shown != last && shown->GetDialog()) {
+                const std::string text =
+                    shown->GetDialog()->GetTextLabel() ? shown->GetDialog()->GetTextLabel()->GetText() : "";
+                if (text.find("essen_dialog.png") != std::string::npos)
+                    texts.push_back(text);
+                // Closed as the player's OK would: the game waits for it.
+                shown->GetDialog()->FinishOwnerState();
+            }
+            last = shown;
+            Frame();
+        }
+        return texts;
     }
 
     // A refill at the start of a turn, over the politics and actions.
@@ -206,6 +230,35 @@ TEST_F(TurnStart, TheEndOfTheLastAgeSetsExtraRoundsOrTheEndMark) {
             ASSERT_NE(decks, items.rend());
             EXPECT_TRUE(std::string((*decks)->GetText().c_str()).ends_with(" 0")) << (*decks)->GetText().c_str();
         }
+        TearDown();
+        SetUp();
+    }
+}
+
+// The trade-fair demonstration's card set shows its first note once the
+// cards are dealt and its second on reaching age II; other card sets none.
+TEST_F(TurnStart, TheDemoCardSetShowsItsNotesAtTheDealAndOnReachingAgeTwo) {
+    for (int cardSet : {int(GameSession::CS_ESSEN_DEMO), int(GameSession::CS_ORIGINAL)}) {
+        SCOPED_TRACE(cardSet);
+        const bool demo = cardSet == GameSession::CS_ESSEN_DEMO;
+        texts->SetText("dt-essen-info-1", "first demo note");
+        texts->SetText("dt-essen-info-2", "second demo note");
+        Start({.cardSet = cardSet});
+        game->SetHeadless(false);
+        std::vector<std::string> shown = DemoNotesUntilActions();
+        ASSERT_EQ(shown.size(), demo ? 1u : 0u);
+        if (demo) {
+            EXPECT_NE(shown[0].find("first demo note"), std::string::npos) << shown[0];
+            EXPECT_NE(shown[0].find("<img src='exp_data/img/essen_dialog.png' h='800'/>"), std::string::npos);
+        }
+        // Age I to II at a refill shows the second; age A to I none.
+        StandInAge(1, 0);
+        session->SetSubState(Brask::Ptr<QOR::State>(new GameSession::ReplenishCards(scene.get(), true)), true);
+        shown = DemoNotesUntilActions();
+        EXPECT_EQ(session->GetCurrentAge(), 2);
+        ASSERT_EQ(shown.size(), demo ? 1u : 0u);
+        if (demo)
+            EXPECT_NE(shown[0].find("second demo note"), std::string::npos) << shown[0];
         TearDown();
         SetUp();
     }

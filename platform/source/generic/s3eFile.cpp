@@ -703,43 +703,12 @@ s3eFile* s3eFileOpen(const char* path, const char* mode)
     return s3eFileOpen_internal(path, mode, S3E_FALSE);
 }
 
-s3eFile* s3eFileOpenFromMemory(void* buffer, uint32 size)
+// No handle is made over caller memory: callers take their other routes
+// (the memory file system stays reachable through its operation table).
+s3eFile* s3eFileOpenFromMemory(void*, uint32)
 {
     IwTrace(FILE_VERBOSE, ("s3eFileOpenFromMemory"));
-    if (!s3eDeviceIsInitialised(S3E_DEVICE_INIT_FILE))
-    {
-        s3eFileSetError(S3E_FILE_ERR_UNINITIALISED, S3E_ERROR_PRI_NORMAL);
-        return nullptr;
-    }
-    if (!buffer)
-    {
-        s3eFileSetError(S3E_FILE_ERR_PARAM, S3E_ERROR_PRI_MAJOR);
-        return nullptr;
-    }
-    s3eFileGlobals* g = S3E_FILE_GLOBALS;
-    s3eFileRecord* file = g->g_s3eFileAllocator.Alloc();
-    if (!file)
-    {
-        s3eFileSetError(S3E_FILE_ERR_TOO_MANY, S3E_ERROR_PRI_MAJOR);
-        return nullptr;
-    }
-    // Memory files bypass the shared buffer: a write past the end must fail
-    // at once, not when the buffer is written back.
-    file->m_Flags = S3E_FILE_FLAG_DIRECT;
-    file->m_Pushback = -1;
-    file->m_FS = &g->m_MemoryFS;
-    file->m_Access = S3E_FILE_ACCESS_RPB;
-    // The memory file system takes the address in the path argument and the
-    // size in the mode argument.
-    file->m_UsrFile = s3eFileInvokeFn(&g->m_MemoryFS, &s3eFSFuncs::m_Open, nullptr, (const char*)buffer,
-                                      (const char*)(uintptr_t)size, (uint32)S3E_FILE_ACCESS_RPB);
-    if (!file->m_UsrFile)
-    {
-        s3eFileSetError(S3E_FILE_ERR_DEVICE, S3E_ERROR_PRI_NORMAL);
-        g->g_s3eFileAllocator.Free(file);
-        return nullptr;
-    }
-    return s3eFileHandleOf(file);
+    return nullptr;
 }
 
 s3eResult s3eFileClose_internal(s3eFileRecord* file)

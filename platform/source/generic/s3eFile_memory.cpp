@@ -1,5 +1,6 @@
 // The memory file system: files that are windows onto caller memory. It is
-// never searched; s3eFileOpenFromMemory opens its files.
+// never searched, and no public call opens its files (s3eFileOpenFromMemory
+// makes no handle); it is reached through its operation table.
 #include "s3eFile_internal.h"
 
 #include <stdint.h>

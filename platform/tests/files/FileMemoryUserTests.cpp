@@ -1,5 +1,6 @@
 // Memory files and user-registered file systems.
 #include "FileTestFixture.h"
+#include "s3eFile_internal.h"
 
 #include <map>
 #include <string>
@@ -129,49 +130,34 @@ s3eUserFileSysCallbacks userCallbacks(bool writable, void* marker = &g_Marker)
 
 } // namespace
 
+// No public call makes a handle over memory; the memory file system is
+// reached through its own operation table.
 TEST_F(FileTest, MemoryFilesReadAndWriteInPlaceAndNeverGrow)
 {
     char memory[11] = "0123456789";
-    s3eFile* f = s3eFileOpenFromMemory(memory, 10);
+    EXPECT_EQ(s3eFileOpenFromMemory(memory, 10), nullptr);
+    EXPECT_EQ(s3eFileOpenFromMemory(nullptr, 4), nullptr);
+    s3eFile* disk = s3eFileOpen("ram://after.txt", "wb");
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(disk), 1000u) << "no handle was taken by the memory opens";
+    s3eFileClose(disk);
+
+    s3eFS* fs = &S3E_FILE_GLOBALS->m_MemoryFS;
+    s3eUsrFile* f = s3eFileInvokeFn(fs, &s3eFSFuncs::m_Open, nullptr, (const char*)memory,
+                                    (const char*)(uintptr_t)10, (uint32)S3E_FILE_ACCESS_RPB);
     ASSERT_NE(f, nullptr);
     char out[32] = {};
-    EXPECT_EQ(s3eFileRead(out, 1, 20, f), 10u);
+    EXPECT_EQ(s3eFileInvokeFn(fs, &s3eFSFuncs::m_Read, (size_t)0, (void*)out, (size_t)20, f), 10u);
     EXPECT_STREQ(out, "0123456789");
-    EXPECT_EQ(s3eFileEOF(f), 1);
-    EXPECT_EQ(s3eFileGetSize(f), 10);
-
     // Seeking past the end stops at the end; writing there writes nothing.
-    EXPECT_EQ(s3eFileSeek(f, 15, S3E_FILESEEK_SET), S3E_RESULT_SUCCESS);
-    EXPECT_EQ(s3eFileTell(f), 10);
-    EXPECT_EQ(s3eFileWrite("x", 1, 1, f), 0u);
-    EXPECT_EQ(s3eFileGetError(), S3E_FILE_ERR_DATA);
-
-    EXPECT_EQ(s3eFileSeek(f, 2, S3E_FILESEEK_SET), S3E_RESULT_SUCCESS);
-    EXPECT_EQ(s3eFileWrite("AB", 1, 2, f), 2u);
-    EXPECT_EQ(s3eFilePutChar('C', f), 'C');
+    EXPECT_EQ(s3eFileInvokeFn(fs, &s3eFSFuncs::m_Seek, (int64)-1, f, (int64)15, (int32)S3E_FILESEEK_SET), 10);
+    EXPECT_EQ(s3eFileInvokeFn(fs, &s3eFSFuncs::m_Write, (size_t)1, (const void*)"x", (size_t)1, f), 0u);
+    EXPECT_EQ(s3eFileInvokeFn(fs, &s3eFSFuncs::m_Seek, (int64)-1, f, (int64)2, (int32)S3E_FILESEEK_SET), 2);
+    EXPECT_EQ(s3eFileInvokeFn(fs, &s3eFSFuncs::m_Write, (size_t)0, (const void*)"ABC", (size_t)3, f), 3u);
     EXPECT_STREQ(memory, "01ABC56789");
-    EXPECT_EQ(s3eFileSeek(f, 8, S3E_FILESEEK_SET), S3E_RESULT_SUCCESS);
-    EXPECT_EQ(s3eFileWrite("xyz", 1, 3, f), 0u);
-    EXPECT_STREQ(memory, "01ABC56789");
-
-    // Several memory files may be open at once, besides files on drives.
-    char other[] = "line one\nline two";
-    s3eFile* g = s3eFileOpenFromMemory(other, (uint32)strlen(other));
-    ASSERT_NE(g, nullptr);
-    char line[32];
-    EXPECT_STREQ(s3eFileReadString(line, sizeof(line), g), "line one\n");
-    EXPECT_EQ(s3eFileSeek(f, 0, S3E_FILESEEK_SET), S3E_RESULT_SUCCESS);
-    EXPECT_EQ(s3eFileGetChar(f), '0');
-    EXPECT_STREQ(s3eFileReadString(line, sizeof(line), g), "line two");
-    EXPECT_EQ(s3eFileClose(g), S3E_RESULT_SUCCESS);
-    EXPECT_EQ(s3eFileClose(f), S3E_RESULT_SUCCESS);
-
-    EXPECT_EQ(s3eFileOpenFromMemory(nullptr, 4), nullptr);
-    char empty[1];
-    f = s3eFileOpenFromMemory(empty, 0);
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(s3eFileGetChar(f), -1);
-    s3eFileClose(f);
+    EXPECT_EQ(s3eFileInvokeFn(fs, &s3eFSFuncs::m_Seek, (int64)-1, f, (int64)-2, (int32)S3E_FILESEEK_END), 8);
+    EXPECT_EQ(s3eFileInvokeFn(fs, &s3eFSFuncs::m_Write, (size_t)1, (const void*)"xyz", (size_t)3, f), 0u);
+    EXPECT_STREQ(memory, "01ABC56789") << "a memory file never grows";
+    EXPECT_EQ(s3eFileInvokeFn(fs, &s3eFSFuncs::m_Close, 1, f), 0);
 }
 
 class UserFileTest : public FileTest
