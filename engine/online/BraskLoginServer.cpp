@@ -189,7 +189,17 @@ int LoginServer::FindLoginServerURL(const String& url) {
     return -1;
 }
 
+bool LoginServer::IsUsableLoginServerURL(const String& url) {
+    return !url.isEmpty() && url != kDeletedLoginServerURL;
+}
+
 int LoginServer::AddCustomLoginServerURL(String url, bool select) {
+    // Refused before the search, so that the mark of a deleted server never
+    // finds and selects it.
+    if (!isAcceptedServerUrl(url)) {
+        ConsoleLog::Error("LoginServer", "Custom login server refused: only https:// addresses are accepted");
+        return -1;
+    }
     int found = FindLoginServerURL(url);
     ServerList& list = loginServers();
     if (found >= 0) {
@@ -198,10 +208,6 @@ int LoginServer::AddCustomLoginServerURL(String url, bool select) {
             saveCustomServers();
         }
         return found;
-    }
-    if (!isAcceptedServerUrl(url)) {
-        ConsoleLog::Error("LoginServer", "Custom login server refused: only https:// addresses are accepted");
-        return -1;
     }
     list.urls.push_back(url);
     int index = (int)list.urls.size() - 1;
@@ -216,8 +222,9 @@ void LoginServer::SetCustomLoginServerURL(int index, String url) {
     ServerList& list = loginServers();
     if (index < list.builtInCount || index >= (int)list.urls.size())
         return;
-    // An empty URL drops the server on the next start.
-    if (!url.isEmpty() && !isAcceptedServerUrl(url)) {
+    // An empty URL drops the server on the next start; the deleted mark
+    // keeps its line.
+    if (!url.isEmpty() && url != kDeletedLoginServerURL && !isAcceptedServerUrl(url)) {
         ConsoleLog::Error("LoginServer", "Custom login server refused: only https:// addresses are accepted");
         return;
     }
@@ -243,6 +250,10 @@ int LoginServer::ParseCustomLoginServers(const char* text, size_t length, std::v
         }
         if (line.isEmpty())
             continue;
+        if (line == kDeletedLoginServerURL) {
+            urls.push_back(line);
+            continue;
+        }
         if (lineLength > kMaxServerLine || !isAcceptedServerUrl(line)) {
             ConsoleLog::Error("LoginServer", "Custom login server refused: only https:// addresses are accepted");
             continue;
@@ -274,7 +285,7 @@ LoginServer::CommonRequestData LoginServer::CreateCommonRequestData(OnlineAccoun
         return data;
     }
     data.loginServerIndex = account->loginServerIndex;
-    if (GetLoginServerURL(account->loginServerIndex).isEmpty()) {
+    if (!IsUsableLoginServerURL(GetLoginServerURL(account->loginServerIndex))) {
         ConsoleLog::Error("LoginServer", String::Format("Account %s specifies invalid login server (%d), resetting to "
                                                         "production",
                                                         account->GetDisplayName("").c_str(), account->loginServerIndex));

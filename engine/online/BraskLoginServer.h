@@ -205,7 +205,13 @@ public:
     // Answers the URL's index; -1 when the URL is refused (only "https://"
     // servers are added: the forms carry password digests and tokens).
     static int AddCustomLoginServerURL(String url, bool select);
+    // `kDeletedLoginServerURL` marks a deleted server: it keeps its line and
+    // index in the file, so accounts on the servers after it stay where they
+    // are; an empty URL is dropped on the next start.
     static void SetCustomLoginServerURL(int index, String url);
+    // A deleted server's entry: listed nowhere, never sent to.
+    static constexpr const char* kDeletedLoginServerURL = "DELETED";
+    static bool IsUsableLoginServerURL(const String& url);
     // The index of `url` in the list, -1 when it is not there.
     static int FindLoginServerURL(const String& url);
     // Reads the custom servers file text into the list (built-in servers

@@ -38,7 +38,7 @@ void LoginServer::LoginRequestImpl::PerformRequest() {
     if (attempts < 255)
         ++attempts;
     String url = GetLoginServerURL(loginServerIndex);
-    if (url.isEmpty()) {
+    if (!IsUsableLoginServerURL(url)) {
         ConsoleLog::Error("LoginServer", String::Format("Attempting to login to unknown login server (index %d), "
                                                         "falling back to production",
                                                         loginServerIndex));

@@ -219,6 +219,8 @@ float ParticleEmitter::ScaledNumericValue::getScale(float p) const {
     return scaling[n - 1];
 }
 
+// An empty curve (a count of 0 read from a file) would be read past its end
+// by every lookup: the neutral one-point curve stands in for it.
 void ParticleEmitter::ScaledNumericValue::setScaling(const std::vector<float>& values) {
     scaling = values.empty() ? std::vector<float>{1.0f} : values;
 }

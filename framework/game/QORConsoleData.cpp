@@ -119,10 +119,11 @@ void LoginServerChoice() {
     if (ImGui::BeginCombo("##Login Server", ServerLabel(selected, true).c_str())) {
         for (int index = 0; index < Brask::LoginServer::GetAvailableLoginServerCount(); ++index) {
             const Brask::String label = ServerLabel(index, false);
-            if (label.isEmpty() && index != selected)
+            if (!Brask::LoginServer::IsUsableLoginServerURL(label) && index != selected)
                 continue;
             ImGui::PushID(index);
-            if (ImGui::Selectable(label.isEmpty() ? "(deleted)" : label.c_str(), index == selected))
+            if (ImGui::Selectable(label.isEmpty() ? Brask::LoginServer::kDeletedLoginServerURL : label.c_str(),
+                                  index == selected))
                 Brask::LoginServer::SelectLoginServerURL(index);
             if (index == selected)
                 ImGui::SetItemDefaultFocus();
@@ -136,8 +137,10 @@ void LoginServerChoice() {
     if (custom) {
         ImGui::SameLine();
         if (ImGui::Button("Delete", ImVec2(deleteWidth, 0))) {
-            // An empty address is a deleted server; it is dropped at the next start.
-            Brask::LoginServer::SetCustomLoginServerURL(selected, Brask::String());
+            // Marked, not emptied: an empty line is dropped at the next start,
+            // which would move every later server, and the accounts on them,
+            // down by one.
+            Brask::LoginServer::SetCustomLoginServerURL(selected, Brask::LoginServer::kDeletedLoginServerURL);
             Brask::LoginServer::SelectLoginServerURL(0);
         }
     }

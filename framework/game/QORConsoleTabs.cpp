@@ -38,7 +38,7 @@ Brask::String ProfileLine(const Profile& profile) {
     if (profile.onlineAccount) {
         Brask::String login = profile.onlineAccount->login;
         login.replaceAll("#", "X");
-        line.AppendFormat(" (%s %s)", Brask::LoginServer::GetLoginServerLegacyName(profile.onlineAccount->loginServerIndex),
+        line.AppendFormat(" (%s %s)", Brask::LoginServer::GetLoginServerURL(profile.onlineAccount->loginServerIndex).c_str(),
                           login.c_str());
     }
     return line;

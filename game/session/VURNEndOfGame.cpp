@@ -609,14 +609,17 @@ void GameSession::EndOfGame::ResolveEoGCalls() {
         OnPlayersSessionEnd();
 }
 
-// The profile counts a finished game, won when this device's player ranks
-// first; a game nobody finished has no winner.
+// The end of the game is one usage event with the places; the profile
+// counts a finished game, won when this device's player ranks first; a game
+// nobody finished has no winner.
 void GameSession::EndOfGame::OnPlayersSessionEnd() {
+    Game* game = GetVURNGame();
+    if (game)
+        game->GetAnalytics().EndOfGame(session, results, challengeResult);
     Player* local = session->GetThisVURNPlayer();
     if (session->IsSpectate() || !local)
         return;
     const bool won = !results.empty() && results.front()->GetID() == local->GetID();
-    Game* game = GetVURNGame();
     if (Brask::Ptr<Profile> profile = game ? game->GetActiveVURNProfile() : nullptr)
         profile->LogEndGame(won);
 }

@@ -157,6 +157,8 @@ void politicsOfStrength(Effects& e) {
         return;
     strongestAndWeakestInfo(e, strongest, weakest);
     const int age = e.CurrentAge();
+    // Cards are drawn while a military deck is in play: up to the game's
+    // last age, which a shortened game reaches before age IV.
     if (age <= e.session.GetAgesToPlay()) {
         e.Log(Effects::Text("log-event-draw", Effects::Who(strongest), 5, GetAgeString(age)));
         e.DrawMilitaryCards(strongest, 5);

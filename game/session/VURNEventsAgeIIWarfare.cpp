@@ -53,6 +53,8 @@ void revolutionInWarfare(Effects& e) {
     if (!deck && e.scene)
         deck = e.scene->GetActMilitaryDeck();
     QOR::CardDeck* discard = e.scene ? e.scene->GetMilitaryDiscard(age) : nullptr;
+    // No deck is left past the game's last age, which a shortened game
+    // reaches before age IV.
     if (age > e.session.GetAgesToPlay() || !deck) {
         e.Log(Effects::Text("log-rev-warfare-age4"));
         e.Stat("E2_RIWF", 0, -1, 0, 0, 0);

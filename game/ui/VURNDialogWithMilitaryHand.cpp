@@ -87,6 +87,10 @@ void DialogWithMilitaryHand::CopyPlayersMilitaryHand(Player* player, bool onlyBo
     HandManager* hands = player ? player->GetHandManager() : nullptr;
     if (!hands)
         return;
+    // A second copy replaces the first: its visuals and their indices go.
+    while (!myHand->GetCards().empty())
+        myHand->RemoveCardFromHand(myHand->GetCards().front());
+    handIndex.clear();
     for (int i = 0; i < hands->GetMilitaryCardsCount(); ++i) {
         MilitaryCard* original = hands->GetMilitaryCardOnIndex(i);
         Military* military = original ? original->GetMilitary() : nullptr;

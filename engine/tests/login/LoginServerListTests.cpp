@@ -1,5 +1,6 @@
 // The account-server list: built-in servers from the configuration, custom
 // servers from the file on ram://, and what is refused.
+#include "BraskOnlineAccount.h"
 #include "LoginFixture.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,26 @@ TEST_F(LoginServerList, ChangesAreSavedAtOnce) {
     LoginServer::ResetLoginServerList_internal();
     EXPECT_EQ(LoginServer::GetAvailableLoginServerCount(), 7);
     EXPECT_STREQ(LoginServer::GetLoginServerURL(6).c_str(), "https://b.example/y");
+}
+
+TEST_F(LoginServerList, ADeletedServerKeepsItsLineSoLaterServersKeepTheirIndices) {
+    writeHost(kFile, "7\nhttps://a.example/x\nhttps://b.example/y");
+    LoginServer::SetCustomLoginServerURL(6, LoginServer::kDeletedLoginServerURL);
+    EXPECT_EQ(readHost(kFile), "7\nDELETED\nhttps://b.example/y");
+    LoginServer::ResetLoginServerList_internal();
+    ASSERT_EQ(LoginServer::GetAvailableLoginServerCount(), 8);
+    EXPECT_STREQ(LoginServer::GetLoginServerURL(6).c_str(), "DELETED");
+    EXPECT_STREQ(LoginServer::GetLoginServerURL(7).c_str(), "https://b.example/y");
+    EXPECT_EQ(LoginServer::GetSelectedLoginServerIndex(), 7);
+    // The mark is no address: adding it finds nothing, and an account on the
+    // deleted server signs in to production.
+    EXPECT_EQ(LoginServer::AddCustomLoginServerURL("DELETED", true), -1);
+    EXPECT_EQ(LoginServer::GetSelectedLoginServerIndex(), 7);
+    Brask::OnlineAccount account;
+    account.login = "anna";
+    account.loginServerIndex = 6;
+    EXPECT_EQ(LoginServer::CreateCommonRequestData(&account).loginServerIndex, 0);
+    EXPECT_EQ(LoginServer::AddCustomLoginServerURL("https://c.example/z", false), 8) << "a new server comes last";
 }
 
 TEST_F(LoginServerList, OnlyHttpsServersAreAdded) {

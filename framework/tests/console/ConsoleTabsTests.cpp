@@ -5,6 +5,8 @@
 
 #include "BraskResource.h"
 #include "BraskResourceManager.h"
+#include "BraskLoginServer.h"
+#include "BraskOnlineAccount.h"
 #include "QORProfiles.h"
 
 #include <memory>
@@ -170,6 +172,75 @@ TEST_F(ProfilesTab, CreateRenameAndRemoveWorkOnTheTypedName) {
                  modal->Pos.y + modal->Size.y - ImGui::GetStyle().WindowPadding.y - ImGui::GetFrameHeight() / 2));
     EXPECT_EQ(1u, profiles->GetProfilesCount());
     EXPECT_FALSE(profiles->GetProfile("AdaKitBo"));
+}
+
+// Two custom account servers, 6 and 7, the second chosen by a signed-in
+// profile; the main window's "Delete" takes out server 6.
+class DeletedLoginServer : public ProfilesTab {
+protected:
+    void SetUp() override {
+        ProfilesTab::SetUp();
+        writeHost("ram/custom_login_servers.txt", "0");
+        Brask::LoginServer::ResetLoginServerList_internal();
+        ASSERT_EQ(6, Brask::LoginServer::AddCustomLoginServerURL("https://a.example/x", false));
+        ASSERT_EQ(7, Brask::LoginServer::AddCustomLoginServerURL("https://b.example/y", false));
+        Add("Ann");
+        profiles->GetActiveProfile()->onlineAccount = Brask::OnlineAccount::CreateEmpty();
+        profiles->GetActiveProfile()->onlineAccount->login = "ann#1";
+        profiles->GetActiveProfile()->onlineAccount->loginServerIndex = 7;
+        draw = [&] {
+            MainSpot();
+            QOR::ConsoleData::Get().QORTab(*game);
+            PlaceTab();
+            QOR::ConsoleData::Get().ProfilesTab(*game);
+        };
+    }
+    void TearDown() override {
+        Brask::LoginServer::ResetLoginServerList_internal();
+        ProfilesTab::TearDown();
+    }
+    static void MainSpot() {
+        ImGui::SetNextWindowPos(ImVec2(10, 10));
+        ImGui::SetNextWindowSize(ImVec2(900, 260));
+    }
+    static ImGuiWindow* Main() {
+        for (ImGuiWindow* window : ImGui::GetCurrentContext()->Windows)
+            if (window->Active && std::string(window->Name).find("###DebugConsole") != std::string::npos)
+                return window;
+        return nullptr;
+    }
+    std::string MainText() {
+        return TextOf([&] {
+            MainSpot();
+            QOR::ConsoleData::Get().QORTab(*game);
+        });
+    }
+    // The account-server box is the main window's first line, "Delete" at its end.
+    ImVec2 ServerLine(float x) { return ImVec2(Main()->DC.CursorStartPos.x + x, Line(Main(), 0).y); }
+    ImVec2 DeleteButton() { return ImVec2(Main()->WorkRect.Max.x - 25, Line(Main(), 0).y); }
+};
+
+TEST_F(DeletedLoginServer, KeepsItsPlaceSoTheLaterServerAndItsAccountsStay) {
+    Open("Profiles", ImVec2(10, 300), ImVec2(700, 420));
+    EXPECT_NE(std::string::npos, Shown().find("Ann (https://b.example/y annX1)")) << Shown();
+    Brask::LoginServer::SelectLoginServerURL(6);
+    Frames(2);
+    ASSERT_NE(nullptr, Main());
+    Click(DeleteButton());
+    EXPECT_EQ(0, Brask::LoginServer::GetSelectedLoginServerIndex());
+    EXPECT_EQ("0\nDELETED\nhttps://b.example/y", readHost("ram/custom_login_servers.txt"));
+
+    // A restart reads the same list back; the deleted server stays unlisted.
+    Brask::LoginServer::ResetLoginServerList_internal();
+    EXPECT_STREQ("https://b.example/y", Brask::LoginServer::GetLoginServerURL(7).c_str());
+    EXPECT_NE(std::string::npos, Shown().find("Ann (https://b.example/y annX1)")) << Shown();
+    Frame(); // the main window again, after a frame of the profiles alone
+    ASSERT_NE(nullptr, Main());
+    Click(ServerLine(60));
+    const std::string list = MainText();
+    EXPECT_NE(std::string::npos, list.find("https://b.example/y")) << list;
+    EXPECT_EQ(std::string::npos, list.find("a.example")) << list;
+    EXPECT_EQ(std::string::npos, list.find("DELETED")) << list;
 }
 
 } // namespace

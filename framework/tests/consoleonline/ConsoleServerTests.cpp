@@ -180,7 +180,7 @@ TEST_F(ConsoleServer, AnAddedChosenAndDeletedServerAndAForcedErrorEachGovernTheN
     // Deleted: the list falls back to production, which the next sign-in tries.
     Click(ImVec2(Main()->DC.CursorStartPos.x + LineWidth() - 25, Line(Main(), 0).y));
     EXPECT_EQ(0, Brask::LoginServer::GetSelectedLoginServerIndex());
-    EXPECT_TRUE(Brask::LoginServer::GetLoginServerURL(added).isEmpty());
+    EXPECT_STREQ("DELETED", Brask::LoginServer::GetLoginServerURL(added).c_str());
     Click(ServerLine(60));
     const std::string list = MainText();
     EXPECT_NE(std::string::npos, list.find("+++ Add new login URL +++")) << list;

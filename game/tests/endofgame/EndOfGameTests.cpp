@@ -262,6 +262,17 @@ TEST_F(EndOfGameResults, AFinishedGameSendsItsStatisticsLogAsOneUsageEvent) {
     EXPECT_EQ(params.GetValueAsString("stats", ""), log);
     EXPECT_NE(std::string::npos, std::string(log.c_str()).find(" START 300 2 ")) << "the whole log, from its start";
     EXPECT_NE(std::string::npos, std::string(log.c_str()).find(" EOG_ORDER 1 0 0 ")) << "to the final order";
+
+    // The end of the game itself is tagged once, with the places.
+    std::vector<const QOR::AnalyticsTool::QueueItem*> ends;
+    for (const QOR::AnalyticsTool::QueueItem& item : game->GetAnalyticsTool().GetQueue())
+        if (item.name == Brask::String("EG"))
+            ends.push_back(&item);
+    ASSERT_EQ(1u, ends.size());
+    ASSERT_TRUE(ends[0]->params);
+    EXPECT_EQ(ends[0]->params->GetValueAsString("ID", ""), Brask::String::Format("%d", int(session->GetSessionId())));
+    EXPECT_EQ(ends[0]->params->GetValueAsString("SCA1", ""), "30");
+    EXPECT_EQ(ends[0]->params->GetValueAsString("SCA2", ""), "12");
 }
 
 // Challenges, watched games and every other type but pass-and-play,

@@ -155,4 +155,15 @@ TEST_F(MilitaryHandDialog, ACardOfNoRowHasNoHandIndex) {
     EXPECT_EQ(dialog->GetHandIndex(Card(Mine(), "RAID_I")), 3);
 }
 
+TEST_F(MilitaryHandDialog, CopyingAgainReplacesTheRowAndItsIndices) {
+    const Ptr<VURN::MilitaryCard> old(Card(Mine(), "BONUS_I"));
+    dialog->CopyPlayersMilitaryHand(&world.Seat(0), true);
+    EXPECT_EQ(Row(Mine()), (Ids{"BONUS_I"}));
+    EXPECT_EQ(dialog->GetHandIndex(old.get()), -1) << "the first copy's visuals are forgotten";
+    EXPECT_EQ(dialog->GetHandIndex(Card(Mine(), "BONUS_I")), 2);
+    dialog->CopyPlayersMilitaryHand(&world.Seat(0), false);
+    EXPECT_EQ(Row(Mine()), (Ids{"RAIDERS", "COLONY_I", "BONUS_I", "RAID_I"}));
+    EXPECT_TRUE(Row(Chosen()).empty());
+}
+
 } // namespace

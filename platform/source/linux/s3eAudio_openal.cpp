@@ -9,6 +9,7 @@
 #include <AL/alc.h>
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -455,8 +456,10 @@ s3eResult s3eAudioSetInt_platform(int32 property, int32 value) {
         alSourcef(player->source, AL_GAIN, player->gain);
         return S3E_RESULT_SUCCESS;
     case S3E_AUDIO_POSITION: {
-        if (!player->open || value < 0) return S3E_RESULT_ERROR;
-        int64 sample = int64(value) * player->rate / 1000;
+        if (!player->open) return S3E_RESULT_ERROR;
+        // Clamped to the track: before the start is the start, past the end the end.
+        int64 sample = int64(std::max<int32>(value, 0)) * player->rate / 1000;
+        if (player->totalSamples > 0) sample = std::min<int64>(sample, player->totalSamples);
         if (ov_pcm_seek(&player->vorbis, sample) != 0) return S3E_RESULT_ERROR;
         // Drop what was queued from the old position and refill from the new one.
         bool paused = player->status == S3E_AUDIO_PAUSED;

@@ -190,7 +190,16 @@ TEST_F(AudioTest, PositionMovesWithinTheTrack) {
     ASSERT_EQ(S3E_RESULT_SUCCESS, s3eAudioSetInt(S3E_AUDIO_POSITION, 200));
     EXPECT_NEAR(200, s3eAudioGetInt(S3E_AUDIO_POSITION), 2);
     EXPECT_EQ(S3E_AUDIO_PAUSED, s3eAudioGetInt(S3E_AUDIO_STATUS)) << "a move keeps a paused track paused";
-    EXPECT_EQ(S3E_RESULT_ERROR, s3eAudioSetInt(S3E_AUDIO_POSITION, -1));
+    // Outside the quarter-second track the position is clamped to it; the
+    // end reads as 0, the start of the next pass.
+    const struct {
+        int32 from, to, reads;
+    } moves[] = {{200, -100, 0}, {200, -1, 0}, {100, 1000000, 0}};
+    for (const auto& move : moves) {
+        ASSERT_EQ(S3E_RESULT_SUCCESS, s3eAudioSetInt(S3E_AUDIO_POSITION, move.from));
+        EXPECT_EQ(S3E_RESULT_SUCCESS, s3eAudioSetInt(S3E_AUDIO_POSITION, move.to)) << move.to;
+        EXPECT_NEAR(move.reads, s3eAudioGetInt(S3E_AUDIO_POSITION), 2) << move.to;
+    }
     ASSERT_EQ(S3E_RESULT_SUCCESS, s3eAudioStop());
     EXPECT_EQ(S3E_RESULT_ERROR, s3eAudioSetInt(S3E_AUDIO_POSITION, 100)) << "nothing loaded";
 }
