@@ -182,6 +182,8 @@ void ChallengesScene::BuildPages(float w, float h) {
     playButton->AcceptTap(false);
     playLabel = new Label(commonText("start_game").c_str(), 0, 0, Label::STYLE_BASIC, playButton->GetWidth(),
                           playButton->GetHeight());
+    // Near-black on the mid green: the paper's brown read at 4.1 : 1.
+    playLabel->SetColor(0x1A, 0x0E, 0x05, 255);
     playButton->Add(playLabel.get(), 0, 0);
 
     titleSlot = Patch3("scenarios/UI_imgs/slot_for_title.png", 0.48f, 0.52f, w / 2, 207);
@@ -376,7 +378,9 @@ void ChallengesScene::UpdateDescription(bool scrollToSelected) {
     largePicture->SetScaleXY(scale, scale);
     contentArea->Add(largePicture.get(), 0.75f * width, largePicture->GetScaledHeight() / 2 + kPictureTop);
 
-    Brask::String text("<div color='a06030'><br />");
+    // The story in a lighter brown than the rules, 4.9 : 1 on the page
+    // (the former a06030 read at 3.5 : 1).
+    Brask::String text("<div color='864c1c'><br />");
     for (int n = 0; n < kMaxParagraphs; ++n) {
         const Brask::String paragraph = ChallengeText(Brask::String::Format("sc-%s-desc%d", selected->id.c_str(), n));
         if (paragraph.isEmpty())
