@@ -21,6 +21,7 @@
 #include "VURNHandManager.h"
 #include "VURNMenuGameSetting.h"
 #include "VURNMilitaryCard.h"
+#include "VURNMyCard.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerArea.h"
 
@@ -42,6 +43,10 @@ using Steps::kSettleFrames;
 
 // Frames the board's landscape takes to glide to its fit.
 constexpr int kBoardFitFrames = 200;
+// A card in hand shows in the window down to this share of its height:
+// the hand's fan may take its foot below the edge, never its middle, where
+// a military card writes its name.
+constexpr float kShownShare = 0.9f;
 // The tall, narrow window the detail is shown afresh in.
 constexpr Steps::WindowShape kTallNarrow{700, 780};
 
@@ -116,26 +121,25 @@ protected:
         smallestTexts[when] = {smallest, Steps::WindowScale(*table)};
     }
 
-    // The names of the cards in the own seat's hands lie in the window.
-    void ExpectHandCardNamesInWindow(VURN::Player& seat) {
+    // The cards in the own seat's hands show in the window down to their
+    // foot, their names with them.
+    void ExpectHandCardsInWindow(VURN::Player& seat) {
         VURN::HandManager* hands = seat.GetHandManager();
         ASSERT_NE(nullptr, hands);
-        int named = 0;
+        std::vector<VURN::MyCard*> cards;
         for (int i = 0; i < hands->GetCivilCardsCount(); ++i)
-            if (VURN::CivilCard* card = hands->GetCivilCardOnIndex(i); card && card->GetTitleLabel()) {
-                ++named;
-                Steps::ExpectInsideWindow(*table, card->GetTitleLabel().get(),
-                                          std::string("the name of the card in hand \"") +
-                                              card->GetTitleLabel()->GetText() + "\"");
-            }
+            cards.push_back(hands->GetCivilCardOnIndex(i));
         for (int i = 0; i < hands->GetMilitaryCardsCount(); ++i)
-            if (VURN::MilitaryCard* card = hands->GetMilitaryCardOnIndex(i); card && card->GetTitleLabel()) {
-                ++named;
-                Steps::ExpectInsideWindow(*table, card->GetTitleLabel().get(),
-                                          std::string("the name of the card in hand \"") +
-                                              card->GetTitleLabel()->GetText() + "\"");
-            }
-        EXPECT_GT(named, 0) << "the seat holds a card in hand";
+            cards.push_back(hands->GetMilitaryCardOnIndex(i));
+        EXPECT_FALSE(cards.empty()) << "the seat holds a card in hand";
+        const SDL_Rect window{0, 0, table->Width(), table->Height()};
+        for (VURN::MyCard* card : cards) {
+            ASSERT_NE(nullptr, card);
+            const SDL_Rect shown = Steps::OnWindow(*table, *card, 0, 0, card->GetWidth(), kShownShare * card->GetHeight());
+            EXPECT_TRUE(Steps::Inside(shown, window))
+                << "the card in hand at " << Steps::Text(shown) << " runs out of the " << table->Width() << " x "
+                << table->Height() << " window";
+        }
     }
 
     // No text of the detail smaller than its smallest text at 1280 x 800,
@@ -204,7 +208,7 @@ TEST_P(ResizedBoard, CardDetailAndBoardLayThemselvesOutForEachWindowShape) {
                 table->Screenshot(Shot("board-" + shape));
                 {
                     SCOPED_TRACE("the board at " + shape);
-                    ExpectHandCardNamesInWindow(*seat);
+                    ExpectHandCardsInWindow(*seat);
                 }
                 ASSERT_EQ(detail, ShowACardOfTheRow(4));
             }
