@@ -37,6 +37,10 @@ constexpr float kLeastDescription = 265.0f;
 constexpr float kLeastPictureScale = 0.25f;
 // Where the picture's top lies at scale 1.
 constexpr float kPictureTop = 250.0f;
+// The fade over the description's top edge ends this far below it.
+constexpr float kTopFadeEnd = 75.0f;
+// The description's text starts no higher than this in its place.
+constexpr float kTextTop = 30.0f;
 
 Brask::Ptr<QOR::Area> Patch3(const char* image, float u0, float u1, float w, float h) {
     Brask::Ptr<QOR::Area> area(QOR::Area::Create3Patch(image, u0, u1));
@@ -182,6 +186,8 @@ void ChallengesScene::BuildPages(float w, float h) {
     playButton->AcceptTap(false);
     playLabel = new Label(commonText("start_game").c_str(), 0, 0, Label::STYLE_BASIC, playButton->GetWidth(),
                           playButton->GetHeight());
+    // Near-black on the mid green: the paper's brown read at 4.1 : 1.
+    playLabel->SetColor(0x1A, 0x0E, 0x05, 255);
     playButton->Add(playLabel.get(), 0, 0);
 
     titleSlot = Patch3("scenarios/UI_imgs/slot_for_title.png", 0.48f, 0.52f, w / 2, 207);
@@ -215,7 +221,7 @@ void ChallengesScene::BuildDescription(float w, float h) {
     topGradient->SetBgType(QOR::Area::BgImage);
     topGradient->SetSize(descriptionArea->GetWidth(), 80);
     topGradient->SetScaleXY(1, -1);
-    contentArea->Add(topGradient.get(), left, top + 80);
+    contentArea->Add(topGradient.get(), left, top + kTopFadeEnd);
     bottomGradient = QOR::Area::CreateImage("scenarios/UI_imgs/right_page_gradient.png");
     bottomGradient->SetBgType(QOR::Area::BgImage);
     bottomGradient->SetSize(descriptionArea->GetWidth(), 80);
@@ -376,7 +382,9 @@ void ChallengesScene::UpdateDescription(bool scrollToSelected) {
     largePicture->SetScaleXY(scale, scale);
     contentArea->Add(largePicture.get(), 0.75f * width, largePicture->GetScaledHeight() / 2 + kPictureTop);
 
-    Brask::String text("<div color='a06030'><br />");
+    // The story in a lighter brown than the rules, 4.9 : 1 on the page
+    // (the former a06030 read at 3.5 : 1).
+    Brask::String text("<div color='864c1c'><br />");
     for (int n = 0; n < kMaxParagraphs; ++n) {
         const Brask::String paragraph = ChallengeText(Brask::String::Format("sc-%s-desc%d", selected->id.c_str(), n));
         if (paragraph.isEmpty())
@@ -540,11 +548,17 @@ void ChallengesScene::Resize(float scale) {
         const float left = descriptionArea->GetX();
         const float bottom = top + descriptionHeight;
         bottomGradient->SetPosition(left, bottom - bottomGradient->GetHeight());
-        topGradient->SetPosition(left, top + 75);
+        topGradient->SetPosition(left, top + kTopFadeEnd);
         detailText->SetPosition(detailText->GetX(), bottom + 25 * s);
         scrollHint->SetPosition(left + descriptionArea->GetWidth() - 30, bottom - 60);
+        // The first line after the opening break starts below the top
+        // fade: in a smaller font it rose into the fade, which cut its top.
+        const int lines = descriptionLabel->GetLinesCount();
+        const float line = lines > 0 ? descriptionLabel->GetTextHeight() / float(lines) : 0.0f;
+        descriptionLabel->SetPosition(0, std::max(kTextTop, kTopFadeEnd + 5 - line));
         if (descriptionArea->GetCanvas())
-            descriptionArea->SetCanvasSize(descriptionArea->GetWidth(), descriptionLabel->GetTextHeight() + 70);
+            descriptionArea->SetCanvasSize(descriptionArea->GetWidth(),
+                                           descriptionLabel->GetY() + descriptionLabel->GetTextHeight() + 40);
     }
     if (titleLabel)
         titleLabel->SetScaleXY(std::max(s, 0.4f), std::max(s, 0.4f));

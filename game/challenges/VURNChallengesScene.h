@@ -88,6 +88,8 @@ public:
     QOR::UIScrollArea* GetDescriptionArea() const { return descriptionArea.get(); }
     ConfirmDialog* GetContinueDialog() const { return continueDialog.get(); }
     QOR::BMLabel* GetDescriptionLabel() const { return descriptionLabel.get(); }
+    // The fade over the description's top edge.
+    QOR::Area* GetTopFade() const { return topGradient.get(); }
     const Brask::String& GetDifficultyText() const { return difficultyText; }
     const Brask::String& GetDominationText() const { return dominationText; }
     Challenge* GetJustWon() const { return justWon; }

@@ -16,6 +16,8 @@ namespace {
 
 // Room left between the two hands.
 constexpr float kHandsGap = 80;
+// The hands stand a little taller than the manager: the cards' fan.
+constexpr float kHandHeightShare = 1.05f;
 // No hand gets more of the width than this.
 constexpr float kMaxShare = 0.7f;
 // Discarded military cards fly above the board.
@@ -149,10 +151,10 @@ void HandManager::Init(Player* player) {
     const float H = GetHeight();
     civilHand = makeHand(player, QOR::Card::FACE_UP);
     Add(Brask::Ptr<QOR::Component>(civilHand.get()), 0, 0);
-    civilHand->SetSize(0.45f * W, 1.05f * H);
+    civilHand->SetSize(0.45f * W, kHandHeightShare * H);
     militaryHand = makeHand(player, QOR::Card::FACE_OWNER);
     Add(Brask::Ptr<QOR::Component>(militaryHand.get()), 0.55f * W, 0);
-    militaryHand->SetSize(0.45f * W, 1.05f * H);
+    militaryHand->SetSize(0.45f * W, kHandHeightShare * H);
 }
 
 // ---- civil hand ----
@@ -298,6 +300,13 @@ void HandManager::CommitCardsAnimation(MyCard* card) {
 void HandManager::ArrangeHands(bool animateCivil, bool animateMilitary) {
     if (!civilHand || !militaryHand || (civilHand->IsEmpty() && militaryHand->IsEmpty()))
         return;
+    // The hands follow the manager's height, which a resize changes: cards
+    // kept at the height of a taller canvas ran below a lower window's edge,
+    // their names with them.
+    const float height = kHandHeightShare * GetHeight();
+    for (QOR::PlayerHand* hand : {civilHand.get(), militaryHand.get()})
+        if (hand->GetHeight() != height)
+            hand->SetSize(hand->GetWidth(), height);
     const QOR::Card& sample = civilHand->IsEmpty() ? *militaryHand->GetCards().front() : *civilHand->GetCards().front();
     const float d = sample.GetScaledWidth();
     const bool civilFirst = emphasis == EmphasizeCivil || emphasis == EmphasizeNone;

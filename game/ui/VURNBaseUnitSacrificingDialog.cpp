@@ -253,6 +253,7 @@ void BaseUnitSacrificingDialog::PrepareUnitSacrificingUI(QOR::Component* contain
         sacrificedDisplay->SetPosition(upper->GetX() + 60, upper->GetY());
     }
     container->Add(picture);
+    upperLandscape = picture;
     container->Add(sacrificedDisplay);
     container->Add(upper);
     sacrificedDisplay->SetTouchExtension(0, 0, 0, 100);

@@ -92,6 +92,8 @@ protected:
 
     Brask::SoftLinkPtr<Player> player;
     Brask::Ptr<PlayerMilitaryVis> sacrificedDisplay;
+    // The landscape seen through the upper frame, behind the units chosen.
+    Brask::Ptr<QOR::Component> upperLandscape;
     Brask::Ptr<MilitaryArmyVisSlot> sacrificedArmySlot;
     Brask::Ptr<PlayerMilitaryVis> remainingDisplay;
     int remainingStrength = 0;

@@ -23,6 +23,7 @@
 #include "QORUIManager.h"
 #include "s3eDebug.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -34,6 +35,8 @@ namespace {
 
 constexpr float kControlSize = 150;
 constexpr float kFlyIn = 0.6f;
+// The least room left of the copy and above and below the action menu.
+constexpr float kEdgeMargin = 20;
 
 Player* OwnerOf(const MyCard* card) { return card ? card->GetOwner<Player>() : nullptr; }
 
@@ -66,6 +69,15 @@ QOR::StringManager* TTPS() {
 }
 
 float CardDetailArea::EnlargedScale() { return RawUIScaling() * 2.4f * std::sqrt(SceneUIScaling()); }
+
+// The scale follows the canvas's height; in a tall, narrow window that made
+// the copy wider than the room left of its right edge, and it was cut at
+// the window's left.
+float CardDetailArea::CopyScale() const {
+    const float s = EnlargedScale();
+    const float width = enlargedCard ? enlargedCard->GetWidth() : 0.0f;
+    return width > 0 ? std::min(s, (kCardRightEdge - kEdgeMargin) / width) : s;
+}
 
 CardDetailArea::CardDetailArea() : QOR::Area(0, 0, 0, 166) {
     closeButton = new Button("common/close_frame.png", "common/close_frame_pushed.png");
@@ -100,6 +112,18 @@ void CardDetailArea::SetSize(float width, float height) {
     QOR::Area::SetSize(width, height);
     if (closeButton)
         closeButton->SetPosition(width - 100, 0);
+    // A card shown while the window changes shape is laid out for the new
+    // one, as when it is shown at it; it kept its old size and ran out of
+    // a lower window.
+    if (!shown || !enlargedCard)
+        return;
+    const float scene = SceneUIScaling();
+    prevButton->SetScaleXY(scene, scene);
+    nextButton->SetScaleXY(scene, scene);
+    positionBadge->SetScaleXY(scene, scene);
+    PlaceCopy(false);
+    PlaceBrowsingControls();
+    PlaceActionMenu();
 }
 
 void CardDetailArea::Fade(bool in, bool animated) {
@@ -154,7 +178,7 @@ void CardDetailArea::BuildCopy() {
 }
 
 void CardDetailArea::PlaceCopy(bool animated) {
-    const float s = EnlargedScale();
+    const float s = CopyScale();
     if (animated) {
         const CIwFVec2 from = card->GetWorldPosOfCenter2();
         enlargedCard->SetPosition(from.x, from.y);
@@ -184,7 +208,7 @@ void CardDetailArea::PlaceCopy(bool animated) {
 }
 
 void CardDetailArea::PlaceBrowsingControls() {
-    const float s = EnlargedScale();
+    const float s = CopyScale();
     const float width = enlargedCard->GetWidth() * s, height = enlargedCard->GetHeight() * s;
     const float left = kCardRightEdge - width;
     const float bottom = GetHeight() / 2 + height / 2;
@@ -322,18 +346,29 @@ void CardDetailArea::RefreshActionMenu() {
     // A pending action's own menu comes with the reminders; its card is
     // described meanwhile.
     actionMenu->PrepareActionMenuForCard(card.get(), OwnerOf(card.get()), GetCardIndex());
-    const float copyHeight = enlargedCard ? enlargedCard->GetHeight() * EnlargedScale() : 0.0f;
-    const float copyTop = GetHeight() / 2 - copyHeight / 2;
-    actionMenu->SetPosition(kMenuX, copyTop - 30);
-    const float scale = SceneUIScaling();
-    actionMenu->SetScaleXY(scale, scale);
+    actionMenu->SetScaleXY(SceneUIScaling(), SceneUIScaling());
     actionMenu->ArrangeAndShow(first);
-    if (RawUIScaling() < 0.89f) {
-        actionMenu->CenterY();
-        if (actionMenu->GetY() < 90)
-            actionMenu->SetPosition(actionMenu->GetX(), 90);
-    }
+    PlaceActionMenu();
     actionMenu->SetGenericUI();
+}
+
+// Beside the copy, from just above its top; on a low canvas centred in
+// the height. A menu taller than the area is scaled down to fit it: its
+// lower plate ran out of a low window.
+void CardDetailArea::PlaceActionMenu() {
+    if (!actionMenu)
+        return;
+    float scale = SceneUIScaling();
+    const float height = actionMenu->GetHeight();
+    if (height > 0)
+        scale = std::min(scale, (GetHeight() - 2 * kEdgeMargin) / height);
+    actionMenu->SetScaleXY(scale, scale);
+    const float copyHeight = enlargedCard ? enlargedCard->GetHeight() * CopyScale() : 0.0f;
+    const float menuHeight = height * scale;
+    float y = RawUIScaling() < 0.89f ? std::max(90.0f, (GetHeight() - menuHeight) / 2)
+                                     : GetHeight() / 2 - copyHeight / 2 - 30;
+    y = std::min(y, GetHeight() - menuHeight - kEdgeMargin);
+    actionMenu->SetPosition(kMenuX, std::max(y, kEdgeMargin));
 }
 
 void CardDetailArea::RefreshBrowsingControls() {

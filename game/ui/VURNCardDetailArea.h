@@ -38,7 +38,8 @@ public:
 
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override { return CLASS_NAME; }
-    // The close button keeps to the top right corner.
+    // The close button keeps to the top right corner; a shown card, its
+    // browsing controls and its action menu are laid out for the new size.
     void SetSize(float width, float height) override;
 
     // Shows the card enlarged; `action` (may be null) is a pending action
@@ -100,12 +101,16 @@ public:
     bool ArePrevNextVisible() const { return prevNextVisible; }
     // The copy's scale: the interface scaling × 2.4 × √(the scene's scaling).
     static float EnlargedScale();
+    // The scale the copy is drawn at: EnlargedScale, or less where the copy
+    // would run out of the area's left edge (a tall, narrow window).
+    float CopyScale() const;
 
 private:
     void BuildCopy();
     void PresentCopy(bool animated);
     void PlaceCopy(bool animated);
     void PlaceBrowsingControls();
+    void PlaceActionMenu();
     void RefreshBrowsingControls();
     void DropActionMenu();
     void Fade(bool in, bool animated);

@@ -243,6 +243,13 @@ void ColonisationDialog::buildLocalPanel(Player* seat, QOR::Component* panel) {
         panel->Add(testUnitsLabel);
         testUnitsLabel->SetVisible(true);
     }
+    // The white heading stands on the seat's landscape, whose light skies
+    // left it at 3.5 : 1: a dusk over the landscape lets it read.
+    if (upperLandscape) {
+        Brask::Ptr<QOR::Area> dusk(new QOR::Area(0, 0, 0, 80));
+        dusk->SetSize(upperLandscape->GetWidth(), upperLandscape->GetHeight());
+        upperLandscape->Add(dusk, 0, 0);
+    }
 }
 
 void ColonisationDialog::buildOtherPanel(Player* seat, QOR::Component* panel) {

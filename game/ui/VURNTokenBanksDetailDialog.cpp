@@ -34,6 +34,12 @@ constexpr const char* kSmileOutline = "GameScene/smile_outline.png";
 constexpr float kBankX = 360;
 constexpr float kDarkeningSeconds = 0.4f;
 
+// The figures of a step not in force: lighter than the paper's ink, yet
+// 4.5 : 1 on the step's shade. The shade covers the step's pictures and
+// lies under its figures: over them it left them at 1.7 : 1, and a player
+// could not read what the next steps cost.
+CIwColour DimmedFigures() { return CIwColour(0x44, 0x3A, 0x30, 255); }
+
 Brask::Texture* TokenBanksDetailDialogPicture(const char* name) {
     Brask::ResourceManager* resources = Brask::ResourceManager::GetInstance();
     return resources ? resources->GetTexture(name, true) : nullptr;
@@ -173,9 +179,9 @@ void TokenBanksDetailDialog::BuildCorruptionSteps() {
         corruptionValues[(size_t)i] = Number(-TokenBanks::GetCorruption(leftAt[i]), FiguresOnPaper(),
                                              Brask::TextStyle::H_LEFT, 84);
         corruptionValues[(size_t)i]->SetSize(0.9f * w, 120);
-        cell->Add(corruptionValues[(size_t)i], 0.05f * w, 0);
         corruptionShades[(size_t)i] = Shade(CIwColour(175, 174, 163, 192), 0.67f * w, 120);
         cell->Add(corruptionShades[(size_t)i], 0, 0);
+        cell->Add(corruptionValues[(size_t)i], 0.05f * w, 0);
     }
 }
 
@@ -196,25 +202,36 @@ void TokenBanksDetailDialog::BuildSections() {
                                                   Brask::TextStyle::H_LEFT, 84);
             // Wide enough for a two-figure amount; the sack stands right of it.
             consumptionValues[(size_t)i]->SetSize(0.45f * v, 120);
-            cell->Add(consumptionValues[(size_t)i], 0.05f * v, 0);
         }
+        // The worker's cost stands on the raise picture; its holder takes
+        // the picture's place above the shade.
+        Brask::Ptr<QOR::Component> costHolder;
         if (i >= 1) {
+            const auto likeRaise = [](QOR::Component& part) {
+                part.SetPivot(0.5f, 0.5f);
+                part.SetSize(180, 186);
+                part.SetScaleXY(120.0f / 186, 120.0f / 186);
+            };
             Brask::Ptr<QOR::Area> raise = Image(kRaisePicture);
-            raise->SetPivot(0.5f, 0.5f);
-            raise->SetSize(180, 186);
-            raise->SetScaleXY(120.0f / 186, 120.0f / 186);
+            likeRaise(*raise);
             cell->Add(raise, 0.34f * v, 180);
             Brask::Ptr<QOR::Area> sack = Image(kSackPicture);
             sack->SetSize(116, 116);
             raise->Add(sack, 50, 35);
+            costHolder = new QOR::Component();
+            likeRaise(*costHolder);
             costValues[(size_t)i] = Number(TokenBanks::GetPopulationCost(tokens), FiguresOnPaper(),
                                            Brask::TextStyle::H_RIGHT, 100);
             costValues[(size_t)i]->SetSize(150, 176);
-            raise->Add(costValues[(size_t)i], -72, 10);
+            costHolder->Add(costValues[(size_t)i], -72, 10);
         }
         const CIwColour colour = i <= 4 ? CIwColour(200, 175, 130, 192) : CIwColour(221, 198, 168, 192);
         sectionShades[(size_t)i] = Shade(colour, 0.67f * v, 228);
         cell->Add(sectionShades[(size_t)i], 10, 20);
+        if (consumptionValues[(size_t)i])
+            cell->Add(consumptionValues[(size_t)i], 0.05f * v, 0);
+        if (costHolder)
+            cell->Add(costHolder, 0.34f * v, 180);
     }
 }
 
@@ -256,13 +273,19 @@ void TokenBanksDetailDialog::ShadeSteps(const PlayerImage& image) {
     const int blue = image.blueBank;
     // The step whose range holds the count is bright: 0 and below, 1-5, 6-10.
     const int brightStep = blue <= 0 ? 0 : blue <= 5 ? 1 : blue <= 10 ? 2 : -1;
-    for (int i = 0; i < kCorruptionSteps; ++i)
+    for (int i = 0; i < kCorruptionSteps; ++i) {
         corruptionShades[(size_t)i]->SetVisible(i != brightStep);
+        corruptionValues[(size_t)i]->SetColor(i != brightStep ? DimmedFigures() : FiguresOnPaper());
+    }
     const int yellow = image.yellowBank;
     // Section 0 for 0 and below, section i for 4i - 3 to 4i.
     const int brightSection = yellow <= 0 ? 0 : yellow <= 20 ? (yellow + 3) / 4 : -1;
-    for (int i = 0; i < kSections; ++i)
+    for (int i = 0; i < kSections; ++i) {
         sectionShades[(size_t)i]->SetVisible(i != brightSection);
+        for (QOR::BMLabel* figure : {consumptionValues[(size_t)i].get(), costValues[(size_t)i].get()})
+            if (figure)
+                figure->SetColor(i != brightSection ? DimmedFigures() : FiguresOnPaper());
+    }
 }
 
 void TokenBanksDetailDialog::ShowFaces(PlayerImage& image) {

@@ -6,6 +6,8 @@
 
 #include "RecordingAnalytics.h"
 #include "ScenePixels.h"
+#include "TextLegibility.h"
+#include "VURNKeyTexts.h"
 #include "VURNChallengesScene.h"
 #include "VURNProfile.h"
 #include "VURNProfiles.h"
@@ -14,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +86,31 @@ TEST_F(ChallengesPixels, WonChallengesShowTheirSignsAndTheDominationPlate) {
     EXPECT_GT(Differing(*screen->GetDominationLabel(), CIwColour(plate[0], plate[1], plate[2], 255), 60), 100)
         << "the total's letters";
     game->RemoveScene(screen.get(), false);
+}
+
+
+// The first challenge's page in English and in German: every text on it
+// (the description's story and its rules, the title, the difficulty, the
+// play button, the bookmarks) reads on what is behind it, the story's
+// lighter brown included.
+TEST_F(ChallengesPixels, EveryTextOfTheChallengePageReadsInEachLanguage) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    for (const char* language : {"EN", "DE"}) {
+        SCOPED_TRACE(language);
+        VURNTest::UseTexts(*game, language);
+        Brask::Ptr<VURN::ChallengesScene> screen(new VURN::ChallengesScene(0));
+        game->AddScene(screen.get());
+        screen->SetSceneActive(true);
+        Frames(60);
+        ScenePixels::Draw(*game, *renderer, kClear);
+        SaveFrame(("challenges_page_" + std::string(language) + ".png").c_str());
+        ASSERT_TRUE(screen->GetDescriptionLabel());
+        EXPECT_GT(screen->GetDescriptionLabel()->GetLinesCount(), 2) << "the description has text";
+        const TextLegibility::Box page{0, 0, 2048, 1536};
+        for (const std::string& fault : TextLegibility::Faults(*screen->GetRootArea(), page))
+            ADD_FAILURE() << fault;
+        game->RemoveScene(screen.get(), false);
+    }
 }
 
 } // namespace

@@ -181,6 +181,47 @@ TEST_F(BiddingPixels, NothingIsDrawnOverTheCardTheBiddersOrTheShip) {
         }
 }
 
+// The bidding player's own panels, for a seat of each colour on its own
+// landscape, in English and in German, under each rules: the heading of
+// the units to send, the panels' figures and names read on the landscape
+// behind them.
+TEST_F(BiddingPixels, TheBiddersOwnPanelsReadOnEachSeatsLandscape) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    world->GiveUnits(0, "inf", 2, 3);
+    world->GiveUnits(0, "cav", 3, 1);
+    world->session->SetThisPlayer(&world->Seat(0));
+    const Brask::Color colours[] = {Brask::COLOR_RED, Brask::COLOR_BLUE, Brask::COLOR_GREEN, Brask::COLOR_YELLOW};
+    for (const char* language : {"EN", "DE"})
+        for (bool digital : {true, false})
+            for (Brask::Color colour : colours) {
+                const std::string frameName = std::string("colonisation_panels_") + language +
+                                              (digital ? "_digital_" : "_tabletop_") +
+                                              std::to_string(int(colour)) + ".png";
+                SCOPED_TRACE(frameName);
+                VURNTest::UseTexts(*world->game, language);
+                world->SetDigitalRules(digital);
+                world->Seat(0).SetPlayerColor(colour);
+                Ptr<VURN::ColonisationDialog> dialog = world->Open(Ptr<VURN::ColonisationDialog>(
+                    new VURN::ColonisationDialog(world->scene.get(), false, world->Colony())));
+                dialog->SwitchViewToPlayer(&world->Seat(0));
+                dialog->ShowButtons(true);
+                dialog->SetBiddingRange(1, 9);
+                dialog->SetBiddingEnabled(true);
+                dialog->SetMyBid(2);
+                DrawAndSave(frameName.c_str());
+                QOR::Component* panel = dialog->GetPanel(&world->Seat(0));
+                ASSERT_NE(panel, nullptr);
+                int texts = 0;
+                TextLegibility::ForEachShownText(*panel, nullptr,
+                                                 [&](QOR::BMLabel&, const Box&, const Box&) { ++texts; });
+                EXPECT_GT(texts, 0) << "the panel shows its heading";
+                for (const std::string& fault : TextLegibility::Faults(*panel, TextLegibility::WorldBox(*dialog)))
+                    ADD_FAILURE() << fault;
+                dialog->Hide(true);
+                world->Settle();
+            }
+}
+
 // While the result of an auction is up (who colonises, or nobody), the
 // board's header says it in the words of the result's title, in English
 // and in German: the auction between seats 0 and 1 runs round the table on

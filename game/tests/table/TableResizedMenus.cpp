@@ -102,6 +102,8 @@ struct Screen {
     std::function<bool(TableDriver&)> close;
     // Checks that what it shows can be read at the present shape.
     std::function<void(TableDriver&)> readable;
+    // The component that holds its texts.
+    std::function<QOR::Component*(TableDriver&)> texts;
 };
 
 class ResizedMenus : public ::testing::TestWithParam<const char*> {
@@ -137,10 +139,44 @@ protected:
             layout = Measure(table, screen.parts(table));
             if (screen.readable)
                 screen.readable(table);
+            MeasureTexts(table, screen, Steps::ShapeName(shape) + " opened there");
             ASSERT_TRUE(screen.close(table)) << table.Describe();
         }));
         return layout;
     }
+
+    // The screen's smallest text now, kept under `when` with the window's
+    // scale against 1280 x 800.
+    void MeasureTexts(TableDriver& table, const Screen& screen, const std::string& when) {
+        QOR::Component* root = screen.texts ? screen.texts(table) : nullptr;
+        if (!root)
+            return;
+        const Steps::TextSize smallest = Steps::SmallestText(table, *root);
+        EXPECT_GT(smallest.pixels, 0) << "no text of the " << screen.name << " shows at " << when;
+        smallestTexts[when] = {smallest, Steps::WindowScale(table)};
+    }
+
+    // No text smaller than the screen's smallest text opened at 1280 x 800,
+    // scaled by the window: the texts of a screen laid out for a smaller
+    // window may shrink with it, no more.
+    void ExpectTextsNoSmallerThanAt1280x800(const Screen& screen) {
+        if (!screen.texts)
+            return;
+        auto reference = smallestTexts.find("1280x800 opened there");
+        ASSERT_NE(smallestTexts.end(), reference);
+        const Steps::TextSize& at1280x800 = reference->second.first;
+        for (const auto& [when, measured] : smallestTexts) {
+            const auto& [smallest, scale] = measured;
+            // Half a pixel for the rounding of the glyphs' boxes.
+            EXPECT_GE(smallest.pixels + 0.5f, at1280x800.pixels * scale)
+                << "at " << when << " \"" << smallest.text << "\" is drawn in lines of " << smallest.pixels
+                << " pixels; at 1280 x 800 the smallest text, \"" << at1280x800.text << "\", has "
+                << at1280x800.pixels << ", which the window's scale " << scale << " makes "
+                << at1280x800.pixels * scale;
+        }
+    }
+
+    std::map<std::string, std::pair<Steps::TextSize, float>> smallestTexts;
 
     // The screen opened at the first shape, then the window sized to each
     // shape after it.
@@ -177,11 +213,13 @@ protected:
                 }
                 if (screen.readable)
                     screen.readable(table);
+                MeasureTexts(table, screen, shape + " resized to");
                 screen.act(table, i);
             }
             ASSERT_TRUE(screen.close(table)) << table.Describe();
         });
         EXPECT_TRUE(ran);
+        ExpectTextsNoSmallerThanAt1280x800(screen);
     }
 };
 
@@ -372,6 +410,10 @@ Screen ChallengesScreen() {
         VURN::ChallengesScene* challenges = Steps::SceneOf<VURN::ChallengesScene>(table);
         return challenges && table.Click(challenges->GetWindow()->GetCloseBtn().get()) && Steps::MainMenuShown(table);
     };
+    screen.texts = [](TableDriver& table) -> QOR::Component* {
+        VURN::ChallengesScene* challenges = Steps::SceneOf<VURN::ChallengesScene>(table);
+        return challenges ? challenges->GetRootArea() : nullptr;
+    };
     // At least three lines of the description's text lie wholly in its
     // place in the window; its first line is the break that opens it.
     screen.readable = [](TableDriver& table) {
@@ -393,6 +435,14 @@ Screen ChallengesScreen() {
         }
         EXPECT_GE(shown, std::min(3, lines - 1))
             << "lines of the description shown; its place in the window is " << Steps::Text(place);
+        // Its first line of words starts below the fade over the place's
+        // top edge, which would cut the letters' tops.
+        QOR::Area* fade = challenges->GetTopFade();
+        ASSERT_TRUE(fade);
+        const SDL_Rect faded = Steps::OnWindow(table, *fade);
+        const SDL_Rect first = Steps::OnWindow(table, *text, 0, line, text->GetWidth(), 2 * line);
+        EXPECT_GE(first.y, faded.y + faded.h) << "the description's first line lies at " << Steps::Text(first)
+                                              << ", the fade over its top at " << Steps::Text(faded);
     };
     return screen;
 }
@@ -454,6 +504,10 @@ Screen StatisticsScreen() {
         return table.WaitFor([&] { return !Steps::SceneOf<VURN::StatisticsScene>(table) || !TableDriver::Shown(statistics->GetRootArea()); },
                              kScreenFrames) &&
                MenuToPage(table, BackFromProfile, 1) && Steps::MainMenuShown(table);
+    };
+    screen.texts = [](TableDriver& table) -> QOR::Component* {
+        VURN::StatisticsScene* statistics = Steps::SceneOf<VURN::StatisticsScene>(table);
+        return statistics ? statistics->GetRootArea() : nullptr;
     };
     // The figures take at least a third of the window's height: their ten
     // lines at a size that reads.

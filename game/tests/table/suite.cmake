@@ -117,6 +117,14 @@ foreach(language EN DE)
                              Languages/ResizedMenus.${screen}LayThemselvesOutAsOpenedAtEachWindowShape/${language} 150)
   endforeach()
 endforeach()
+# A card's detail left open on the board while the window is sized to one
+# shape after another, then shown afresh in a tall, narrow window; in
+# English and in German (xvfb-run with x11, an X screen of at least
+# 1280 x 800).
+foreach(language EN DE)
+  table_caller_driver_test(${suite_target}_ResizedCardDetail${language}
+                           Languages/ResizedBoard.CardDetailAndBoardLayThemselvesOutForEachWindowShape/${language} 150)
+endforeach()
 # The main menu, set-up and board in each translated language, drawn on
 # OpenGL under the caller's driver (xvfb-run with x11).
 foreach(language CS DE ES ZH KO)

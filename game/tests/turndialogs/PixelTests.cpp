@@ -135,8 +135,9 @@ TEST_F(TurnDialogPixels, TheTokenBankDetailShadesAllButTheStepThatApplies) {
 }
 
 // Every text of the banks' window reads on what is behind it, in English
-// and in German, save the figures of the steps that do not apply (dimmed
-// on purpose): the corruption of the step that applies on the blue
+// and in German, the figures of the steps that do not apply included: they
+// are dimmed, written lighter than those of the step that applies, but a
+// player still reads what the next steps cost. The corruption on the blue
 // bank's grey band, the yellow bank's figures on their pictures and coins,
 // the captions on the paper. Saved as token_banks_detail_<language>.png.
 TEST_F(TurnDialogPixels, TheTokenBankDetailReadsInEachLanguage) {
@@ -152,23 +153,24 @@ TEST_F(TurnDialogPixels, TheTokenBankDetailReadsInEachLanguage) {
         dialog->CenterDialog();
         dialog->Show();
         Save(("token_banks_detail_" + std::string(language) + ".png").c_str());
-        std::vector<QOR::BMLabel*> dimmed;
+        std::vector<QOR::BMLabel*> dimmed, bright;
         for (int i = 0; i < VURN::TokenBanksDetailDialog::kCorruptionSteps; ++i)
-            if (dialog->GetCorruptionShade(i)->IsVisible())
-                dimmed.push_back(dialog->GetCorruptionValue(i));
+            (dialog->GetCorruptionShade(i)->IsVisible() ? dimmed : bright).push_back(dialog->GetCorruptionValue(i));
         for (int i = 0; i < VURN::TokenBanksDetailDialog::kSections; ++i)
-            if (dialog->GetSectionShade(i)->IsVisible())
-                for (QOR::BMLabel* figure : {dialog->GetConsumptionValue(i), dialog->GetPopulationCostValue(i)})
-                    if (figure)
-                        dimmed.push_back(figure);
+            for (QOR::BMLabel* figure : {dialog->GetConsumptionValue(i), dialog->GetPopulationCostValue(i)})
+                if (figure)
+                    (dialog->GetSectionShade(i)->IsVisible() ? dimmed : bright).push_back(figure);
         // Of three corruption steps and ten yellow figures, one step and
         // one section (its two figures) apply.
         ASSERT_EQ(2u + 8u, dimmed.size());
-        const auto isDimmed = [&](QOR::BMLabel& label) {
-            return std::find(dimmed.begin(), dimmed.end(), &label) != dimmed.end();
+        const auto luminance = [](QOR::BMLabel* label) {
+            const CIwColour ink = label->GetTextColor();
+            return TextLegibility::Luminance({ink.r, ink.g, ink.b});
         };
-        for (const std::string& fault :
-             TextLegibility::Faults(*dialog, TextLegibility::WorldBox(*dialog), isDimmed))
+        for (QOR::BMLabel* figure : dimmed)
+            EXPECT_GT(luminance(figure), luminance(bright.front()))
+                << "the figure " << figure->GetText() << " of a step that does not apply is dimmed";
+        for (const std::string& fault : TextLegibility::Faults(*dialog, TextLegibility::WorldBox(*dialog)))
             ADD_FAILURE() << fault;
         dialog->Hide(true);
         Frames(60);

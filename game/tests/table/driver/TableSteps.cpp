@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <regex>
@@ -296,6 +297,75 @@ SDL_Rect OnWindow(const TableDriver& table, QOR::Component& c, float x0, float y
 
 SDL_Rect OnWindow(const TableDriver& table, QOR::Component& c) {
     return OnWindow(table, c, 0, 0, c.GetWidth(), c.GetHeight());
+}
+
+float WindowScale(const TableDriver& table) {
+    return std::min(float(table.Width()) / 1280.0f, float(table.Height()) / 800.0f);
+}
+
+namespace {
+
+// Whether a clipping ancestor cuts the rectangle away whole.
+bool ClippedAway(const TableDriver& table, QOR::Component& c, const SDL_Rect& at) {
+    for (QOR::Component* up = c.GetParent(); up; up = up->GetParent()) {
+        if (!up->clipEnabled)
+            continue;
+        const SDL_Rect clip = OnWindow(table, *up, up->clipRect.x, up->clipRect.y, up->clipRect.x + up->clipRect.width,
+                                       up->clipRect.y + up->clipRect.height);
+        if (!SDL_HasIntersection(&clip, &at))
+            return true;
+    }
+    return false;
+}
+
+// Words outside the markup's tags: a label that only shows a picture
+// (<img ... />) has none.
+bool HasWords(const char* text) {
+    bool inTag = false;
+    for (const char* p = text; p && *p; ++p) {
+        if (*p == '<')
+            inTag = true;
+        else if (*p == '>')
+            inTag = false;
+        else if (!inTag && !std::isspace((unsigned char)*p))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::vector<TextSize> ShownTextSizes(const TableDriver& table, QOR::Component& root) {
+    std::vector<TextSize> sizes;
+    const SDL_Rect window{0, 0, table.Width(), table.Height()};
+    std::function<void(QOR::Component&)> visit = [&](QOR::Component& c) {
+        if (!c.IsVisible() || c.GetColor().a < 40)
+            return;
+        for (const auto& child : c.GetChildren())
+            if (child)
+                visit(*child);
+        auto* label = dynamic_cast<QOR::BMLabel*>(&c);
+        if (!label || !HasWords(label->GetText()) || label->GetLinesCount() < 1)
+            return;
+        const SDL_Rect at = OnWindow(table, *label);
+        if (!SDL_HasIntersection(&at, &window) || ClippedAway(table, *label, at))
+            return;
+        // Ten lines measured, for a tenth of a pixel.
+        const float line = label->GetTextHeight() / float(label->GetLinesCount());
+        const SDL_Rect ten = OnWindow(table, *label, 0, 0, 0, 10 * line);
+        sizes.push_back({label->GetText(), float(ten.h) / 10});
+    };
+    if (TableDriver::Shown(&root))
+        visit(root);
+    return sizes;
+}
+
+TextSize SmallestText(const TableDriver& table, QOR::Component& root) {
+    TextSize smallest;
+    for (const TextSize& size : ShownTextSizes(table, root))
+        if (size.pixels > 0 && (smallest.pixels == 0 || size.pixels < smallest.pixels))
+            smallest = size;
+    return smallest;
 }
 
 bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) {

@@ -141,6 +141,21 @@ std::string ShapeName(const WindowShape& shape);
 // test failure naming `what` when not.
 bool ExpectInsideWindow(const TableDriver& table, QOR::Component* component, const std::string& what);
 
+// How much smaller than at 1280 x 800 a window may draw the screens: the
+// factor that fits a 1280 x 800 picture into it.
+float WindowScale(const TableDriver& table);
+// A shown text and the height of its lines in window pixels.
+struct TextSize {
+    std::string text;
+    float pixels = 0;
+};
+// Every text under `root` a person sees in the window now: shown with
+// every ancestor, not faded out, not cut away whole by a clipping ancestor
+// and at least partly in the window.
+std::vector<TextSize> ShownTextSizes(const TableDriver& table, QOR::Component& root);
+// The smallest of them; none (0 pixels) when no text shows.
+TextSize SmallestText(const TableDriver& table, QOR::Component& root);
+
 // A text that is a string key rather than words.
 bool LooksLikeKey(const std::string& text);
 // Every picture the component's shown parts draw is loaded, no text of them
