@@ -11,8 +11,11 @@
 #include "VURNGameSessionStates.h"
 #include "VURNPlayer.h"
 #include "VURNReminder.h"
+#include "QORBMLabel.h"
+#include "VURNTokenBanks.h"
 #include "VURNUnresolvedAction.h"
 
+#include <cmath>
 #include <string>
 
 using Brask::Ptr;
@@ -192,6 +195,34 @@ TEST_F(WideScenePixels, TheResignationsResultAndItsOKStandInTheWindowOverTheDark
     EXPECT_TRUE(TextLegibility::Inside(ok, canvas)) << "OK at " << ok.y0 << " to " << ok.y1 << " of " << canvas.y1;
     for (const std::string& fault : TextLegibility::Misplaced(*result, canvas))
         ADD_FAILURE() << fault;
+}
+
+// The cost of raising a worker on the raise button's coin beside the
+// worker pool, as the wide board shows it: every figure lies on the coin's
+// face, none half off its edge. Saved as raise_cost_wide.png.
+TEST_F(WideScenePixels, TheRaiseCostStandsOnItsCoin) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    Seat();
+    Frames(5);
+    VURN::TokenBanks* banks = Seat().GetTokenBanks();
+    ASSERT_NE(nullptr, banks);
+    QOR::Area& coin = *banks->GetRaisePopulationButton();
+    QOR::BMLabel& cost = *banks->GetPopulationCostLabel();
+    ASSERT_TRUE(coin.IsVisible());
+    ASSERT_TRUE(cost.IsVisible());
+    DrawWindow(*game, *renderer, CIwColour(0, 0, 0, 255), kWideWidth, kWideHeight);
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/raise_cost_wide.png", kWideWidth, kWideHeight, true);
+    // The coin's face: the picture's disc less its dark rim.
+    const TextLegibility::Box disc = TextLegibility::WorldBox(coin);
+    const float cx = (disc.x0 + disc.x1) / 2, cy = (disc.y0 + disc.y1) / 2;
+    const float face = (disc.x1 - disc.x0) / 2 * 0.88f;
+    const TextLegibility::Box inLabel = TextLegibility::TextBoxInLabel(cost);
+    const TextLegibility::Box figures = TextLegibility::WorldBox(cost, inLabel.x0, inLabel.y0, inLabel.x1, inLabel.y1);
+    for (float x : {figures.x0, figures.x1})
+        for (float y : {figures.y0, figures.y1})
+            EXPECT_LE(std::hypot(x - cx, y - cy), face)
+                << "a corner of \"" << cost.GetText() << "\" at (" << x - cx << ", " << y - cy
+                << ") from the coin's centre, its face " << face << " across";
 }
 
 } // namespace
