@@ -225,4 +225,51 @@ TEST_F(WideScenePixels, TheRaiseCostStandsOnItsCoin) {
                 << ") from the coin's centre, its face " << face << " across";
 }
 
+// The result of a resigned game darkens the whole board, also the parts
+// the board keeps in its top layer (the control bar with End turn, the top
+// bar), and also after the board's state has set its controls again, as it
+// does when the pause menu that asked for the resignation closes.
+TEST_F(WideScenePixels, TheResignationsDarkeningCoversTheControlBarShownAgain) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    session->GetSessionConfig()->gameType = VURN::GameSession::GTSinglePlayer;
+    Seat();
+    scene->ShowControlArea();
+    Frames(5);
+    const float dialogLeft = 1024 - 1400 / 2 * scene->GetUIScaling(), dialogRight = 2048 - dialogLeft;
+    struct Part {
+        const char* name;
+        TextLegibility::Box box;
+    };
+    TextLegibility::Box bar = TextLegibility::WorldBox(*scene->GetControlArea());
+    bar.x0 = std::max(bar.x0, dialogRight + 80);
+    TextLegibility::Box top = TextLegibility::WorldBox(*scene->GetTopBar());
+    top.x1 = std::min(top.x1, dialogLeft - 80);
+    const Part parts[] = {{"the control bar", bar}, {"the top bar", top}};
+    auto light = [&](const TextLegibility::Box& box) {
+        long sum = 0;
+        for (float y = box.y0; y < box.y1; y += 8)
+            for (float x = box.x0; x < box.x1; x += 8) {
+                const Pixel p = AtWindow(*game, x, y, kWideHeight);
+                sum += p[0] + p[1] + p[2];
+            }
+        return sum;
+    };
+    DrawWindow(*game, *renderer, CIwColour(0, 0, 0, 255), kWideWidth, kWideHeight);
+    long before[2];
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_LT(parts[i].box.x0, parts[i].box.x1) << parts[i].name;
+        before[i] = light(parts[i].box);
+    }
+    scene->ResignCustomGame();
+    ASSERT_NE(nullptr, scene->GetResignResult());
+    Frames(60);
+    scene->ShowControlArea();
+    Frames(5);
+    DrawWindow(*game, *renderer, CIwColour(0, 0, 0, 255), kWideWidth, kWideHeight);
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/resign_result_controls_again.png", kWideWidth,
+                               kWideHeight, true);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_LT(light(parts[i].box), before[i] * 3 / 4) << parts[i].name << " is darkened with the board";
+}
+
 } // namespace
