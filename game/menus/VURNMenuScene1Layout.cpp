@@ -220,7 +220,7 @@ void MenuScene1::SetProfileComponents() {
     loginWarningMark->SetPosition(tapToLoginButton->GetWidth() - kLoginMarkWidth / 2, tapToLoginButton->GetHeight() / 2);
     // The caption ends short of the mark at the button's right end: with
     // the button's own margin it ran into the red mark.
-    tapToLoginButton->SetPadding(20, kLoginMarkWidth + 30, 30, 30);
+    tapToLoginButton->SetPadding(12, kLoginMarkWidth + 30, 20, 30);
 
     const float achH = achievementsButton->GetHeight();
     for (ButtonRound* button : {achievementsButton.get(), statisticsButton.get(), leaderboardButton.get()})
