@@ -16,6 +16,7 @@
 #include "VURNUnresolvedAction.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 using Brask::Ptr;
@@ -225,10 +226,10 @@ TEST_F(WideScenePixels, TheRaiseCostStandsOnItsCoin) {
                 << ") from the coin's centre, its face " << face << " across";
 }
 
-// The result of a resigned game darkens the whole board, also the parts
-// the board keeps in its top layer (the control bar with End turn, the top
-// bar), and also after the board's state has set its controls again, as it
-// does when the pause menu that asked for the resignation closes.
+// The question whether to resign and the result of the resigned game
+// darken the whole board, also the parts the board keeps in its top layer
+// (the control bar with End turn, the top bar), and also after the board's
+// state has set its controls again, as it does when the pause menu closes.
 TEST_F(WideScenePixels, TheResignationsDarkeningCoversTheControlBarShownAgain) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
     session->GetSessionConfig()->gameType = VURN::GameSession::GTSinglePlayer;
@@ -260,16 +261,33 @@ TEST_F(WideScenePixels, TheResignationsDarkeningCoversTheControlBarShownAgain) {
         ASSERT_LT(parts[i].box.x0, parts[i].box.x1) << parts[i].name;
         before[i] = light(parts[i].box);
     }
-    scene->ResignCustomGame();
-    ASSERT_NE(nullptr, scene->GetResignResult());
-    Frames(60);
-    scene->ShowControlArea();
-    Frames(5);
-    DrawWindow(*game, *renderer, CIwColour(0, 0, 0, 255), kWideWidth, kWideHeight);
-    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/resign_result_controls_again.png", kWideWidth,
-                               kWideHeight, true);
-    for (int i = 0; i < 2; ++i)
-        EXPECT_LT(light(parts[i].box), before[i] * 3 / 4) << parts[i].name << " is darkened with the board";
+    struct Step {
+        const char* name;
+        std::function<bool()> open;
+    };
+    const Step steps[] = {
+        {"the question", [&] {
+             scene->ForfeitMenu();
+             return scene->GetForfeitWindow() != nullptr;
+         }},
+        {"the result", [&] {
+             scene->ResignCustomGame();
+             return scene->GetResignResult() != nullptr;
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_TRUE(step.open());
+        Frames(60);
+        scene->ShowControlArea();
+        Frames(5);
+        DrawWindow(*game, *renderer, CIwColour(0, 0, 0, 255), kWideWidth, kWideHeight);
+        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/resign_darkening_" +
+                                       (step.name[4] == 'q' ? "question" : "result") + ".png",
+                                   kWideWidth, kWideHeight, true);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_LT(light(parts[i].box), before[i] * 3 / 4) << parts[i].name << " is darkened with the board";
+    }
 }
 
 } // namespace
