@@ -21,6 +21,13 @@ Brask::Ptr<QOR::UITextArea> TextArea(const char* text, QOR::UITextArea::TextfitT
     return area;
 }
 
+// The card's rows: the title, the line under it, the description. The
+// line once crossed the title's lower part (85 to 110 under a title box
+// reaching to 100): each now ends where the next begins.
+constexpr float kTitleTop = 12, kTitleHeight = 72;
+constexpr float kLineTop = 88, kLineHeight = 10;
+constexpr float kDescriptionTop = 104, kDescriptionHeight = 166;
+
 } // namespace
 
 SettingsDetailArea::SettingsDetailArea() : QOR::Area(QOR::Area::BgNone) {
@@ -73,13 +80,13 @@ void SettingsDetailArea::SetCommonVisual(float width, bool selected, bool withIc
         icon->SetSize(160, 160);
         column = x - 260;
     }
-    title->SetPosition(x - column - 50, 20);
-    title->SetSize(column, 80);
-    separator->SetPosition(x - column + column / 4 - 50, 85);
-    separator->SetSize(column / 2, 25);
+    title->SetPosition(x - column - 50, kTitleTop);
+    title->SetSize(column, kTitleHeight);
+    separator->SetPosition(x - column + column / 4 - 50, kLineTop);
+    separator->SetSize(column / 2, kLineHeight);
     separator->SetAlpha(150);
-    description->SetPosition(x - column - 50, 110);
-    description->SetSize(column, 160);
+    description->SetPosition(x - column - 50, kDescriptionTop);
+    description->SetSize(column, kDescriptionHeight);
     description->SetPadding(5, 30, 30, 30);
     description->GetTextLabel()->SetFontSize2Scale(30);
     description->GetTextLabel()->SetTextAutoresizing(true);
@@ -102,14 +109,14 @@ void SettingsDetailArea::SetSlotTypeVisual(bool selected, float fit) {
     background->SetSize(1080, 280);
     frame->SetVisible(false);
     icon->SetVisible(false);
-    title->SetPosition(0, 20);
-    title->SetSize(1080, 80);
+    title->SetPosition(0, kTitleTop);
+    title->SetSize(1080, kTitleHeight);
     title->GetTextLabel()->SetHAlign(Brask::TextStyle::H_CENTER);
-    separator->SetPosition(270, 85);
-    separator->SetSize(540, 25);
+    separator->SetPosition(270, kLineTop);
+    separator->SetSize(540, kLineHeight);
     separator->SetAlpha(150);
-    description->SetPosition(0, 110);
-    description->SetSize(1080, 160);
+    description->SetPosition(0, kDescriptionTop);
+    description->SetSize(1080, kDescriptionHeight);
     description->GetTextLabel()->SetHAlign(Brask::TextStyle::H_CENTER);
     description->SetMultiline(Brask::TextStyle::WRAP_AT_BREAKS);
     description->SetPadding(10, 50, 50, 50);

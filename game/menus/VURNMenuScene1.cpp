@@ -248,6 +248,8 @@ void MenuScene1::BuildProfilePage() {
     linkButton = NewHolderButton("prof_link");
     linkButton->SetVisible(false);
     tapToLoginButton = NewHolderButton("tap_to_login_online");
+    // A long invitation (German) takes two lines rather than one too small to read.
+    tapToLoginButton->SetMultiline(Brask::TextStyle::WRAP_AT_BREAKS);
     accountPanel->Add(manageAccountButton, 0, 0);
     accountPanel->Add(logoutButton, 0, 0);
     accountPanel->Add(linkButton, 0, 0);

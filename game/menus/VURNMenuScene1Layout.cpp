@@ -24,6 +24,8 @@ float Whole(float value) { return float(int(value)); }
 
 // The holder never shrinks below this height.
 constexpr float kMinimumHolderHeight = 761;
+// The red mark at the login button's right end.
+constexpr float kLoginMarkWidth = 40;
 
 // Each one 30 right of the right edge of the one before, keeping its y.
 void PlaceInRow(QOR::Component& first, std::initializer_list<QOR::Component*> rest) {
@@ -214,8 +216,11 @@ void MenuScene1::SetProfileComponents() {
     linkButton->SetPosition(0.5f * PW, manageAccountButton->GetBottom() + 70);
     tapToLoginButton->SetPosition(0.15f * HW, 310);
     tapToLoginButton->SetSize(0.5f * HW, 100);
-    loginWarningMark->SetSize(40, 100);
-    loginWarningMark->SetPosition(tapToLoginButton->GetWidth() - 20, tapToLoginButton->GetHeight() / 2);
+    loginWarningMark->SetSize(kLoginMarkWidth, 100);
+    loginWarningMark->SetPosition(tapToLoginButton->GetWidth() - kLoginMarkWidth / 2, tapToLoginButton->GetHeight() / 2);
+    // The caption ends short of the mark at the button's right end: with
+    // the button's own margin it ran into the red mark.
+    tapToLoginButton->SetPadding(12, kLoginMarkWidth + 30, 20, 30);
 
     const float achH = achievementsButton->GetHeight();
     for (ButtonRound* button : {achievementsButton.get(), statisticsButton.get(), leaderboardButton.get()})

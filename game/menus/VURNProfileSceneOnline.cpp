@@ -34,7 +34,7 @@ namespace VURN {
 namespace {
 
 constexpr float kAccountWindowWidth = 1400;
-constexpr float kAccountInputWidth = 800, kAccountInputHeight = 110, kLoginInputWidth = 600;
+constexpr float kAccountInputWidth = 800, kAccountInputHeight = 110;
 constexpr float kAccountGap = 30, kAccountCaptionHeight = 60, kRowLeft = 60, kCaptionWidth = 460;
 constexpr float kThirdButtonWidth = 800, kThirdButtonHeight = 123;
 constexpr float kSignSize = 128;
@@ -153,7 +153,9 @@ float ProfileScene::LayOutAccount(float y, bool fill) {
         login = sceneProfile->onlineAccount->login;
     else if (sceneProfile)
         login = sceneProfile->name;
-    nameInput->SetSize(kLoginInputWidth, kAccountInputHeight);
+    // As wide as the password input under it: a narrower login field
+    // ended short of the column the two share.
+    nameInput->SetSize(kAccountInputWidth, kAccountInputHeight);
     if (fill)
         nameInput->SetText(login.c_str());
     nameInput->SetHint(Text("prof_hint_login").c_str());

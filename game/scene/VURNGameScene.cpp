@@ -24,6 +24,9 @@ float GameScene::LOG_BUT_Y = 41.5f;
 
 namespace {
 
+// The log's lines keep this far inside its panel's gold frame.
+constexpr float kLogInset = 24;
+
 struct AtlasFiles {
     const char* pack;
     const char* image;
@@ -388,7 +391,7 @@ float GameScene::PauseButtonWidth() const {
 // its touch area reaches far right and down so a drag that leaves it goes on.
 void GameScene::MakeLogList(float w, float h) {
     QOR::LogArea* log = GetLogArea();
-    log->SetSize(2.0f * w / 3.0f, h - 240);
+    log->SetSize(2.0f * w / 3.0f - 2 * kLogInset, h - 240 - kLogInset);
     log->SetFont("#roboto");
     log->touchExtension[0] = 500;
     log->touchExtension[1] = 0;
@@ -401,7 +404,7 @@ void GameScene::MakeLogList(float w, float h) {
     log->lineHeight = 40;
     log->SetFontSize(32);
     log->UpdateAllScrollItems();
-    rootArea->Add(logArea, logBackground->GetX(), logBackground->GetY());
+    rootArea->Add(logArea, logBackground->GetX() + kLogInset, logBackground->GetY() + kLogInset);
 }
 
 QOR::LogArea* GameScene::GetLogArea() {
@@ -500,8 +503,9 @@ void GameScene::ResizeUI() {
         logBackground->SetSize(2.0f * (float)screenWidth / 3.0f * u, (float)screenHeight - 230);
         logBackground->SetY(topBar->GetY() + topBar->GetHeight() * topBar->GetScaleY());
         if (logArea) {
-            logArea->SetSize(2.0f * (float)screenWidth / 3.0f * u, (float)screenHeight - 240);
-            logArea->SetY(logBackground->GetY());
+            logArea->SetSize(2.0f * (float)screenWidth / 3.0f * u - 2 * kLogInset * u,
+                             (float)screenHeight - 240 - kLogInset * u);
+            logArea->SetPosition(logBackground->GetX() + kLogInset * u, logBackground->GetY() + kLogInset * u);
             logArea->lineHeight = (int)(40 * u);
             logArea->SetFontSize((int)(32 * u));
             logArea->UpdateAllScrollItems();

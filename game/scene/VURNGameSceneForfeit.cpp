@@ -177,15 +177,16 @@ void GameScene::ShowResignResult() {
     }
     resignResult = new BasicInfoDialog(GameText("log-game-over"), kResignResultWidth, kResignResultHeight);
     resignResult->PutTextLabel(text);
-    // Over the whole board, its control bar included, as the question was.
-    resignResult->SetDarkeningParams(kResignResultLayer - 1, kResignResultDarkening, 0.5f, 0.5f);
+    // Over the whole board: the control bar, the top bar and the cards in
+    // the row stand in the top layer, which a darkening a layer lower left
+    // bright (End turn among them, shown again whenever the board's state
+    // sets its controls). In the top layer the darkening is drawn after
+    // everything the board added before it, and the result after it.
+    resignResult->SetDarkeningParams(kResignResultLayer, kResignResultDarkening, 0.5f, 0.5f);
     rootArea->Add(resignResult);
     resignResult->Show();
     resignResult->SetLayersToAll(kResignResultLayer);
-    // The control bar stands in the top layer, over the darkening: with the
-    // game over it has nothing left to do, and its End-turn stayed bright.
-    if (controlArea)
-        controlArea->SetVisible(false);
+    rootArea->MoveChildToIndex(resignResult.get(), int(rootArea->GetChildren().size()));
 }
 
 // While the result of a resignation shows, every tap is its; OK leaves.

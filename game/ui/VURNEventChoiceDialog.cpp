@@ -23,8 +23,13 @@ namespace VURN {
 
 namespace {
 
-constexpr float kEventChoiceDialogWidth = 1200;
+// The card stands inside the frame, left of the list: placed 100 past the
+// dialog's left edge it covered the frame there. The dialog is as much
+// wider, so that the list keeps its width.
+constexpr float kEventCardLeft = 60, kEventCardTop = 80, kEventCardHeight = 720, kEventCardGap = 40;
+constexpr float kEventChoiceDialogWidth = 1300;
 constexpr float kEventChoiceDialogHeight = 880;
+constexpr float kEventListRightMargin = 100;
 constexpr float kListY = 140;
 constexpr float kShortageListY = 210;
 constexpr float kRowHeight = 135;
@@ -65,11 +70,11 @@ EventChoiceDialog::EventChoiceDialog(UnresolvedAction* action, Player* player, Q
     PlayerImage* image = player ? player->GetPlayerImage() : nullptr;
     if (const char* civil = CivilOfKind(kind)) {
         DataLoader* loader = DataLoader::GetInstance();
-        PlaceCivilCard(loader ? loader->TouchCertainCivil(civil) : nullptr, -100, 80, 720);
+        PlaceCivilCard(loader ? loader->TouchCertainCivil(civil) : nullptr, kEventCardLeft, kEventCardTop, kEventCardHeight);
     } else if (kind == UnresolvedAction::WonderBlueShortage) {
-        PlaceCivilCard(image ? image->wonderUnderConstruction : nullptr, -100, 80, 720);
+        PlaceCivilCard(image ? image->wonderUnderConstruction : nullptr, kEventCardLeft, kEventCardTop, kEventCardHeight);
     } else if (action) {
-        PlaceMilitaryCard(action->GetMilitary(), -100, 80, 720);
+        PlaceMilitaryCard(action->GetMilitary(), kEventCardLeft, kEventCardTop, kEventCardHeight);
     }
     if (image)
         choices = image->GetEventChoices();
@@ -96,8 +101,9 @@ void EventChoiceDialog::BuildChoiceList(UnresolvedAction& action, QOR::Scene* sc
     const int kind = action.GetType();
     const bool shortage = kind == UnresolvedAction::Shortage || kind == UnresolvedAction::WonderBlueShortage ||
                           (action.GetMilitaryIdentifier() == "FORAY" && choices.size() < 4);
-    const float cardWidth = CardImageWidth(cardImage.get());
-    const float buttonWidth = GetWidth() - cardWidth - 100;
+    // Without a card the list takes the card's place.
+    const float listX = cardImage ? CardImageRight(cardImage.get()) + kEventCardGap : kEventCardLeft;
+    const float buttonWidth = GetWidth() - listX - kEventListRightMargin;
     for (EventChoice& choice : choices) {
         choice.CreateButton();
         Brask::Ptr<ButtonWithCost> button(new ButtonWithCost());
@@ -115,7 +121,7 @@ void EventChoiceDialog::BuildChoiceList(UnresolvedAction& action, QOR::Scene* sc
     choiceList = new QOR::UIScrollList(QOR::UIScrollList::LIST_PLAIN, true, false);
     choiceList->SetSelected(-1, false);
     const float y = shortage ? kShortageListY : kListY;
-    choiceList->SetPosition(cardWidth, y);
+    choiceList->SetPosition(listX, y);
     choiceList->SetSize(buttonWidth, GetHeight() - 140 - y);
     if (scene)
         choiceList->RegisterListener(QOR::UIOnSelectEvent::CLASS_NAME, scene);

@@ -58,7 +58,8 @@ GameConfirmDialog::~GameConfirmDialog() = default;
 bool GameConfirmDialog::Is(const char* className) const { return className == CLASS_NAME || Dialog::Is(className); }
 
 void GameConfirmDialog::Show() {
-    ShowDarkening(6, 0.7f, 0.5f);
+    // Over the whole board, End turn and the top bar included.
+    ShowDarkeningOverAll(0.7f, 0.5f);
     Dialog::Show();
     SetLayersToAll(7);
 }

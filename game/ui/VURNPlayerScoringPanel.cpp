@@ -17,6 +17,7 @@
 #include "s3eDebug.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace VURN {
@@ -35,6 +36,18 @@ constexpr uint8_t kInk[4] = {51, 29, 11, 255};
 // The leftmost of four leader avatars; the last always ends up three
 // pitches to its right.
 constexpr float kFirstOfFour = -40.56f;
+// The score disc's light face, as a share of its radius: its dark rim
+// takes the rest, and no text may reach onto it.
+constexpr float kDiscFace = 0.85f;
+// The rows of the disc the score and the line under it take, as shares
+// of its radius from its centre (negative: above it).
+constexpr float kScoreTop = -0.69f, kScoreBottom = 0.17f;
+constexpr float kLineTop = 0.16f, kLineBottom = 0.55f;
+// The resignation's lines, about the centre.
+constexpr float kResignedHeight = 100;
+
+// The width of a disc of radius `radius` at `dy` from its centre.
+float ChordWidth(float radius, float dy) { return 2 * std::sqrt(std::max(0.0f, radius * radius - dy * dy)); }
 
 bool IsFlipped(const Brask::String& id) {
     return std::any_of(std::begin(EndOfGameDialog::PlayerScoringPanel::LEADERS_TO_FLIP),
@@ -192,8 +205,15 @@ void EndOfGameDialog::PlayerScoringPanel::BuildOwnAvatar() {
 void EndOfGameDialog::PlayerScoringPanel::BuildScoreTexts() {
     scoreHolder = circle ? static_cast<QOR::Component*>(circle.get()) : this;
     PlayerImage* image = player ? player->GetPlayerImage() : nullptr;
-    scoreCounter = new QOR::AnimNumLabel(kScoreFont, 39, 48, 154, 128, 100, false, image ? image->culturePoints : 0,
-                                         QOR::AnimNumLabel::STYLE_PLAIN);
+    // On the disc the score and the line under it (a gain, the place) keep
+    // within its light face: the place's line, as wide as the disc's
+    // middle, ran onto its rim ("1. Platz").
+    const float radius = circle ? circle->GetWidth() / 2 : 116;
+    const float face = radius * kDiscFace;
+    const float lineWidth = ChordWidth(face, kLineBottom * radius);
+    scoreCounter = new QOR::AnimNumLabel(kScoreFont, radius - 77, radius + kScoreTop * radius, 154,
+                                         (kScoreBottom - kScoreTop) * radius, 100, false,
+                                         image ? image->culturePoints : 0, QOR::AnimNumLabel::STYLE_PLAIN);
     scoreCounter->SetColor(kInk[0], kInk[1], kInk[2], kInk[3]);
     scoreCounter->SetHAlign(Brask::TextStyle::H_CENTER);
     scoreCounter->SetVAlign(Brask::TextStyle::V_MIDDLE);
@@ -201,7 +221,8 @@ void EndOfGameDialog::PlayerScoringPanel::BuildScoreTexts() {
     scoreCounter->SetTextAutoresizing(true);
     scoreHolder->Add(Brask::Ptr<QOR::Component>(scoreCounter.get()));
 
-    gainsLabel = new QOR::BMLabel(kScoreFont, 39, 145, 154, 50, "", true);
+    gainsLabel = new QOR::BMLabel(kScoreFont, radius - lineWidth / 2, radius + kLineTop * radius, lineWidth,
+                                  (kLineBottom - kLineTop) * radius, "", true);
     gainsLabel->SetColor(kInk[0], kInk[1], kInk[2], kInk[3]);
     gainsLabel->SetHAlign(Brask::TextStyle::H_CENTER);
     gainsLabel->SetVAlign(Brask::TextStyle::V_MIDDLE);
@@ -215,7 +236,9 @@ void EndOfGameDialog::PlayerScoringPanel::BuildScoreTexts() {
         return;
     }
     scoreCounter->SetVisible(false);
-    gainsLabel->SetSize(gainsLabel->GetWidth(), 100);
+    const float resignedWidth = ChordWidth(face, kResignedHeight / 2);
+    gainsLabel->SetPosition(radius - resignedWidth / 2, gainsLabel->GetY());
+    gainsLabel->SetSize(resignedWidth, kResignedHeight);
     gainsLabel->CenterY();
     Game* game = GetVURNGame();
     if (game)

@@ -23,6 +23,14 @@ const CIwColour kChangedCostOnCoin(30, 80, 12, 255);
 constexpr const char* kYellowDetailPicture = "GameScene/token_yellow_detail.png";
 const CIwColour kWhite(255, 255, 255, 255);
 const CIwColour kIdleWorker(241, 115, 10, 255);
+// The raise button is a coin 180 x 186 (its face about (90, 93), 88 across
+// half): the cost in its left half, the sack in its right, both on the coin.
+// The cost once stood at x -72 to 78, right-aligned: half of it ran off
+// the coin's left edge.
+constexpr float kCostX = 20, kCostY = 43, kCostWidth = 76, kCostHeight = 100;
+constexpr float kSackX = 96, kSackY = 55, kSackSize = 76;
+// The liner's icon takes the coin's lower part: cost and sack move up.
+constexpr float kLinerLift = 30;
 
 Brask::Texture* Picture(const char* name) {
     Brask::ResourceManager* resources = Brask::ResourceManager::GetInstance();
@@ -111,17 +119,20 @@ void TokenBanks::BuildButton() {
     Add(Brask::Ptr<QOR::Component>(raisePopulationButton.get()));
 
     sackIcon = new QOR::Area("gameScene/sack_yellow_bank.png", QOR::Area::BgImage);
-    sackIcon->SetSize(116, 116);
-    raisePopulationButton->Add(Brask::Ptr<QOR::Component>(sackIcon.get()), 50, 35);
+    sackIcon->SetSize(kSackSize, kSackSize);
+    raisePopulationButton->Add(Brask::Ptr<QOR::Component>(sackIcon.get()), kSackX, kSackY);
 
-    populationCostLabel = new QOR::BMLabel("fonts/myriadNums.fnt", -72, 10, 150, 176, "2", true);
+    populationCostLabel =
+        new QOR::BMLabel("fonts/myriadNums.fnt", kCostX, kCostY, kCostWidth, kCostHeight, "2", true);
     raisePopulationButton->Add(Brask::Ptr<QOR::Component>(populationCostLabel.get()));
-    populationCostLabel->SetPosition(-72, 10);
+    populationCostLabel->SetPosition(kCostX, kCostY);
     // Dark figures on the yellow coin: light ones faded into it.
     populationCostLabel->SetColor(FiguresOnPaper());
     populationCostLabel->SetVAlign(Brask::TextStyle::V_MIDDLE);
-    populationCostLabel->SetHAlign(Brask::TextStyle::H_RIGHT);
+    populationCostLabel->SetHAlign(Brask::TextStyle::H_CENTER);
     populationCostLabel->SetFontSize2Scale(100);
+    // A cost of two figures shrinks to stay on the coin.
+    populationCostLabel->SetTextAutoresizing(true);
 }
 
 // Tall: the pool at the right, the yellow bank under the blue one; wide:
@@ -342,8 +353,8 @@ void TokenBanks::UpdateRaisePopLabel() {
         populationCostLabel->SetVisible(true);
         sackIcon->SetVisible(true);
         populationCostLabel->SetText(Brask::String::Format("%d", cost).c_str());
-        populationCostLabel->SetPosition(-72, 10);
-        sackIcon->SetPosition(50, 35);
+        populationCostLabel->SetPosition(kCostX, kCostY);
+        sackIcon->SetPosition(kSackX, kSackY);
     }
     if (!image->HasAWonder("OCEAN_LINER_SERVICE") && !image->HasAWonder("OCEAN_LINER_SERVICE_2")) {
         if (linerIcon)
@@ -351,8 +362,8 @@ void TokenBanks::UpdateRaisePopLabel() {
         return;
     }
     // The liner's icon takes the lower part of the button.
-    populationCostLabel->SetPosition(-72, -20);
-    sackIcon->SetPosition(50, 5);
+    populationCostLabel->SetPosition(kCostX, kCostY - kLinerLift);
+    sackIcon->SetPosition(kSackX, kSackY - kLinerLift);
     if (!linerIcon) {
         linerIcon = new QOR::Area("GameScene/liner.png", QOR::Area::BgImage);
         linerIcon->SetPivot(0, 0);

@@ -178,7 +178,9 @@ const TablePicture kPictures[] = {
     {"gamescene/action_slot_military_left.png", 160, 120, Style::Slot, kRed, Mark::None},
     {"gamescene/action_slot_military_right.png", 160, 120, Style::Slot, kRed, Mark::None},
     {"gamescene/workerpool.png", 220, 120, Style::Slot, kYellow, Mark::None},
-    {"gamescene/logbg.png", 256, 256, Style::Slot, kGold, Mark::None},
+    // The log's panel lies over the card row: opaque, so that no card's
+    // name shows through between its lines.
+    {"gamescene/logbg.png", 256, 256, Style::Panel, Colour{0.14f, 0.11f, 0.08f, 1}, Mark::None},
     {"gamescene/cardrow.png", 256, 128, Style::Slot, kGold, Mark::None},
     {"gamescene/timer.png", 240, 80, Style::Plate, kWood, Mark::None},
     {"gamescene/dialogs/title.png", 600, 110, Style::Plate, kWood, Mark::None},

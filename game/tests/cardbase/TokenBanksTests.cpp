@@ -221,7 +221,7 @@ TEST_F(TokenBanksTest, WorkerPriceAndTheLiner) {
     QOR::BMLabel& label = *banks->GetPopulationCostLabel();
     EXPECT_TRUE(label.IsVisible());
     EXPECT_STREQ(label.GetText(), "4");
-    EXPECT_FLOAT_EQ(label.GetY(), 10);
+    const float y = label.GetY();
     EXPECT_EQ(banks->GetLinerIcon(), nullptr);
 
     // No yellow token left: no worker can be raised, the liner still shows.
@@ -233,8 +233,7 @@ TEST_F(TokenBanksTest, WorkerPriceAndTheLiner) {
     EXPECT_FALSE(banks->GetSackIcon()->IsVisible());
     ASSERT_NE(banks->GetLinerIcon(), nullptr);
     EXPECT_TRUE(banks->GetLinerIcon()->IsVisible());
-    EXPECT_FLOAT_EQ(label.GetX(), -72);
-    EXPECT_FLOAT_EQ(label.GetY(), -20);
+    EXPECT_FLOAT_EQ(label.GetY(), y - 30) << "the liner lifts the cost";
     EXPECT_FLOAT_EQ(banks->GetLinerIcon()->GetY(), 100);
 }
 

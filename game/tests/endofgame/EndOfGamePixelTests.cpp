@@ -18,6 +18,7 @@
 #include "VURNPlayerScoringPanel.h"
 #include "VURNRatingDialog.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -318,6 +319,48 @@ TEST_P(LanguageEndOfGamePixels, TheResultsReadInTheLanguageInsideTheirBoxes) {
     };
     look(*dialog);
     EXPECT_GT(captions, 4);
+}
+
+// The places the results end with ("1. Platz" in German) keep inside the
+// light face of the score disc: no letter on its dark rim. Saved as end_of_game_places_<language>.png.
+TEST_P(LanguageEndOfGamePixels, ThePlacesKeepInsideTheScoreDiscsFace) {
+    const std::string language = GetParam();
+    game->SetOptions(Ptr<Brask::Options>(new Brask::Options("ram://options")));
+    game->SetAndSaveLanguage(language.c_str());
+    AddPlayers({{"Ann", Brask::COLOR_RED}, {"Ben", Brask::COLOR_BLUE}, {"Cy", Brask::COLOR_GREEN},
+                {"Di", Brask::COLOR_YELLOW}});
+    Ptr<VURN::EndOfGameDialog> dialog(new VURN::EndOfGameDialog());
+    scene->GetRootArea()->Add(dialog);
+    dialog->CenterDialog();
+    dialog->SetTitle(game->GetCommonTexts()->Msg("custom_game"));
+    dialog->Show();
+    dialog->SetContinueBtnVisible(true);
+    Frames(200);
+    dialog->ShowPlaces();
+    Frames(30);
+    DrawScene();
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/end_of_game_places_" + language + ".png", kWidth,
+                               kHeight, true);
+    ASSERT_EQ(4u, dialog->GetPanels().size());
+    for (const Ptr<Panel>& panel : dialog->GetPanels()) {
+        QOR::Area* disc = panel->GetCircle();
+        ASSERT_NE(nullptr, disc);
+        QOR::BMLabel& line = *panel->GetGainsLabel();
+        SCOPED_TRACE(line.GetText());
+        ASSERT_TRUE(line.GetText() && *line.GetText());
+        // The face of the generated disc: 232 across, its rim 9 wide and a
+        // margin inside it.
+        const TextLegibility::Box discBox = TextLegibility::WorldBox(*disc);
+        const float cx = (discBox.x0 + discBox.x1) / 2, cy = (discBox.y0 + discBox.y1) / 2;
+        const float face = (discBox.x1 - discBox.x0) / 2 * 0.9f;
+        const TextLegibility::Box inLabel = TextLegibility::TextBoxInLabel(line);
+        const TextLegibility::Box text = TextLegibility::WorldBox(line, inLabel.x0, inLabel.y0, inLabel.x1, inLabel.y1);
+        for (float x : {text.x0, text.x1})
+            for (float y : {text.y0, text.y1})
+                EXPECT_LE(std::hypot(x - cx, y - cy), face)
+                    << "a corner of the line at (" << x - cx << ", " << y - cy << ") from the disc's centre, its face "
+                    << face << " across";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LanguageEndOfGamePixels, ::testing::Values("EN", "CS", "DE", "ES", "ZH", "KO"),

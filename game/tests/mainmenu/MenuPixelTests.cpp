@@ -5,10 +5,13 @@
 #include "MenuWorld.h"
 
 #include "BraskRenderer.h"
+#include "QORUITextButton.h"
 #include "ScenePixels.h"
 #include "TextLegibility.h"
 #include "VURNButtonRound.h"
 #include "VURNKeyTexts.h"
+#include "VURNLabelInput.h"
+#include "VURNProfileScene.h"
 #include "VURNSimplePopupMessage.h"
 
 #include <png.h>
@@ -197,6 +200,61 @@ TEST_F(PortraitMenuPixels, TheWholeWindowIsDrawn) {
         blackRows += black > kPortraitWidth / 10 / 2 ? 1 : 0;
     }
     EXPECT_EQ(0, blackRows);
+}
+
+} // namespace MenuTest
+
+namespace MenuTest {
+
+namespace {
+
+bool BoxesMeet(const TextLegibility::Box& a, const TextLegibility::Box& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+} // namespace
+
+// The profile page's invitation to log in, in English and in German: its
+// caption ends before the red mark at the button's end; the login screen
+// it opens has the login field as wide as the password field under it.
+TEST_F(MenuPixels, TheLoginInvitationClearsItsMarkAndOpensFieldsOfOneWidth) {
+    for (const char* language : {"EN", "DE"}) {
+        SCOPED_TRACE(language);
+        VURNTest::UseTexts(*game, language);
+        Brask::File::fileDelete(VURN::MenuScene1::ONLINE_INFO_MARKER);
+        if (menu)
+            game->RemoveScene(menu.get(), false);
+        OpenMenu();
+        TapOn(menu->GetToProfileButton());
+        Frames(60);
+        Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
+        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/mainmenu_login_invitation_" + language + ".png",
+                                   kWidth, kHeight, true);
+        QOR::UITextButton& invitation = *menu->GetTapToLoginButton();
+        QOR::Area& mark = *menu->GetLoginWarningMark();
+        ASSERT_TRUE(invitation.IsVisible());
+        ASSERT_TRUE(mark.IsVisible());
+        QOR::BMLabel& caption = *invitation.GetTextLabel();
+        const TextLegibility::Box inLabel = TextLegibility::TextBoxInLabel(caption);
+        const TextLegibility::Box text =
+            TextLegibility::WorldBox(caption, inLabel.x0, inLabel.y0, inLabel.x1, inLabel.y1);
+        const TextLegibility::Box markBox = TextLegibility::WorldBox(mark);
+        EXPECT_FALSE(BoxesMeet(text, markBox))
+            << "the caption ends at " << text.x1 << ", the mark starts at " << markBox.x0;
+
+        TapOn(&invitation);
+        Frames(60);
+        VURN::ProfileScene* login = menu->GetProfileScene();
+        ASSERT_NE(nullptr, login);
+        Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
+        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/mainmenu_login_fields_" + language + ".png",
+                                   kWidth, kHeight, true);
+        const TextLegibility::Box name = TextLegibility::WorldBox(*login->GetNameInput());
+        const TextLegibility::Box password = TextLegibility::WorldBox(*login->GetPasswordInput());
+        EXPECT_NEAR(password.x0, name.x0, 1) << "one left edge";
+        EXPECT_NEAR(password.x1, name.x1, 1) << "one right edge";
+        game->RemoveScene(login, false);
+    }
 }
 
 } // namespace MenuTest

@@ -151,4 +151,47 @@ TEST_F(OverviewPixels, TheGameLogReadsOnItsPanel) {
         ADD_FAILURE() << fault;
 }
 
+// The log opened over the card row hides it: its panel is opaque, so no
+// card's name shows between or under the log's lines, and the lines stand
+// inside the panel's gold frame. A striped stand-in for the card row lies
+// under the panel, in the card row's layer. Saved as game_log_cover.png.
+TEST_F(OverviewPixels, TheGameLogsPanelHidesTheCardRowUnderIt) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    world->game->ChangeLanguage("");
+    world->session->SetThisPlayer(&world->Seat(0));
+    world->scene->DoZoomInPlayer(&world->Seat(0));
+    world->SetActionsPhase();
+    world->scene->GetLogArea()->AddLogEntry("Round 1");
+    QOR::Area* panel = world->scene->GetLogBackground();
+    ASSERT_NE(nullptr, panel);
+    const TextLegibility::Box box = TextLegibility::WorldBox(*panel);
+    for (float x = box.x0; x < box.x1; x += 80) {
+        Ptr<QOR::Area> stripe(QOR::Area::CreateColor(250, 250, 250, 255));
+        stripe->SetSize(40, box.y1 - box.y0);
+        stripe->SetDrawLayer(3);
+        world->scene->GetRootArea()->Add(stripe, x, box.y0);
+    }
+    world->Frame(700);
+    world->TapCentreOf(*world->scene->GetLogButton());
+    QOR::LogArea* log = world->scene->GetLogArea();
+    ASSERT_TRUE(log && log->IsVisible());
+    DrawAndSave("game_log_cover.png");
+    // Right of the line and below it, the panel is one colour (the pause
+    // menu's version lines, shown while the log is open, stand at its foot).
+    const Pixel ground = At(box.x1 - 60, box.y0 + 300);
+    int through = 0, seen = 0;
+    for (float y = box.y0 + 120; y < box.y1 - 240; y += 16)
+        for (float x = box.x0 + 400; x < box.x1 - 30; x += 16) {
+            const Pixel p = At(x, y);
+            ++seen;
+            through += std::abs(p[0] - ground[0]) + std::abs(p[1] - ground[1]) + std::abs(p[2] - ground[2]) > 24;
+        }
+    ASSERT_GT(seen, 100);
+    EXPECT_EQ(0, through) << "of " << seen << " points of the panel, the stripes under it show";
+    // The frame's gold line takes the panel's outer 12 units.
+    const TextLegibility::Box inner{box.x0 + 12, box.y0 + 12, box.x1 - 12, box.y1 - 12};
+    for (const std::string& fault : TextLegibility::Faults(*log, inner))
+        ADD_FAILURE() << fault;
+}
+
 } // namespace

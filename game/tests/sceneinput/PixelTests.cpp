@@ -11,8 +11,12 @@
 #include "VURNGameSessionStates.h"
 #include "VURNPlayer.h"
 #include "VURNReminder.h"
+#include "QORBMLabel.h"
+#include "VURNTokenBanks.h"
 #include "VURNUnresolvedAction.h"
 
+#include <cmath>
+#include <functional>
 #include <string>
 
 using Brask::Ptr;
@@ -192,6 +196,98 @@ TEST_F(WideScenePixels, TheResignationsResultAndItsOKStandInTheWindowOverTheDark
     EXPECT_TRUE(TextLegibility::Inside(ok, canvas)) << "OK at " << ok.y0 << " to " << ok.y1 << " of " << canvas.y1;
     for (const std::string& fault : TextLegibility::Misplaced(*result, canvas))
         ADD_FAILURE() << fault;
+}
+
+// The cost of raising a worker on the raise button's coin beside the
+// worker pool, as the wide board shows it: every figure lies on the coin's
+// face, none half off its edge. Saved as raise_cost_wide.png.
+TEST_F(WideScenePixels, TheRaiseCostStandsOnItsCoin) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    Seat();
+    Frames(5);
+    VURN::TokenBanks* banks = Seat().GetTokenBanks();
+    ASSERT_NE(nullptr, banks);
+    QOR::Area& coin = *banks->GetRaisePopulationButton();
+    QOR::BMLabel& cost = *banks->GetPopulationCostLabel();
+    ASSERT_TRUE(coin.IsVisible());
+    ASSERT_TRUE(cost.IsVisible());
+    DrawWindow(*game, *renderer, CIwColour(0, 0, 0, 255), kWideWidth, kWideHeight);
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/raise_cost_wide.png", kWideWidth, kWideHeight, true);
+    // The coin's face: the picture's disc less its dark rim.
+    const TextLegibility::Box disc = TextLegibility::WorldBox(coin);
+    const float cx = (disc.x0 + disc.x1) / 2, cy = (disc.y0 + disc.y1) / 2;
+    const float face = (disc.x1 - disc.x0) / 2 * 0.88f;
+    const TextLegibility::Box inLabel = TextLegibility::TextBoxInLabel(cost);
+    const TextLegibility::Box figures = TextLegibility::WorldBox(cost, inLabel.x0, inLabel.y0, inLabel.x1, inLabel.y1);
+    for (float x : {figures.x0, figures.x1})
+        for (float y : {figures.y0, figures.y1})
+            EXPECT_LE(std::hypot(x - cx, y - cy), face)
+                << "a corner of \"" << cost.GetText() << "\" at (" << x - cx << ", " << y - cy
+                << ") from the coin's centre, its face " << face << " across";
+}
+
+// The question whether to resign and the result of the resigned game
+// darken the whole board, also the parts the board keeps in its top layer
+// (the control bar with End turn, the top bar), and also after the board's
+// state has set its controls again, as it does when the pause menu closes.
+TEST_F(WideScenePixels, TheResignationsDarkeningCoversTheControlBarShownAgain) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    session->GetSessionConfig()->gameType = VURN::GameSession::GTSinglePlayer;
+    Seat();
+    scene->ShowControlArea();
+    Frames(5);
+    const float dialogLeft = 1024 - 1400 / 2 * scene->GetUIScaling(), dialogRight = 2048 - dialogLeft;
+    struct Part {
+        const char* name;
+        TextLegibility::Box box;
+    };
+    TextLegibility::Box bar = TextLegibility::WorldBox(*scene->GetControlArea());
+    bar.x0 = std::max(bar.x0, dialogRight + 80);
+    TextLegibility::Box top = TextLegibility::WorldBox(*scene->GetTopBar());
+    top.x1 = std::min(top.x1, dialogLeft - 80);
+    const Part parts[] = {{"the control bar", bar}, {"the top bar", top}};
+    auto light = [&](const TextLegibility::Box& box) {
+        long sum = 0;
+        for (float y = box.y0; y < box.y1; y += 8)
+            for (float x = box.x0; x < box.x1; x += 8) {
+                const Pixel p = AtWindow(*game, x, y, kWideHeight);
+                sum += p[0] + p[1] + p[2];
+            }
+        return sum;
+    };
+    DrawWindow(*game, *renderer, CIwColour(0, 0, 0, 255), kWideWidth, kWideHeight);
+    long before[2];
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_LT(parts[i].box.x0, parts[i].box.x1) << parts[i].name;
+        before[i] = light(parts[i].box);
+    }
+    struct Step {
+        const char* name;
+        std::function<bool()> open;
+    };
+    const Step steps[] = {
+        {"the question", [&] {
+             scene->ForfeitMenu();
+             return scene->GetForfeitWindow() != nullptr;
+         }},
+        {"the result", [&] {
+             scene->ResignCustomGame();
+             return scene->GetResignResult() != nullptr;
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_TRUE(step.open());
+        Frames(60);
+        scene->ShowControlArea();
+        Frames(5);
+        DrawWindow(*game, *renderer, CIwColour(0, 0, 0, 255), kWideWidth, kWideHeight);
+        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/resign_darkening_" +
+                                       (step.name[4] == 'q' ? "question" : "result") + ".png",
+                                   kWideWidth, kWideHeight, true);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_LT(light(parts[i].box), before[i] * 3 / 4) << parts[i].name << " is darkened with the board";
+    }
 }
 
 } // namespace

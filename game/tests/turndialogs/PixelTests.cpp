@@ -12,6 +12,7 @@
 #include "VURNKeyTexts.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
+#include "VURNRulesText.h"
 #include "VURNScoringDialog.h"
 #include "VURNTestWorldBase.h"
 #include "VURNTokenBanks.h"
@@ -248,6 +249,41 @@ TEST_F(TurnDialogPixels, AnEventsFifthOptionIsCutAtTheListsEdgeNotSquashed) {
             << "a row keeps its height";
     }
     EXPECT_GE(shown, 4);
+}
+
+// The card of the event stands inside the dialog's frame, not over its
+// left side, and the choices stand right of the card, inside the frame
+// too; in English and in German. Saved as event_choice_frame_<language>.png.
+TEST_F(TurnDialogPixels, TheEventsCardAndChoicesStandInsideTheFrame) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    for (const char* language : {"EN", "DE"}) {
+        SCOPED_TRACE(language);
+        VURNTest::UseTexts(*game, language);
+        VURN::PlayerImage& image = *seats[0]->GetPlayerImage();
+        image.ClearEventChoices();
+        const Brask::String option = VURN::GameText("dt_blue_token_shortage");
+        image.AddEventChoice(VURN::EventChoice(0, 2, true, option.c_str()));
+        image.AddEventChoice(VURN::EventChoice(1, 1, true, "2 + 1"));
+        Ptr<VURN::UnresolvedAction> action(new VURN::UnresolvedAction(VURN::UnresolvedAction::MilitaryCardDecision,
+                                                                      loader->TouchCertainMilitary("FORAY")));
+        Ptr<VURN::EventChoiceDialog> dialog(new VURN::EventChoiceDialog(action.get(), seats[0].get(), scene.get()));
+        scene->GetRootArea()->Add(dialog);
+        dialog->Show();
+        Save((std::string("event_choice_frame_") + language + ".png").c_str());
+        // The frame's picture takes the dialog's outer 30 units.
+        const float w = dialog->GetWidth(), h = dialog->GetHeight();
+        const TextLegibility::Box inner = TextLegibility::WorldBox(*dialog, 30, 30, w - 30, h - 30);
+        ASSERT_NE(nullptr, dialog->GetCardImage());
+        const TextLegibility::Box card = TextLegibility::WorldBox(*dialog->GetCardImage());
+        EXPECT_TRUE(TextLegibility::Inside(card, inner))
+            << "the card from " << card.x0 << ", the frame's inside from " << inner.x0;
+        for (const auto& button : dialog->GetChoiceButtons()) {
+            const TextLegibility::Box row = TextLegibility::WorldBox(*button);
+            EXPECT_GE(row.x0, card.x1) << "a choice right of the card";
+            EXPECT_TRUE(TextLegibility::Inside(row, inner)) << "a choice inside the frame";
+        }
+        dialog->RemoveFromParent();
+    }
 }
 
 TEST_F(TurnDialogPixels, TheScoringDialogRevealsEveryRow) {
