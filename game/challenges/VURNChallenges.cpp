@@ -263,6 +263,18 @@ bool Challenges::SaveChallState(int set) {
     return SaveUpdateTime(Now(), cardSet);
 }
 
+// A signed-in player's new result goes to the cloud copy of the profile
+// at once, so another device does not merge over it with older progress.
+void Challenges::UploadActiveProfile(int64_t time) {
+    Game* game = GetVURNGame();
+    Brask::Ptr<QOR::Profile> profile = game ? game->GetActiveProfile() : nullptr;
+    if (!profile || !game->GetActiveProfileOnlineAccount())
+        return;
+    Brask::Ptr<Brask::DataProvider> provider = game->GetDataProvider(QOR::ProfilesCloudData_ClassName);
+    if (provider)
+        static_cast<QOR::ProfilesCloudData*>(provider.get())->UploadLocalProfile(profile->name, time);
+}
+
 int Challenges::UpdateDataOnDisc(const Brask::String& id, int result) {
     LoadProgressFromFile(cardSet);
     SetActChall(cardSet, id);
@@ -284,8 +296,10 @@ int Challenges::UpdateDataOnDisc(const Brask::String& id, int result) {
         results.push_back(entry);
     }
     Brask::Ptr<Brask::Config> tree = GetChallStateAsConfig(GetActChall(cardSet));
+    const int64_t now = Now();
     if (WriteState(tree.get(), GetStateFileName(cardSet)))
-        SaveUpdateTime(Now(), cardSet);
+        SaveUpdateTime(now, cardSet);
+    UploadActiveProfile(now);
     return previous;
 }
 

@@ -108,6 +108,7 @@ private:
     Brask::String& ActiveOf(int cardSet);
     // Won challenges of either difficulty in one card set.
     int CountWon(int cardSet, int difficultyA, int difficultyB) const;
+    static void UploadActiveProfile(int64_t time);
 
     Groups baseGroups;
     Groups expansionGroups;

@@ -2,6 +2,7 @@
 
 #include "BraskBaseGame.h"
 #include "BraskGestureEvent.h"
+#include "BraskNetClient.h"
 #include "BraskVirtualScreen.h"
 #include "QORUICheckBox.h"
 #include "QORUIManager.h"
@@ -385,6 +386,7 @@ void ProfileScene::CreateProfile() {
         SetProfileErrorMsg(Text("prof_profile_name_err1"));
         return;
     }
+    CloseGameServerConnection();
     store->SetActiveProfile(name);
     RepopulateProfilesList();
     if (Game* game = GetVURNGame())
@@ -421,11 +423,20 @@ void ProfileScene::UpdateProfile() {
     SetVisualizationStyle(PVS_NONE);
 }
 
+// The connection belongs to the account of the profile that was active;
+// the newly active profile signs in on its own when it goes online.
+void ProfileScene::CloseGameServerConnection() {
+    if (Game* game = GetVURNGame())
+        if (Brask::NetClient* client = game->GetNetClient())
+            client->CloseConnection();
+}
+
 void ProfileScene::SelectProfile() {
     Profiles* store = GetStore();
     Brask::Ptr<QOR::Profile> chosen = listAdapter->GetProfileByIndex(profileList->GetSelectedIndex());
     if (!store || !chosen)
         return;
+    CloseGameServerConnection();
     sceneProfile = chosen;
     store->SetActiveProfile(chosen.get());
     RepopulateProfilesList();

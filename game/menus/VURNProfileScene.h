@@ -150,6 +150,7 @@ private:
     void CreateProfile();
     void UpdateProfile();
     void SelectProfile();
+    void CloseGameServerConnection();
     // Gestures while the removal question is up.
     bool AnswerConfirmDialog(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event);
     static bool IsTapOn(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event,

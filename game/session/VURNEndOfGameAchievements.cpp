@@ -59,6 +59,7 @@ struct CardTally {
     int leaders = 0;
     int baseWonders = 0;
     int expansionWonders = 0;
+    std::array<int, 4> expansionLeadersByAge{};
     std::array<int, 4> expansionWondersByAge{};
 };
 
@@ -69,6 +70,8 @@ CardTally tally(const Player& local) {
             continue;
         ++t.leaders;
         ++(leader->IsFromExpansion() ? t.expansionLeaders : t.baseLeaders);
+        if (leader->IsFromExpansion() && leader->GetAge() >= 0 && leader->GetAge() < 4)
+            ++t.expansionLeadersByAge[(size_t)leader->GetAge()];
         if (leader->IsFemaleLeader())
             ++t.femaleLeaders;
     }
@@ -128,9 +131,11 @@ void GameSession::EndOfGameAchievements() {
         achieve("first_victory_with_beatings");
 
     const CardTally t = tally(*local);
-    const bool everyAge = std::all_of(t.expansionWondersByAge.begin(), t.expansionWondersByAge.end(),
-                                      [](int n) { return n > 0; });
-    if (t.expansionLeaders > 0 && everyAge)
+    // An expansion leader and an expansion wonder of each age, A to III.
+    const auto everyAge = [](const std::array<int, 4>& byAge) {
+        return std::all_of(byAge.begin(), byAge.end(), [](int n) { return n > 0; });
+    };
+    if (everyAge(t.expansionLeadersByAge) && everyAge(t.expansionWondersByAge))
         achieve("first_victory_with_exp");
     if (t.baseLeaders == 2 && t.expansionLeaders == 2 && t.baseWonders == 2 && t.expansionWonders == 2)
         achieve("first_victory_with_mix");

@@ -5,6 +5,7 @@
 #include "BraskVirtualScreen.h"
 #include "QORGame.h"
 #include "VURNGame.h"
+#include "VURNMenuScene1.h"
 #include "VURNSounds.h"
 #include "VURNWindow.h"
 #include "s3eDebug.h"
@@ -12,6 +13,7 @@
 #include "s3eScreenInsets.h"
 #include "s3eWebView.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -164,6 +166,36 @@ void Web::Close() {
     Pause();
     if (QOR::Scene* scene = opener.get())
         scene->Resume();
+    TagClosedPage();
+}
+
+// The usage events tell which of the game's pages was left.
+void Web::TagClosedPage() const {
+    Game* game = GetVURNGame();
+    if (!game)
+        return;
+    const std::string page(address.c_str());
+    const std::string newsHost = HostOf(MenuScene1::NewsPageAddress());
+    if (page.find("score.php") != std::string::npos)
+        game->GetAnalytics().LeaderboardClose();
+    else if (!newsHost.empty() && page.find(newsHost) != std::string::npos)
+        game->GetAnalytics().NewsClose();
+    else if (page.find("rulebook") != std::string::npos)
+        game->GetAnalytics().RulebookClose();
+}
+
+std::string Web::HostOf(const Brask::String& address) {
+    const std::string text(address.c_str());
+    const size_t scheme = text.find("://");
+    if (scheme == std::string::npos)
+        return std::string();
+    const size_t start = scheme + 3;
+    const size_t end = text.find_first_of("/?#", start);
+    const std::string authority = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const size_t at = authority.rfind('@');
+    std::string host = at == std::string::npos ? authority : authority.substr(at + 1);
+    host.resize(std::min(host.size(), host.find(':')));
+    return host;
 }
 
 bool Web::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) {

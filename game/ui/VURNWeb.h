@@ -9,6 +9,8 @@
 #include "QORWebView.h"
 #include "VURNButton.h"
 
+#include <string>
+
 namespace VURN {
 
 struct WebViewInset {
@@ -43,6 +45,8 @@ public:
     static Brask::String LocalPageUrl(const Brask::String& address);
     // Scheme, host and path: what a log may show of an address.
     static Brask::String ForLog(const Brask::String& address);
+    // The host of an http(s) address, without credentials or port; empty for others.
+    static std::string HostOf(const Brask::String& address);
 
     const Brask::String& GetAddress() const { return address; }
     QOR::Area* GetShade() const { return shade.get(); }
@@ -51,6 +55,7 @@ public:
     Button* GetCloseButton() const { return closeButton.get(); }
 
 private:
+    void TagClosedPage() const;
     bool OpenInBrowser();
 
     Brask::SoftLinkPtr<QOR::Scene> opener;

@@ -4,6 +4,7 @@
 // folder.
 #include "ChallengesWorld.h"
 
+#include "BraskOnlineAccount.h"
 #include "QORAchievement.h"
 #include "VURNAchievements.h"
 #include "VURNProfilesCloudData.h"
@@ -93,6 +94,26 @@ TEST_F(Catalogue, ResultsKeepTheBestAndOpenTheNextChallenge) {
               " a1:open/9 a2:open/-1 a3:locked/-1 | b1:open/-1 b2:locked/-1 b3:locked/-1");
     EXPECT_EQ(reread->GetActChall(GameSession::CS_ORIGINAL), "a1");
     EXPECT_FALSE(Stored(GameSession::CS_EXPANSION)) << "the other card sets keep their own files";
+}
+
+// A signed-in player's result is uploaded at once; without an account the
+// profile stays on this device.
+TEST_F(Catalogue, ANewResultUploadsTheProfileOfASignedInPlayer) {
+    const struct {
+        const char* name;
+        bool signedIn;
+    } rows[] = {{"signed in", true}, {"no account", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Brask::Ptr<VURN::ProfilesCloudData> cloud(new VURN::ProfilesCloudData());
+        game->AddDataProvider(cloud.get());
+        profile->onlineAccount = row.signedIn ? new Brask::OnlineAccount() : nullptr;
+        Brask::Ptr<Challenges> catalogue = Fixture(GameSession::CS_ORIGINAL);
+        catalogue->UpdateDataOnDisc("a1", 3);
+        EXPECT_EQ(cloud->IsUploading(), row.signedIn);
+        game->EraseDataProvider(cloud.get());
+    }
+    profile->onlineAccount = nullptr;
 }
 
 TEST_F(Catalogue, ATieCountsAsAWin) {

@@ -2,6 +2,8 @@
 // won, by mode and number of players, the victories of a kind, triplets,
 // collections and counters, each only where the kind of game allows it.
 #include "EndOfGameWorld.h"
+#include "VURNCivilCard.h"
+#include "VURNHandManager.h"
 #include "VURNPlayer.h"
 
 using namespace EndOfGameTest;
@@ -10,7 +12,7 @@ namespace {
 
 const std::vector<const char*> kKeys = {
     "finish_pass_and_play", "finish_game", "win_game", "win_game_modes", "win_game_numbers",
-    "first_scoring_victory", "first_victory_with_beatings", "triplet_french", "triplet_russian",
+    "first_scoring_victory", "first_victory_with_beatings", "first_victory_with_exp", "triplet_french", "triplet_russian",
     "feat_all_wonders", "feat_all_wonders_exp", "feat_game_score", "feat_game_difference", "feat_no_culture"};
 
 class EndOfGameAchievements : public EndOfGameWorld {
@@ -117,6 +119,36 @@ TEST_F(EndOfGameAchievements, AResignedOpponentCountsForTheNumberButNotForTheVic
     session->EndOfGameAchievements();
     EXPECT_EQ(Granted()["win_game"], "1/1");
     EXPECT_EQ(Granted()["win_game_numbers"], "1/1 4er");
+}
+
+// The expansion victory asks for an expansion leader and an expansion
+// wonder of every age; one leader of any age is not enough.
+TEST_F(EndOfGameAchievements, TheExpansionVictoryNeedsALeaderAndAWonderOfEveryAge) {
+    const struct {
+        const char* name;
+        std::vector<const char*> leaders;
+        bool granted;
+    } rows[] = {
+        {"one expansion leader", {"ORVEL_HALDECK"}, false},
+        {"three ages of leaders", {"ORVEL_HALDECK", "KORDANNE", "BRISANDE"}, false},
+        {"a leader of every age", {"ORVEL_HALDECK", "KORDANNE", "BRISANDE", "LUSANE_LUDRAN"}, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Setup(2, {30, 20});
+        for (const char* id : row.leaders) {
+            Brask::Ptr<VURN::CivilCard> card = loader->CreateCivilCard(Civ(id));
+            Seat(0)->GetHandManager()->AddCivilCard(card.get());
+            Seat(0)->GetPlayerImage()->AddCivilToHand(card->GetCivil(), false, -1);
+            Seat(0)->DoPlayLeader(card.get());
+        }
+        for (const char* id : {"ACROPOLIS", "MACHU_PICCHU", "LOUVRE", "MANHATTAN_PROJECT"})
+            Seat(0)->GetPlayerImage()->finishedWonders.push_back(Civ(id));
+        ASSERT_EQ(Seat(0)->GetLeadersOnceInPlay().size(), row.leaders.size());
+        session->EndOfGameAchievements();
+        EXPECT_EQ(Granted().count("first_victory_with_exp"), row.granted ? 1u : 0u);
+        Next();
+    }
 }
 
 TEST_F(EndOfGameAchievements, TripletsCountTheConditionsMet) {

@@ -3,6 +3,7 @@
 // profile created end to end, and a profile removed through the list.
 #include "ProfileSceneWorld.h"
 
+#include "BraskNetClient.h"
 #include "BraskOnlineAccount.h"
 #include "QORUICheckBox.h"
 #include "QORUITextArea.h"
@@ -14,6 +15,7 @@
 #include "VURNProfileListAdapter.h"
 #include "VURNSettingsButton.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -145,6 +147,51 @@ TEST_F(ProfileScreen, CreatingTakesNameGenderAndColourAndActivatesTheProfile) {
     EXPECT_TRUE(Logged("CP")) << "opening";
     EXPECT_TRUE(Logged("CPXN")) << "created";
     EXPECT_FALSE(Logged("CPXC")) << "a creation is no cancel";
+}
+
+// The game-server connection of the profile that was active closes when
+// another profile is created or chosen: it is signed in as the old account.
+TEST_F(ProfileScreen, CreatingOrChoosingAProfileClosesTheOldAccountsConnection) {
+    const struct {
+        const char* name;
+        VURN::ProfileVisualizationStyle style;
+        std::function<void()> act;
+    } rows[] = {
+        {"a new profile", VURN::PVS_CREATE_NO_CANCEL,
+         [this] {
+             TypeInto(screen->GetNameInput(), "Eva");
+             TapOn(screen->GetConfirmButton());
+         }},
+        {"another stored profile", VURN::PVS_LIST,
+         [this] {
+             TapOn(Row(1));
+             TapOn(screen->GetConfirmButton());
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        AddStored("Kim", 9);
+        AddStored("Lou", 5);
+        Brask::Ptr<QOR::Profile> kim = store->GetProfile("Kim");
+        kim->onlineAccount = Brask::OnlineAccount::CreateEmpty();
+        kim->onlineAccount->login = "kim";
+        store->SetActiveProfile(kim.get());
+        Brask::NetClient* client = game->GetNetClient();
+        ASSERT_NE(nullptr, client);
+        Brask::NetClient::ConnectionParams params;
+        params.token = "any";
+        params.endpoints = {"wss://127.0.0.1:1/game"};
+        ASSERT_TRUE(client->OpenConnection(Brask::Ptr<Brask::NetClientProfile>(kim.get()), params));
+        ASSERT_NE(Brask::NetClient::INACTIVE, client->GetState());
+        Open(row.style);
+        row.act();
+        EXPECT_FALSE(screen->IsActive()) << "the screen closed";
+        EXPECT_NE(kim, store->GetActiveProfile());
+        EXPECT_EQ(Brask::NetClient::INACTIVE, client->GetState());
+        client->CloseConnection();
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(ProfileScreen, UpdateWritesTheChooserIntoTheActiveProfile) {

@@ -4,6 +4,7 @@
 #include "WindowsWorld.h"
 
 #include "QORUITextArea.h"
+#include "RecordingAnalytics.h"
 #include "RecordingOpener.h"
 #include "QORUITextButton.h"
 #include "VURNTextTables.h"
@@ -209,6 +210,34 @@ TEST_F(Pages, TheRulebookOpensItsRealFileInTheBrowserAndTheOpenerResumes) {
     };
     for (const auto& log : logs)
         EXPECT_STREQ(log.logged, VURN::Web::ForLog(log.address).c_str());
+}
+
+// Leaving the leaderboard, the news page or the rulebook tags its close
+// event; any other page tags none.
+TEST_F(Pages, ClosingAGamePageTagsWhichPageWasLeft) {
+    ASSERT_EQ(s3eFileSetDrivePrefix("rom://", host("rom").c_str()), S3E_RESULT_SUCCESS);
+    writeHost("rom/rulebook/manual_en/index.html", "<html>rules</html>");
+    Brask::Config* config = game->GetConfig();
+    ASSERT_TRUE(config && config->IsMap());
+    config->AsMapping().Set("newsPageUrl", "https://news.example.org/feed");
+    QORTest::RecordingAnalytics events;
+    game->GetAnalytics().SetInterface(&events);
+    const struct {
+        const char* address;
+        std::vector<std::string> tagged;
+    } rows[] = {
+        {"https://accounts.example.org/score.php?gameID=2&userID=7", {"LEX"}},
+        {"https://news.example.org/feed?stamp=1", {"NEX"}},
+        {"rom://rulebook/manual_en/index.html", {"RBX"}},
+        {"https://elsewhere.example.org/page", {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.address);
+        events.events.clear();
+        EXPECT_TRUE(web->SetActive(row.address));
+        EXPECT_EQ(row.tagged, events.events);
+    }
+    game->GetAnalytics().SetInterface(nullptr);
 }
 
 TEST_F(Pages, AddressesThatMayNotBeOpenedReachNoBrowser) {
