@@ -319,23 +319,22 @@ void GameSession::ColonisationUnitSacrificingState::LogBonusCards(const std::vec
         return;
     Civil* leader = BaseGameEvent::GetCivilByID(kLeaderWithAnyCard);
     const Brask::String leaderName = leader ? leader->GetMsgName() : Brask::String(kLeaderWithAnyCard);
-    Brask::String key;
-    Brask::String line;
-    if (secondAge > 0 && secondAge != firstAge) {
-        key = "log-colonization-vosker-different";
-        line = GameText(key.c_str(), Named(player.get()), GetAgeString(firstAge), GetAgeString(secondAge), leaderName);
-    } else {
-        key = "log-colonization-vosker-same";
-        line = GameText(key.c_str(), Named(player.get()), secondAge > 0 ? 2 : 1, GetAgeString(firstAge), leaderName);
-    }
-    session->AddLogEntry(line);
+    const bool differentAges = secondAge > 0 && secondAge != firstAge;
+    // The reveal log gets the game log's line itself, made with the same
+    // arguments: its own key only says whether defence cards went with it.
+    auto line = [&](Brask::String key) {
+        return differentAges ? GameText(key.c_str(), Named(player.get()), GetAgeString(firstAge),
+                                        GetAgeString(secondAge), leaderName)
+                             : GameText(key.c_str(), Named(player.get()), secondAge > 0 ? 2 : 1,
+                                        GetAgeString(firstAge), leaderName);
+    };
+    Brask::String key(differentAges ? "log-colonization-vosker-different" : "log-colonization-vosker-same");
+    session->AddLogEntry(line(key));
     if (!revealLog)
         return;
     if (ageTexts.empty())
         key.Append("-zorrick");
-    player->AddZorrickLogEntry(GameText(key.c_str(), Named(player.get()), GetAgeString(firstAge),
-                                        secondAge > 0 && secondAge != firstAge ? GetAgeString(secondAge) : "",
-                                        leaderName));
+    player->AddZorrickLogEntry(line(key));
 }
 
 void GameSession::ColonisationUnitSacrificingState::GiveUp(const std::vector<Civil*>& units,

@@ -17,6 +17,7 @@
 #include "VURNHandManager.h"
 #include "VURNNextPlayerScene.h"
 #include "VURNPlayer.h"
+#include "VURNWarResultDialog.h"
 
 namespace VURN {
 
@@ -157,6 +158,18 @@ void GameSession::StartCorrespondingMusic() {
     if (relevant && relevant->GetPlayerImage() && relevant->GetPlayerImage()->IsInWar()) {
         StartWarMusic();
         return;
+    }
+    // The war is resolved but its result is still on top: its two sides
+    // hear the war until they close it.
+    if (GameScene* board = GetVURNScene(); board && relevant && !board->GetShownDialogs().empty()) {
+        const Dialog* top = board->GetShownDialogs().back().get();
+        if (top && top->Is(WarResultDialog::CLASS_NAME)) {
+            const auto* war = static_cast<const WarResultDialog*>(top);
+            if (war->GetAttacker() == relevant || war->GetDefender() == relevant) {
+                StartWarMusic();
+                return;
+            }
+        }
     }
     int song = currentAge + 2;
     if (IsTutorial()) {

@@ -167,12 +167,14 @@ private:
     void rankUp(int next);
     void showSuperblitz();
     void countTowards(int next);
+    void fileSessionAsFinished();
     float countingSpeed = kInitialCountingSpeed;
     int xpStep = -1;
     int rank = 0;
     int lastRank = 0;
     int rankUps = 0;
     bool rankUpsCountable = false;
+    bool sessionFiledAsFinished = false;
     bool xpButtonsMade = false;
     bool rankButtonsMade = false;
     Brask::Ptr<QOR::AnimNumLabel> xpNumber;

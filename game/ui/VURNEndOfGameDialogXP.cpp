@@ -7,6 +7,7 @@
 #include "BraskBaseGame.h"
 #include "BraskConsoleLog.h"
 #include "BraskResourceManager.h"
+#include "QORLobbyData.h"
 #include "QORParticle.h"
 #include "QORProfile.h"
 #include "VURNGame.h"
@@ -268,9 +269,24 @@ void EndOfGameDialog::EvaluateRankUp() {
     pauseMs = kFirstRankPauseMs;
 }
 
+// The lobby lists the game among the finished ones at once, before the
+// server's own update comes. Filed once: filing again would re-sort the
+// lists and tell the lobby's listeners of the change every frame.
+void EndOfGameDialog::fileSessionAsFinished() {
+    if (sessionFiledAsFinished)
+        return;
+    sessionFiledAsFinished = true;
+    GameSession* session = GetVURNGameSession();
+    Brask::BaseGame* game = Brask::GetGame();
+    Brask::Ptr<Brask::DataProvider> provider = game ? game->GetDataProvider(QOR::LobbyData_ClassName) : nullptr;
+    if (auto* lobby = dynamic_cast<QOR::LobbyData*>(provider.get()); lobby && session)
+        lobby->FinishRunningSession(session->GetSessionId());
+}
+
 void EndOfGameDialog::RunRankStep() {
     if (!ranked || !xpNumber || !progressBar)
         return;
+    fileSessionAsFinished();
     const int next = threshold(rank + 1);
     if (rankUpsCountable && rank < lastRank && xpNumber->targetValue >= next)
         rankUp(next);

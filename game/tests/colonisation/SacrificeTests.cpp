@@ -3,6 +3,7 @@
 #include "ColonisationWorld.h"
 
 #include "BraskGestureEvent.h"
+#include "QORLog.h"
 #include "VURNColonisationSacrificeUnitsDialog.h"
 
 namespace ColonisationTest {
@@ -129,6 +130,32 @@ TEST_F(SacrificeTest, RefusedSacrificesLeaveTheChoiceOpen) {
 }
 
 // This device's winner chooses in the dialog; the game goes straight on.
+// Cards given through the leader who gives any card are told in the reveal
+// log as in the game log: the same line, made with the same numbers.
+TEST_F(SacrificeTest, TheRevealLogTellsTheLeadersCardsAsTheGameLogDoes) {
+    ASSERT_NE(WinAlone(1, 1), nullptr);
+    texts->SetText("log-colonization-vosker-same", "same [n] [s] [s1]");
+    texts->SetText("log-colonization-vosker-same-zorrick", "spied [n] [s] [s1]");
+    winner->GetPlayerImage()->leader = VURNTest::CertainCivil(*loader, "TRAVO_VOSKER");
+    winner->CreateMilitaryCardInHand(Card("RAID_1"));
+    winner->CreateMilitaryCardInHand(Card("RAID_1"));
+    winner->CreateZorrickLog();
+
+    Give({"WARRIORS"}, {"RAID_1", "RAID_1"});
+
+    ASSERT_TRUE(HasColony("FERTILE_TERRITORY_1"));
+    std::string told;
+    for (const std::string& line : LogLines())
+        if (line.rfind("same ", 0) == 0)
+            told = line;
+    ASSERT_EQ(told.rfind("same 2 ", 0), 0u) << told;
+    std::vector<std::string> spied;
+    for (const auto& entry : winner->GetZorrickLog()->entries)
+        if (std::string(entry->text.c_str()).rfind("spied", 0) == 0)
+            spied.push_back(entry->text.c_str());
+    EXPECT_EQ(spied, std::vector<std::string>{"spied" + told.substr(4)}) << "no defence card: the spied key";
+}
+
 TEST_F(SacrificeTest, ThisDevicesWinnerChoosesInTheDialog) {
     Begin(2);
     winner = session->GetThisVURNPlayer();

@@ -3,11 +3,26 @@
 // cannot be counted through.
 #include "RankPagesWorld.h"
 
+#include "BraskConfig.h"
+#include "QORLobbyData.h"
+#include "QORMultiplayerSession.h"
+
 #include <algorithm>
 
 using namespace RankPagesTest;
 
 namespace {
+
+// A lobby that holds this game among its running sessions, as the server
+// listed it before the game began.
+class RunningLobby : public QOR::LobbyData {
+public:
+    RunningLobby() : QOR::LobbyData(false, false, nullptr) {}
+    void HoldRunning(int32_t id) {
+        Brask::Ptr<Brask::ConfigMapping> record(new Brask::ConfigMapping());
+        OnNewRunningSession(Brask::SessionId(id), record.get());
+    }
+};
 
 class RankPage : public RankPagesWorld {
 protected:
@@ -55,6 +70,28 @@ TEST_F(RankPage, AGainOverTwoThresholdsRanksUpTwiceWithTheBarStartingAnew) {
     EXPECT_FLOAT_EQ(dialog->GetRankBackButton()->GetX(), centre - 250);
     EXPECT_EQ(dialog->GetFinishButton()->GetParent(), dialog->GetPageContainer());
     EXPECT_TRUE(ErrorLines().empty());
+}
+
+// The rank page files the game as finished in the lobby at once, and only
+// once however many frames it runs.
+TEST_F(RankPage, TheLobbyListsTheGameAsFinishedOnce) {
+    session->SetSessionId(Brask::SessionId(4242));
+    Brask::Ptr<RunningLobby> lobby(new RunningLobby());
+    lobby->HoldRunning(4242);
+    game->AddDataProvider(lobby.get());
+    Reply(40, 2, 2, "{name: finish, score: 5}", "{'2': 30, '3': 60}");
+    OpenRankPage();
+    ASSERT_EQ(lobby->GetFinishedSessions().count(4242), 0u);
+    dialog->RunRankStep();
+    EXPECT_EQ(lobby->GetFinishedSessions().count(4242), 1u);
+    EXPECT_EQ(lobby->GetRunningSessions().count(4242), 0u);
+    ASSERT_EQ(lobby->GetFinishedSessionsOrdered().size(), 1u);
+    // Back in the running list (as the server might list it), later frames leave it there.
+    lobby->HoldRunning(4242);
+    RunRankPage();
+    EXPECT_EQ(lobby->GetRunningSessions().count(4242), 1u);
+    EXPECT_EQ(lobby->GetFinishedSessionsOrdered().size(), 1u);
+    game->EraseDataProvider(lobby.get());
 }
 
 TEST_F(RankPage, ReachingRankTenOpensSuperblitzOnce) {

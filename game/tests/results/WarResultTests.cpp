@@ -7,6 +7,7 @@
 #include "ResultsWorld.h"
 #include "VURNAvatar.h"
 #include "VURNBuildingImageArea.h"
+#include "VURNGame.h"
 #include "VURNGameSession.h"
 #include "VURNLootAnimation.h"
 #include "VURNWarOverTechnologyResultDialog.h"
@@ -68,6 +69,30 @@ TEST(WarResult, ATutorialIsToldTheWarWasEvaluatedWhateverTheCard) {
     Ptr<VURN::WarResultDialog> dialog(new VURN::WarResultDialog(world.War("WAR_OF_NOTHING", 4, 2)));
     EXPECT_EQ(tutorial->GetItems().size(), 1u) << "the wait for the war ended";
     world.session->SetTutorial(Ptr<VURN::Tutorial>());
+}
+
+// While the result of a war is on top, its two sides hear the war song;
+// closed, the music of the age comes back.
+TEST(WarResult, ItsSidesHearTheWarUntilTheyCloseIt) {
+    ResultsWorld world(3);
+    Ptr<VURN::WarResultDialog> dialog(new VURN::WarResultDialog(world.War("WAR_OF_NOTHING", 4, 2)));
+    for (int seat : {0, 1})
+        world.Image(seat).wars.clear(); // resolved: only its result is left
+    world.session->SetCurrentAge(2);
+    dialog->Show();
+    const struct {
+        int seat;
+        int song;
+    } cases[] = {{0, VURN::Game::SONG_WAR}, {1, VURN::Game::SONG_WAR}, {2, VURN::Game::SONG_AGE2}};
+    for (const auto& c : cases) {
+        world.session->SetThisPlayer(&world.Seat(c.seat));
+        world.game->StartSong(VURN::Game::SONG_NONE, true);
+        world.session->StartCorrespondingMusic();
+        EXPECT_EQ((int)world.game->GetCurrentSong(), c.song) << "seat " << c.seat;
+    }
+    world.session->SetThisPlayer(&world.Seat(0));
+    dialog->Hide(false);
+    EXPECT_EQ((int)world.game->GetCurrentSong(), VURN::Game::SONG_AGE2);
 }
 
 class TechnologyResult : public ::testing::Test {
