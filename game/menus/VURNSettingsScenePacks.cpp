@@ -43,8 +43,9 @@ void SettingsScene::ListenToPacks() {
     QOR::LanguageDownloader* provider = LangPopup::Provider();
     if (!provider)
         return;
-    provider->DownloadLangList();
+    // Listening first: a list that fails at once (no host) says so at once.
     provider->RegisterListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)));
+    provider->DownloadLangList();
 }
 
 void SettingsScene::BuildLanguageRows(bool afterListEvent) {
