@@ -66,6 +66,7 @@ void PopupScene::ShowComponent(PopupBox& box) {
 
     if (rootArea)
         rootArea->Add(currentPopup);
+    placedY = currentPopup->GetY();
     if (box.displayTime <= 0)
         box.displayTime = 1000;
     const int displayTime = box.displayTime;
@@ -93,6 +94,16 @@ void PopupScene::ShowComponent(PopupBox& box) {
     }
     // `box` is the queue's front: it goes here.
     NextPopupHandle(float(displayTime));
+}
+
+bool PopupScene::update(float dt) {
+    if (currentPopup) {
+        Game* game = GetQORGame();
+        const float y = game ? game->PopupCentreY(*currentPopup, placedY) : placedY;
+        if (y != currentPopup->GetY())
+            currentPopup->SetY(y);
+    }
+    return Scene::update(dt);
 }
 
 void PopupScene::NextPopupHandle(float displayTimeMs) {
