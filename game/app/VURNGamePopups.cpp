@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "BraskBaseEventManager.h"
+#include "BraskVirtualScreen.h"
 #include "QORAchievement.h"
 #include "QORAchievements.h"
 #include "QORFriendList.h"
-#include "BraskVirtualScreen.h"
 #include "VURNAchievementPopup.h"
 #include "VURNDialog.h"
 #include "VURNEndOfGameDialog.h"
@@ -34,10 +34,6 @@ Brask::String Escaped(const Brask::String& text) {
     copy.escapeHTML();
     return copy;
 }
-
-} // namespace
-
-namespace {
 
 struct Band {
     float top;

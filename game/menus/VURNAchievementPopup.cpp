@@ -24,13 +24,12 @@ AchievementPopup::AchievementPopup(const QOR::Achievement& achievement) : QOR::A
     SetPivot(0.5f, 0.5f);
     // Over the achievements list its top hangs under the list's header,
     // where it would cover the title. A dialog's title on the board sends
-    // it to the bottom of the screen, now and while it shows
-    // (Game::PopupCentreY).
+    // it to the bottom of the screen from its first frame on, as long as
+    // the title is there (Update).
     const AchievementsScene* list = AchievementsScene::Find();
     const float overList = list ? list->PopupCentreY(height) : -1;
     preferredY = overList >= 0 ? overList : height * 0.5f + 5;
     SetPosition(screen ? float(int(screen->canvasWidth)) * 0.5f : kWidth * 0.5f, preferredY);
-    Place();
 
     AchievementCardLook look;
     look.width = kWidth;
