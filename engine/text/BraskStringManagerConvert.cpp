@@ -404,9 +404,25 @@ String StringManager::AllLower(const String& text) const {
 String StringManager::ConditionUpper(const String& text, bool firstUpper, bool allUpper) const {
     if (allUpper)
         return AllUpper(text);
-    if (firstUpper)
+    if (!firstUpper)
+        return text;
+    // A value may open with markup (a card name in its colour): the capital
+    // goes to its first letter, not to the tag's "<"; and a first letter of
+    // two or more bytes ("č", "é") is a letter too.
+    const char* s = text.c_str();
+    const int length = text.getLength();
+    int start = 0;
+    while (start < length && s[start] == '<') {
+        const char* close = static_cast<const char*>(std::memchr(s + start, '>', size_t(length - start)));
+        if (!close)
+            break;
+        start = int(close - s) + 1;
+    }
+    if (start == 0 && (length == 0 || static_cast<unsigned char>(s[0]) < 0x80))
         return FirstUpper(text);
-    return text;
+    String out(s, start);
+    out.Append(String(s + start, length - start).GetWithFirstUpperUTF8());
+    return out;
 }
 
 String StringManager::GetSignum(int value) const {

@@ -124,6 +124,9 @@ public:
     virtual void ShowPopupNotification(const Brask::String&, int) {}
     virtual void OnPopupTapped(Brask::Config*) {}
     virtual void OnPopupHidden(Brask::Config*) {}
+    // Where the shown popup's centre stands this frame, given where it was
+    // placed; the game keeps it off what its screens show beneath.
+    virtual float PopupCentreY(const Component&, float placedY) { return placedY; }
     // The framework's notices in fixed English; the game localises them.
     virtual void CreateAndShowRescueMissionAvailablePopup();
     virtual void CreateAndShowTurnStartPopup(const Brask::String& sessionName, const Brask::SessionId& sessionId);

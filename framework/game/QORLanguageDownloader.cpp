@@ -139,8 +139,15 @@ void LanguageDownloader::DownloadLangList() {
     if (listRequest)
         return;
     const Brask::String url = ListUrl();
-    if (url.isEmpty())
-        return;
+    // Without a host, or without a queue to send through, nothing will
+    // answer: the list's row says so at once instead of loading for ever.
+    if (url.isEmpty() || !QueueListRequest(url)) {
+        listFailed = true;
+        Raise(new LangListFailedEvent());
+    }
+}
+
+bool LanguageDownloader::QueueListRequest(const Brask::String& url) {
     Brask::Ptr<Brask::HttpRequest> request(new Brask::HttpRequest());
     request->method = Brask::HttpRequest::POST;
     request->url = url;
@@ -154,10 +161,11 @@ void LanguageDownloader::DownloadLangList() {
     if (server != 0)
         request->setFormData("server", Brask::LoginServer::GetLoginServerLegacyName(server));
     request->setContentAvailableCallback(Brask::HttpRequest::Delegate(this, &LanguageDownloader::OnHTTPResponse), this);
-    if (QueueLanguageRequest(request)) {
-        listRequest = request;
-        listFailed = false;
-    }
+    if (!QueueLanguageRequest(request))
+        return false;
+    listRequest = request;
+    listFailed = false;
+    return true;
 }
 
 void LanguageDownloader::OnHTTPResponse(Brask::HttpRequest* request, void*) {
@@ -177,10 +185,13 @@ void LanguageDownloader::OnHTTPResponse(Brask::HttpRequest* request, void*) {
         }
         const Brask::String& body = request->getContent();
         Brask::Ptr<Brask::Config> list = Brask::Config::LoadFromJsonString(body.c_str(), body.getLength());
-        if (list && list->IsSeq())
+        if (list && list->IsSeq()) {
             ProcessLangList(list->AsSequence(), false);
-        else
+        } else {
             Brask::ConsoleLog::Error(kLanguagesLog, "the language list is not a JSON sequence");
+            listFailed = true;
+            Raise(new LangListFailedEvent());
+        }
         return;
     }
     for (const Brask::Ptr<DownloadedLanguage>& language : languages) {

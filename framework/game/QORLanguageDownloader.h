@@ -4,8 +4,8 @@
 // ("downloadedLangs"), the packs' flag images and the packs themselves,
 // downloaded and installed on request. Registered under
 // "LanguageDownloader" at start-up; its listeners hear what happened
-// through the five events below. Main thread only. Nothing is asked while
-// the engine configuration's "languageListHost" is empty.
+// through the events below. Main thread only. Nothing is asked while the
+// engine configuration's "languageListHost" is empty: the list has failed.
 #include "BraskConfig.h"
 #include "BraskDataModules.h"
 #include "BraskHttpRequest.h"
@@ -82,6 +82,8 @@ public:
     // Drops every request still queued and forgets every pack.
     void ClearLangList();
     // Asks the server for the list; nothing while a list request runs.
+    // Without a host, or when the request cannot be queued, the list has
+    // failed at once (LangListFailedEvent).
     void DownloadLangList();
     void OnHTTPResponse(Brask::HttpRequest* request, void* userData);
     // One download per pack at a time.
@@ -110,6 +112,7 @@ public:
     bool HasListFailed() const { return listFailed; }
 
 private:
+    bool QueueListRequest(const Brask::String& url);
     void InstallPack(DownloadedLanguage& language, Brask::HttpRequest& request);
     void SwitchToEnglish();
     void Raise(Brask::DataEvent* event);

@@ -79,6 +79,8 @@ void PopupScene::ShowComponent(PopupBox& box) {
     Component& popup = *currentPopup;
     if (qorGame)
         u = PlaceClearOfFriendPanel(*qorGame, popup, u);
+    // Where the notice rests when no dialog's title is in its way.
+    placedY = popup.GetY();
     popup.SetScaleXY(u, 0.01f);
     popup.BeginAnimation();
     popup.SetScaleXY(u, u);
@@ -122,6 +124,16 @@ float PopupScene::PlaceClearOfFriendPanel(Game& game, Component& popup, float sc
     const float left = (freeLeft + freeRight - popup.GetWidth() * fitted) * 0.5f;
     popup.SetPosition(left + pivot.x * popup.GetWidth() * fitted, top + pivot.y * popup.GetHeight() * fitted);
     return fitted;
+}
+
+bool PopupScene::update(float dt) {
+    if (currentPopup) {
+        Game* game = GetQORGame();
+        const float y = game ? game->PopupCentreY(*currentPopup, placedY) : placedY;
+        if (y != currentPopup->GetY())
+            currentPopup->SetY(y);
+    }
+    return Scene::update(dt);
 }
 
 void PopupScene::NextPopupHandle(float displayTimeMs) {

@@ -62,6 +62,9 @@ public:
     void releaseResources() override {}
     // A tap on the popup is announced first, then routed as usual.
     bool ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) override;
+    // The shown popup stands where the game wants it this frame
+    // (Game::PopupCentreY), moving off a dialog opened after it.
+    bool update(float dt) override;
 
     // Queues the popup; shows it at once when nothing is shown or blocked.
     virtual void AddComponent(Brask::Ptr<Component> popup, int displayTimeMs, const Brask::String& soundName,
@@ -86,6 +89,8 @@ public:
 private:
     Brask::Ptr<Component> currentPopup;
     Brask::Ptr<Brask::Config> currentConfig;
+    // The shown popup's centre as it was placed.
+    float placedY = 0;
     std::deque<PopupBox> queue;
     Brask::Timer hideTimer;
     int blockCounter = 0;

@@ -276,6 +276,10 @@ public:
     // ---- popups and notices ----
     // A notice on the message-window frame in "#merri" at size 50.
     void ShowPopupNotification(const Brask::String& text, int durationMs) override;
+    // A notice or an achievement's toast stands off the titles of the
+    // dialogs shown on the board: where it was placed when that is clear of
+    // them, else at the bottom of the screen.
+    float PopupCentreY(const QOR::Component& popup, float placedY) override;
     // A notice of the "common" table with the outside strings escaped.
     void ShowCommonNotice(const char* key, const Brask::String& argument, int durationMs);
     void CreateAndShowTurnStartPopup(const Brask::String& sessionName, const Brask::SessionId& sessionId) override;

@@ -4,14 +4,20 @@
 
 #include <algorithm>
 #include <ctime>
+#include <vector>
 
 #include "BraskBaseEventManager.h"
+#include "BraskVirtualScreen.h"
 #include "QORAchievement.h"
 #include "QORAchievements.h"
 #include "QORFriendList.h"
 #include "VURNAchievementPopup.h"
+#include "VURNDialog.h"
+#include "VURNEndOfGameDialog.h"
 #include "VURNFontKeys.h"
+#include "VURNGameScene.h"
 #include "VURNGameSession.h"
+#include "VURNLabel.h"
 
 namespace VURN {
 
@@ -32,7 +38,58 @@ Brask::String Escaped(const Brask::String& text) {
     return copy;
 }
 
+struct Band {
+    float top;
+    float bottom;
+};
+
+// From its top left corner to its bottom right one, whatever its pivot.
+Band BandOf(QOR::Component& part) {
+    const CIwFVec2 a = part.GetWorldPosCenter2(CIwFVec2(0, 0));
+    const CIwFVec2 b = part.GetWorldPosCenter2(CIwFVec2(part.GetWidth(), part.GetHeight()));
+    return {std::min(a.y, b.y), std::max(a.y, b.y)};
+}
+
+// The titles of the dialogs shown on the board, the results' own title
+// among them.
+std::vector<Band> DialogTitles() {
+    std::vector<Band> titles;
+    GameScene* scene = GetVURNScene();
+    if (!scene)
+        return titles;
+    for (const Brask::Ptr<Dialog>& dialog : scene->GetShownDialogs()) {
+        if (!dialog || !dialog->IsShown())
+            continue;
+        if (QOR::Area* bar = dialog->GetTitleBar(); bar && bar->IsVisible())
+            titles.push_back(BandOf(*bar));
+        if (dialog->Is(EndOfGameDialog::CLASS_NAME))
+            if (Label* title = static_cast<EndOfGameDialog*>(dialog.get())->GetTitleLabel())
+                titles.push_back(BandOf(*title));
+    }
+    return titles;
+}
+
 } // namespace
+
+float Game::PopupCentreY(const QOR::Component& popup, float placedY) {
+    const std::vector<Band> titles = DialogTitles();
+    if (titles.empty())
+        return placedY;
+    // The popup's height as drawn: its width's scale is the interface's,
+    // its height's grows into it.
+    const float half = popup.GetHeight() * popup.GetScaleX() * 0.5f;
+    const auto clear = [&](float y) {
+        for (const Band& title : titles)
+            if (y - half < title.bottom && y + half > title.top)
+                return false;
+        return true;
+    };
+    if (clear(placedY))
+        return placedY;
+    const Brask::VirtualScreen* screen = GetVirtualScreen();
+    const float bottom = screen ? float(int(screen->canvasHeight)) - half - 5 : placedY;
+    return clear(bottom) ? bottom : placedY;
+}
 
 void Game::ShowPopupNotification(const Brask::String& text, int durationMs) {
     CreateAndShowPopup(text, "common/MessageWindow.png", "", durationMs, "", true, FontKeys::kTitle, 50, nullptr);

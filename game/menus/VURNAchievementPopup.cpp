@@ -5,28 +5,11 @@
 #include "QORAchievement.h"
 #include "QORGame.h"
 #include "VURNAchievementsScene.h"
-#include "VURNEndOfGameDialog.h"
 #include "VURNGame.h"
-#include "VURNGameScene.h"
 
 namespace VURN {
 
 const char* const AchievementPopup::CLASS_NAME = "AchievementPopup";
-
-namespace {
-
-// The results of a finished game are shown on the board.
-bool ResultsShown() {
-    GameScene* scene = GetVURNScene();
-    if (!scene)
-        return false;
-    for (const Brask::Ptr<Dialog>& dialog : scene->GetShownDialogs())
-        if (dialog && dialog->Is(EndOfGameDialog::CLASS_NAME) && dialog->IsShown())
-            return true;
-    return false;
-}
-
-} // namespace
 
 AchievementPopup::AchievementPopup(const QOR::Achievement& achievement) : QOR::Area(BgNone) {
     Brask::ResourceManager* resources = Brask::ResourceManager::GetInstance();
@@ -40,14 +23,13 @@ AchievementPopup::AchievementPopup(const QOR::Achievement& achievement) : QOR::A
     SetSize(kWidth, height);
     SetPivot(0.5f, 0.5f);
     // Over the achievements list its top hangs under the list's header,
-    // where it would cover the title; over the results of a game it stands
-    // at the bottom of the screen, off their title.
+    // where it would cover the title. A dialog's title on the board sends
+    // it to the bottom of the screen from its first frame on, as long as
+    // the title is there (Update).
     const AchievementsScene* list = AchievementsScene::Find();
     const float overList = list ? list->PopupCentreY(height) : -1;
-    float y = overList >= 0 ? overList : height * 0.5f + 5;
-    if (overList < 0 && screen && ResultsShown())
-        y = float(int(screen->canvasHeight)) - height * 0.5f - 5;
-    SetPosition(screen ? float(int(screen->canvasWidth)) * 0.5f : kWidth * 0.5f, y);
+    preferredY = overList >= 0 ? overList : height * 0.5f + 5;
+    SetPosition(screen ? float(int(screen->canvasWidth)) * 0.5f : kWidth * 0.5f, preferredY);
 
     AchievementCardLook look;
     look.width = kWidth;
@@ -79,5 +61,19 @@ AchievementPopup::AchievementPopup(const QOR::Achievement& achievement) : QOR::A
 }
 
 bool AchievementPopup::Is(const char* className) const { return className == CLASS_NAME || QOR::Area::Is(className); }
+
+bool AchievementPopup::Update(float dt) {
+    const bool result = QOR::Area::Update(dt);
+    Place();
+    return result;
+}
+
+// A dialog may open or close under the toast while it shows.
+void AchievementPopup::Place() {
+    Game* game = GetVURNGame();
+    const float y = game ? game->PopupCentreY(*this, preferredY) : preferredY;
+    if (y != GetY())
+        SetY(y);
+}
 
 } // namespace VURN

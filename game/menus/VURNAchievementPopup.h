@@ -2,7 +2,8 @@
 // The announcement of one completed achievement: its plate (picture,
 // title, points and the text after completion), hanging 5 units below the
 // top edge, centred (over the list, under its header, while the
-// achievements list is open), built whole in the constructor.
+// achievements list is open; at the bottom of the screen while a dialog's
+// title lies under the top), built whole in the constructor.
 #include "QORArea.h"
 #include "VURNAchievementCard.h"
 
@@ -17,11 +18,18 @@ public:
 
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override { return CLASS_NAME; }
+    // Keeps it off the titles of the dialogs shown on the board.
+    bool Update(float dt) override;
+    bool HasFrameWork() const override { return true; }
 
     const AchievementCard& GetCard() const { return card; }
 
 private:
+    void Place();
+
     AchievementCard card;
+    // Under the top edge, or under the achievements list's header.
+    float preferredY = 0;
 };
 
 } // namespace VURN

@@ -62,6 +62,17 @@ void LanguagesAdapter::AddCommunityLoading(bool busy, bool unreachable) {
     rows.back().unreachable = unreachable;
 }
 
+bool LanguagesAdapter::MarkCommunityUnreachable() {
+    for (LangData& row : rows) {
+        if (row.code != "unknown" || !row.selectable || row.pack || row.information)
+            continue;
+        row.busy = false;
+        row.unreachable = true;
+        return true;
+    }
+    return false;
+}
+
 void LanguagesAdapter::AddCustomInfo() { rows.push_back(Row("unknown", "", false, nullptr, false, true)); }
 
 const LangData* LanguagesAdapter::GetRow(int position) const {

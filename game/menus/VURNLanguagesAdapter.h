@@ -34,6 +34,9 @@ public:
     void AddCommunityDivider();
     void AddCustomLang(const Brask::Ptr<QOR::DownloadedLanguage>& pack);
     void AddCommunityLoading(bool busy, bool unreachable = false);
+    // The loading row, when there is one, says the list could not be
+    // fetched; false without one.
+    bool MarkCommunityUnreachable();
     void AddCustomInfo();
     int GetCount() override { return int(rows.size()); }
     // A language item (reused when one is given), list width x 140.

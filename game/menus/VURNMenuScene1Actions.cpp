@@ -777,6 +777,12 @@ bool MenuScene1::OnBackButtonTapped() {
         CloseExitDialog();
         return true;
     }
+    // A notice lies over the page it was opened from: the key closes the
+    // notice and leaves the page (and the exit question) alone.
+    if (popupMessage && popupMessage->IsShown()) {
+        popupMessage->Hide();
+        return true;
+    }
     // A profile screen closed by its own close button or back key keeps its
     // style: only a shown one is closed here.
     if (profileScene && profileScene->IsActive() && profileScene->GetVisualizationStyle() != PVS_NONE) {

@@ -43,8 +43,9 @@ void SettingsScene::ListenToPacks() {
     QOR::LanguageDownloader* provider = LangPopup::Provider();
     if (!provider)
         return;
-    provider->DownloadLangList();
+    // Listening first: a list that fails at once (no host) says so at once.
     provider->RegisterListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)));
+    provider->DownloadLangList();
 }
 
 void SettingsScene::BuildLanguageRows(bool afterListEvent) {
@@ -143,7 +144,17 @@ void SettingsScene::ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, 
     if (!event)
         return;
     Game* game = GetVURNGame();
-    if (event->Is("LangListDownloadEvent") || event->Is("LangListFailedEvent")) {
+    // A failed list changes the loading row's text alone: the rows stay,
+    // and so do the choice and the list's scroll.
+    if (event->Is("LangListFailedEvent")) {
+        if (languageAdapter && languageList && languageAdapter->MarkCommunityUnreachable()) {
+            const int selected = languageList->GetSelectedIndex();
+            languageAdapter->NotifyDataSetChanged();
+            languageList->SetSelected(selected, true);
+        }
+        return;
+    }
+    if (event->Is("LangListDownloadEvent")) {
         if (!languageAdapter)
             return;
         const LangData* selected = languageList ? languageAdapter->GetRow(languageList->GetSelectedIndex()) : nullptr;

@@ -1,6 +1,7 @@
 #include "VURNEventChoiceDialog.h"
 
 #include "BraskGestureEvent.h"
+#include "QORBMLabel.h"
 #include "QORScene.h"
 #include "QORUIEvents.h"
 #include "VURNCivil.h"
@@ -164,6 +165,22 @@ void EventChoiceDialog::AlignCostColumn() {
     for (const Brask::Ptr<ButtonWithCost>& button : buttons) {
         button->SetCostWidth(widest);
         button->Arrange();
+    }
+    // Each row's text shrinks on its own to fit its row; a list of rows in
+    // several sizes reads as a mistake, so every row takes the size the
+    // longest text shrank to.
+    int smallest = 0;
+    for (const Brask::Ptr<ButtonWithCost>& button : buttons) {
+        const int size = button->GetTextLabel()->GetFontSize2Scale();
+        if (size > 0 && (smallest == 0 || size < smallest))
+            smallest = size;
+    }
+    if (smallest == 0)
+        return;
+    for (const Brask::Ptr<ButtonWithCost>& button : buttons) {
+        QOR::BMLabel* text = button->GetTextLabel();
+        text->SetTextAutoresizing(false);
+        text->SetFontSize2Scale(smallest);
     }
 }
 

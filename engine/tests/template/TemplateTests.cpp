@@ -290,6 +290,28 @@ TEST_F(TemplateTest, Pictures) {
     EXPECT_EQ(convert(english, "[i(a)*n]", huge).getLength(), 1000 * (int)std::strlen("<img src='a' height='f' />"));
 }
 
+// "[S]" capitalises the value's first letter: behind the markup a value
+// opens with (a card name in its colour), and a letter of two bytes too.
+TEST_F(TemplateTest, ACapitalSlotCapitalisesTheFirstLetterBehindMarkup) {
+    const struct {
+        const char* value;
+        const char* shown;
+    } cases[] = {
+        {"<div color='#a0522d'>eine neue Farm</div> aus Zeitalter A", "<div color='#a0522d'>Eine neue Farm</div> aus Zeitalter A"},
+        {"<b><i>farm</i></b>", "<b><i>Farm</i></b>"},
+        {"\xc4\x8dty\xc5\x99i", "\xc4\x8cty\xc5\x99i"},
+        {"<div color='x'>\xc3\xa9lan</div>", "<div color='x'>\xc3\x89lan</div>"},
+        {"farm", "Farm"},
+        {"<unclosed farm", "<unclosed farm"},
+        {"<div color='x'></div>", "<div color='x'></div>"},
+    };
+    for (const auto& c : cases) {
+        Slots s;
+        s.strings[0] = c.value;
+        EXPECT_EQ(str(convert(english, "[S] bauen", s)), std::string(c.shown) + " bauen") << c.value;
+    }
+}
+
 TEST_F(TemplateTest, CaseHelpersAndRomanNumbers) {
     EXPECT_EQ(str(english.FirstUpper("abc")), "Abc");
     EXPECT_EQ(str(english.FirstUpper("élan")), "élan");

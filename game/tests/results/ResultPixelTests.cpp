@@ -2,6 +2,9 @@
 // through Mesa's software renderer under SDL's offscreen driver, with the
 // build's pictures and fonts. Frames are saved beside the test program as PNG.
 #include "BraskRenderer.h"
+#include "BraskVirtualScreen.h"
+#include "QORAchievement.h"
+#include "QORPopupScene.h"
 #include "OverviewWorld.h"
 #include "ResultsWorld.h"
 #include "ScenePixels.h"
@@ -10,12 +13,14 @@
 #include "VURNAvatar.h"
 #include "VURNBuildingImageArea.h"
 #include "VURNCivilCard.h"
+#include "VURNGame.h"
 #include "VURNGameEvent.h"
 #include "VURNWarOverTechnologyDialog.h"
 #include "images/GLOffscreen.h"
 
 #include <bgfx/bgfx.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -82,6 +87,71 @@ TEST_F(ResultPixels, ARaidResultShowsTheThreeDestroyedBuildingsUnderTheDefender)
     EXPECT_EQ('+', dialog->GetGainLabel()->GetText()[0]);
     for (const std::string& fault : TextLegibility::Faults(*dialog->GetGainLabel(), TextLegibility::WorldBox(*dialog)))
         ADD_FAILURE() << fault;
+}
+
+// A toast shown as the game shows it before an aggression's result opens
+// (an achievement reached with it, a notice): it moves off the result's
+// title once the result is up, stays in the window, and returns when the
+// result closes. Saved as aggression_result_<shot>.png.
+void ExpectToastOffTheResultsTitle(PixelWorld& world, Brask::Renderer& renderer, const std::function<void()>& show,
+                                   const std::string& shot) {
+    show();
+    QOR::PopupScene* popups = world.game->GetPopupScene();
+    ASSERT_NE(popups, nullptr);
+    QOR::Component* toast = popups->GetCurrentPopup();
+    ASSERT_NE(toast, nullptr);
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            world.Tick(16);
+            popups->update(16);
+        }
+    };
+    frames(10);
+    const float alone = toast->GetY();
+
+    std::vector<VURN::Civil*> buildings{VURN::BaseGameEvent::GetCivilByID("FARM_I")};
+    Ptr<VURN::AggressionResultDialog> dialog(new VURN::AggressionResultDialog(
+        world.Aggression("RAID_1", 1), &world.Seat(0), &world.Seat(1), 8, false, 0, 0, buildings, nullptr));
+    world.scene->GetRootArea()->Add(Ptr<QOR::Component>(dialog.get()));
+    dialog->CenterDialog();
+    dialog->Show();
+    world.Settle();
+    frames(20);
+    // Drawn at once: the toast shows for a few seconds only.
+    Draw(*world.game, renderer, CIwColour(0, 0, 0, 255));
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/aggression_result_" + shot + ".png", kWidth, kHeight,
+                               true);
+    ASSERT_NE(dialog->GetTitleBar(), nullptr);
+    const TextLegibility::Box title = TextLegibility::WorldBox(*dialog->GetTitleBar());
+    // As tall as it grows to be (its height's scale grows into its width's).
+    const float centre = toast->GetWorldPosOfCenter2().y;
+    const float half = toast->GetHeight() * toast->GetScaleX() * 0.5f;
+    const TextLegibility::Box shown{0, centre - half, 0, centre + half};
+    EXPECT_TRUE(shown.y1 <= title.y0 || shown.y0 >= title.y1)
+        << "toast " << shown.y0 << " to " << shown.y1 << ", title " << title.y0 << " to " << title.y1;
+    const Brask::VirtualScreen* screen = world.game->GetVirtualScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_LE(shown.y1, screen->canvasHeight + 1) << "in the window";
+    EXPECT_GE(shown.y0, -1) << "in the window";
+
+    dialog->Hide(true);
+    world.Settle();
+    frames(10);
+    ASSERT_EQ(toast, popups->GetCurrentPopup()) << "still shown";
+    EXPECT_FLOAT_EQ(toast->GetY(), alone) << "back where it was placed";
+}
+
+TEST_F(ResultPixels, AnAchievementsToastKeepsOffTheAggressionResultsTitle) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    QOR::Achievement reached("first_colony", 1);
+    ExpectToastOffTheResultsTitle(*world, *renderer, [&] { world->game->ShowAchievementPopup(&reached); },
+                                  "toast");
+}
+
+TEST_F(ResultPixels, ANoticeKeepsOffTheAggressionResultsTitle) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    ExpectToastOffTheResultsTitle(*world, *renderer,
+                                  [&] { world->game->ShowPopupNotification("A notice of the game", 5000); }, "notice");
 }
 
 TEST_F(ResultPixels, TheWarOverTechnologyChoiceShowsRowsWithTheirButtons) {

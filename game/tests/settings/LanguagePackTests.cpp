@@ -90,6 +90,12 @@ protected:
         return centre.y > top.y + 60 && centre.y < bottom.y - 60;
     }
     std::string Text(const char* key) const { return game->GetCommonTexts()->Msg(key).c_str(); }
+    void UseListHost(const char* host) {
+        Ptr<Brask::ConfigMapping> config(new Brask::ConfigMapping());
+        config->Set("version", WindowsTest::kConfigVersion);
+        config->Set("languageListHost", host);
+        game->SetConfig(config);
+    }
     std::string NameOf(int position) { return RowView(position)->GetName()->GetText().c_str(); }
     bool Until(const std::function<bool()>& done) {
         return WindowsTest::PollHttpUntil(done, [this] { Frame(16); });
@@ -99,6 +105,8 @@ protected:
 };
 
 TEST_F(LanguagePacks, TheRowsFollowTheListFromLoadingToPacksAndInformation) {
+    // A list host whose answer is never polled: the list stays loading.
+    UseListHost("127.0.0.1:1");
     OpenLanguages();
     ASSERT_EQ(Rows().GetCount(), 8) << "six built-ins, the divider, the loading row";
     EXPECT_EQ(NameOf(7), Text("lang_downloading"));
@@ -122,10 +130,7 @@ TEST_F(LanguagePacks, TheRowsFollowTheListFromLoadingToPacksAndInformation) {
 
 TEST_F(LanguagePacks, AListThatCannotBeFetchedSaysSoInsteadOfLoadingForEver) {
     // The list's host at a port nothing listens at, as without a connection.
-    Ptr<Brask::ConfigMapping> config(new Brask::ConfigMapping());
-    config->Set("version", WindowsTest::kConfigVersion);
-    config->Set("languageListHost", "127.0.0.1:1");
-    game->SetConfig(config);
+    UseListHost("127.0.0.1:1");
     OpenLanguages();
     ASSERT_EQ(Rows().GetCount(), 8);
     EXPECT_EQ(NameOf(7), Text("lang_downloading"));
@@ -133,6 +138,31 @@ TEST_F(LanguagePacks, AListThatCannotBeFetchedSaysSoInsteadOfLoadingForEver) {
     Frames(3);
     EXPECT_TRUE(provider->HasListFailed());
     EXPECT_EQ(NameOf(7), Text("lang_no_connection"));
+}
+
+// The shipped configuration names no list host: in every language the
+// community row says at once that the packs cannot be fetched, and the
+// divider above it names the community's languages, not the tab's title.
+TEST_F(LanguagePacks, WithTheShippedConfigurationTheCommunityRowSaysThereIsNoConnection) {
+    game->LoadConfig("rom://config");
+    ASSERT_TRUE(game->GetConfig() && game->GetConfig()->IsMap());
+    ASSERT_TRUE(game->GetConfig()->AsMapping().GetValueAsString("languageListHost", "-").isEmpty());
+    for (const char* language : {"EN", "CS", "DE", "ZH", "ES", "KO"}) {
+        SCOPED_TRACE(language);
+        game->SetAndSaveLanguage(language);
+        if (settings)
+            game->RemoveScene(settings.get(), false);
+        settings = nullptr;
+        OpenLanguages();
+        ASSERT_EQ(Rows().GetCount(), 8) << "six built-ins, the divider, the community row";
+        EXPECT_EQ(NameOf(7), Text("lang_no_connection"));
+        EXPECT_NE(NameOf(7), Text("lang_downloading"));
+        EXPECT_FALSE(Rows().GetRows().back().busy);
+        VURN::Label* divider = RowView(6)->GetHeader();
+        ASSERT_TRUE(divider && divider->IsVisible());
+        EXPECT_NE(std::string(divider->GetText()), std::string(Tab(1)->GetHeader()->GetText().c_str()))
+            << "the tab already says what the whole list is";
+    }
 }
 
 TEST_F(LanguagePacks, APackNotInstalledOffersItsDownloadAndAFailureOffersARetry) {

@@ -19,7 +19,15 @@
 #include "VURNTokenBanksDetailDialog.h"
 #include "VURNUnresolvedAction.h"
 
+#include "BraskOptions.h"
+#include "QORBMLabel.h"
+#include "VURNButtonWithCost.h"
+#include "VURNDataLoader.h"
+
+#include <utf8proc.h>
+
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -337,5 +345,89 @@ TEST_F(TurnDialogPixels, TheBoardBanksMarksReadOnTheirBands) {
         banks->RemoveFromParent();
     }
 }
+
+} // namespace
+
+namespace {
+
+// The first letter of a rich text, behind its markup; 0 without one.
+int32_t FirstLetterOf(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '<') {
+            const size_t close = text.find('>', i);
+            if (close == std::string::npos)
+                break;
+            i = close + 1;
+            continue;
+        }
+        utf8proc_int32_t cp = -1;
+        const utf8proc_ssize_t n = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + i),
+                                                    utf8proc_ssize_t(text.size() - i), &cp);
+        if (n <= 0)
+            return 0;
+        if (utf8proc_category(cp) >= UTF8PROC_CATEGORY_LU && utf8proc_category(cp) <= UTF8PROC_CATEGORY_LO)
+            return cp;
+        i += size_t(n);
+    }
+    return 0;
+}
+
+// The options of the events a person answers in the dialog, in each
+// language the game ships: every option starts with a capital (a letter
+// that has one), and every row's text is set in one font size. The civil
+// life's options are saved as event_options_<language>.png.
+class EventOptionLanguages : public TurnDialogPixels, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EventOptionLanguages, EveryOptionStartsWithACapitalInOneFontSize) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    const std::string language = GetParam();
+    game->SetOptions(Ptr<Brask::Options>(new Brask::Options("ram://options")));
+    game->SetAndSaveLanguage(language.c_str());
+    VURN::PlayerImage& image = *seats[0]->GetPlayerImage();
+    for (const char* id : {"AGRICULTURE", "BRONZE", "PHILOSOPHY", "RELIGION", "WARRIORS"}) {
+        VURN::Civil* card = loader->TouchCertainCivil(id);
+        VURN::TechSlot* slot = image.GetTechSlotForTech(card);
+        if (!slot || !slot->developed)
+            image.DevelopTech(card);
+    }
+    image.AddCivilToHand(loader->TouchCertainCivil("IRRIGATION"), false, -1);
+    image.AddCivilToHand(loader->TouchCertainCivil("MONARCHY"), false, -1);
+    image.freeWorkers = 2;
+    image.resources = 6;
+    image.food = 6;
+    image.sciencePoints = 6;
+    for (const char* event : {"DEVELOPMENT_OF_CIVIL_LIFE", "DEVELOPMENT_OF_RELIGION", "DEVELOPMENT_OF_WARFARE",
+                              "DEVELOPMENT_OF_MARKETS", "RAIDERS", "FORAY"}) {
+        SCOPED_TRACE(event);
+        Ptr<VURN::UnresolvedAction> action(
+            new VURN::UnresolvedAction(VURN::UnresolvedAction::MilitaryCardDecision, loader->TouchCertainMilitary(event)));
+        image.AddUnresolvedActionToFront(action.get());
+        image.CreateEventChoices(nullptr, true);
+        Ptr<VURN::EventChoiceDialog> dialog(new VURN::EventChoiceDialog(action.get(), seats[0].get(), scene.get()));
+        scene->GetRootArea()->Add(dialog);
+        dialog->Show();
+        if (std::string(event) == "DEVELOPMENT_OF_CIVIL_LIFE")
+            Save(("event_options_" + language + ".png").c_str());
+        else
+            Frames(60);
+        ASSERT_FALSE(dialog->GetChoiceButtons().empty());
+        std::set<int> sizes;
+        for (const auto& button : dialog->GetChoiceButtons()) {
+            QOR::BMLabel* text = button->GetTextLabel();
+            ASSERT_TRUE(text);
+            const std::string shown = text->GetText() ? text->GetText() : "";
+            const int32_t letter = FirstLetterOf(shown);
+            EXPECT_TRUE(letter == 0 || utf8proc_toupper(letter) == letter) << "starts in lower case: " << shown;
+            sizes.insert(text->GetFontSize2Scale());
+        }
+        EXPECT_EQ(1u, sizes.size()) << "the rows' texts are set in " << sizes.size() << " font sizes";
+        dialog->RemoveFromParent();
+        image.RemoveUnresolvedAction(action.get());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EventOptionLanguages, ::testing::Values("EN", "CS", "DE", "ES", "ZH", "KO"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace
