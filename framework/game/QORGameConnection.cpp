@@ -20,6 +20,14 @@ namespace {
 // A lost connection that comes back at once is not worth a strip.
 constexpr float kStripAfterMs = 2000;
 
+// Whether the overlay may keep touches from the scenes below. A watcher
+// sends nothing that a wait could keep from the server: its board, its menu
+// and its back key stay with the player while the overlay waits.
+bool overlayBlocks(const Game& game) {
+    Brask::Ptr<EventSession> current = GetEventSession();
+    return game.connectionSceneBlocksInput && !(current && current->IsSpectate());
+}
+
 } // namespace
 
 void Game::ShowConnectionScene(bool waitForEvent, bool waitForSessionLoad) {
@@ -32,7 +40,7 @@ void Game::ShowConnectionScene(bool waitForEvent, bool waitForSessionLoad) {
         if (waitForSessionLoad)
             connectionScene->SetWaitingForSessionLoad();
     } else {
-        connectionScene->SetBlockingAllowed(connectionSceneBlocksInput);
+        connectionScene->SetBlockingAllowed(overlayBlocks(*this));
         if (waitForEvent)
             connectionScene->SetWaitingForEvent();
     }
@@ -43,7 +51,7 @@ void Game::ShowConnectionScene(bool waitForEvent, bool waitForSessionLoad) {
 void Game::CreateConnectionScene() {
     LocalizeReconnectSettings(reconnectSettings);
     connectionScene = new ReconnectScene(*this, reconnectSettings);
-    connectionScene->SetBlockingAllowed(connectionSceneBlocksInput);
+    connectionScene->SetBlockingAllowed(overlayBlocks(*this));
     AddScene(connectionScene.get());
 }
 

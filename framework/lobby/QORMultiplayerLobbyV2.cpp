@@ -4,6 +4,7 @@
 #include "BraskNetMessageConfig.h"
 #include "BraskUtils.h"
 #include "BraskVirtualScreen.h"
+#include "QORChatCommunicationData.h"
 #include "QORCreateSessionDialog.h"
 #include "QORGame.h"
 #include "QORLobbyComponents.h"
@@ -147,6 +148,9 @@ void MultiplayerLobbyV2::loadResources() {
     detailHolder = new Area();
     mainArea->Add(Brask::RefCountedPtr<Component>(detailHolder.get()));
     LayOut();
+    // What an earlier lobby showed, unless lines came before the panel.
+    if (ChatCommunicationData* chat = ChatData(); chat && lobbyMsgs.empty())
+        lobbyMsgs = chat->GetLobbyLines();
     // Lines that came before the panel.
     if (chatHolder && !lobbyMsgs.empty())
         chatHolder->AddLobbyMsgs(lobbyMsgs);
@@ -281,6 +285,13 @@ UIWindow* MultiplayerLobbyV2::CreateTimeoutNotif() { return new TextNotif(TIMEOU
 
 // ---- chat ----
 
+ChatCommunicationData* MultiplayerLobbyV2::ChatData() const {
+    Game* game = GetQORGame();
+    Brask::Ptr<Brask::DataProvider> provider = game ? game->GetDataProvider(ChatCommunicationData::CLASS_NAME) : nullptr;
+    return provider && provider->Is(ChatCommunicationData::CLASS_NAME) ? static_cast<ChatCommunicationData*>(provider.get())
+                                                                       : nullptr;
+}
+
 namespace {
 
 NetChatMessage SenderlessLine(const Brask::String& text) {
@@ -295,6 +306,8 @@ NetChatMessage SenderlessLine(const Brask::String& text) {
 } // namespace
 
 void MultiplayerLobbyV2::KeepLobbyLines(const std::vector<NetChatMessage>& lines) {
+    if (ChatCommunicationData* chat = ChatData())
+        chat->KeepLobbyLines(lines);
     const size_t from = lines.size() > kChatLinesKept ? lines.size() - kChatLinesKept : 0;
     const size_t total = lobbyMsgs.size() + (lines.size() - from);
     if (total > kChatLinesKept)

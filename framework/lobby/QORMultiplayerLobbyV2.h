@@ -22,6 +22,8 @@ class ConfigSequence;
 
 namespace QOR {
 
+class ChatCommunicationData;
+
 class ChatHolder;
 class CreateSessionDialog;
 class LobbyData;
@@ -207,8 +209,10 @@ protected:
     std::unique_ptr<OnlineMultiplayerHelp> help;
 
 private:
-    // The newest kChatLinesKept lines stay, for a panel made later.
+    // The newest kChatLinesKept lines stay, for a panel made later, and in
+    // the chat provider for the next lobby.
     void KeepLobbyLines(const std::vector<NetChatMessage>& lines);
+    ChatCommunicationData* ChatData() const;
 
     std::vector<NetChatMessage> lobbyMsgs;
 };

@@ -122,6 +122,13 @@ int EventSession::ProcessReloadSession(Brask::Ptr<Brask::ConfigMapping> answer, 
         if (client)
             client->SetLastSessionEventID(++lastId);
     }
+    // The events the server went on with are taken: with nothing of this
+    // device's to resend, nothing is left to wait for. Kept up, the overlay
+    // would wait for an acknowledgement that only this device's next
+    // message brings, and a watcher sends none.
+    if (!resendWaiting && !events.empty())
+        if (Game* framework = GetQORGame())
+            framework->HideConnectionScene(false);
     if (client)
         client->SendEventMessagesToResend();
     if (answer->GetValueAsBool("puppetMaster", false))

@@ -84,6 +84,7 @@ void ChatCommunicationData::ChangeOnlineAccount(const Brask::Ptr<Brask::OnlineAc
             group->SetDownloaded(false);
     } else {
         groups.clear();
+        lobbyLines.clear();
     }
     Brask::NetMessagesDataProvider::ChangeOnlineAccount(account);
     groupListKnown = false;
@@ -91,8 +92,18 @@ void ChatCommunicationData::ChangeOnlineAccount(const Brask::Ptr<Brask::OnlineAc
 }
 
 void ChatCommunicationData::OnlineAccountRemoved(const Brask::Ptr<Brask::OnlineAccount>& account) {
-    if (account != onlineAccount)
+    if (account != onlineAccount) {
         groups.clear();
+        lobbyLines.clear();
+    }
+}
+
+void ChatCommunicationData::KeepLobbyLines(const std::vector<NetChatMessage>& lines) {
+    const size_t from = lines.size() > kChatLinesKept ? lines.size() - kChatLinesKept : 0;
+    const size_t total = lobbyLines.size() + (lines.size() - from);
+    if (total > kChatLinesKept)
+        lobbyLines.erase(lobbyLines.begin(), lobbyLines.begin() + long(total - kChatLinesKept));
+    lobbyLines.insert(lobbyLines.end(), lines.begin() + long(from), lines.end());
 }
 
 bool ChatCommunicationData::ProcessNetMessage(const Brask::NetMessage& message) {

@@ -98,6 +98,13 @@ public:
     void MarkGroupMsgsAsSeen(int groupId);
     void MarkSessionMsgsAsSeen(const Brask::SessionId& session);
 
+    // The lobby chat's lines (the server's lobby information), the newest
+    // kChatLinesKept, kept for every lobby the player opens while the same
+    // user is signed in: a lobby left and opened again, after a lost
+    // connection for one, shows what the last one showed.
+    void KeepLobbyLines(const std::vector<NetChatMessage>& lines);
+    const std::vector<NetChatMessage>& GetLobbyLines() const { return lobbyLines; }
+
 private:
     void processGroupsInfo(const NewChatMessagesInfoResponse& response);
     void processMessages(const ChatMessagesResponse& response);
@@ -107,6 +114,7 @@ private:
 
     Groups groups;
     bool groupListKnown = false;
+    std::vector<NetChatMessage> lobbyLines;
 };
 
 } // namespace QOR

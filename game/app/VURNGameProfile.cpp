@@ -1,4 +1,5 @@
 #include "VURNGame.h"
+#include "BraskNetClient.h"
 #include "QORLanguageDownloader.h"
 #include "VURNMenuScene1.h"
 #include "VURNProfile.h"
@@ -27,9 +28,12 @@ void Game::RecreatStatsUploader() {
     statsUploader = std::make_unique<StatsUploader>(*this);
 }
 
-// No connection is opened here: on this system a profile goes online only
-// through its account's sign-in.
+// A profile with an online account goes online as it becomes active,
+// unless the player put it in offline mode.
 void Game::OnProfileChanged(const Brask::Ptr<QOR::Profile>& profile) {
+    if (profile && !profile->offlineMode && profile->onlineAccount)
+        if (Brask::NetClient* client = GetNetClient())
+            client->OpenConnectionAutomatic(profile.get());
     statsUploaderRecreateRequested = true;
     QOR::Game::OnProfileChanged(profile);
     // The new profile's account and server may see other packs.

@@ -366,6 +366,7 @@ bool MenuScene1::update(float dt) {
     }
     RefreshProfileViews();
     RefreshStatus();
+    RefreshConnectingNotice();
     UpdateNews(dt);
     return true;
 }
@@ -393,7 +394,10 @@ void MenuScene1::RefreshProfileViews() {
     profileDirty = false;
 }
 
-// Online while the net client is connected for an account not in offline mode.
+// Online while the net client is connected; while it logs in or connects the
+// line says so, with the seconds to its next try; otherwise offline, the
+// failure handed to the game's notices. Only a linked account has an
+// offline mode.
 void MenuScene1::RefreshStatus() {
     Game* game = GetVURNGame();
     Brask::Ptr<QOR::Profile> profile = game ? game->GetActiveProfile() : nullptr;
@@ -403,17 +407,80 @@ void MenuScene1::RefreshStatus() {
     if (!account) {
         statusLabel->SetText(commonText("prof_state_not_logged").c_str());
         avatar->SetOnlineState(QOR::Avatar::OnlineState(4));
-    } else if (profile->offlineMode) {
-        statusLabel->SetText(commonText("prof_state_offline_mod").c_str());
-        avatar->SetOnlineState(QOR::Avatar::OFFLINE);
-    } else if (game->GetNetClient() && game->GetNetClient()->IsConnected()) {
+        avatar->SetOnlineStatusColor();
+        return;
+    }
+    const bool offlineMode = profile->linked && profile->offlineMode;
+    Brask::NetClient* client = game->GetNetClient();
+    avatar->SetOfflineMode(offlineMode);
+    if (client && client->IsConnected()) {
         statusLabel->SetText(commonText("prof_state_online").c_str());
-        avatar->SetOnlineState(QOR::Avatar::IN_LOBBY);
+        avatar->SetOnlineState(QOR::Avatar::IN_THIS_SESSION);
+    } else if (offlineMode) {
+        statusLabel->SetText(commonText("prof_state_offline_mod").c_str());
+        logoutButton->SetText(commonText("prof_go_online").c_str());
     } else {
-        statusLabel->SetText(commonText("prof_state_offline").c_str());
-        avatar->SetOnlineState(QOR::Avatar::OFFLINE);
+        const Brask::NetClientStatus status = client ? client->AnalyzeState() : Brask::NetClientStatus();
+        if (status.state >= Brask::NetClientStatus::CONNECTING &&
+            status.state <= Brask::NetClientStatus::CONNECTING_HAS_ERRORS) {
+            avatar->SetOnlineState(QOR::Avatar::ELSEWHERE);
+            statusLabel->SetText(ConnectingText(status, Brask::Utils::GetTimeSinceEpochMS()).c_str());
+        } else {
+            game->HandleGenericError(status);
+            avatar->SetOnlineState(QOR::Avatar::OFFLINE);
+            statusLabel->SetText(commonText("prof_state_offline").c_str());
+        }
     }
     avatar->SetOnlineStatusColor();
+}
+
+Brask::String MenuScene1::ConnectingText(const Brask::NetClientStatus& status, int64_t nowMs) const {
+    Brask::String text = commonText("reconnect_connecting");
+    if (status.time > nowMs)
+        text = text + Brask::String::Format(" (%d s)", int((status.time - nowMs + 999) / 1000));
+    return text;
+}
+
+void MenuScene1::RefreshConnectingNotice() {
+    if (!connectingNoticeShown)
+        return;
+    Game* game = GetVURNGame();
+    Brask::NetClient* client = game ? game->GetNetClient() : nullptr;
+    if (!popupMessage || !popupMessage->IsShown() || !client || client->IsConnected()) {
+        connectingNoticeShown = false;
+        return;
+    }
+    using S = Brask::NetClientStatus;
+    const S status = client->AnalyzeState();
+    // A failed try shows as a wait for the next one (the client's first
+    // retries follow at once, within a moment) or as a failure; its cause
+    // stays named while the client tries again.
+    if (status.time > 0 || status.cause != S::CAUSE_NONE ||
+        (status.state >= S::CONNECTING_SERVER_OVERLOADED && status.state <= S::CONNECTING_HAS_ERRORS) ||
+        status.state >= S::FAILED_DISCONNECTED_BY_ANOTHER_CLIENT)
+        connectingProblem = status;
+    const Brask::String text = ConnectingNoticeText(status, connectingProblem, Brask::Utils::GetTimeSinceEpochMS());
+    if (text == connectingNoticeText)
+        return;
+    connectingNoticeText = text;
+    popupMessage->SetText(text);
+}
+
+Brask::String MenuScene1::ConnectingNoticeText(const Brask::NetClientStatus& status,
+                                               const Brask::NetClientStatus& problem, int64_t nowMs) const {
+    using S = Brask::NetClientStatus;
+    Game* game = GetVURNGame();
+    if (!game)
+        return Brask::String();
+    if (status.state >= S::FAILED_DISCONNECTED_BY_ANOTHER_CLIENT)
+        return game->ConnectionProblemText(status);
+    if (problem.state == S::INACTIVE)
+        return commonText("warn_message_connecting");
+    Brask::Ptr<QOR::StringManager> texts = game->GetCommonTexts();
+    const Brask::String next = status.time > nowMs && texts
+                                   ? texts->Msg("warn_message_next_try", int((status.time - nowMs + 999) / 1000))
+                                   : commonText("reconnect_connecting");
+    return game->ConnectionProblemText(problem) + " " + next;
 }
 
 void MenuScene1::SetProfile(ProfileVisualizationStyle style) {

@@ -7,6 +7,7 @@
 // the exit question is asked.
 #include "BraskDataModules.h"
 #include "BraskHttpRequest.h"
+#include "BraskNetClientStatus.h"
 #include "QORAccordion.h"
 #include "QORArea.h"
 #include "QORMoreGamesWindow.h"
@@ -225,6 +226,14 @@ private:
     // Steps of update.
     void RefreshProfileViews();
     void RefreshStatus();
+    // "reconnect_connecting", with " (N s)" while the next try is to come.
+    Brask::String ConnectingText(const Brask::NetClientStatus& status, int64_t nowMs) const;
+    // The "Play online" notice while the client connects: once a try has
+    // failed, its cause as the login form tells it, and the countdown to
+    // the next try.
+    void RefreshConnectingNotice();
+    Brask::String ConnectingNoticeText(const Brask::NetClientStatus& status, const Brask::NetClientStatus& problem,
+                                       int64_t nowMs) const;
 
     // Gesture handling.
     bool ProcessSwipe(const Brask::GestureEvent* event);
@@ -296,6 +305,11 @@ private:
     // "Play online" was tapped while the client was connecting: the lobby
     // opens once the connection is there.
     bool goOnlineWhenConnected = false;
+    // The notice of that wait is up, the text it shows, and the last status
+    // of the wait that told of a failed try (INACTIVE before one).
+    bool connectingNoticeShown = false;
+    Brask::String connectingNoticeText;
+    Brask::NetClientStatus connectingProblem;
     Brask::Ptr<MenuGameSetting> gameSettingScene;
     Brask::Ptr<StatisticsScene> statisticsScene;
     Brask::Ptr<CreditsScene> creditsScene;

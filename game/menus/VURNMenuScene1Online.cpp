@@ -210,6 +210,10 @@ void MenuScene1::OnOnlineButton() {
         }
         goOnlineWhenConnected = true;
         ShowNotice("warn_message_connecting");
+        connectingNoticeShown = true;
+        connectingNoticeText = commonText("warn_message_connecting");
+        connectingProblem = Brask::NetClientStatus();
+        RefreshConnectingNotice();
         return;
     }
     if (IsOffline() && !(client && client->IsConnected())) {

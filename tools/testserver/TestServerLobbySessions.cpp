@@ -7,6 +7,7 @@
 // numbers), and the session quotas come from a configured list.
 #include "TestServerLobby.h"
 
+#include "BraskUtils.h"
 #include "QORSessionsRestrictionsData.h"
 #include "TestServerLog.h"
 #include "TestServerSessions.h"
@@ -140,6 +141,16 @@ public:
         Brask::Ptr<Brask::ConfigMapping> entry(new Brask::ConfigMapping());
         entry->Set("userID", seat.userId);
         entry->Set("login", seat.login.c_str());
+        // Where the user is now, as the social features keep it: offline
+        // until its first connection.
+        const User* user = userOf(seat.userId);
+        const Brask::ConfigMapping* where = user ? user->state.get() : nullptr;
+        const int state = where ? where->GetValueAsInt(kPresenceState, 3) : 3;
+        entry->Set("online_state",
+                   Brask::Utils::GetOnlineStateAsStr(Brask::BraskOnlineState::OnlineState(state)).c_str());
+        entry->Set("online_sessionid", where ? where->GetValueAsInt(kPresenceSession, -1) : -1);
+        if (where && where->HasKey(kPresenceGame))
+            entry->Set("gameID", where->GetValueAsInt(kPresenceGame, 2));
         entry->Set("joined_at", seat.joinedAt);
         entry->Set("slot", seat.slot);
         entry->Set("left_game", seat.leftGame);

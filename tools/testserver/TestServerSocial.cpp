@@ -1,12 +1,15 @@
 // Who is who, and the online states: a user is in the lobby from the
 // opening of their game connection, offline when the last one ends, and
-// wherever "set_client_online_state" says in between. Changes go to related
-// users and to those who said they are in the lobby: a connection that never
-// said where it is (most tests' connections) hears nobody else's.
+// wherever "set_client_online_state" says in between (in a session: the one
+// it last asked to enter). Changes go to related users, to those who play or
+// watch a session with the user, and to those who said they are in the
+// lobby: a connection that never said where it is and shares no session
+// (most tests' connections) hears nobody else's.
 #include "TestServerSocial.h"
 
 #include "BraskUtils.h"
 #include "TestServerLog.h"
+#include "TestServerSessions.h"
 
 #include <chrono>
 
@@ -69,8 +72,38 @@ int Social::RelationType(int owner, int other) const {
     return found == list->second.end() ? 0 : found->second.type;
 }
 
-void Social::TellPresence(int userId) {
+void Social::NotePresence(int userId) {
+    User* user = UserById(userId);
+    if (!user)
+        return;
     const Presence& where = presence[userId];
+    user->state->Set(kPresenceState, where.state);
+    user->state->Set(kPresenceSession, where.sessionId);
+    user->state->Set(kPresenceGame, where.gameId);
+}
+
+// The server names of those who play or watch a session with the user.
+std::set<std::string> Social::TableMates(int userId) {
+    std::set<std::string> mates;
+    User* user = UserById(userId);
+    std::shared_ptr<SessionBook> book = SessionBookOf(server);
+    if (!user || !book)
+        return mates;
+    for (auto& [id, session] : book->sessions) {
+        std::set<std::string> around(session.watchers);
+        for (const Member& member : session.members)
+            around.insert(member.name);
+        if (around.count(user->name))
+            mates.insert(around.begin(), around.end());
+    }
+    mates.erase(user->name);
+    return mates;
+}
+
+void Social::TellPresence(int userId) {
+    NotePresence(userId);
+    const Presence& where = presence[userId];
+    const std::set<std::string> mates = TableMates(userId);
     Brask::Ptr<Brask::ConfigMapping> update(new Brask::ConfigMapping());
     update->Set("userID", userId);
     update->Set("timestamp", std::to_string(NowMs()).c_str());
@@ -81,7 +114,7 @@ void Social::TellPresence(int userId) {
         if (id == userId || !IsOnline(id))
             continue;
         const bool related = relations[id].count(userId) != 0 || relations[userId].count(id) != 0;
-        if (related || (presence[id].state == 0 && presence[id].told))
+        if (related || mates.count(name) || (presence[id].state == 0 && presence[id].told))
             server.SendTyped(*UserById(id), "QOR_LobbyUserStatusUpdate", update.get());
     }
 }
@@ -172,6 +205,18 @@ void InstallSocialFeatures(Server& server) {
         answer->Set("chatDropped", user->state->GetValueAsInt("chatDropped", 0));
         return JsonAnswer(*answer);
     });
+    // The session a user enters is where its next "in a session" is.
+    auto entering = [social](const char* key) {
+        return [social, key](User& user, Brask::ConfigMapping& message) {
+            const int id = social->Know(user);
+            Brask::Ptr<Brask::Config> data = message.GetValue("data");
+            if (!id || !data || !data->IsMap() || data->AsMapping().GetValueAsBool("_doNotEnter", false))
+                return;
+            social->presence[id].entering = data->AsMapping().GetValueAsInt(key, -1);
+        };
+    };
+    server.AlsoOnMessage("BRASK_LoadSessionMsg", entering("sessionToLoad"));
+    server.AlsoOnMessage("BRASK_StartSessionMsg", entering("sessionToStart"));
     server.OnMessage("set_client_online_state", [social](User& user, Brask::ConfigMapping& message) {
         const int id = social->Know(user);
         Brask::Ptr<Brask::Config> data = message.GetValue("data");
@@ -187,6 +232,7 @@ void InstallSocialFeatures(Server& server) {
         Presence& where = social->presence[id];
         where.state = state;
         where.told = true;
+        where.sessionId = state == 1 ? where.entering : -1;
         where.gameId = data->AsMapping().GetValueAsInt("gameID", where.gameId);
         social->TellPresence(id);
     });

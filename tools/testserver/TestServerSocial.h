@@ -5,6 +5,7 @@
 #include "TestServer.h"
 
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 
@@ -21,7 +22,15 @@ struct Presence {
     int gameId = 2;
     int sessionId = -1;
     bool told = false; // the client said where it is ("set_client_online_state")
+    int entering = -1; // the session the user last asked to enter
 };
+
+// The user's presence as the lobby's session records carry it, kept in the
+// user's state: the state (0 lobby, 1 session, 2 game menus, 3 offline), the
+// session it is in (-1 none) and the game's id.
+inline constexpr const char* kPresenceState = "presenceState";
+inline constexpr const char* kPresenceSession = "presenceSession";
+inline constexpr const char* kPresenceGame = "presenceGame";
 
 class Social {
 public:
@@ -41,8 +50,12 @@ public:
     // Sets the owner's view of `other`, stamped now; seen as given.
     void SetRelation(int owner, int other, int type, bool seen);
     int RelationType(int owner, int other) const;
-    // Tells the user's state to every online user related to them or in the lobby.
+    // Tells the user's state to every online user related to them, in the
+    // lobby, or playing or watching a session with them.
     void TellPresence(int userId);
+    // Keeps the user's presence in its state for the lobby's records.
+    void NotePresence(int userId);
+    std::set<std::string> TableMates(int userId);
 
     Server& server;
     std::map<int, std::string> names;                         // user id -> server user name

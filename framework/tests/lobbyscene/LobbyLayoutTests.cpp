@@ -75,10 +75,13 @@ TEST_F(LobbyLayout, PartsTakeTheirPlacesAgainWhenTheScreenChangesShape) {
         UseScreen(c.height > c.width ? 1000 : 750, c.height > c.width ? 750 : 1200);
         LobbySceneTest::Lobby& scene = Open();
         scene.AddLobbyMsg("kept");
+        // The lines of the lobbies opened before stay with this one too.
+        const size_t lines = scene.GetLobbyMsgs().size();
         UseScreen(c.width, c.height);
         scene.OnScreenSizeChanged(*game->GetVirtualScreen());
         ExpectLaidOutFor(scene, c);
-        EXPECT_EQ(1u, scene.GetLobbyMsgs().size());
+        ASSERT_EQ(lines, scene.GetLobbyMsgs().size());
+        EXPECT_STREQ("kept", scene.GetLobbyMsgs().back().text.c_str());
         game->ClearScenes();
         lobby = nullptr;
     }

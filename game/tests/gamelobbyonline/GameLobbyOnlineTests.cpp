@@ -5,12 +5,15 @@
 // server goes away and comes back.
 #include "SignedInMenuWorld.h"
 
+#include "BraskNetMessageConfig.h"
 #include "QORCreateSessionDialog.h"
+#include "QORLobbyComponents.h"
 #include "QORReconnectScene.h"
 #include "QORSessionAdapter.h"
 #include "QORUIScrollList.h"
 #include "QORUITextButton.h"
 #include "VURNButtonRound.h"
+#include "VURNMenuScene1.h"
 #include "VURNMultiplayerLobbyV2.h"
 
 namespace {
@@ -102,4 +105,57 @@ TEST_F(LobbyOnline, ALostConnectionShowsItsStatusAndTheListsComeBackWithIt) {
     ASSERT_NE(Lobby(), nullptr) << "still in the lobby";
     EXPECT_TRUE(Until([&] { return !Lobby()->GetConnectionOverlay()->IsVisible(); }))
         << "no more \"Connecting to the lobby\"";
+}
+
+// The lobby chat's lines are kept when the connection goes and the player
+// leaves the lobby by the lost connection's "Go to menu": the lobby opened
+// again once the server is back shows them.
+TEST_F(LobbyOnline, TheLobbyChatKeepsItsLinesThroughAReconnection) {
+    // The program's start hands the server's configuration messages to the game.
+    game->GetNetClient()->RegisterNetMsgListener(Brask::NetMessageConfig_ClassName, game.get(), 0);
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    OpenMenu();
+    Click(menu->GetOnlineGameButton());
+    ASSERT_TRUE(Until([&] { return Lobby() != nullptr && lobbyData->AreListsReceived(); }));
+    const std::string quoted = TestServerClient::Quoted(login);
+    ASSERT_EQ(TestServerClient::Control("{\"command\":\"server_lobby_info\",\"user\":" + quoted +
+                                        ",\"messages\":[{\"identifier\":\"lobby_chat\",\"login\":\"zed\","
+                                        "\"msg\":\"see you at the table\"}]}")
+                  .status,
+              200);
+    auto shown = [&] {
+        QOR::ChatHolder* holder = Lobby() ? Lobby()->GetChatHolder() : nullptr;
+        QOR::ChatWidget* chat = holder ? holder->GetView(QOR::ChatHolder::LOBBY_CHAT) : nullptr;
+        if (!chat)
+            return false;
+        for (const QOR::NetChatMessage& line : chat->GetAdapter()->GetMessages())
+            if (std::string(line.text.c_str()).find("see you at the table") != std::string::npos)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(Until(shown)) << "the line reached the lobby chat";
+
+    // The server away for a while: its logins fail until it is back.
+    ASSERT_EQ(TestServerClient::Control("{\"command\":\"script_account_reply\",\"login\":" + quoted +
+                                        ",\"status\":500,\"times\":100000}")
+                  .status,
+              200);
+    ASSERT_EQ(
+        TestServerClient::Control("{\"command\":\"fault\",\"user\":" + quoted + ",\"fault\":\"drop_after\",\"frames\":0}")
+            .status,
+        200);
+    auto strip = [&] { return game->GetConnectionScene() && game->GetConnectionScene()->IsLostConnectionShown(); };
+    ASSERT_TRUE(Until(strip)) << "the lobby tells of the lost connection";
+    Click(game->GetConnectionScene()->GetStatusMenuButton());
+    ASSERT_TRUE(Until([&] { return game->getCurrentScene() && game->getCurrentScene()->Is(VURN::MenuScene1::CLASS_NAME); }))
+        << "\"Go to menu\" leads to the menu";
+    TestServerClient::Control("{\"command\":\"script_account_reply\",\"login\":" + quoted + ",\"status\":500,\"times\":0}");
+    TestServerClient::Control("{\"command\":\"fault\",\"user\":" + quoted + ",\"fault\":\"clear\"}");
+    ASSERT_TRUE(Until([&] { return game->GetNetClient()->IsConnected(); }, 90000)) << "the connection came back";
+    menu = static_cast<VURN::MenuScene1*>(game->getCurrentScene().get());
+    for (int i = 0; i < 30; ++i)
+        LoopFrame();
+    Click(menu->GetOnlineGameButton());
+    ASSERT_TRUE(Until([&] { return Lobby() != nullptr && lobbyData->AreListsReceived(); }));
+    EXPECT_TRUE(Until(shown, 3000)) << "the new lobby shows the line the last one showed";
 }

@@ -469,6 +469,11 @@ void OnlineGate::PlayTheRunAndCheckIt() {
     const std::string joinOrder = std::to_string(userIds["a"]) + "," + std::to_string(userIds["b"]);
     EXPECT_EQ(joinOrder, ReportedOnce("a", "seats"));
     EXPECT_EQ(joinOrder, ReportedOnce("b", "seats"));
+    // Both connected: each client's dots show both players green (state 0),
+    // in the lobby's session detail and on the board.
+    EXPECT_EQ("0,0", ReportedOnce("a", "live_detail_dots"));
+    for (const std::string role : {"a", "b"})
+        EXPECT_EQ("0,0", ReportedOnce(role, "board_dots")) << role;
     // | every turn start | the on-turn player's timer shown, running down |
     for (const char* role : {"a", "b"}) {
         const std::vector<std::string> timers = Reported(role, "turn_timer");

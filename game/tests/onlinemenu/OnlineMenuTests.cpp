@@ -472,3 +472,121 @@ TEST_F(OnlineMenu, AProfileWithAnAccountWaitsForItsPushTokenToGoBeforeItIsRemove
 }
 
 } // namespace
+
+namespace {
+
+// A linked profile whose server cannot be reached: "Play online" first says
+// that it connects, then, once a try has failed, why, with the countdown to
+// the next try; its OK takes the player back to the menu.
+TEST_F(OnlineMenu, PlayOnlineThatCannotConnectSaysWhyAndWhenItTriesAgain) {
+    TestServerClient::OwnServer untrusted({"--identity", "untrusted"});
+    TestServerClient::OwnServer stopped;
+    ASSERT_TRUE(untrusted.endpoint().ok && stopped.endpoint().ok);
+    const std::string stoppedUrl = stopped.endpoint().baseUrl + "/vazoriviz.eva";
+    ASSERT_EQ(0, stopped.Stop());
+    struct Case {
+        const char* name;
+        std::string url;
+        const char* cause;
+    } const cases[] = {
+        {"untrusted certificate", untrusted.endpoint().baseUrl + "/vazoriviz.eva", "err_reason_untrusted_certificate"},
+        {"server down", stoppedUrl, "err_reason_server_down"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        profile->linked = true;
+        profile->linkAttempt = true;
+        profile->onlineAccount = Brask::OnlineAccount::CreateEmpty();
+        profile->onlineAccount->login = "ann";
+        profile->onlineAccount->clientToken = "token";
+        profile->onlineAccount->loginServerIndex =
+            LoginServer::AddCustomLoginServerURL(each.url.c_str(), true);
+        game->GetNetClient()->OpenConnectionAutomatic(profile.get());
+        Frames(5);
+        TapOn(menu->GetOnlineGameButton());
+        VURN::SimplePopupMessage& notice = *menu->GetPopupMessage();
+        ASSERT_TRUE(notice.IsShown());
+        auto text = [&] { return std::string(notice.GetMessageLabel()->GetText()); };
+        ASSERT_TRUE(Until([&] { return text().rfind(each.cause, 0) == 0; }, 20000)) << text();
+        ASSERT_TRUE(Until([&] { return text() == std::string(each.cause) + " warn_message_next_try"; }, 20000))
+            << "the countdown to the next try: " << text();
+        EXPECT_FALSE(Connected());
+        TapOn(notice.GetOkButton());
+        EXPECT_FALSE(notice.IsShown()) << "OK takes the player back to the menu";
+        EXPECT_EQ(VURN::Game::CST_NONE, game->GetPendingSceneChange());
+        game->GetNetClient()->CloseConnection();
+        Frames(2);
+    }
+}
+
+// The profile page's status line while the client logs in and connects:
+// "reconnect_connecting", with the seconds to the next try while it waits
+// for it; online once connected.
+TEST_F(OnlineMenu, TheStatusLineSaysConnectingWithTheSecondsToTheNextTry) {
+    const std::string login = AddAccount("ona");
+    ASSERT_EQ(TestServerClient::Control("{\"command\":\"script_account_reply\",\"login\":" +
+                                        TestServerClient::Quoted(login) + ",\"status\":500,\"times\":3}")
+                  .status,
+              200);
+    profile->onlineAccount = Brask::OnlineAccount::CreateEmpty();
+    profile->onlineAccount->login = login.c_str();
+    profile->onlineAccount->hashedPassword = Brask::String(kPassword).GetMD5();
+    profile->onlineAccount->loginServerIndex = serverIndex;
+    profile->onlineAccount->termsAgreement = 0;
+    game->GetNetClient()->OpenConnectionAutomatic(profile.get());
+    auto status = [&] { return std::string(menu->GetStatusLabel()->GetText().c_str()); };
+    Frames(1);
+    EXPECT_EQ("reconnect_connecting", status());
+    EXPECT_EQ(QOR::Avatar::ELSEWHERE, menu->GetAvatar()->GetOnlineState());
+    std::string waiting;
+    ASSERT_TRUE(Until([&] {
+        if (status().rfind("reconnect_connecting (", 0) == 0)
+            waiting = status();
+        return !waiting.empty();
+    }, 20000)) << status();
+    EXPECT_TRUE(waiting == "reconnect_connecting (2 s)" || waiting == "reconnect_connecting (3 s)") << waiting;
+    ASSERT_TRUE(Until([&] { return Connected(); }, 30000));
+    Frames(1);
+    EXPECT_EQ("prof_state_online", status());
+    EXPECT_EQ(QOR::Avatar::IN_THIS_SESSION, menu->GetAvatar()->GetOnlineState());
+}
+
+// A profile made active goes online when it has an account and is not in
+// offline mode; other profiles open nothing.
+TEST_F(OnlineMenu, AProfileMadeActiveWithAnAccountOpensItsConnection) {
+    const std::string login = AddAccount("ola");
+    struct Case {
+        const char* name;
+        bool account;
+        bool offlineMode;
+        bool opens;
+    } const cases[] = {
+        {"bo", true, false, true},
+        {"cy", true, true, false},
+        {"di", false, false, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        game->GetNetClient()->CloseConnection();
+        game->GetProfiles()->SetActiveProfile(profile.get());
+        Brask::Ptr<VURN::Profile> other(new VURN::Profile());
+        other->name = each.name;
+        other->offlineMode = each.offlineMode;
+        if (each.account) {
+            other->onlineAccount = Brask::OnlineAccount::CreateEmpty();
+            other->onlineAccount->login = login.c_str();
+            other->onlineAccount->hashedPassword = Brask::String(kPassword).GetMD5();
+            other->onlineAccount->loginServerIndex = serverIndex;
+            other->onlineAccount->termsAgreement = 0;
+        }
+        game->GetProfiles()->AddProfile(other.get(), false);
+        game->GetProfiles()->SetActiveProfile(other.get());
+        EXPECT_EQ(each.opens, game->GetNetClient()->GetState() != Brask::NetClient::INACTIVE);
+        if (each.opens) {
+            EXPECT_TRUE(Until([&] { return Connected(); }, 20000));
+            EXPECT_EQ(game->GetNetClient()->GetActiveProfile().get(), other.get());
+        }
+    }
+}
+
+} // namespace

@@ -123,7 +123,9 @@ TEST_F(OnlineDrawn, TheConnectingNoticeStandsReadableOverTheMenu) {
         const std::string file = std::string(TABLES_DIR) + "/common_strings_" + language + ".yaml";
         Brask::Ptr<Brask::Config> tree = VURNTest::YamlTree(VURNTest::ReadFile(file));
         ASSERT_TRUE(tree && tree->IsMap());
-        common->SetText("warn_message_connecting", tree->AsMapping().GetValueAsString("warn_message_connecting", ""));
+        for (const char* key : {"warn_message_connecting", "warn_message_next_try", "err_reason_server_down",
+                                "reconnect_connecting"})
+            common->SetText(key, tree->AsMapping().GetValueAsString(key, ""));
         TapOn(menu->GetOnlineGameButton());
         VURN::SimplePopupMessage& notice = *menu->GetPopupMessage();
         ASSERT_TRUE(notice.IsShown());
@@ -131,6 +133,18 @@ TEST_F(OnlineDrawn, TheConnectingNoticeStandsReadableOverTheMenu) {
         DrawAndSave((std::string("online_connecting_") + language + ".png").c_str());
         for (const std::string& fault : TextLegibility::Faults(notice, {0, 0, 2048, 1536}))
             ADD_FAILURE() << "connecting notice: " << fault;
+        // After a failed try: the cause and the countdown to the next try.
+        const std::string cause = common->GetText("err_reason_server_down").c_str();
+        for (int i = 0; i < 5000 && std::string(notice.GetMessageLabel()->GetText()).rfind(cause, 0) != 0; ++i) {
+            game->GetNetClient()->Update(16);
+            Frames(1);
+        }
+        ASSERT_EQ(0u, std::string(notice.GetMessageLabel()->GetText()).rfind(cause, 0))
+            << notice.GetMessageLabel()->GetText();
+        Frames(30);
+        DrawAndSave((std::string("online_connecting_failed_") + language + ".png").c_str());
+        for (const std::string& fault : TextLegibility::Faults(notice, {0, 0, 2048, 1536}))
+            ADD_FAILURE() << "notice of the failed try: " << fault;
         notice.Hide();
         Frames(30);
     }

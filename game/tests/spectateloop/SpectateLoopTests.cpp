@@ -6,6 +6,7 @@
 // the program has one at a time.
 #include "BraskNumberToReadableCodeConvert.h"
 #include "OnlineLoopClients.h"
+#include "QORReconnectScene.h"
 #include "QORScene.h"
 #include "QORUIWindowScene.h"
 #include "VURNReplayWindow.h"
@@ -15,6 +16,7 @@
 #include "VURNUIInfoDialog.h"
 #include "s3eFile.h"
 
+#include <chrono>
 #include <set>
 
 namespace {
@@ -186,6 +188,58 @@ TEST_F(SpectateLoop, AWatcherFollowsTurnsAndSendsNothingThatChangesTheGame) {
         const std::string message = name->AsString().c_str();
         EXPECT_FALSE(changing.count(message) || message.rfind("event:", 0) == 0) << "C sent " << message;
     }
+}
+
+// The watcher's connection is cut and the players go on while it is away,
+// as when the server was down longer than the watcher's next try: the
+// session's answer after the reconnection brings the move it missed, and
+// then the server has nothing more to tell it. The wait ends with that
+// answer, and the overlay never keeps the watcher's board (its menu, its
+// back key) from the player: a watcher changes nothing.
+TEST_F(SpectateLoop, AWatcherBackAfterTheMovesItMissedIsFreedByTheSessionsAnswer) {
+    for (auto [client, stem] : {std::pair{&a, "ann"}, {&b, "bob"}, {&c, "cid"}})
+        ASSERT_NO_FATAL_FAILURE(Connect(*client, stem));
+    const int id = StartGame("{\"speed\":\"liveBlitz\",\"spectating\":true}");
+    ConfirmCode(CodeOf(id));
+    ASSERT_TRUE(FramesUntil([&] { return c.Shown<VURN::SpectatorWindow>() != nullptr; }));
+    c.Act();
+    c.Shown<VURN::SpectatorWindow>()->GetLoadButton()->SimulateTap();
+    ASSERT_TRUE(FramesUntil([&] {
+        VURN::GameSession* watched = c.Session();
+        return watched && watched->GetSessionId().id == id && !watched->IsLoading();
+    }));
+    ASSERT_TRUE(FramesUntil([&] { return c.game->GetConnectionScene() == nullptr; }));
+
+    control("{\"command\":\"fault\",\"user\":" + TestServerClient::Quoted(c.login) +
+            ",\"fault\":\"drop_after\",\"frames\":0}");
+    // Only the players' frames: the watcher is away while A's move lands.
+    a.Act();
+    a.Session()->SendFreeChatMsg("while away", a.Session()->GetThisPlayer());
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerGuardMs);
+    while (ServerEvents(id) != 1 && std::chrono::steady_clock::now() < end)
+        for (OnlineLoop::Client* player : {&a, &b}) {
+            player->Act();
+            player->game->GetNetClient()->Update(16);
+            player->game->update(16);
+        }
+    ASSERT_EQ(1, ServerEvents(id));
+
+    bool blocked = false;
+    auto watch = [&] {
+        if (QOR::ReconnectScene* overlay = c.game->GetConnectionScene())
+            blocked = blocked || overlay->IsBlocking();
+    };
+    ASSERT_TRUE(FramesUntil([&] {
+        watch();
+        return c.game->GetNetClient()->IsConnected() && c.Session() &&
+               c.Session()->GetEventSaver().GetEvents().size() == 1;
+    })) << "the watcher is back with the move it missed";
+    for (int frame = 0; frame < 30; ++frame) {
+        Frame();
+        watch();
+    }
+    EXPECT_EQ(nullptr, c.game->GetConnectionScene()) << "the wait ended with the session's answer";
+    EXPECT_FALSE(blocked) << "the overlay kept the watcher's board from the player";
 }
 
 TEST_F(SpectateLoop, ASessionTheOwnersKeepToThemselvesIsRefusedAndTheInputStays) {

@@ -146,4 +146,35 @@ TEST_F(ShippedTables, GermanArticlesFollowThePlayersGender) {
     }
 }
 
+// The lobby's lines about a game name it by its name, which is most often
+// the default one ("Game of ann"): the line around it does not say "game"
+// a second time, in any language.
+TEST_F(ShippedTables, TheLobbyLinesAboutAGameOfDefaultNameSayGameOnce) {
+    struct Row {
+        const char* language;
+        const char* game; // the language's word for a game, lower case
+    };
+    const Row rows[] = {{"EN", "game"}, {"CS", "hra"},  {"DE", "partie"},
+                        {"ES", "partida"}, {"ZH", "对局"}, {"KO", "게임"}};
+    auto count = [](std::string text, const std::string& word) {
+        for (char& c : text)
+            c = (char)std::tolower((unsigned char)c);
+        int found = 0;
+        for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size()))
+            ++found;
+        return found;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.language);
+        Brask::Ptr<Brask::StringManager> lobby = Load("lobbyStrings", row.language);
+        ASSERT_TRUE(lobby);
+        const Brask::String name = lobby->Msg("create_default_name", Brask::String("ann"));
+        ASSERT_EQ(1, count(name.c_str(), row.game)) << name.c_str();
+        const std::string started = lobby->Msg("info_SessionStarted", name).c_str();
+        const std::string won = lobby->Msg("info_SessionFinished", name, Brask::String("bob")).c_str();
+        EXPECT_EQ(1, count(started, row.game)) << started;
+        EXPECT_EQ(1, count(won, row.game)) << won;
+    }
+}
+
 } // namespace TranslatedTablesTest

@@ -45,8 +45,11 @@
 // Social features (user ids from the sign-in or issue_token's userID): chat groups
 // ("BRASK_AskNewChatMessagesInfoMsg", "BRASK_AskChatMessagesMsg", "BRASK_SendChatMessageMsg",
 // "BRASK_SetChatGroupSeenMsg"), friends and ignore lists (the "QOR_" relation requests) and
-// "QOR_LobbyUserStatusUpdate" to related and lobby users on opening, loss and
-// "set_client_online_state".
+// "QOR_LobbyUserStatusUpdate" to related and lobby users and to those who play
+// or watch a session with the user, on opening, loss and
+// "set_client_online_state" (a user in a session is in the one it last asked
+// to enter); the lobby's session records give each user's "online_state",
+// "online_sessionid" and "gameID" as they stand.
 //
 // Control commands, a JSON object each, {"command": NAME, ...}:
 //   issue_token {user, login, userID}  -> {"token", "lastReceivedId"}; userID (optional) is the

@@ -25,6 +25,7 @@
 #include "QORBMLabel.h"
 #include "QORUITextButton.h"
 #include "TableSteps.h"
+#include "VURNAvatar.h"
 #include "VURNCreateVURNSessionDialog.h"
 #include "VURNEndOfGameDialog.h"
 #include "BraskUtils.h"
@@ -52,6 +53,8 @@ using TableTest::TableDriver;
 
 namespace {
 
+// Seconds for the other player's online dot to follow the server's news.
+constexpr double kDotSeconds = 20;
 // Seconds without a move of this seat before the game counts as stuck:
 // the other player's turn and a reconnection fit well within.
 constexpr double kIdleSeconds = 150;
@@ -463,6 +466,9 @@ private:
             ASSERT_TRUE(table.WaitFor([&] { return TableDriver::Shown(detail->GetStartButton()); },
                                       Steps::kScreenFrames))
                 << table.Describe();
+            // Both players in the lobby: both seats' dots say so.
+            client.PacedWaitFor([&] { return DetailDots(*detail) == "0,0"; }, kDotSeconds);
+            client.report.Add(tag + "_detail_dots", DetailDots(*detail));
             client.Shot("session-detail-" + tag);
             ASSERT_TRUE(table.Click(detail->GetStartButton()));
         } else {
@@ -497,6 +503,27 @@ private:
         return path;
     }
 
+    // The online dots of the detail's first two seats, as QOR::Avatar's states.
+    static std::string DetailDots(QOR::SessionDetail& detail) {
+        std::string dots;
+        for (size_t row = 0; row < 2; ++row) {
+            QOR::Avatar* avatar = detail.GetSeatAvatar(row);
+            dots += (row ? "," : "") + (avatar ? std::to_string(int(avatar->GetOnlineState())) : std::string("-"));
+        }
+        return dots;
+    }
+    // The board's online dots of the seats, in seat order.
+    std::string BoardDots() {
+        std::string dots;
+        VURN::GameSession* session = Session();
+        for (int i = 0; session && i < session->GetPlayersCount(); ++i) {
+            auto* seat = dynamic_cast<VURN::Player*>(session->GetPlayer(i).get());
+            Brask::Ptr<VURN::Avatar> avatar = seat ? seat->GetPlayerAvatar() : nullptr;
+            dots += (i ? "," : "") + (avatar ? std::to_string(int(avatar->GetOnlineState())) : std::string("-"));
+        }
+        return dots;
+    }
+
     // "Gate live" set up; its start takes both players to its board.
     void SetUpTheLiveGame() {
         SetUpGame(kLiveGame, VURN::GameSession::SPEED_LIVE_BLITZ, "live");
@@ -504,6 +531,9 @@ private:
             return;
         ASSERT_TRUE(BoardOf(kLiveGame)) << table.Describe();
         client.Step("board");
+        // Both players at the board: each shows the other as here too.
+        client.PacedWaitFor([&] { return BoardDots() == "0,0"; }, kDotSeconds);
+        client.report.Add("board_dots", BoardDots());
         std::string seats;
         for (int i = 0; i < Session()->GetPlayersCount(); ++i)
             seats += (i ? "," : "") + std::to_string(Session()->GetPlayer(i)->userId);
