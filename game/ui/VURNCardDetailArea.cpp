@@ -16,6 +16,7 @@
 #include "VURNPlayerImage.h"
 #include "VURNSounds.h"
 #include "VURNTacticToken.h"
+#include "VURNUnresolvedAction.h"
 
 #include "BraskCamera3D.h"
 #include "BraskGestureEvent.h"
@@ -319,9 +320,11 @@ void CardDetailArea::RefreshActionMenu() {
         return;
     actionMenu = new ActionMenu();
     Add(actionMenu);
-    // A pending action's own menu comes with the reminders; its card is
-    // described meanwhile.
-    actionMenu->PrepareActionMenuForCard(card.get(), OwnerOf(card.get()), GetCardIndex());
+    // A card opened from a reminder tells what its pending action waits for.
+    if (unresolvedAction)
+        actionMenu->PrepareActionMenuForReminder(unresolvedAction.get(), OwnerOf(card.get()));
+    else
+        actionMenu->PrepareActionMenuForCard(card.get(), OwnerOf(card.get()), GetCardIndex());
     const float copyHeight = enlargedCard ? enlargedCard->GetHeight() * EnlargedScale() : 0.0f;
     const float copyTop = GetHeight() / 2 - copyHeight / 2;
     actionMenu->SetPosition(kMenuX, copyTop - 30);
