@@ -451,7 +451,9 @@ void GameScene::SwitchToNewAge(int age) {
         }
     }
 
-    if (game && !(session && session->IsLoading())) {
+    // Silent only while events are replayed without animation: a replay
+    // watched with its animations hears the new age begin.
+    if (game && !(session && session->ShouldSkipIfaceUpdates())) {
         if (!tutorial && age <= 3)
             game->StartSong(Game::SongType(age + 2), false);
         else if (age == 2)

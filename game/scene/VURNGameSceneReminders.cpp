@@ -76,6 +76,8 @@ void GameScene::ShowReminderCard(Reminder& reminder, UnresolvedAction* action) {
     if (!cardDetailArea)
         return;
     Brask::Ptr<MilitaryCard> card(new MilitaryCard(action->GetMilitary()));
+    // The zoomed player's: the reminder's texts are written for its owner.
+    card->SetOwner(zoomedPlayer.get());
     card->SetStatus(MyCard::CSReminderCard);
     card->SetPivot(0.5f, 0.5f);
     const CIwFVec2 from = reminder.GetWorldPosOfCenter2();

@@ -65,7 +65,9 @@ void InGameActionSlots::SetUlmaridReminderVisible(bool visible) {
 
 void InGameActionSlots::UpdateUI() {
     GameSession* session = GetVURNGameSession();
-    if (session && session->IsLoading())
+    // Only a replay without animation skips the picture; an animated one
+    // (a replay being watched) shows every change of the counts.
+    if (session && session->ShouldSkipIfaceUpdates())
         return;
     const RowLook military = {MilitaryMargin(), 75, 75, 83, 76, 83, 83, 62,
                               "GameScene/action_slot_military_right.png", "GameScene/action_slot_military_left.png",

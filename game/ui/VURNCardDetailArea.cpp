@@ -16,6 +16,7 @@
 #include "VURNPlayerImage.h"
 #include "VURNSounds.h"
 #include "VURNTacticToken.h"
+#include "VURNUnresolvedAction.h"
 
 #include "BraskCamera3D.h"
 #include "BraskGestureEvent.h"
@@ -343,9 +344,11 @@ void CardDetailArea::RefreshActionMenu() {
         return;
     actionMenu = new ActionMenu();
     Add(actionMenu);
-    // A pending action's own menu comes with the reminders; its card is
-    // described meanwhile.
-    actionMenu->PrepareActionMenuForCard(card.get(), OwnerOf(card.get()), GetCardIndex());
+    // A card opened from a reminder tells what its pending action waits for.
+    if (unresolvedAction)
+        actionMenu->PrepareActionMenuForReminder(unresolvedAction.get(), OwnerOf(card.get()));
+    else
+        actionMenu->PrepareActionMenuForCard(card.get(), OwnerOf(card.get()), GetCardIndex());
     actionMenu->SetScaleXY(SceneUIScaling(), SceneUIScaling());
     actionMenu->ArrangeAndShow(first);
     PlaceActionMenu();

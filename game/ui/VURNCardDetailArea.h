@@ -139,7 +139,8 @@ private:
     bool prevNextVisible = true;
     Brask::Ptr<Button> editPrevButton, editNextButton, editPrevFarButton, editNextFarButton;
     Brask::Ptr<Button> yellowPlusButton, yellowMinusButton, bluePlusButton, blueMinusButton;
-    UnresolvedAction* unresolvedAction = nullptr;
+    // Held, so that a refresh after the action was resolved still reads it.
+    Brask::Ptr<UnresolvedAction> unresolvedAction;
     // The pool ran dry while the copy borrowed tokens; logged once.
     bool poolEmptyLogged = false;
 };

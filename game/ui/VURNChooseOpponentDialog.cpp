@@ -348,6 +348,16 @@ void ChooseOpponentDialog::addPreview(QOR::Area* slot, Player* target) {
         const float scale = wonder->GetHeight() > 0 ? 1.06f * panel->GetHeight() / wonder->GetHeight() : 1;
         wonder->SetScaleXY(scale, scale);
         panel->Add(wonder, panel->GetWidth() / 2, panel->GetHeight() / 2);
+        // The wonder's age beside its picture: which wonder it is may not
+        // show at this size.
+        const int age = area->GetUnfinishedWonder()->GetCivil() ? area->GetUnfinishedWonder()->GetCivil()->GetAge() : 0;
+        const Brask::String agePath = age <= 0 ? Brask::String("Cards/img/ageA.png")
+                                               : Brask::String::Format("Cards/img/age%d.png", age);
+        Brask::Ptr<QOR::Area> ageArea(new QOR::Area(agePath.c_str(), QOR::Area::BgImage));
+        ageArea->SetName("ageArea");
+        ageArea->SetSize(50 * ageArea->GetImageRatio(), 50);
+        ageArea->SetPivot(0.5f, 0.5f);
+        panel->Add(ageArea, wonder->GetRight(), panel->GetHeight() * 0.5f);
     } else if (id == "KIDNAPPING") {
         Brask::Ptr<QOR::PlayerHand> hand(new QOR::PlayerHand(QOR::PlayerHand::ROW, QOR::PlayerHand::ALIGN_CENTER));
         hand->SetSize(panel->GetWidth() - 10, panel->GetHeight() - 10);
@@ -360,6 +370,8 @@ void ChooseOpponentDialog::addPreview(QOR::Area* slot, Player* target) {
     } else if (id == "WAR_OVER_TERRITORY") {
         panel->SetClip(true, true);
         Brask::Ptr<TokenBanks> banks(new TokenBanks());
+        // The target's banks: his faces read his own happiness.
+        banks->SetOwner(target);
         QOR::Component* yellow = banks->GetTokenBankYellow();
         const float s = yellow && yellow->GetWidth() > 0 ? panel->GetWidth() / yellow->GetWidth() : 1;
         banks->SetScaleXY(s, s);
@@ -367,6 +379,7 @@ void ChooseOpponentDialog::addPreview(QOR::Area* slot, Player* target) {
         banks->CreateYellowTokens(image->yellowBank);
         banks->CreateFreeWorkers(image->freeWorkers);
         banks->SetDialogMode();
+        banks->UpdateSmileImages();
     }
 }
 

@@ -5,11 +5,17 @@
 // card's kind) only for the seat this device drives.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "AggressionWorld.h"
+#include "VURNBuildingImageArea.h"
 #include "VURNChooseOpponentDialog.h"
+#include "VURNCivilCard.h"
 #include "VURNGameEventsMilitary.h"
 #include "VURNGameSession.h"
 #include "VURNHandManager.h"
+#include "VURNPlayerImage.h"
+#include "VURNTokenBanks.h"
 
 using AggressionTest::AggressionWorld;
 using Brask::Ptr;
@@ -102,6 +108,51 @@ TEST(TargetDialog, AnOlympicsLeaderAddsTheNoteBelowTheSlots) {
     EXPECT_FLOAT_EQ(dialog->GetHeight(), 820 + 80);
     ASSERT_NE(dialog->GetNote(), nullptr);
     EXPECT_FLOAT_EQ(dialog->GetNote()->GetY(), 135 + 250 * 2 + 30);
+}
+
+// The first component under `root` of that type, or with that name.
+template <typename T> T* TargetDialogFind(QOR::Component* root, const char* name = nullptr) {
+    for (const Ptr<QOR::Component>& child : root->GetChildren()) {
+        T* hit = dynamic_cast<T*>(child.get());
+        if (hit && (!name || child->GetName() == name))
+            return hit;
+        if (T* deeper = TargetDialogFind<T>(child.get(), name))
+            return deeper;
+    }
+    return nullptr;
+}
+
+TEST(TargetDialog, ThePreviewShowsTheTargetsOwnBanksAndHisWondersAge) {
+    {
+        // His banks: the faces count his happiness, not nobody's.
+        Table table(2);
+        table.world.Image(1).freeWorkers = 2;
+        Ptr<VURN::ChooseOpponentDialog> dialog = table.Open("{id: WAR_OVER_TERRITORY, age: 2, type: W}");
+        auto* banks = TargetDialogFind<VURN::TokenBanks>(dialog->GetSlot(&table.world.Seat(1)));
+        ASSERT_NE(banks, nullptr);
+        EXPECT_EQ(banks->GetOwner(), &table.world.Seat(1));
+    }
+    {
+        // The wonder he builds, with its age beside it.
+        Table table(2);
+        auto resources = std::make_unique<Brask::ResourceManager>();
+        Brask::Texture* ageOne = MilitaryVisTest::InstallPicture("Cards/img/age1.png");
+        VURN::Civil* wonderCard = VURN::BaseGameEvent::GetCivilByID("WONDER_A");
+        Ptr<VURN::CivilCard> wonder(new VURN::CivilCard(Ptr<VURN::Civil>(wonderCard)));
+        table.world.Seat(1).GetHandManager()->AddCivilCard(wonder.get());
+        table.world.Image(1).AddCivilToHand(wonderCard, false, -1);
+        table.world.Seat(1).DoStartWonderFromHand(wonderCard, int(table.world.Image(1).civilHand.size()) - 1);
+        Ptr<VURN::ChooseOpponentDialog> dialog = table.Open("{id: INFILTRATE, age: 3, type: A}");
+        QOR::Component* slot = dialog->GetSlot(&table.world.Seat(1));
+        auto* picture = TargetDialogFind<VURN::BuildingImageArea>(slot);
+        auto* age = TargetDialogFind<QOR::Area>(slot, "ageArea");
+        ASSERT_NE(picture, nullptr);
+        ASSERT_NE(age, nullptr);
+        EXPECT_EQ(age->GetTexture(), ageOne);
+        EXPECT_FLOAT_EQ(age->GetHeight(), 50);
+        EXPECT_FLOAT_EQ(age->GetX(), picture->GetRight());
+        EXPECT_FLOAT_EQ(age->GetY(), age->GetParent()->GetHeight() * 0.5f);
+    }
 }
 
 TEST(TargetDialog, TheConfirmedPlayIsTheComputersEventCommittedOnlyForAnAggressionItMustAnswer) {

@@ -94,6 +94,27 @@ TEST(ActionSlots, ABrokenCountBuildsNoMoreThanTheCap) {
     EXPECT_EQ(VURN::InGameActionSlots::kMaxSlots, slots.GetMilitarySlots()->GetChildren().size());
 }
 
+// Events replayed without animation leave the picture for the next update;
+// a replay watched with its animations shows every change.
+TEST(ActionSlots, OnlyAReplayWithoutAnimationLeavesThePictureAsItWas) {
+    const struct {
+        QOR::EventSession::LoadingState loading;
+        size_t shown;
+    } cases[] = {{QOR::EventSession::LOADING_REPLAY, 2u}, {QOR::EventSession::LOADING_ANIMATED, 4u}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.loading);
+        SceneWorld world;
+        VURN::InGameActionSlots& slots = *world.scene->GetActionSlots();
+        slots.SetCivilActions(2, 2);
+        world.session->SetLoadingState(c.loading);
+        slots.SetCivilActions(4, 1);
+        EXPECT_EQ(c.shown, slots.GetCivilSlots()->GetChildren().size());
+        world.session->SetLoadingState(QOR::EventSession::LOADING_NONE);
+        slots.UpdateUI();
+        EXPECT_EQ(4u, slots.GetCivilSlots()->GetChildren().size());
+    }
+}
+
 TEST(ActionSlots, ATutorialBuildsBothRowsHidden) {
     SceneWorld world({}, true);
     VURN::InGameActionSlots& slots = *world.scene->GetActionSlots();

@@ -71,6 +71,24 @@ TEST(ChangeOfAge, ToAgeOneDiscardsTheRestOfAgeAAndAppliesNoEndOfAgeEffects) {
     EXPECT_TRUE(dialog->IsShown());
 }
 
+// The new age's music starts unless events are replayed without
+// animation: a replay watched with its animations hears it too.
+TEST(ChangeOfAge, TheNewAgesMusicStartsUnlessTheReplayIsWithoutAnimation) {
+    const struct {
+        int loading;
+        bool plays;
+    } cases[] = {{QOR::EventSession::LOADING_NONE, true},
+                 {QOR::EventSession::LOADING_ANIMATED, true},
+                 {QOR::EventSession::LOADING_REPLAY, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.loading);
+        SceneWorld world;
+        world.session->SetLoadingState(c.loading);
+        world.scene->SwitchToNewAge(1);
+        EXPECT_EQ(c.plays, world.game->GetCurrentSong() == VURN::Game::SONG_AGE1);
+    }
+}
+
 TEST(ChangeOfAge, TheEndOfAgeDialogClosesByItselfOnlyWithoutALog) {
     SceneWorld world;
     // With someone at the table: a headless game closes it after its own delay.

@@ -4,7 +4,9 @@
 // pulse that leads the player back to a waiting decision.
 #include "InputWorld.h"
 
+#include "VURNActionMenu.h"
 #include "VURNAvatar.h"
+#include "VURNCardDetailArea.h"
 #include "VURNGameEvent.h"
 #include "VURNGameSessionStates.h"
 #include "VURNMilitary.h"
@@ -121,6 +123,29 @@ TEST_F(SceneReminders, AWarOnAnotherTableauShowsTheCardButAColonyAuctionReopens)
         me->RemoveUnresolvedAction(action);
         other->RemoveUnresolvedAction(action);
     }
+}
+
+// The card opened from a reminder belongs to the shown tableau's player and
+// its menu tells what the pending action waits for, not what the card does.
+TEST_F(SceneReminders, AReminderCardTellsWhatItsPendingActionWaitsFor) {
+    world->game->GetGTexts()->SetText("desc-reminder-war-you-defender", "The war waits for you");
+    world->game->GetGTexts()->SetText("desc-reminder-war-cont-other", "It goes on");
+    UnresolvedAction* war = Owe(*me, UnresolvedAction::War, "WAR_I");
+    world->scene->ZoomInPlayer(other, true);
+    world->scene->OnReminderTapped(ReminderOf(*me, war));
+    VURN::CardDetailArea* detail = world->scene->GetCardDetailArea();
+    ASSERT_TRUE(detail->IsShown());
+    EXPECT_EQ(other, detail->GetCard()->GetOwner());
+    VURN::ActionMenu* menu = detail->GetActionMenu();
+    ASSERT_NE(nullptr, menu);
+    EXPECT_STREQ("The war waits for you", menu->GetDescription().c_str());
+    EXPECT_STREQ("It goes on", menu->GetAdditionalDescription().c_str());
+    EXPECT_TRUE(menu->GetButtons().empty());
+    // The action resolved meanwhile: a refresh still reads it.
+    me->RemoveUnresolvedAction(war);
+    detail->SetGenericUI();
+    EXPECT_STREQ("The war waits for you", detail->GetActionMenu()->GetDescription().c_str());
+    detail->Hide(false);
 }
 
 TEST_F(SceneReminders, AnEndOfGameReminderWithoutItsDialogDoesNothing) {
