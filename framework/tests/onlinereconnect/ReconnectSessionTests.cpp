@@ -227,6 +227,13 @@ TEST_F(ReconnectGame, NoSeatIsDrivenWhileASentEventWaitsForItsAcknowledgement) {
     Running()->SetState(Ptr<QOR::State>(state.get()), false);
     state->Update(16);
     EXPECT_EQ(state->driven, 0) << "a seat was driven before the server acknowledged";
+    // A game on this device alone does not wait for what the server has not acknowledged.
+    Running()->SetOnline(false);
+    state->Update(16);
+    EXPECT_EQ(state->driven, 2);
+    Running()->SetOnline(true);
+    for (int seat = 0; seat < 2; ++seat)
+        state->AddPlayerToProceed(Ptr<QOR::Player>(static_cast<QOR::Player*>(Running()->GetPlayer(seat).get())));
 
     control("{\"command\":\"fault\",\"user\":" + TestServerClient::Quoted(me) +
             ",\"fault\":\"hold_acks\",\"on\":false}");
@@ -235,7 +242,7 @@ TEST_F(ReconnectGame, NoSeatIsDrivenWhileASentEventWaitsForItsAcknowledgement) {
     ASSERT_TRUE(FramesUntil([&] { return Running()->counter == 3 && client->GetUnackedEventsCount() == 0; }))
         << "unacknowledged " << client->GetUnackedEventsCount();
     state->Update(16);
-    EXPECT_GT(state->driven, 0);
+    EXPECT_EQ(state->driven, 4);
 }
 
 } // namespace
