@@ -1,6 +1,7 @@
 #include "QORState.h"
 
 #include "BraskBaseGame.h"
+#include "BraskNetClient.h"
 #include "QOREventSession.h"
 #include "QORPlayer.h"
 
@@ -68,13 +69,22 @@ void State::PlayerProceeded(const Brask::Ptr<Player>& player) {
 
 namespace {
 
-// Idle: nothing replaying and nothing queued. (Events sent to the server
-// and not yet acknowledged count once the net client reports them.)
+// Idle: nothing replaying, nothing queued, and no event sent to the server
+// still waiting for its acknowledgement (a player driven now would decide
+// on a game the server may not hold yet). Only an online session waits for
+// the server: what an earlier online game left unacknowledged must not hold
+// up a game played on this device alone.
 bool sessionIsIdle(EventSession* session) {
     if (!session || session->IsLoading())
         return false;
     Brask::BaseEventManager* manager = session->GetEventManager();
-    return !manager || manager->GetEventsCount() == 0;
+    if (manager && manager->GetEventsCount() != 0)
+        return false;
+    if (!session->IsOnline())
+        return true;
+    Brask::BaseGame* game = Brask::GetGame();
+    Brask::NetClient* client = game ? game->GetNetClient() : nullptr;
+    return !client || client->GetUnackedEventsCount() == 0;
 }
 
 } // namespace

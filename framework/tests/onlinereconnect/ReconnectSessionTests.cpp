@@ -34,6 +34,18 @@ std::string hexOf(const unsigned char* bytes, size_t length) {
     return hex;
 }
 
+// The counter's state, counting the seats it is asked to drive; each is
+// done at once.
+class ReconnectDrivingState : public QORTest::CounterState {
+public:
+    explicit ReconnectDrivingState(QOR::EventSession* session) : QORTest::CounterState(session) {}
+    int ProcessPlayer(Ptr<QOR::Player>) override {
+        ++driven;
+        return 0;
+    }
+    int driven = 0;
+};
+
 class ReconnectGame : public QORTest::SessionTest {
 protected:
     void SetUp() override {
@@ -186,6 +198,51 @@ TEST_F(ReconnectGame, DroppedConnectionReentersTheSessionAndResendsWhatWaited) {
     std::vector<Ptr<Brask::BaseEvent>> stored;
     QOR::EventSession::LoadBinarySessionEvents(taken[0], 0, stored);
     EXPECT_EQ(Amounts(stored), (std::vector<int>{1, 10, 100, 2}));
+}
+
+// A seat the game drives (a computer opponent) decides only on a game the
+// server holds: not while an event this device sent waits for its
+// acknowledgement.
+TEST_F(ReconnectGame, NoSeatIsDrivenWhileASentEventWaitsForItsAcknowledgement) {
+    const std::string me = TestServerClient::UniqueUser("drive");
+    opponent = TestServerClient::UniqueUser("rival");
+    SignUp(me);
+    sessionId = control("{\"command\":\"create_session\",\"name\":\"Duel\",\"seed\":5,\"members\":[" +
+                        TestServerClient::Quoted(me) + "," + TestServerClient::Quoted(opponent) + "]}")
+                    ->GetValueAsInt("sessionID", -1);
+    ASSERT_GE(sessionId, 1);
+    ASSERT_TRUE(client->OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(game->GetActiveProfile().get())));
+    ASSERT_TRUE(FramesUntil([&] { return client->IsConnected(); }));
+    ASSERT_TRUE(client->SendLoadSessionRequest(Brask::SessionId(sessionId), true, false));
+    ASSERT_TRUE(FramesUntil([&] { return game->IsNewSessionPrepared(); }));
+    game->ActiveNewSession();
+    game->SetNetUpdatesEnabled(true);
+    ASSERT_NE(Running(), nullptr);
+
+    control("{\"command\":\"fault\",\"user\":" + TestServerClient::Quoted(me) + ",\"fault\":\"hold_acks\"}");
+    Running()->SendEvent(Ptr<Brask::BaseEvent>(new AddEvent(1)), Brask::PlayerID(0));
+    ASSERT_TRUE(FramesUntil([&] { return Running()->counter == 1 && client->GetUnackedEventsCount() > 0; }));
+    Ptr<ReconnectDrivingState> state(new ReconnectDrivingState(Running()));
+    ASSERT_FALSE(state->GetPlayersToProceed().empty());
+    Running()->SetState(Ptr<QOR::State>(state.get()), false);
+    state->Update(16);
+    EXPECT_EQ(state->driven, 0) << "a seat was driven before the server acknowledged";
+    // A game on this device alone does not wait for what the server has not acknowledged.
+    Running()->SetOnline(false);
+    state->Update(16);
+    EXPECT_EQ(state->driven, 2);
+    Running()->SetOnline(true);
+    for (int seat = 0; seat < 2; ++seat)
+        state->AddPlayerToProceed(Ptr<QOR::Player>(static_cast<QOR::Player*>(Running()->GetPlayer(seat).get())));
+
+    control("{\"command\":\"fault\",\"user\":" + TestServerClient::Quoted(me) +
+            ",\"fault\":\"hold_acks\",\"on\":false}");
+    // The next move of this device is acknowledged, and with it the held one.
+    Running()->SendEvent(Ptr<Brask::BaseEvent>(new AddEvent(2)), Brask::PlayerID(0));
+    ASSERT_TRUE(FramesUntil([&] { return Running()->counter == 3 && client->GetUnackedEventsCount() == 0; }))
+        << "unacknowledged " << client->GetUnackedEventsCount();
+    state->Update(16);
+    EXPECT_EQ(state->driven, 4);
 }
 
 } // namespace

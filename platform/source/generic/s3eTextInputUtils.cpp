@@ -150,7 +150,10 @@ bool s3eTextEditBuffer::replace(uint64 start, uint64 end, const char* text, uint
     uint64 removed = end - start;
     uint64 kept = m_Length - removed;
     if (length > removed) {
-        // Only as much of the new text as the limit leaves room for.
+        // Only as much of the new text as the limit leaves room for. A full
+        // field keeps the text after the cursor and the text before it:
+        // making room by dropping either would silently lose what the
+        // player had typed, so the insertion is what gets cut.
         uint64 room = m_LengthLimit > kept ? m_LengthLimit - kept : 0;
         length = fitAtCodepointBoundary(text, length, room);
     }
