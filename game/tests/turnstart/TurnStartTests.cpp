@@ -257,8 +257,9 @@ TEST_F(TurnStart, TheDemoCardSetShowsItsNotesAtTheDealAndOnReachingAgeTwo) {
         shown = DemoNotesUntilActions();
         EXPECT_EQ(session->GetCurrentAge(), 2);
         ASSERT_EQ(shown.size(), demo ? 1u : 0u);
-        if (demo)
+        if (demo) {
             EXPECT_NE(shown[0].find("second demo note"), std::string::npos) << shown[0];
+        }
         TearDown();
         SetUp();
     }
