@@ -164,7 +164,9 @@ TEST_F(Layouts, InputFieldFrameFollowsItsSize) {
         EXPECT_FLOAT_EQ(c.rightX, right->GetX()) << c.width;
         EXPECT_FLOAT_EQ(c.height, right->GetWidth());
         EXPECT_FLOAT_EQ(10, input->GetX());
-        EXPECT_EQ(176, input->GetHintLabel()->GetTextColor().r);
+        // The hint is lighter than typed text, dark enough to read on the cream.
+        EXPECT_EQ(100, input->GetHintLabel()->GetTextColor().r);
+        EXPECT_GT(input->GetHintLabel()->GetTextColor().r, input->GetTextLabel()->GetTextColor().r);
     }
 }
 
