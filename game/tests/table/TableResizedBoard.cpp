@@ -145,22 +145,11 @@ protected:
     // No text of the detail smaller than its smallest text at 1280 x 800,
     // scaled by the window.
     void ExpectTextsNoSmallerThanAt1280x800() {
-        auto reference = smallestTexts.find("1280x800 resized to");
-        ASSERT_NE(smallestTexts.end(), reference);
-        const Steps::TextSize& at1280x800 = reference->second.first;
-        for (const auto& [when, measured] : smallestTexts) {
-            const auto& [smallest, scale] = measured;
-            // Half a pixel for the rounding of the glyphs' boxes.
-            EXPECT_GE(smallest.pixels + 0.5f, at1280x800.pixels * scale)
-                << "at " << when << " \"" << smallest.text << "\" is drawn in lines of " << smallest.pixels
-                << " pixels; at 1280 x 800 the smallest text, \"" << at1280x800.text << "\", has "
-                << at1280x800.pixels << ", which the window's scale " << scale << " makes "
-                << at1280x800.pixels * scale;
-        }
+        Steps::ExpectTextsNoSmallerThan(smallestTexts, "1280x800 resized to");
     }
 
     std::unique_ptr<TableDriver> table;
-    std::map<std::string, std::pair<Steps::TextSize, float>> smallestTexts;
+    Steps::SmallestTexts smallestTexts;
 };
 
 } // namespace

@@ -162,21 +162,10 @@ protected:
     void ExpectTextsNoSmallerThanAt1280x800(const Screen& screen) {
         if (!screen.texts)
             return;
-        auto reference = smallestTexts.find("1280x800 opened there");
-        ASSERT_NE(smallestTexts.end(), reference);
-        const Steps::TextSize& at1280x800 = reference->second.first;
-        for (const auto& [when, measured] : smallestTexts) {
-            const auto& [smallest, scale] = measured;
-            // Half a pixel for the rounding of the glyphs' boxes.
-            EXPECT_GE(smallest.pixels + 0.5f, at1280x800.pixels * scale)
-                << "at " << when << " \"" << smallest.text << "\" is drawn in lines of " << smallest.pixels
-                << " pixels; at 1280 x 800 the smallest text, \"" << at1280x800.text << "\", has "
-                << at1280x800.pixels << ", which the window's scale " << scale << " makes "
-                << at1280x800.pixels * scale;
-        }
+        Steps::ExpectTextsNoSmallerThan(smallestTexts, "1280x800 opened there");
     }
 
-    std::map<std::string, std::pair<Steps::TextSize, float>> smallestTexts;
+    Steps::SmallestTexts smallestTexts;
 
     // The screen opened at the first shape, then the window sized to each
     // shape after it.

@@ -368,6 +368,20 @@ TextSize SmallestText(const TableDriver& table, QOR::Component& root) {
     return smallest;
 }
 
+void ExpectTextsNoSmallerThan(const SmallestTexts& measured, const std::string& reference) {
+    auto found = measured.find(reference);
+    ASSERT_NE(measured.end(), found) << reference;
+    const TextSize& at1280x800 = found->second.first;
+    for (const auto& [when, smallestAndScale] : measured) {
+        const auto& [smallest, scale] = smallestAndScale;
+        // Half a pixel for the rounding of the glyphs' boxes.
+        EXPECT_GE(smallest.pixels + 0.5f, at1280x800.pixels * scale)
+            << "at " << when << " \"" << smallest.text << "\" is drawn in lines of " << smallest.pixels
+            << " pixels; at 1280 x 800 the smallest text, \"" << at1280x800.text << "\", has " << at1280x800.pixels
+            << ", which the window's scale " << scale << " makes " << at1280x800.pixels * scale;
+    }
+}
+
 bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;

@@ -16,6 +16,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -155,6 +156,12 @@ struct TextSize {
 std::vector<TextSize> ShownTextSizes(const TableDriver& table, QOR::Component& root);
 // The smallest of them; none (0 pixels) when no text shows.
 TextSize SmallestText(const TableDriver& table, QOR::Component& root);
+// The smallest text measured at each moment, with the window's scale then.
+using SmallestTexts = std::map<std::string, std::pair<TextSize, float>>;
+// No measured text is smaller than the one at `reference` (1280 x 800)
+// times the window's scale: a screen laid out for a smaller window may
+// shrink its texts with it, no more.
+void ExpectTextsNoSmallerThan(const SmallestTexts& measured, const std::string& reference);
 
 // A text that is a string key rather than words.
 bool LooksLikeKey(const std::string& text);
