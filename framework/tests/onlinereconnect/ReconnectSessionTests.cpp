@@ -129,6 +129,26 @@ protected:
                 hexOf(stream.GetData(), stream.GetNumberOfBytesUsed()) + "\"}}");
     }
 
+    // `me` signs up, a session "Duel" of `me` and a fresh opponent is made on
+    // the server, and this device loads it and enters it as the game's scene
+    // would.
+    void EnterDuelAs(const std::string& me) {
+        opponent = TestServerClient::UniqueUser("rival");
+        SignUp(me);
+        sessionId = control("{\"command\":\"create_session\",\"name\":\"Duel\",\"seed\":5,\"members\":[" +
+                            TestServerClient::Quoted(me) + "," + TestServerClient::Quoted(opponent) + "]}")
+                        ->GetValueAsInt("sessionID", -1);
+        ASSERT_GE(sessionId, 1);
+        ASSERT_TRUE(
+            client->OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(game->GetActiveProfile().get())));
+        ASSERT_TRUE(FramesUntil([&] { return client->IsConnected(); }));
+        ASSERT_TRUE(client->SendLoadSessionRequest(Brask::SessionId(sessionId), true, false));
+        ASSERT_TRUE(FramesUntil([&] { return game->IsNewSessionPrepared(); }));
+        game->ActiveNewSession();
+        game->SetNetUpdatesEnabled(true);
+        ASSERT_NE(Running(), nullptr);
+    }
+
     OnlineCounterSession* Running() const {
         return static_cast<OnlineCounterSession*>(QOR::GetEventSession().get());
     }
@@ -142,21 +162,9 @@ protected:
 
 TEST_F(ReconnectGame, DroppedConnectionReentersTheSessionAndResendsWhatWaited) {
     const std::string me = TestServerClient::UniqueUser("rejoin");
-    opponent = TestServerClient::UniqueUser("rival");
-    SignUp(me);
-    sessionId = control("{\"command\":\"create_session\",\"name\":\"Duel\",\"seed\":5,\"members\":[" +
-                        TestServerClient::Quoted(me) + "," + TestServerClient::Quoted(opponent) + "]}")
-                    ->GetValueAsInt("sessionID", -1);
-    ASSERT_GE(sessionId, 1);
-
-    ASSERT_TRUE(client->OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(game->GetActiveProfile().get())));
-    ASSERT_TRUE(FramesUntil([&] { return client->IsConnected(); }));
-    ASSERT_TRUE(client->SendLoadSessionRequest(Brask::SessionId(sessionId), true, false));
-    ASSERT_TRUE(FramesUntil([&] { return game->IsNewSessionPrepared(); }));
-    // The game's scene would do this when it loads.
-    game->ActiveNewSession();
-    game->SetNetUpdatesEnabled(true);
-    ASSERT_NE(Running(), nullptr);
+    EnterDuelAs(me);
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(Running()->GetSessionName(), Brask::String("Duel"));
 
     // The overlay stays while a sent event is not acknowledged, even once it came back.
@@ -205,19 +213,9 @@ TEST_F(ReconnectGame, DroppedConnectionReentersTheSessionAndResendsWhatWaited) {
 // acknowledgement.
 TEST_F(ReconnectGame, NoSeatIsDrivenWhileASentEventWaitsForItsAcknowledgement) {
     const std::string me = TestServerClient::UniqueUser("drive");
-    opponent = TestServerClient::UniqueUser("rival");
-    SignUp(me);
-    sessionId = control("{\"command\":\"create_session\",\"name\":\"Duel\",\"seed\":5,\"members\":[" +
-                        TestServerClient::Quoted(me) + "," + TestServerClient::Quoted(opponent) + "]}")
-                    ->GetValueAsInt("sessionID", -1);
-    ASSERT_GE(sessionId, 1);
-    ASSERT_TRUE(client->OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(game->GetActiveProfile().get())));
-    ASSERT_TRUE(FramesUntil([&] { return client->IsConnected(); }));
-    ASSERT_TRUE(client->SendLoadSessionRequest(Brask::SessionId(sessionId), true, false));
-    ASSERT_TRUE(FramesUntil([&] { return game->IsNewSessionPrepared(); }));
-    game->ActiveNewSession();
-    game->SetNetUpdatesEnabled(true);
-    ASSERT_NE(Running(), nullptr);
+    EnterDuelAs(me);
+    if (HasFatalFailure())
+        return;
 
     control("{\"command\":\"fault\",\"user\":" + TestServerClient::Quoted(me) + ",\"fault\":\"hold_acks\"}");
     Running()->SendEvent(Ptr<Brask::BaseEvent>(new AddEvent(1)), Brask::PlayerID(0));
