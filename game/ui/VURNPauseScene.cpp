@@ -26,7 +26,7 @@ namespace VURN {
 
 const char* const PauseScene::CLASS_NAME = "PauseScene";
 const char* const PauseScene::SWITCH_PLAYER_OPTION = "switchPlayerOption";
-const char* const PauseScene::DESCRIPTION_COLOUR = "a06030";
+const char* const PauseScene::DESCRIPTION_COLOUR = "864c1c";
 const char* const PauseScene::RULES_COLOUR = "604010";
 
 namespace {

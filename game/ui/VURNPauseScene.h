@@ -44,7 +44,9 @@ public:
     // The developer's option that the switch-player button toggles.
     static const char* const SWITCH_PLAYER_OPTION; // "switchPlayerOption"
     // The rich-text colours of a challenge's description and special rules.
-    static const char* const DESCRIPTION_COLOUR; // "a06030"
+    // The description takes the challenge page's darker brown, 5.2 : 1 on
+    // the window's cream paper (the lighter a06030 read below 4.5 : 1).
+    static const char* const DESCRIPTION_COLOUR; // "864c1c"
     static const char* const RULES_COLOUR;       // "604010"
 
     PauseScene();

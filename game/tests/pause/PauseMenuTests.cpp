@@ -227,7 +227,7 @@ TEST_F(Rules, AChallengesParagraphsStopAtTheFirstGapInTheirColours) {
     EXPECT_TRUE(window->IsActive());
     EXPECT_TRUE(OnStack(world, window));
     ASSERT_NE(nullptr, world.Pause().GetChallengeRulesText());
-    EXPECT_STREQ("<br /><div color='a06030'>First<br /><br />Second<br /><br /></div>"
+    EXPECT_STREQ("<br /><div color='864c1c'>First<br /><br />Second<br /><br /></div>"
                  "<div color='604010'>Only rule<br /><br /><br /><br /></div>",
                  world.Pause().GetChallengeRulesText()->GetText());
     EXPECT_EQ(nullptr, world.Pause().GetRulebookWeb()) << "the rulebook waits for its own button";
