@@ -4,8 +4,12 @@
 
 #include "BraskMessageFactory.h"
 #include "BraskNetMessageObject.h"
+#include "BraskSerializableNetMessageObjectsVector.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
 
 using namespace Brask;
 
@@ -21,6 +25,17 @@ public:
     const char* GetQORClassName() const override { return QueryProbe_ClassName; }
     void Init(Config* tree) override { given = tree; }
     Ptr<Config> given;
+};
+
+// A message type the factory never hears of.
+class UnlistedMsg : public NetMessageObject {
+public:
+    const char* GetQORClassName() const override { return "TEST_UnlistedMsg"; }
+    Ptr<Config> CreateDataConfig(int version) override {
+        Ptr<Config> tree = NetMessageObject::CreateDataConfig(version);
+        tree->AsMapping().Set("padding", "bytes a reader has to step over");
+        return tree;
+    }
 };
 
 NetMessageObject* MakeOtherSample() {
@@ -180,4 +195,64 @@ TEST_F(NetMessageClasses, ConfigurationMessagesConvertToTypedOnes) {
 
     NetMessageConfig neither;
     EXPECT_FALSE(factory->ConvertConfigToObject(&neither));
+}
+
+TEST_F(NetMessageClasses, MessageVectorsTravelAsNamesAndTreesAndSkipUnknownTypes) {
+    SerializableNetMessageObjectsVector::Objects written;
+    for (const char* text : std::vector<const char*>{"first", nullptr, "unlisted", "second"}) {
+        if (!text) {
+            written.push_back(Ptr<NetMessageObject>());
+        } else if (std::string(text) == "unlisted") {
+            written.push_back(Ptr<NetMessageObject>(new UnlistedMsg()));
+        } else {
+            SampleMsg* sample = new SampleMsg();
+            sample->text = text;
+            sample->count = (int)written.size() + 1;
+            written.push_back(Ptr<NetMessageObject>(sample));
+        }
+    }
+    StringStream stream;
+    StringStreamBinFormatter formatter(&stream);
+    Serializer out;
+    out.formatter = &formatter;
+    out.writing = true;
+    ASSERT_EQ(SerializableNetMessageObjectsVector::Serialize(written, out), SERIALIZATION_OK);
+
+    // The count of messages, then the first one's type name as a string
+    // and its tree as a length and its binary form.
+    const std::string bytes = stream.str();
+    auto intAt = [&](size_t at) {
+        int value = 0;
+        std::memcpy(&value, bytes.data() + at, 4);
+        return value;
+    };
+    ASSERT_GT(bytes.size(), 8u);
+    EXPECT_EQ(intAt(0), 3) << "an empty entry is not written";
+    const size_t nameLength = std::strlen(kSampleMsgName);
+    ASSERT_EQ(intAt(4), (int)nameLength);
+    EXPECT_EQ(bytes.substr(8, nameLength), kSampleMsgName);
+    const size_t treeAt = 8 + nameLength;
+    const int treeLength = intAt(treeAt);
+    ASSERT_GT(treeLength, 0);
+    Ptr<Config> tree = Config::LoadFromBinaryString(String(bytes.data() + treeAt + 4, treeLength), Config::COMPRESSION_LZ4);
+    ASSERT_TRUE(tree && tree->IsMap());
+    EXPECT_EQ(tree->AsMapping().GetValueAsString("text", ""), "first");
+
+    SerializableNetMessageObjectsVector::Objects read = {Ptr<NetMessageObject>(new SampleMsg())};
+    Serializer in;
+    in.formatter = &formatter;
+    in.writing = false;
+    ASSERT_EQ(SerializableNetMessageObjectsVector::Serialize(read, in), SERIALIZATION_OK);
+    ASSERT_EQ(read.size(), 2u) << "the unknown type is skipped, the old content replaced";
+    EXPECT_EQ(static_cast<SampleMsg&>(*read[0]).text, "first");
+    EXPECT_EQ(static_cast<SampleMsg&>(*read[0]).count, 1);
+    EXPECT_EQ(static_cast<SampleMsg&>(*read[1]).text, "second");
+    EXPECT_EQ(static_cast<SampleMsg&>(*read[1]).count, 4);
+
+    // A count beyond the bounds is refused before the vector changes.
+    StringStream hostile(std::string("\x01\x00\x00\x01", 4));
+    StringStreamBinFormatter hostileFormatter(&hostile);
+    in.formatter = &hostileFormatter;
+    EXPECT_EQ(SerializableNetMessageObjectsVector::Serialize(read, in), SERIALIZATION_INVALID_DATA);
+    EXPECT_EQ(read.size(), 2u);
 }
