@@ -109,7 +109,13 @@ s3eResult s3eIOSGameCenterLeaderboardLoadScores(s3eIOSGameCenterLeaderboard* lea
                                                 s3eIOSGameCenterLoadScoresCallbackFn callback);
 void s3eIOSGameCenterLeaderboardRelease(s3eIOSGameCenterLeaderboard* leaderboard);
 s3eResult s3eIOSGameCenterLoadAchievements(s3eIOSGameCenterLoadAchievementsCallbackFn callback);
+// One achievement: its identifier (cut to 255 bytes) in a list of one,
+// without the completion banner, reported as the list form does.
 s3eResult s3eIOSGameCenterReportAchievement(const char* identifier, int32 percentComplete,
                                             s3eIOSGameCenterErrorCallbackFn callback);
+// Reports every entry of `list` together; the answer comes through
+// `callback`. 1 while nobody is signed in, or for a null or empty list.
+s3eResult s3eIOSGameCenterReportAchievements(const s3eIOSGameCenterAchievementList* list,
+                                             s3eIOSGameCenterErrorCallbackFn callback);
 
 #endif

@@ -307,6 +307,10 @@ TEST_F(GameCenterTest, ThisDesktopKeepsNoGameCentreOrStoreAdapter) {
     EXPECT_STREQ(s3eIOSGameCenterGetString(S3E_IOSGAMECENTER_PLAYER_ID), "");
     EXPECT_EQ(s3eIOSGameCenterLoadAchievements(nullptr), S3E_RESULT_ERROR);
     EXPECT_EQ(s3eIOSGameCenterCreateLeaderboard(nullptr, 0), nullptr);
+    s3eIOSGameCenterAchievement entry = {"first_win", 100, 1};
+    const s3eIOSGameCenterAchievementList list = {&entry, 1, 0};
+    EXPECT_EQ(s3eIOSGameCenterReportAchievements(&list, nullptr), S3E_RESULT_ERROR) << "nobody is signed in";
+    EXPECT_EQ(s3eIOSGameCenterReportAchievement("first_win", 100, nullptr), S3E_RESULT_ERROR);
 
     QOR::GameSocialServices hub;
     hub.AddService(new GameCenter());

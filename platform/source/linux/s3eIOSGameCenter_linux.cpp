@@ -2,6 +2,8 @@
 // it. Requests fail at once and never call back; nobody is ever signed in.
 #include "s3eIOSGameCenter.h"
 
+#include <string.h>
+
 s3eBool s3eIOSGameCenterAvailable()
 {
     return S3E_FALSE;
@@ -64,7 +66,18 @@ s3eResult s3eIOSGameCenterLoadAchievements(s3eIOSGameCenterLoadAchievementsCallb
     return S3E_RESULT_ERROR;
 }
 
-s3eResult s3eIOSGameCenterReportAchievement(const char*, int32, s3eIOSGameCenterErrorCallbackFn)
+s3eResult s3eIOSGameCenterReportAchievement(const char* identifier, int32 percentComplete,
+                                            s3eIOSGameCenterErrorCallbackFn callback)
+{
+    s3eIOSGameCenterAchievement entry = {};
+    if (identifier)
+        strncpy(entry.m_Identifier, identifier, sizeof entry.m_Identifier - 1);
+    entry.m_PercentComplete = percentComplete;
+    const s3eIOSGameCenterAchievementList list = {&entry, 1, 0};
+    return s3eIOSGameCenterReportAchievements(&list, callback);
+}
+
+s3eResult s3eIOSGameCenterReportAchievements(const s3eIOSGameCenterAchievementList*, s3eIOSGameCenterErrorCallbackFn)
 {
     return S3E_RESULT_ERROR;
 }
