@@ -249,11 +249,14 @@ s3eResult s3eFileSetDrivePrefix(const char* driveName, const char* hostFolder)
         return s3eFileRemoveFileSys(index);
 
     s3eFS* entry = fsAt(index);
+    // A folder cut to fit would name another folder.
     if (strlen(hostFolder) >= sizeof(entry->m_Root))
         return S3E_RESULT_ERROR;
     s3eFileStrlcpy(entry->m_Root, hostFolder, sizeof(entry->m_Root));
     // Setting a mounted drive again moves it: the entry's folder is all that
-    // changes, and that is a success.
+    // changes, and that is a success. Reporting the refused second mount
+    // would tell the caller the move failed while later opens already use
+    // the new folder.
     if (entry->m_Valid)
     {
         s3eFSDump();

@@ -187,7 +187,9 @@ void s3eDeviceExit(int32 code)
     g_s3eDeviceGlobals.m_ExitCode = (uint8)code;
     IwTrace(DEVICE, ("s3eDeviceExit: %d", code));
     // An orderly end: every started module stops, then the process ends
-    // with the code it was given.
+    // with the code it was given. Ending with status 1 whatever the code,
+    // after an assertion box, would report every deliberate exit (opening a
+    // link with exitAfter) as a failure and skip the modules' shutdown.
     s3eDeviceSetRunning(false);
     s3eDeviceTerminate();
     exit(code);

@@ -42,7 +42,7 @@ s3eResult s3eOSExecExecuteWithFallbackURL(const char* url, const char* fallbackU
     s3eResult result = S3E_RESULT_ERROR;
     if (url && *url) {
         char shown[512];
-    IwTrace(OSEXEC, ("s3eOSExecExecute [%d] '%s'", exitAfter, ForTrace(url, shown, sizeof shown)));
+        IwTrace(OSEXEC, ("s3eOSExecExecute [%d] '%s'", exitAfter, ForTrace(url, shown, sizeof shown)));
         result = s3eOSExecExecute_platform(url);
         IwTrace(OSEXEC, ("s3eOSExecExecute -> %d", result));
     }

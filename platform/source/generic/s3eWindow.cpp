@@ -162,6 +162,8 @@ s3eResult s3eCreateWindow(int32 width, int32 height) {
 
 s3eResult s3eCreateWindowAtDisplay(int32 width, int32 height, int32 ignored, int32 display) {
     (void)ignored;
+    // A second window is refused with 1: answering success would tell the
+    // caller it has a window of the size it asked for.
     if (g_Window.window) {
         IwDebugErrorShow("s3eCreateWindow(%d, %d) already exists: %p", width, height,
                          static_cast<void*>(g_Window.window));
