@@ -4,6 +4,7 @@
 // formatters, against the bytes that remain.
 #include "BraskConfig.h"
 #include "BraskSerializer.h"
+#include "IwList.h"
 
 #include <list>
 #include <map>
@@ -137,6 +138,16 @@ struct Serializable<std::map<K, V, C>> {
         }
         map = std::move(read);
         return SERIALIZATION_OK;
+    }
+};
+
+// The platform's list travels like a std::list: a count, then the elements
+// from head to tail; reading appends at the tail.
+template <typename T>
+struct Serializable<CIwList<T>> {
+    template <typename SerializerT>
+    static SerializationResult Serialize(CIwList<T>& list, SerializerT& serializer) {
+        return SerializableSTLContainerNoReserve::Serialize(list, serializer);
     }
 };
 

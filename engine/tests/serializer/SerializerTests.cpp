@@ -152,9 +152,14 @@ TEST(Serializer, ContainersShareOneEncoding) {
         SerializableSTLContainerNoReserve::Serialize(l, s);
         std::map<int, int> m{{2, 20}, {1, 10}};
         Serializable<IntMap>::Serialize(m, s);
+        CIwList<int> platformList;
+        platformList.push_back(5);
+        platformList.push_back(6);
+        Serializable<CIwList<int>>::Serialize(platformList, s);
     });
     Bytes expected = {2, 0, 0, 0, 5, 0, 0, 0, 6, 0, 0, 0, 2, 0, 0, 0, 5, 0, 0, 0, 6, 0, 0, 0,
-                      2, 0, 0, 0, 1, 0, 0, 0, 10, 0, 0, 0, 2, 0, 0, 0, 20, 0, 0, 0};
+                      2, 0, 0, 0, 1, 0, 0, 0, 10, 0, 0, 0, 2, 0, 0, 0, 20, 0, 0, 0,
+                      2, 0, 0, 0, 5, 0, 0, 0, 6, 0, 0, 0};
     EXPECT_EQ(w.bitBytes(), expected);
     EXPECT_EQ(w.byteBytes(), expected);
 
@@ -162,12 +167,19 @@ TEST(Serializer, ContainersShareOneEncoding) {
     std::vector<int> v{9, 9, 9};
     std::list<int> l;
     std::map<int, int> m{{7, 7}};
+    CIwList<int> platformList;
+    platformList.push_back(8);
     EXPECT_EQ(SerializableSTLContainerReserve::Serialize(v, r.serializer), 0);
     EXPECT_EQ(SerializableSTLContainerNoReserve::Serialize(l, r.serializer), 0);
     EXPECT_EQ(Serializable<IntMap>::Serialize(m, r.serializer), 0);
+    EXPECT_EQ(Serializable<CIwList<int>>::Serialize(platformList, r.serializer), 0);
     EXPECT_EQ(v, (std::vector<int>{5, 6}));
     EXPECT_EQ(l, (std::list<int>{5, 6}));
     EXPECT_EQ(m, (std::map<int, int>{{1, 10}, {2, 20}}));
+    std::vector<int> walked;
+    for (int value : platformList)
+        walked.push_back(value);
+    EXPECT_EQ(walked, (std::vector<int>{5, 6})) << "the old element is replaced";
 }
 
 TEST(Serializer, HostileCountsLeaveContainersUnchanged) {
