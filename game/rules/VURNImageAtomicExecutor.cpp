@@ -871,6 +871,9 @@ void ImageAtomicExecutor::backwardChange(Atomic& a, PlayerImage& im) {
             im.freeWorkers += n;
         }
         break;
+    // What the forward run applied is taken back, not the amount asked:
+    // a loss cut at zero, undone as a gain of the whole amount, would
+    // leave the player more than it had.
     case A::AChangeScience:
         addFloored(im.sciencePoints, -a.memo1);
         if (a.value2 <= 0)
@@ -1001,6 +1004,7 @@ void ImageAtomicExecutor::backwardChange(Atomic& a, PlayerImage& im) {
         im.SetActiveVitramond((a.memo1 & 2) != 0);
         break;
     case A::ABuiltOpponentWonderStage:
+        // The mark as it was: undoing a second stage keeps the first one's.
         im.opponentWonderBuilt = a.memo1 == 1;
         im.opponentWonderStages = std::max(0, im.opponentWonderStages - 1);
         break;
