@@ -1,6 +1,7 @@
 #include "VURNAvatar.h"
 
 #include "BraskOnlineAccount.h"
+#include "BraskResourceManager.h"
 #include "BraskTextureAtlasHelper.h"
 #include "QORProfiles.h"
 #include "VURNAreaDecorator.h"
@@ -25,6 +26,28 @@ using BgType = QOR::Area::BgType;
 constexpr const char* kVoidPicture = "avatars/void_avatar.png";
 constexpr const char* kAIMark = "<img src='avatars/replaced_by_ai.png' h='55' valign='b' /> ";
 constexpr float kTokenSize = 70;
+
+// Files what loads while it lives under the permanent group: avatars show
+// on every screen, so a scene's release must not drop their pictures.
+class AvatarPermanentGroup {
+public:
+    AvatarPermanentGroup() : resources(Brask::ResourceManager::GetInstance()) {
+        if (resources) {
+            previous = resources->GetCurrentGroup();
+            resources->SetCurrentGroup(Brask::RG_PERMANENT);
+        }
+    }
+    ~AvatarPermanentGroup() {
+        if (resources)
+            resources->SetCurrentGroup(previous);
+    }
+    AvatarPermanentGroup(const AvatarPermanentGroup&) = delete;
+    AvatarPermanentGroup& operator=(const AvatarPermanentGroup&) = delete;
+
+private:
+    Brask::ResourceManager* resources;
+    unsigned char previous = Brask::RG_DEFAULT;
+};
 
 Brask::String ColourName(Brask::Color colour) { return Brask::Utils::GetColorAsString(colour); }
 
@@ -53,6 +76,7 @@ bool Avatar::IsOwnPicture(const Brask::String& path) {
 }
 
 Avatar::Avatar() {
+    const AvatarPermanentGroup permanent;
     labelHandling = false;
     SetSize(kSmallWidth, kSmallHeight);
     avatarColor = Brask::COLOR_GREEN;
@@ -282,6 +306,7 @@ void Avatar::SetAvatarFile(const Brask::String& path) {
     QOR::Avatar::SetAvatarFile(path);
     if (!picture)
         return;
+    const AvatarPermanentGroup permanent;
     picture->SetTexture(path.c_str());
     picture->SetVisible(true);
 }
