@@ -49,6 +49,11 @@ private:
     unsigned char previous = Brask::RG_DEFAULT;
 };
 
+void Dress(QOR::Area& area, const char* image) {
+    const AvatarPermanentGroup permanent;
+    area.SetTexture(image);
+}
+
 Brask::String ColourName(Brask::Color colour) { return Brask::Utils::GetColorAsString(colour); }
 
 // Upper-case letters, digits and underscores only, so that an identifier
@@ -149,6 +154,7 @@ Avatar::~Avatar() = default;
 bool Avatar::Is(const char* className) const { return QOR::Avatar::Is(className); }
 
 Brask::Ptr<QOR::Area> Avatar::MakeImage(const char* image, bool centred) {
+    const AvatarPermanentGroup permanent;
     Brask::Ptr<QOR::Area> area(new QOR::Area(image, QOR::Area::BgImage));
     if (centred)
         area->SetPivot(0.5f, 0.5f);
@@ -253,9 +259,9 @@ void Avatar::SetAvatarColor(Brask::Color colour) {
 
 void Avatar::SetBgColor(const Brask::String& name) {
     if (name == "optional")
-        frame->SetTexture("avatars/frame_optional.png");
+        Dress(*frame, "avatars/frame_optional.png");
     else
-        frame->SetTexture(((big ? "avatars/frame_this_" : "avatars/frame_") + name + ".png").c_str());
+        Dress(*frame, ((big ? "avatars/frame_this_" : "avatars/frame_") + name + ".png").c_str());
 }
 
 void Avatar::SetAvatarFrameBottom(const Brask::String& name) {
@@ -264,22 +270,22 @@ void Avatar::SetAvatarFrameBottom(const Brask::String& name) {
         return;
     }
     const bool bigImage = big && name != "optional";
-    frameBottom->SetTexture(((bigImage ? "avatars/frame_this_" : "avatars/frame_") + name + "_bottom.png").c_str());
+    Dress(*frameBottom, ((bigImage ? "avatars/frame_this_" : "avatars/frame_") + name + "_bottom.png").c_str());
     frameBottom->SetVisible(true);
 }
 
 void Avatar::SetNameLabelColor(const Brask::String& name) {
     if (namePlate)
-        namePlate->SetTexture(("avatars/name_" + name + ".png").c_str());
+        Dress(*namePlate, ("avatars/name_" + name + ".png").c_str());
 }
 
 void Avatar::SetStrengthColor(const Brask::String& name) {
-    strengthBadge->SetTexture(("avatars/strength_" + name + ".png").c_str());
+    Dress(*strengthBadge, ("avatars/strength_" + name + ".png").c_str());
 }
 
 void Avatar::SetColorBySlotStatus(int32_t status) {
     if (status == SLOT_CLOSED) {
-        frame->SetTexture("avatars/none.png");
+        Dress(*frame, "avatars/none.png");
         SetAvatarFrameBottom("");
         SetNameLabelColor("red");
         return;
@@ -406,7 +412,7 @@ const char* Avatar::GetOnlineStatusTexture(Brask::BraskOnlineState::OnlineState 
 
 void Avatar::SetOnlineStatusColor() {
     if (statusBadge)
-        statusBadge->SetTexture(offlineMode ? "avatars/status_offline_mode.png" : GetOnlineStatusTexture(GetOnlineState()));
+        Dress(*statusBadge, offlineMode ? "avatars/status_offline_mode.png" : GetOnlineStatusTexture(GetOnlineState()));
 }
 
 void Avatar::SetOfflineMode(bool on) {

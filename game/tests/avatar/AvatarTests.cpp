@@ -166,6 +166,9 @@ TEST_F(AvatarTests, ItsPicturesOutliveTheReleaseOfTheSceneThatMadeIt) {
     resources->SetCurrentGroup(Brask::RG_DEFAULT);
     Ptr<VURN::Avatar> avatar(new VURN::Avatar());
     avatar->SetAIAvatar(2, Brask::GENDER_FEMALE);
+    Ptr<VURN::Avatar> dressed(new VURN::Avatar());
+    dressed->SetAvatarColor(Brask::COLOR_BLUE);
+    dressed->SetOnlineState(QOR::Avatar::OFFLINE);
     EXPECT_EQ(resources->GetCurrentGroup(), Brask::RG_DEFAULT) << "the scene's group is current again";
 
     // What a scene ends with: its default group is released.
@@ -177,7 +180,12 @@ TEST_F(AvatarTests, ItsPicturesOutliveTheReleaseOfTheSceneThatMadeIt) {
                  {"avatars/name_green.png", avatar->GetNamePlate()},
                  {"avatars/status_none.png", avatar->GetStatusBadge()},
                  {"avatars/rank.png", avatar->GetRankLabel().get()},
-                 {"avatars/ai/aif2.png", avatar->GetPicture()}};
+                 {"avatars/ai/aif2.png", avatar->GetPicture()},
+                 {"avatars/frame_blue.png", dressed->GetFrame()},
+                 {"avatars/frame_blue_bottom.png", dressed->GetFrameBottom()},
+                 {"avatars/name_blue.png", dressed->GetNamePlate()},
+                 {"avatars/strength_blue.png", dressed->GetStrengthBadge()},
+                 {"avatars/status_red.png", dressed->GetStatusBadge()}};
     for (const auto& p : parts)
         EXPECT_EQ(p.part->GetTexture(), Picture(p.name)) << p.name << " would be loaded a second time";
 }
