@@ -1,7 +1,7 @@
 #include "VURNAvatar.h"
 
 #include "BraskOnlineAccount.h"
-#include "BraskResourceManager.h"
+#include "BraskResourceGroupScope.h"
 #include "BraskTextureAtlasHelper.h"
 #include "QORProfiles.h"
 #include "VURNAreaDecorator.h"
@@ -27,26 +27,11 @@ constexpr const char* kVoidPicture = "avatars/void_avatar.png";
 constexpr const char* kAIMark = "<img src='avatars/replaced_by_ai.png' h='55' valign='b' /> ";
 constexpr float kTokenSize = 70;
 
-// Files what loads while it lives under the permanent group: avatars show
-// on every screen, so a scene's release must not drop their pictures.
-class AvatarPermanentGroup {
+// Avatars show on every screen: what they load is filed under the permanent
+// group, so a scene's release never drops their pictures.
+class AvatarPermanentGroup : public Brask::ResourceGroupScope {
 public:
-    AvatarPermanentGroup() : resources(Brask::ResourceManager::GetInstance()) {
-        if (resources) {
-            previous = resources->GetCurrentGroup();
-            resources->SetCurrentGroup(Brask::RG_PERMANENT);
-        }
-    }
-    ~AvatarPermanentGroup() {
-        if (resources)
-            resources->SetCurrentGroup(previous);
-    }
-    AvatarPermanentGroup(const AvatarPermanentGroup&) = delete;
-    AvatarPermanentGroup& operator=(const AvatarPermanentGroup&) = delete;
-
-private:
-    Brask::ResourceManager* resources;
-    unsigned char previous = Brask::RG_DEFAULT;
+    AvatarPermanentGroup() : ResourceGroupScope(Brask::RG_PERMANENT) {}
 };
 
 void Dress(QOR::Area& area, const char* image) {
