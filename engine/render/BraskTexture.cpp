@@ -7,6 +7,7 @@
 #include "BraskImagePrefetch.h"
 #include "BraskResourceManager.h"
 #include "s3eDebug.h"
+#include "s3eFirebase.h"
 
 #include <vector>
 
@@ -29,8 +30,12 @@ namespace {
 constexpr unsigned kGrowBy = 1000;
 constexpr unsigned kLastGrowableCapacity = 64534;
 
-// Table exhaustion is rare and serious: it goes to the error trace.
-void ReportTableError(const char* message) { IwTraceChannel("Brask::Texture", "%s", message); }
+// Table exhaustion is rare and serious: it goes to the crash service's
+// non-fatal errors and, since a desktop has no such service, to the trace.
+void ReportTableError(const char* message) {
+    s3eFirebaseLogNonFatalError("Brask::Texture", message);
+    IwTraceChannel("Brask::Texture", "%s", message);
+}
 
 // A new slot's reference, or the invalid one when the table is full.
 TextureRef AllocateRecord() {

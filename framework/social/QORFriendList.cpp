@@ -4,7 +4,7 @@
 #include "BraskGameIds.h"
 #include "BraskHttpManager.h"
 #include "BraskNetClientEvents.h"
-#include "BraskResourceManager.h"
+#include "BraskResourceGroupScope.h"
 #include "QORAvatar.h"
 #include "QORChatCommunicationData.h"
 #include "QORChatMessages.h"
@@ -25,22 +25,9 @@ namespace {
 
 // Images the panel makes are filed under the default group, which no scene
 // releases, and the caller's group is restored after.
-class DefaultResourceGroup {
+class DefaultResourceGroup : public Brask::ResourceGroupScope {
 public:
-    DefaultResourceGroup() : resources(Brask::ResourceManager::GetInstance()) {
-        if (resources) {
-            previous = resources->GetCurrentGroup();
-            resources->SetCurrentGroup(Brask::RG_DEFAULT);
-        }
-    }
-    ~DefaultResourceGroup() {
-        if (resources)
-            resources->SetCurrentGroup(previous);
-    }
-
-private:
-    Brask::ResourceManager* resources;
-    unsigned char previous = Brask::RG_DEFAULT;
+    DefaultResourceGroup() : ResourceGroupScope(Brask::RG_DEFAULT) {}
 };
 
 template <typename T> T* ProviderOf(const char* name) {

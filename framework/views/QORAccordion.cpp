@@ -43,8 +43,10 @@ BMLabel* Accordion::AddSubBMLabel(const char* text, Component* mainItem, int fon
     auto* label = new BMLabel(font.c_str(), 0, 0, GetWidth(), GetHeight(), text, richText);
     if (fontSizeStep > 0)
         label->SetFontSize2Scale(fontSizeStep);
+    // The label's own rule: its font grows until a line is that tall on
+    // this screen (the component's real-size rule would scale the label).
     if (minimalRealHeight > 0)
-        label->minRealHeight = minimalRealHeight;
+        label->minimalRealHeight = minimalRealHeight;
     label->SetHAlign(Brask::TextStyle::H_CENTER);
     label->SetVAlign(Brask::TextStyle::V_MIDDLE);
     label->SetMultiline(Brask::TextStyle::SINGLE_LINE);

@@ -271,6 +271,7 @@ int32 WebViewScene::OnURLLoadCallback(s3eWebView*, void* systemData, void* userD
     const char* address = static_cast<const char*>(systemData);
     if (!address)
         return 0;
+    // Opened once: a second open would show the same page twice.
     s3eOSExecExecute(address, S3E_FALSE);
     if (std::strncmp(address, "file", 4) != 0 && userData)
         static_cast<WebViewScene*>(userData)->closeRequested = true;

@@ -12,6 +12,7 @@
 #include "BraskOnlineProfileDetailsData.h"
 #include "BraskOptions.h"
 #include "BraskResFontFT.h"
+#include "BraskResourceGroupScope.h"
 #include "BraskResourceManager.h"
 #include "BraskTextureAtlasHelper.h"
 #include "BraskUtils.h"
@@ -58,25 +59,7 @@ const Brask::ResourceGroup RG_COMMON("vurn-common");
 
 namespace {
 
-// The resource manager files under a group until the scope ends.
-class GroupScope {
-public:
-    explicit GroupScope(const Brask::ResourceGroup& group)
-        : manager(Brask::ResourceManager::GetInstance()), previous(manager ? manager->GetCurrentGroup() : 0) {
-        if (manager)
-            manager->SetCurrentGroup(group);
-    }
-    ~GroupScope() {
-        if (manager)
-            manager->SetCurrentGroup(previous);
-    }
-    GroupScope(const GroupScope&) = delete;
-    GroupScope& operator=(const GroupScope&) = delete;
-
-private:
-    Brask::ResourceManager* manager;
-    unsigned char previous;
-};
+using GroupScope = Brask::ResourceGroupScope;
 
 struct AtlasFiles {
     const char* atlas;

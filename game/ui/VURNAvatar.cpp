@@ -1,6 +1,7 @@
 #include "VURNAvatar.h"
 
 #include "BraskOnlineAccount.h"
+#include "BraskResourceGroupScope.h"
 #include "BraskTextureAtlasHelper.h"
 #include "QORProfiles.h"
 #include "VURNAreaDecorator.h"
@@ -25,6 +26,18 @@ using BgType = QOR::Area::BgType;
 constexpr const char* kVoidPicture = "avatars/void_avatar.png";
 constexpr const char* kAIMark = "<img src='avatars/replaced_by_ai.png' h='55' valign='b' /> ";
 constexpr float kTokenSize = 70;
+
+// Avatars show on every screen: what they load is filed under the permanent
+// group, so a scene's release never drops their pictures.
+class AvatarPermanentGroup : public Brask::ResourceGroupScope {
+public:
+    AvatarPermanentGroup() : ResourceGroupScope(Brask::RG_PERMANENT) {}
+};
+
+void Dress(QOR::Area& area, const char* image) {
+    const AvatarPermanentGroup permanent;
+    area.SetTexture(image);
+}
 
 Brask::String ColourName(Brask::Color colour) { return Brask::Utils::GetColorAsString(colour); }
 
@@ -53,6 +66,7 @@ bool Avatar::IsOwnPicture(const Brask::String& path) {
 }
 
 Avatar::Avatar() {
+    const AvatarPermanentGroup permanent;
     labelHandling = false;
     SetSize(kSmallWidth, kSmallHeight);
     avatarColor = Brask::COLOR_GREEN;
@@ -125,6 +139,7 @@ Avatar::~Avatar() = default;
 bool Avatar::Is(const char* className) const { return QOR::Avatar::Is(className); }
 
 Brask::Ptr<QOR::Area> Avatar::MakeImage(const char* image, bool centred) {
+    const AvatarPermanentGroup permanent;
     Brask::Ptr<QOR::Area> area(new QOR::Area(image, QOR::Area::BgImage));
     if (centred)
         area->SetPivot(0.5f, 0.5f);
@@ -229,9 +244,9 @@ void Avatar::SetAvatarColor(Brask::Color colour) {
 
 void Avatar::SetBgColor(const Brask::String& name) {
     if (name == "optional")
-        frame->SetTexture("avatars/frame_optional.png");
+        Dress(*frame, "avatars/frame_optional.png");
     else
-        frame->SetTexture(((big ? "avatars/frame_this_" : "avatars/frame_") + name + ".png").c_str());
+        Dress(*frame, ((big ? "avatars/frame_this_" : "avatars/frame_") + name + ".png").c_str());
 }
 
 void Avatar::SetAvatarFrameBottom(const Brask::String& name) {
@@ -240,22 +255,22 @@ void Avatar::SetAvatarFrameBottom(const Brask::String& name) {
         return;
     }
     const bool bigImage = big && name != "optional";
-    frameBottom->SetTexture(((bigImage ? "avatars/frame_this_" : "avatars/frame_") + name + "_bottom.png").c_str());
+    Dress(*frameBottom, ((bigImage ? "avatars/frame_this_" : "avatars/frame_") + name + "_bottom.png").c_str());
     frameBottom->SetVisible(true);
 }
 
 void Avatar::SetNameLabelColor(const Brask::String& name) {
     if (namePlate)
-        namePlate->SetTexture(("avatars/name_" + name + ".png").c_str());
+        Dress(*namePlate, ("avatars/name_" + name + ".png").c_str());
 }
 
 void Avatar::SetStrengthColor(const Brask::String& name) {
-    strengthBadge->SetTexture(("avatars/strength_" + name + ".png").c_str());
+    Dress(*strengthBadge, ("avatars/strength_" + name + ".png").c_str());
 }
 
 void Avatar::SetColorBySlotStatus(int32_t status) {
     if (status == SLOT_CLOSED) {
-        frame->SetTexture("avatars/none.png");
+        Dress(*frame, "avatars/none.png");
         SetAvatarFrameBottom("");
         SetNameLabelColor("red");
         return;
@@ -282,6 +297,7 @@ void Avatar::SetAvatarFile(const Brask::String& path) {
     QOR::Avatar::SetAvatarFile(path);
     if (!picture)
         return;
+    const AvatarPermanentGroup permanent;
     picture->SetTexture(path.c_str());
     picture->SetVisible(true);
 }
@@ -381,7 +397,7 @@ const char* Avatar::GetOnlineStatusTexture(Brask::BraskOnlineState::OnlineState 
 
 void Avatar::SetOnlineStatusColor() {
     if (statusBadge)
-        statusBadge->SetTexture(offlineMode ? "avatars/status_offline_mode.png" : GetOnlineStatusTexture(GetOnlineState()));
+        Dress(*statusBadge, offlineMode ? "avatars/status_offline_mode.png" : GetOnlineStatusTexture(GetOnlineState()));
 }
 
 void Avatar::SetOfflineMode(bool on) {

@@ -134,4 +134,17 @@ TEST_F(Accordions, LabelsAreCentredOnTheAccordionWidth) {
     EXPECT_FLOAT_EQ((200 - 1.1f * Chars(4)) / 2, label->GetX());
 }
 
+TEST_F(Accordions, ALabelWithAMinimalRealHeightGrowsItsFontNotItsScale) {
+    auto* plain = accordion->AddMainBMLabel("abcd", 0, 0, false);
+    const float ownInches = game->GetVirtualScreen()->ConvertVirtualHeightToInches(plain->GetTextHeight());
+    ASSERT_GT(ownInches, 0);
+
+    auto* label = accordion->AddSubBMLabel("abcd", mains[0], 0, 0, false, 2 * ownInches);
+    EXPECT_FLOAT_EQ(2 * ownInches, label->minimalRealHeight);
+    EXPECT_GE(label->GetFontSize2Scale(), 20) << "the text is drawn at a larger size";
+    EXPECT_FLOAT_EQ(1, label->GetWorldScreenScaleY()) << "the label itself is not scaled up";
+    EXPECT_FLOAT_EQ(label->GetTextHeight(), label->GetHeight()) << "as high as its grown text";
+    EXPECT_FLOAT_EQ(1.1f * label->GetTextWidth(), label->GetWidth());
+}
+
 } // namespace

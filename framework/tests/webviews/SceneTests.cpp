@@ -100,6 +100,21 @@ TEST_F(WebScenes, StandaloneSceneShowsFullScreenAndReturnsWhenClosed) {
     game.get()->*OpenGame::kNextScene = nullptr;
 }
 
+TEST_F(WebScenes, ALoadRoutedToTheBrowserOpensItOnceAndClosesUnlessLocal) {
+    Ptr<WebViewScene> scene = MakeScene();
+    char page[] = "https://shop.example/item";
+    EXPECT_EQ(WebViewScene::OnURLLoadCallback(scene->GetNativeView(), page, scene.get()), 0);
+    EXPECT_TRUE(scene->IsCloseRequested());
+    EXPECT_EQ(Opened(1), std::vector<std::string>{"https://shop.example/item"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(Opened(1).size(), 1u) << "one browser page, not two";
+
+    Ptr<WebViewScene> local = MakeScene();
+    char file[] = "file:///data/help.html";
+    WebViewScene::OnURLLoadCallback(local->GetNativeView(), file, local.get());
+    EXPECT_FALSE(local->IsCloseRequested()) << "a page of the program's own stays";
+}
+
 TEST_F(WebScenes, ScreenChangesMoveTheViewUnlessShownAtARectangle) {
     Ptr<WebViewScene> scene = MakeScene();
     scene->ShowWebView("https://news.example/", QOR::WebViewInset{});

@@ -160,6 +160,36 @@ TEST_F(AvatarTests, RankAndGenderPickTheUserPicture) {
     EXPECT_EQ(avatar->GetPicture()->GetTexture(), Picture("avatars/ai/ai3.png"));
 }
 
+TEST_F(AvatarTests, ItsPicturesOutliveTheReleaseOfTheSceneThatMadeIt) {
+    Brask::ResourceManager* resources = Brask::ResourceManager::GetInstance();
+    resources->RemoveAll(); // nothing loaded earlier under another group
+    resources->SetCurrentGroup(Brask::RG_DEFAULT);
+    Ptr<VURN::Avatar> avatar(new VURN::Avatar());
+    avatar->SetAIAvatar(2, Brask::GENDER_FEMALE);
+    Ptr<VURN::Avatar> dressed(new VURN::Avatar());
+    dressed->SetAvatarColor(Brask::COLOR_BLUE);
+    dressed->SetOnlineState(QOR::Avatar::OFFLINE);
+    EXPECT_EQ(resources->GetCurrentGroup(), Brask::RG_DEFAULT) << "the scene's group is current again";
+
+    // What a scene ends with: its default group is released.
+    resources->RemoveGroup(Brask::RG_DEFAULT);
+    const struct {
+        const char* name;
+        QOR::Area* part;
+    } parts[] = {{"avatars/frame_green.png", avatar->GetFrame()},
+                 {"avatars/name_green.png", avatar->GetNamePlate()},
+                 {"avatars/status_none.png", avatar->GetStatusBadge()},
+                 {"avatars/rank.png", avatar->GetRankLabel().get()},
+                 {"avatars/ai/aif2.png", avatar->GetPicture()},
+                 {"avatars/frame_blue.png", dressed->GetFrame()},
+                 {"avatars/frame_blue_bottom.png", dressed->GetFrameBottom()},
+                 {"avatars/name_blue.png", dressed->GetNamePlate()},
+                 {"avatars/strength_blue.png", dressed->GetStrengthBadge()},
+                 {"avatars/status_red.png", dressed->GetStatusBadge()}};
+    for (const auto& p : parts)
+        EXPECT_EQ(p.part->GetTexture(), Picture(p.name)) << p.name << " would be loaded a second time";
+}
+
 TEST_F(AvatarTests, LeadersShowTheirBaseCardsPictureAndOnlyPlainIdentifiersBecomePaths) {
     const struct {
         const char* id;
