@@ -59,7 +59,8 @@ TEST_F(BugReportWorld, TheReportHoldsOnlyTheSectionsThatHaveContent) {
          {"Online UserId: 77\n", "Online Login: kit\n", "online sessionID: 5150\n",
           "\n===== Game specific data =====\nseats: 2"},
          {"singleplayer"}},
-        {"outside any session", "x", "", false, -1, "", {"Not in any session.\n", "Network status:\n"}, {"sessionID"}},
+        {"outside any session", "x", "", false, -1, "", {"Not in any session.\n", "Network status:\n    INACTIVE\n    ''\n    Next reconnect attempt: 0 (in -"},
+         {"sessionID"}},
     };
     const std::string device = Brask::Utils::GetDeviceUniqueID().c_str();
     for (const Case& c : cases) {
