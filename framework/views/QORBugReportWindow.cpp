@@ -102,6 +102,11 @@ BugReportWindow::BugReportWindow(ComponentsLoader* componentsLoader, StringManag
         emailLabelColour = emailLabel->GetTextColor();
     if (reportLabel)
         reportLabelColour = reportLabel->GetTextColor();
+    // The signed-in player's address, when it is one, saves typing it.
+    if (Game* game = GetQORGame())
+        if (Brask::Ptr<Brask::OnlineAccount> account = game->GetActiveProfileOnlineAccount())
+            if (emailInput && account->email.EmailMatch())
+                emailInput->SetText(account->email.c_str());
     // The profiles go along only when the player asks for it.
     if (localFiles)
         localFiles->SetChecked(false);

@@ -86,6 +86,32 @@ TEST_F(BugReportWorld, TheReportHoldsOnlyTheSectionsThatHaveContent) {
     }
 }
 
+TEST_F(BugReportWorld, TheFormStartsWithTheSignedInPlayersAddressWhenItIsOne) {
+    struct Case {
+        const char* accountEmail; // nullptr: no online account
+        const char* shown;
+    } cases[] = {
+        {nullptr, ""},
+        {"kit@example.org", "kit@example.org"},
+        {"kit@", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.accountEmail ? c.accountEmail : "no account");
+        profile->onlineAccount = nullptr;
+        if (c.accountEmail) {
+            profile->onlineAccount = new Brask::OnlineAccount();
+            profile->onlineAccount->email = c.accountEmail;
+        }
+        window = VURN::BugReport::Show();
+        ASSERT_TRUE(window);
+        Frames(5);
+        EXPECT_EQ(std::string(Input("emailInput")->GetText().c_str()), c.shown);
+        Close(false);
+    }
+    profile->onlineAccount = nullptr;
+}
+
 TEST_F(BugReportWorld, TheFormMarksWhatIsMissingAndSendsNothing) {
     Serve(200);
     struct Case {
