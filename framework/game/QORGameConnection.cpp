@@ -251,8 +251,6 @@ void Game::OnNetMessageAck(unsigned id) {
     if (!client || !client->IsConnected())
         return;
     heldMoves.OnAck((uint16_t)id);
-    if (Brask::Ptr<Achievements> achievements = GetAchievements())
-        achievements->OnAckMessage((uint16_t)id);
     if (!waitingForSessionLoad && connectionScene && connectionScene->IsWaitingForEvent() &&
         !client->IsSomeEventNotReturned()) {
         RemoveSceneSafely(connectionScene.get());

@@ -37,6 +37,8 @@ bool IsUsableLanguage(const Brask::BaseGame& game, const Brask::String& code) {
 
 void Game::OnPauseMethod() {
     Brask::BaseGame::OnPauseMethod();
+    // A push opened before the pause may be tapped again on the way back.
+    pushLoading = false;
     analyticsTool->EndSession(true);
     Console::SaveTabs();
     Brask::File::fileDelete(kCrashMarker);

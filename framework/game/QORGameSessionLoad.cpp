@@ -74,9 +74,11 @@ void Game::SetLoadDataConfig(Brask::Ptr<Brask::ConfigMapping> data) {
     loadData = data;
     // The crash context names the session only: the answer carries the
     // players' logins and addresses.
-    if (data && data->HasScalar("sessionID"))
-        s3eFirebaseLogCrashContextMessage(
-            ("session answer: sessionID " + data->GetValueAsString("sessionID", "")).c_str());
+    if (data && data->HasScalar("sessionID")) {
+        const Brask::String id = data->GetValueAsString("sessionID", "");
+        s3eFirebaseSetCustomCrashKey("sessionID", id.c_str());
+        s3eFirebaseLogCrashContextMessage(("session answer: sessionID " + id).c_str());
+    }
 }
 
 void Game::ProcessSavedSessionLoadingData() {

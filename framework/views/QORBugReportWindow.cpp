@@ -32,12 +32,6 @@ template <typename T> Brask::Ptr<T> Part(const ComponentsLoader& loader, const c
     return Brask::Ptr<T>(component && component->Is(T::CLASS_NAME) ? static_cast<T*>(component) : nullptr);
 }
 
-const char* NetStateName(Brask::NetClient::State state) {
-    static const char* const names[] = {"INACTIVE", "LOGGING_IN", "CONNECTING", "CONNECTING_WAITING", "CONNECTED",
-                                        "FAILED"};
-    return state <= Brask::NetClient::FAILED ? names[state] : "UNKNOWN";
-}
-
 Brask::String Trimmed(const Brask::String& text) {
     Brask::String copy = text;
     copy.Trim();
@@ -108,6 +102,11 @@ BugReportWindow::BugReportWindow(ComponentsLoader* componentsLoader, StringManag
         emailLabelColour = emailLabel->GetTextColor();
     if (reportLabel)
         reportLabelColour = reportLabel->GetTextColor();
+    // The signed-in player's address, when it is one, saves typing it.
+    if (Game* game = GetQORGame())
+        if (Brask::Ptr<Brask::OnlineAccount> account = game->GetActiveProfileOnlineAccount())
+            if (emailInput && account->email.EmailMatch())
+                emailInput->SetText(account->email.c_str());
     // The profiles go along only when the player asks for it.
     if (localFiles)
         localFiles->SetChecked(false);
@@ -278,7 +277,11 @@ Brask::String BugReportWindow::CreateMessage(const Brask::String& report, const 
     out.Append("\n");
     out.Append("Network status:\n");
     Brask::NetClient* client = base ? base->GetNetClient() : nullptr;
-    out.AppendFormat("    %s\n", client ? NetStateName(client->GetState()) : "NO CLIENT");
+    const Brask::NetClientStatus status = client ? client->AnalyzeState() : Brask::NetClientStatus();
+    out.AppendFormat("    %s\n", Brask::NetClientStatus::ToString(status.state));
+    out.AppendFormat("    '%s'\n", status.message.c_str());
+    out.AppendFormat("    Next reconnect attempt: %lld (in %lld ms)\n", (long long)status.time,
+                     (long long)(status.time - Brask::Utils::GetTimeSinceEpochMS()));
     out.Append("==========\n");
     out.Append("\n===== Console log =====\n");
     {

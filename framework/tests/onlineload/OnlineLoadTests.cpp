@@ -399,6 +399,11 @@ TEST_F(Fixture, PushLoadsOnlyAnotherSessionAndOneAtATime) {
     EXPECT_TRUE(client->GetSentMessages().empty());
     game->OnConnectionLost();
     EXPECT_EQ(game->GetCurrentSessionIDAfterLogin(true), Brask::SessionId(9));
+    // A pause ends the push load: the next push is taken.
+    game->OnPauseMethod();
+    EXPECT_FALSE(game->IsLoadingByPush());
+    game->LoadSessionFromPush(Brask::SessionId(12));
+    EXPECT_EQ(online->pushLoads, (std::vector<int>{9, 12}));
 }
 
 } // namespace

@@ -59,7 +59,8 @@ TEST_F(BugReportWorld, TheReportHoldsOnlyTheSectionsThatHaveContent) {
          {"Online UserId: 77\n", "Online Login: kit\n", "online sessionID: 5150\n",
           "\n===== Game specific data =====\nseats: 2"},
          {"singleplayer"}},
-        {"outside any session", "x", "", false, -1, "", {"Not in any session.\n", "Network status:\n"}, {"sessionID"}},
+        {"outside any session", "x", "", false, -1, "", {"Not in any session.\n", "Network status:\n    INACTIVE\n    ''\n    Next reconnect attempt: 0 (in -"},
+         {"sessionID"}},
     };
     const std::string device = Brask::Utils::GetDeviceUniqueID().c_str();
     for (const Case& c : cases) {
@@ -83,6 +84,32 @@ TEST_F(BugReportWorld, TheReportHoldsOnlyTheSectionsThatHaveContent) {
             EXPECT_FALSE(Has(message, device)) << "no device identifier";
         }
     }
+}
+
+TEST_F(BugReportWorld, TheFormStartsWithTheSignedInPlayersAddressWhenItIsOne) {
+    struct Case {
+        const char* accountEmail; // nullptr: no online account
+        const char* shown;
+    } cases[] = {
+        {nullptr, ""},
+        {"kit@example.org", "kit@example.org"},
+        {"kit@", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.accountEmail ? c.accountEmail : "no account");
+        profile->onlineAccount = nullptr;
+        if (c.accountEmail) {
+            profile->onlineAccount = new Brask::OnlineAccount();
+            profile->onlineAccount->email = c.accountEmail;
+        }
+        window = VURN::BugReport::Show();
+        ASSERT_TRUE(window);
+        Frames(5);
+        EXPECT_EQ(std::string(Input("emailInput")->GetText().c_str()), c.shown);
+        Close(false);
+    }
+    profile->onlineAccount = nullptr;
 }
 
 TEST_F(BugReportWorld, TheFormMarksWhatIsMissingAndSendsNothing) {
