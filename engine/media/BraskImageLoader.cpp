@@ -231,6 +231,8 @@ bool ImageLoader::PNGInit() {
         message = "file is not PNG";
         return false;
     }
+    // The version of the headers built against: libpng refuses a read
+    // structure asked for under another major or minor version.
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
     if (!png) {
         message = "png_create_read_struct failed";

@@ -327,7 +327,9 @@ ResPSD* ResPSD::_CreateFromCache(const char* path) {
     }
     std::vector<unsigned char> document;
     if (!ReadWholeFile(path, document))
-        return nullptr; // no document and no cache: nothing to show, nothing cached
+        // A missing document is an error, not an empty one: an empty cache
+        // written now would hide the document once it is there.
+        return nullptr;
     ResPSD* resource = new ResPSD(path);
     resource->_CreatePSD(document);
     resource->_SaveToCache(writable);

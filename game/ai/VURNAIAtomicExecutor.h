@@ -30,7 +30,9 @@ public:
 
     // Forwards on the node's image of the opponent's seat; with `undo` the
     // backward run, which gives back what the forward run of the same
-    // transaction did (a trial payment).
+    // transaction did (a trial payment). Every change runs backwards, not
+    // only the spent actions: run forwards again, a payment's resources and
+    // used marks would be taken twice.
     void Perform(Transaction& transaction, bool undo);
     // Changes left out because an index, slot or seat did not fit the node's images.
     int GetFaultCount() const { return faults; }

@@ -16,6 +16,7 @@
 #include "VURNDataLoader.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
+#include "VURNGameSessionStates.h"
 #include "VURNGameStats.h"
 #include "VURNHandManager.h"
 #include "VURNMapObject.h"
@@ -154,6 +155,12 @@ void registerTexts(Player& seat, bool zoomed) {
     }
 }
 
+// The seat the turn waits on: the turn player, or the one resolving a choice.
+bool decidesNow(GameSession* session, const Player* seat) {
+    auto* state = session ? dynamic_cast<GameSession::PoliticsAndActions*>(session->GetCurrentState().get()) : nullptr;
+    return state && state->GetActingPlayer() == seat;
+}
+
 } // namespace
 
 // ---- the seat's interface ---------------------------------------------------------
@@ -181,7 +188,7 @@ void Player::SetGenericUI() {
                 place->AcceptTap(false);
         if (hand) {
             hand->MakeCivilCardsAcceptTap();
-            if (IsThisPlayer())
+            if (IsThisPlayer() || decidesNow(session, this))
                 hand->MakeMilitaryCardsAcceptTap();
         }
         if (IsThisPlayer())

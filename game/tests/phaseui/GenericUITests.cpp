@@ -120,4 +120,22 @@ TEST(GenericUI, ARebuiltPlayersOverviewReplacesTheOldOneOnTheBoard) {
     EXPECT_EQ(3u, rebuilt->GetAvatars().size());
 }
 
+// The zoomed seat's military hand answers taps for this device's player and
+// for whoever the turn waits on now, never for a bystander's hand.
+TEST(GenericUI, TheZoomedMilitaryHandTakesTapsOfThisPlayerAndOfTheSeatThatDecides) {
+    struct Case {
+        int zoomed, acting;
+        bool taps;
+    };
+    for (const Case c : {Case{0, 0, true}, Case{0, 1, true}, Case{1, 1, true}, Case{1, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << "zoomed " << c.zoomed << ", acting " << c.acting);
+        PhaseWorld world;
+        Brask::Ptr<VURN::MilitaryCard> card = world.Deal(c.zoomed, "FIGHTING_BAND");
+        world.Enter(VURN::GameSession::PoliticsAndActions::Actions, 2, 0, c.acting);
+        world.scene->DoZoomInPlayer(world.players[size_t(c.zoomed)].get());
+        Refresh(*world.scene);
+        EXPECT_EQ(c.taps, Taps(card.get()));
+    }
+}
+
 } // namespace
