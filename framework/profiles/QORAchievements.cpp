@@ -274,6 +274,11 @@ void Achievements::OnProgressChanged(Achievement* achievement, int increase) {
     ReportAchievement(achievement, increase);
 }
 
+void Achievements::SendWholeProgressToGS() {
+    if (Game* game = GetQORGame())
+        game->GetGameSocialServices().SynchronizeAchievements(byName);
+}
+
 void Achievements::ReportAchievement(Achievement* achievement, int increase) {
     if (Game* game = GetQORGame())
         game->GetGameSocialServices().ReportAchievement(achievement, increase);

@@ -125,6 +125,9 @@ public:
     virtual void OnAchievementCompleted(Achievement*) {}
     virtual void OnProgressChanged(Achievement* achievement, int increase);
     virtual void ReportAchievement(Achievement* achievement, int increase);
+    // Every achievement by name to the social services, which bring their
+    // own lists up to the local progress (a game centre's sign-in).
+    void SendWholeProgressToGS();
     virtual Brask::Ptr<Achievement> CreateAchievement(const Brask::String& name);
     virtual void FixConsistency() {}
 

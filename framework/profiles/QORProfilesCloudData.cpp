@@ -287,6 +287,8 @@ void ProfilesCloudData::UploadLocalProfile(const Brask::String& localName, int64
     Brask::File::fileDelete(archivePath.c_str());
     upload.time = time;
     upload.name = GetUploadProfileDBName(localName);
+    // The device's type, not its name: a device's name is often its
+    // owner's, which must not leave it.
     upload.device = Brask::Utils::getDeviceTypeAsStr();
     upload.conf = UploadRecord(*profile);
     uploadDevice = upload.device;

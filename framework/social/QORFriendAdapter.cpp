@@ -103,11 +103,15 @@ bool FriendAdapter::Select(int index) {
     return true;
 }
 
+// A row without an account never goes before another, but every row with
+// one goes before it: answering false both ways would make it equal to all
+// rows while they differ among themselves, which is no order the sort may
+// be given (it may then read past the rows).
 bool FriendAdapter::LoginBefore(const FriendItemData& a, const FriendItemData& b) {
     const Brask::OnlineAccount* x = a.relation ? a.relation->account.get() : nullptr;
     const Brask::OnlineAccount* y = b.relation ? b.relation->account.get() : nullptr;
     if (!x || !y)
-        return false;
+        return x && !y;
     return x->login < y->login;
 }
 
@@ -116,7 +120,7 @@ void FriendAdapter::SetDefaultFriendsSortFunction() {
         const Brask::OnlineAccount* x = a.relation ? a.relation->account.get() : nullptr;
         const Brask::OnlineAccount* y = b.relation ? b.relation->account.get() : nullptr;
         if (!x || !y)
-            return false;
+            return x && !y; // as in LoginBefore
         const int ca = a.GetSortingCategory(), cb = b.GetSortingCategory();
         if (ca != cb)
             return ca < cb;

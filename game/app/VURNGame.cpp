@@ -161,7 +161,7 @@ void Game::ApplyNetSettings() {
 
 void Game::InitAfterLoadingScene() {
     LoadDefaultCommonResources();
-    // No social service exists on this device type: no adapter is made.
+    RegisterSocialServices(Brask::Utils::getDeviceType());
     LoadProfiles();
     if (DataLoader* loader = DataLoader::GetInstance()) {
         loader->LoadCivilsFromYaml();

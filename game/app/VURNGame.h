@@ -9,6 +9,7 @@
 #include "BraskLoginServer.h"
 #include "BraskNetClientStatus.h"
 #include "QORGame.h"
+#include "QORGameCenter.h"
 #include "QORUIOnlineProfileWindow.h"
 #include "VURNAnalytics.h"
 
@@ -443,7 +444,15 @@ public:
     // The framework's bookkeeping, then the profile screen over the main
     // menu, which waits for it before it removes a profile.
     void OnFirebaseTokenRemovalResponse(bool success, const Brask::UserId& userId, const Brask::String& token) override;
-    // Sign-in callbacks of the platform's services; none registers here.
+    // The social services of a device type (Brask::Utils::getDeviceType):
+    // a game centre on a phone or tablet, the games service on Android
+    // when the configuration maps its achievements, the desktop store on
+    // Windows and macOS, each with its sign-in handler; the hub deletes
+    // those the device lacks. None for this desktop's type. The bridge is
+    // the game centre's.
+    void RegisterSocialServices(int deviceType,
+                                const QOR::GameCenter::Bridge& centreBridge = QOR::GameCenter::PlatformBridge());
+    // Sign-in callbacks of the platform's services.
     void OnGCLogin();
     void OnSteamAuth();
     void OnGogAuth();
@@ -492,6 +501,7 @@ private:
     std::vector<Brask::Ptr<Brask::EventChatMessage>> ingameChatMessages;
     bool ingameChatForwarding = true;
 
+    // `service` is the adapter class's own name constant.
     void SignInCallback(const char* service, bool gameCenter);
     Brask::NetClientStatus lastNetStatus;
 

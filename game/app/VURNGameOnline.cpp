@@ -10,7 +10,10 @@
 #include "BraskOnlineAccount.h"
 #include "BraskOptions.h"
 #include "BraskUtils.h"
+#include "QORAchievements.h"
+#include "QORDesktopStoreService.h"
 #include "QOREventSession.h"
+#include "QORGamesServiceAdapter.h"
 #include "QORGameSocialServices.h"
 #include "QORProfiles.h"
 #include "QORUserDataUpdateMsg.h"
@@ -195,27 +198,53 @@ void Game::ProcessConnectedAccounts(Brask::ConfigSequence* accounts) {
         static_cast<MenuScene1*>(current.get())->ShowConnectedAccountsDialog(accounts);
 }
 
+void Game::RegisterSocialServices(int deviceType, const QOR::GameCenter::Bridge& centreBridge) {
+    switch (deviceType) {
+    case 0: // iPhone
+    case 1: { // iPad
+        QOR::GameCenter* centre = new QOR::GameCenter(centreBridge);
+        centre->signInEvent.Subscribe(fastdelegate::MakeDelegate(this, &Game::OnGCLogin));
+        socialServices.AddService(centre);
+        break;
+    }
+    case 2: { // Android
+        const Brask::Config* config = GetConfig();
+        if (config && config->IsMap() && config->AsMapping().HasKey("GooglePlayMapping"))
+            socialServices.AddService(new QOR::GamesServiceAdapter());
+        break;
+    }
+    case 8: // Windows
+    case 9: { // macOS
+        QOR::DesktopStoreService* store = new QOR::DesktopStoreService();
+        store->signInEvent.Subscribe(fastdelegate::MakeDelegate(this, &Game::OnSteamAuth));
+        socialServices.AddService(store);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
 void Game::SignInCallback(const char* service, bool gameCenter) {
     QOR::IGameSocialService* found = socialServices.GetService(service);
     if (!found)
         return;
+    if (gameCenter)
+        found->ReportScore(GetLeaderboardName().c_str(), 0);
     Brask::Ptr<QOR::Profile> profile = GetActiveProfile();
     if (profile && profile->onlineAccount) {
-        // The achievements' progress for the service is the achievements'
-        // own (they have no whole-progress push here).
         if (gameCenter) {
-            socialServices.ReportScore(GetLeaderboardName().c_str(), 0);
+            if (Brask::Ptr<QOR::Achievements> achievements = GetAchievements())
+                achievements->SendWholeProgressToGS();
             RecordGameCenterOnline();
         }
         return;
     }
-    if (gameCenter)
-        socialServices.ReportScore(GetLeaderboardName().c_str(), 0);
     CheckForConnectedAccounts();
 }
 
-void Game::OnGCLogin() { SignInCallback("GameCenter", true); }
-void Game::OnSteamAuth() { SignInCallback("Steam", false); }
+void Game::OnGCLogin() { SignInCallback(QOR::GameCenter::CLASS_NAME, true); }
+void Game::OnSteamAuth() { SignInCallback(QOR::DesktopStoreService::CLASS_NAME, false); }
 void Game::OnGogAuth() { SignInCallback("Gog", false); }
 
 void Game::DebugChangeProfile(QOR::Profile& profile) {

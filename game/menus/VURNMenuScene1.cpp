@@ -14,6 +14,7 @@
 #include "BraskUtils.h"
 #include "BraskVirtualScreen.h"
 #include "QORAchievements.h"
+#include "QORGameSocialServices.h"
 #include "QORLoadScene.h"
 #include "QORNotifCircle.h"
 #include "QORUIManager.h"
@@ -129,6 +130,10 @@ void MenuScene1::loadResources() {
     if (game) {
         game->StartSong(Game::SONG_MENU, false);
         game->GetAnalytics().EnterMainMenu();
+        // Every build of the menu: at the first start the hub always tries
+        // (and writes its first-start marker), later only after a sign-in
+        // that no sign-out has undone.
+        game->GetGameSocialServices().SignIn();
         game->RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
                                    "Achievements");
         // Logins and the connection's changes reach the menu.

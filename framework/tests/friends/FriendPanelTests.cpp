@@ -117,6 +117,38 @@ TEST_F(FriendPanel, FriendsAreOrderedUnreadThenOnlineThenByLastSeen) {
     }
 }
 
+TEST_F(FriendPanel, RowsWithoutAnAccountGoAfterEveryRowWithOne) {
+    Open();
+    QOR::FriendAdapter adapter(panel.get());
+    const Person people[] = {{1, "Amy", Online::IN_LOBBY, 1, 0},
+                             {2, "Bob", Online::OFFLINE, 1, kNow - kHour},
+                             {3, "Cy", Online::IN_LOBBY, 2, 0}};
+    // Rows without an account among rows that differ: every order the sort
+    // is handed must still put them last, in the requests and the friends.
+    for (QOR::Relation::Type type : {QOR::Relation::REQUEST_FOR_ME, QOR::Relation::FRIEND}) {
+        SCOPED_TRACE(type);
+        std::vector<QOR::FriendItemData> rows;
+        for (int n = 0; n < 20; ++n) {
+            if (n % 4 == 0) {
+                rows.push_back(QOR::FriendItemData(new QOR::Relation(100 + n, type)));
+                continue;
+            }
+            Person p = people[n % 3];
+            p.userId = 100 + n;
+            rows.push_back(QOR::FriendItemData(MakeRelation(p, type, true).get()));
+        }
+        std::vector<QOR::FriendItemData>& sorted =
+            type == QOR::Relation::FRIEND ? adapter.GetFriends() : adapter.GetRequests();
+        adapter.GetFriends().clear();
+        adapter.GetRequests().clear();
+        sorted = rows;
+        adapter.SortItems(true);
+        ASSERT_EQ(sorted.size(), rows.size());
+        for (size_t i = 0; i < sorted.size(); ++i)
+            EXPECT_EQ(sorted[i].relation->account == nullptr, i >= 15) << i;
+    }
+}
+
 TEST_F(FriendPanel, TapsOnTheSeparatorOrPastTheLastRowOnlySlideTheChatWindowOut) {
     Open();
     Relations({kEve}, {kGus});

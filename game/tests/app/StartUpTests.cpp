@@ -189,6 +189,15 @@ TEST_F(StartUp, TheFirstLaunchIsRecordedUntilTheSocialHubHasSignedIn) {
     EXPECT_FALSE(StartGame().IsFirstLaunch());
 }
 
+TEST_F(StartUp, TheMainMenuAsksTheSocialHubToSignInSoOnlyTheFirstRunIsAFirstLaunch) {
+    StartGame();
+    for (int i = 0; i < 5 && std::string(CurrentSceneName()) != "MenuScene1"; ++i)
+        Frame();
+    ASSERT_STREQ("MenuScene1", CurrentSceneName());
+    EXPECT_TRUE(hostExists("ram/gssfrst.check")) << "the menu's build signs in at the first start";
+    EXPECT_FALSE(StartGame().IsFirstLaunch());
+}
+
 TEST_F(StartUp, TheCrashMarkerTellsAKilledRunFromAPausedOrEndedOne) {
     VURN::Game& first = StartGame();
     first.OnPauseMethod();
