@@ -670,13 +670,14 @@ void MenuGameSetting::StartGame() {
         Brask::ConsoleLog::Error("MenuGameSetting", "the set-up describes no game that can start");
         return;
     }
-    if (vizStyle == SVSCustomGame) {
+    // Every game begun here is a custom game of the statistics, a
+    // pass-and-play one too.
+    if (StatsUploader* uploader = game->GetStatsUploader())
+        uploader->CustomGameStared(session.get());
+    if (vizStyle == SVSCustomGame)
         game->GetAnalytics().CustomGameStartedFromCGScene(session.get(), config->configPlayers);
-        if (StatsUploader* uploader = game->GetStatsUploader())
-            uploader->CustomGameStared(session.get());
-    } else {
+    else
         game->GetAnalytics().PaPStartedFromCGScene(session.get(), config->configPlayers);
-    }
 }
 
 } // namespace VURN
