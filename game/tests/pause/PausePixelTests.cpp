@@ -4,12 +4,15 @@
 // pause_menu.png, hand_over.png, pause_chapters.png and
 // pause_load_chapter.png for a person to look at.
 #include "GameScenePixels.h"
+#include "QORProfile.h"
+#include "QORProfiles.h"
 #include "QORUIScrollList.h"
 #include "TextLegibility.h"
 #include "VURNKeyTexts.h"
 #include "VURNLoadTutorialDialog.h"
 #include "VURNNextPlayerScene.h"
 #include "VURNPauseScene.h"
+#include "VURNSettingsButton.h"
 
 #include <cstdlib>
 #include <string>
@@ -91,6 +94,35 @@ TEST_F(PausePixels, ThePauseMenusSessionAndVersionLinesRead) {
     // The session, its version and the client's each on a row of its own,
     // all three inside the label (checked above), so no row covers another.
     EXPECT_EQ(3, pause->GetVersionInfo()->GetTextLabel()->GetLinesCount());
+    game->RemoveScene(pause.get(), false);
+}
+
+// An online game's menu with the way back to the newest offline save, here
+// the active challenge: the shortcut stands under the way to the lobby,
+// inside the band, its caption legible. Saved as pause_last_challenge.png.
+TEST_F(PausePixels, AnOnlineGamesShortcutToTheLastChallengeReads) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    VURNTest::UseEnglishTexts(*game);
+    Ptr<QOR::Profile> profile(new QOR::Profile());
+    profile->name = "ada";
+    Ptr<QOR::Profiles> profiles(new QOR::Profiles());
+    profiles->AddProfile(profile.get(), true);
+    game->SetProfiles(profiles);
+    writeHost("ram/profiles/ada/saves/challenges_state.yaml", "activeChallenge: zz\n");
+    writeHost("ram/profiles/ada/saves/zz.events", "x");
+    session->SetOnline(true);
+    game->RemoveScene(scene->GetPauseScene(), false);
+    Ptr<VURN::PauseScene> pause(new VURN::PauseScene());
+    game->AddScene(pause.get());
+    pause->ShowPauseMenu();
+    Settle(60);
+    DrawAll();
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/pause_last_challenge.png", kWidth, kHeight, true);
+    VURN::SettingsButton* shortcut = pause->GetLastChallengeGameButton();
+    ASSERT_EQ(pause->GetButtonPanel(), shortcut->GetParent());
+    EXPECT_GT(shortcut->GetY(), pause->GetLeaveButton()->GetY());
+    for (const std::string& fault : TextLegibility::Faults(*shortcut, {0, 0, 2048, 1536}))
+        ADD_FAILURE() << fault;
     game->RemoveScene(pause.get(), false);
 }
 
