@@ -34,6 +34,18 @@ protected:
                 game->GetScene(s)->update(16);
         }
     }
+    // A pause scene made for the session as it now is, in place of the
+    // board's, with its menu open and drawn; the frame saved under `file`.
+    Ptr<VURN::PauseScene> OpenMenuAndDraw(const char* file) {
+        game->RemoveScene(scene->GetPauseScene(), false);
+        Ptr<VURN::PauseScene> pause(new VURN::PauseScene());
+        game->AddScene(pause.get());
+        pause->ShowPauseMenu();
+        Settle(60);
+        DrawAll();
+        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/" + file, kWidth, kHeight, true);
+        return pause;
+    }
 };
 
 TEST_F(PausePixels, ThePauseMenuDimsTheBoardOfASinglePlayerGame) {
@@ -79,13 +91,7 @@ TEST_F(PausePixels, ThePauseMenuDimsTheBoardOfASinglePlayerGame) {
 TEST_F(PausePixels, ThePauseMenusSessionAndVersionLinesRead) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
     session->GetSessionConfig()->gameType = VURN::GameSession::GTSinglePlayer;
-    game->RemoveScene(scene->GetPauseScene(), false);
-    Ptr<VURN::PauseScene> pause(new VURN::PauseScene());
-    game->AddScene(pause.get());
-    pause->ShowPauseMenu();
-    Settle(60);
-    DrawAll();
-    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/pause_menu_lines.png", kWidth, kHeight, true);
+    Ptr<VURN::PauseScene> pause = OpenMenuAndDraw("pause_menu_lines.png");
     ASSERT_NE(pause->GetSessionLabel(), nullptr);
     for (QOR::Component* lines : {(QOR::Component*)pause->GetSessionLabel(), (QOR::Component*)pause->GetVersionInfo()}) {
         for (const std::string& fault : TextLegibility::Faults(*lines, {0, 0, 2048, 1536}))
@@ -111,13 +117,7 @@ TEST_F(PausePixels, AnOnlineGamesShortcutToTheLastChallengeReads) {
     writeHost("ram/profiles/ada/saves/challenges_state.yaml", "activeChallenge: zz\n");
     writeHost("ram/profiles/ada/saves/zz.events", "x");
     session->SetOnline(true);
-    game->RemoveScene(scene->GetPauseScene(), false);
-    Ptr<VURN::PauseScene> pause(new VURN::PauseScene());
-    game->AddScene(pause.get());
-    pause->ShowPauseMenu();
-    Settle(60);
-    DrawAll();
-    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/pause_last_challenge.png", kWidth, kHeight, true);
+    Ptr<VURN::PauseScene> pause = OpenMenuAndDraw("pause_last_challenge.png");
     VURN::SettingsButton* shortcut = pause->GetLastChallengeGameButton();
     ASSERT_EQ(pause->GetButtonPanel(), shortcut->GetParent());
     EXPECT_GT(shortcut->GetY(), pause->GetLeaveButton()->GetY());
