@@ -426,6 +426,9 @@ bool MenuGameSetting::LoadSaved(const Brask::String& path) {
     return Brask::ConfigLoader::FileExist(path.c_str(), "yaml") && LoadFromFile(path.c_str());
 }
 
+// A file that is there but cannot be read gives the first-time defaults,
+// as a missing one does: applying the empty record it yields would leave
+// every seat empty and switch the rules and card set to values nobody chose.
 bool MenuGameSetting::LoadFromFile(const char* path) {
     Brask::Ptr<SessionConfig> config(new SessionConfig());
     if (!config->LoadFromFile(path, false)) {
