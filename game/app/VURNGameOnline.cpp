@@ -69,7 +69,8 @@ void Game::HandleGenericError(const Brask::NetClientStatus& status) {
     switch (status.state) {
     case Brask::NetClientStatus::FAILED_DISCONNECTED_BY_ANOTHER_CLIENT: {
         if (texts)
-            ShowPopupNotification(texts->GetText("disconnect_by_oher_client"), kOnlineNoticeMs);
+            ShowPopupNotification(texts->Msg("disconnect_by_oher_client", Brask::Gender(GetActiveGender())),
+                                  kOnlineNoticeMs);
         const Brask::Ptr<QOR::EventSession> session = QOR::GetEventSession();
         // Until the lobby scene exists, an online game stands for it.
         if ((current && current->Is("MultiplayerLobbyV2")) || (session && session->IsOnline()))

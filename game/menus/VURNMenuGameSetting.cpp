@@ -426,6 +426,9 @@ bool MenuGameSetting::LoadSaved(const Brask::String& path) {
     return Brask::ConfigLoader::FileExist(path.c_str(), "yaml") && LoadFromFile(path.c_str());
 }
 
+// A file that is there but cannot be read gives the first-time defaults,
+// as a missing one does: applying the empty record it yields would leave
+// every seat empty and switch the rules and card set to values nobody chose.
 bool MenuGameSetting::LoadFromFile(const char* path) {
     Brask::Ptr<SessionConfig> config(new SessionConfig());
     if (!config->LoadFromFile(path, false)) {
@@ -670,13 +673,14 @@ void MenuGameSetting::StartGame() {
         Brask::ConsoleLog::Error("MenuGameSetting", "the set-up describes no game that can start");
         return;
     }
-    if (vizStyle == SVSCustomGame) {
+    // Every game begun here is a custom game of the statistics, a
+    // pass-and-play one too.
+    if (StatsUploader* uploader = game->GetStatsUploader())
+        uploader->CustomGameStared(session.get());
+    if (vizStyle == SVSCustomGame)
         game->GetAnalytics().CustomGameStartedFromCGScene(session.get(), config->configPlayers);
-        if (StatsUploader* uploader = game->GetStatsUploader())
-            uploader->CustomGameStared(session.get());
-    } else {
+    else
         game->GetAnalytics().PaPStartedFromCGScene(session.get(), config->configPlayers);
-    }
 }
 
 } // namespace VURN

@@ -80,6 +80,8 @@ bool ReplayWindow::SetLoadConfigToSpectate(Brask::ConfigMapping& config, int eve
         return false;
     }
     config.Set("user_events_seen", eventsSeen);
+    // Always as a watcher, also over a stored false: a replay loaded as a
+    // player would show the game in the past and could still send moves.
     config.GetValue("settings")->AsMapping().Set("spectate", true);
     return true;
 }

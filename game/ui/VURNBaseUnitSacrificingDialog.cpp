@@ -450,10 +450,16 @@ void BaseUnitSacrificingDialog::endUnitDrag(float x, float y) {
     draggedUnit = nullptr;
     if (unit) {
         const bool up = (sacrificedDisplay && sacrificedDisplay->IsOn(x, y)) || dragStartY > y;
-        if (up && !Refused("col-unit-dragged", sacrificedDisplay.get()))
+        if (up && !Refused("col-unit-dragged", sacrificedDisplay.get())) {
             AddColonisingUnitAndCheckAndResolveArmies(unit);
-        else
+        } else {
+            // The tutorial hears of a unit let go short of the sacrifice;
+            // the unit goes back whatever it answers, the one place that
+            // matches the marks.
+            if (!up)
+                Refused("col-unit-returned", remainingDisplay.get());
             remainingDisplay->PutUnitToCorrectSlot(unit);
+        }
     }
     board->EndDrag(nullptr);
     SetAcceptingEvents();

@@ -10,8 +10,11 @@
 #include "QORProfile.h"
 #include "QORUIEvents.h"
 #include "QORUIManager.h"
+#include "VURNActionMenu.h"
 #include "VURNAreaDecorator.h"
+#include "VURNChallenges.h"
 #include "VURNFontKeys.h"
+#include "VURNGameConfirmDialog.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
@@ -518,7 +521,12 @@ void PauseScene::CheckResignButton() {
     Brask::Ptr<GameSession> session = PauseTexts::Session();
     if (!resignButton || !session || session->GetGameType() == GameSession::GTSinglePlayer)
         return;
-    if (session->IsSpectate()) {
+    // A question already on the board (a decision menu, the forfeit or the
+    // end-of-replay window) is answered there, not asked a second time.
+    GameScene* board = GetVURNScene();
+    const bool asking = board && ((board->GetDecisionMenu() && board->GetDecisionMenu()->GetParent()) ||
+                                  (board->GetForfeitWindow() && board->GetForfeitWindow()->IsShown()));
+    if (session->IsSpectate() || asking) {
         resignButton->SetVisible(false);
         return;
     }
@@ -555,9 +563,20 @@ bool PauseScene::HasLastSingleplayerBut() const {
 }
 
 bool PauseScene::HasLastChalGameBut() const {
-    // Offline games never offer it; online games need the challenge
-    // catalogue's saved progress, which does not exist yet.
-    return false;
+    if (!IsOnlineGame())
+        return false;
+    Game* game = GetVURNGame();
+    Brask::Ptr<QOR::Profile> profile = game ? game->GetActiveProfile() : nullptr;
+    Brask::Ptr<GameSession> session = PauseTexts::Session();
+    const SessionConfig* config = session ? session->GetSessionConfig() : nullptr;
+    if (!profile || !config)
+        return false;
+    Brask::Ptr<Challenges> challenges(new Challenges());
+    const Brask::String active = challenges->LoadProgressFromFile(config->cardSet);
+    if (active.isEmpty())
+        return false;
+    const Brask::String folder = profile->GetProfileDirectory() + "saves/";
+    return AreaDecorator::GetLastSaveFileNotMultipalyer(folder.c_str()) == std::string((active + ".events").c_str());
 }
 
 } // namespace VURN

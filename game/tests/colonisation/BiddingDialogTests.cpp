@@ -19,6 +19,9 @@
 #include "VURNTutorial.h"
 #include "VURNUnitSlot.h"
 
+#include <string>
+#include <vector>
+
 namespace ColonisationTest {
 namespace {
 
@@ -300,6 +303,34 @@ TEST_F(BiddingDialog, UnitsAreDraggedOnlyWhileThisDevicesSeatBids) {
         dialog->Hide(true);
         world.Settle();
     }
+}
+
+// The tutorial hears every unit drag of the dialog: its start, a drop on
+// the sacrifice and a unit let go on its way back, which goes home.
+TEST_F(BiddingDialog, TheTutorialHearsAUnitDraggedAndOneLetGoShort) {
+    struct Listening : VURN::Tutorial {
+        using VURN::Tutorial::Tutorial;
+        int CheckAction(Brask::String action, QOR::Component*) override {
+            heard.emplace_back(action.c_str());
+            return 0;
+        }
+        std::vector<std::string> heard;
+    };
+    VURN::Civil* unit = world.GiveUnits(0, "inf", 2, 2);
+    Ptr<Listening> tutorial(new Listening(nullptr, world.session.get()));
+    world.session->SetTutorial(Ptr<VURN::Tutorial>(tutorial.get()));
+    dialog = Open();
+    EnableBidding(*dialog, 1, 9);
+    VURN::UnitSlot* slot = dialog->GetRemainingDisplay()->GetSlotByCivil(unit);
+    ASSERT_NE(slot, nullptr);
+    DragUp(slot, -300); // downwards: let go short of the sacrifice
+    EXPECT_FALSE(dialog->GetSacrificedDisplay()->HasUnits());
+    EXPECT_EQ(tutorial->heard, (std::vector<std::string>{"col-unit-drag-start", "col-unit-returned"}));
+    tutorial->heard.clear();
+    DragUp(dialog->GetRemainingDisplay()->GetSlotByCivil(unit), 400);
+    EXPECT_TRUE(dialog->GetSacrificedDisplay()->HasUnits());
+    EXPECT_EQ(tutorial->heard, (std::vector<std::string>{"col-unit-drag-start", "col-unit-dragged"}));
+    world.session->SetTutorial(nullptr);
 }
 
 TEST_F(BiddingDialog, TheResultsNameTheWinnerAndLightHisEntry) {

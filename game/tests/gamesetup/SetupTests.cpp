@@ -3,6 +3,9 @@
 // name field; settings files under the profile's folder.
 #include "SetupWorld.h"
 
+#include "VURNCustomGameStat.h"
+#include "VURNStatsUploader.h"
+
 #include "BraskConfigLoader.h"
 #include "RecordingAnalytics.h"
 #include "VURNAvatar.h"
@@ -493,6 +496,48 @@ TEST_F(StartGame, OneSeedSeatsThePlayersTheSameWayEveryTime) {
     }
     EXPECT_EQ(4u, seatings[0].size());
     EXPECT_EQ(seatings[0], seatings[1]);
+}
+
+// Each start from the set-up opens a running custom-game record with one
+// entry per seat, and the record of the game started before is cancelled.
+TEST_F(StartGame, EachStartOpensARunningRecordOfItsSeats) {
+    WriteSettings(VURN::MenuGameSetting::PAP_SAVE, {{"Ann", 1, Brask::COLOR_GREEN}, {"Bo", 2, Brask::COLOR_YELLOW}},
+                  VURN::GameSession::GTHotSeat);
+    game->RecreatStatsUploader();
+    struct Case {
+        const char* name;
+        VURN::SettingVisualizationStyle style;
+        std::vector<std::string> players;
+    } const cases[] = {
+        {"pass-and-play", VURN::SVSPassAndPlay, {"user", "user"}},
+        {"against the computer", VURN::SVSCustomGame, {"3", "user"}},
+    };
+    for (size_t run = 0; run < std::size(cases); ++run) {
+        const Case& c = cases[run];
+        SCOPED_TRACE(c.name);
+        if (run > 0)
+            setup = NewSetup();
+        Show(c.style);
+        if (setup->GetTrainingInfoDialog())
+            TapOn(*setup->GetTrainingInfoDialog()->GetYesButton());
+        Start();
+        ASSERT_NE(nullptr, Running());
+        const auto& records = game->GetStatsUploader()->GetCustomGameStats();
+        ASSERT_EQ(run + 1, records.size());
+        const VURN::CustomGameStat& record = *records.back();
+        EXPECT_TRUE(record.IsRunning());
+        std::vector<std::string> players;
+        for (const Brask::String& player : record.GetPlayers())
+            players.emplace_back(player.c_str());
+        std::sort(players.begin(), players.end()); // the seats are shuffled
+        EXPECT_EQ(c.players, players);
+        if (run > 0) {
+            EXPECT_FALSE(records.front()->IsRunning()) << "the game before is cancelled";
+        }
+        Running()->ClearStates();
+        Running()->CleanUp();
+        game->changeGameSession(nullptr, true);
+    }
 }
 
 // The picture chosen for the profile goes with the player into the game:

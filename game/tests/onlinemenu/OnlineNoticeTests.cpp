@@ -115,4 +115,15 @@ TEST_F(FailureNotices, HandledStatesTellTheirOwnNoticeAndChangeTheSceneAsAsked) 
     }
 }
 
+// The notice of a login on another device speaks to the active player in
+// the player's grammatical gender (the profile here is a woman's).
+TEST_F(FailureNotices, AnotherDevicesLoginIsToldInThePlayersGender) {
+    game->GetCommonTexts()->SetText("disconnect_by_oher_client", "[g(He logged in|She logged in|They logged in)]");
+    ConnectionOpened();
+    NewNotices();
+    game->HandleGenericError(Status(Status::FAILED_DISCONNECTED_BY_ANOTHER_CLIENT, ""));
+    ASSERT_EQ(1, NewNotices());
+    EXPECT_EQ("She logged in", Notice());
+}
+
 } // namespace

@@ -9,14 +9,22 @@
 #include "BraskOptions.h"
 #include "BraskResourceManager.h"
 #include "EngineDriveFixture.h"
+#include "QORProfile.h"
+#include "QORProfiles.h"
 #include "QORUIEvents.h"
 #include "RecordingOpener.h"
+#include "VURNActionMenu.h"
+#include "VURNGameConfirmDialog.h"
 #include "VURNMenuScene1.h"
 #include "s3eFile.h"
 
+#include <utime.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 using Brask::Ptr;
 using PauseTest::PauseWorld;
@@ -408,6 +416,61 @@ TEST_F(PauseMenu, OnlineNothingLiesOverAButtonAndAWatchersHeaderHasItsTitle) {
     }
 }
 
+// An online game's menu offers a way back to the newest game saved on this
+// device that is no online game: the single-player autosave, or the active
+// challenge of the game's card set. Only the newest such save counts.
+TEST_F(RomDrive, AnOnlineGameOffersTheNewestOfflineSave) {
+    struct Save {
+        const char* name;
+        long long seconds;
+    };
+    struct Case {
+        const char* name;
+        bool online;
+        const char* activeChallenge; // of the base card set's progress; "" none
+        std::vector<Save> saves;
+        bool single, challenge;
+    } const cases[] = {
+        {"single player newest", true, "zz", {{"autosavesingleplayer.events", 300}, {"zz.events", 200}}, true, false},
+        {"challenge newest", true, "zz", {{"autosavesingleplayer.events", 200}, {"zz.events", 300}}, false, true},
+        {"online autosave newer, skipped", true, "zz",
+         {{"zz.events", 200}, {"autosavemultiplayer.events", 400}}, false, true},
+        {"a challenge that is not the active one", true, "yy", {{"zz.events", 300}}, false, false},
+        {"no challenge progress", true, "", {{"zz.events", 300}}, false, false},
+        {"pass-and-play newest", true, "zz",
+         {{"autosavesingleplayer.events", 200}, {"zz.events", 250}, {"autosavehotseat.events", 300}}, false, false},
+        {"offline game", false, "zz", {{"autosavesingleplayer.events", 300}}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(host("ram/profiles"));
+        const std::filesystem::path saves = host("ram/profiles/ada/saves");
+        std::filesystem::create_directories(saves);
+        for (const Save& save : c.saves) {
+            std::ofstream(saves / save.name) << "x";
+            const utimbuf times{time_t(1'700'000'000 + save.seconds), time_t(1'700'000'000 + save.seconds)};
+            ASSERT_EQ(0, utime((saves / save.name).c_str(), &times));
+        }
+        if (*c.activeChallenge)
+            std::ofstream(saves / "challenges_state.yaml") << "activeChallenge: " << c.activeChallenge << "\n";
+        PauseWorld world([](VURN::SessionConfig& config) { config.cardSet = GameSession::CS_REBALANCED; });
+        Ptr<QOR::Profile> profile(new QOR::Profile());
+        profile->name = "ada";
+        Ptr<QOR::Profiles> profiles(new QOR::Profiles());
+        profiles->AddProfile(profile.get(), true);
+        world.App().SetProfiles(profiles);
+        world.session->SetOnline(c.online);
+        Open(world);
+        PauseScene& pause = world.Pause();
+        EXPECT_EQ(c.single, Offered(pause, pause.GetLastSingleplayerButton()));
+        EXPECT_EQ(c.challenge, Offered(pause, pause.GetLastChallengeGameButton()));
+        for (const SettingsButton* shortcut : {pause.GetLastSingleplayerButton(), pause.GetLastChallengeGameButton()})
+            if (Offered(pause, shortcut)) {
+                EXPECT_GT(shortcut->GetY(), pause.GetLeaveButton()->GetY()) << "under the way to the lobby";
+            }
+    }
+}
+
 TEST_F(RomDrive, DeveloperButtonsToggleEditModeAndTheSavedSwitchOption) {
     PauseWorld world;
     world.App().SetOptions(Ptr<Brask::Options>(new Brask::Options("ram://options")));
@@ -441,6 +504,36 @@ TEST_F(RomDrive, DeveloperButtonsToggleEditModeAndTheSavedSwitchOption) {
     EXPECT_EQ(nullptr, online->GetEditModeButton());
     world.App().RemoveScene(online.get(), false);
     world.session->SetOnline(false);
+}
+
+// Resigning asks its question on the board; while that question is open
+// the reopened menu offers no second resign.
+TEST_F(PauseMenu, ResignIsNotOfferedWhileItsQuestionIsOpenOnTheBoard) {
+    struct Case {
+        const char* name;
+        int type;
+        bool online;
+    } const cases[] = {
+        {"online: the forfeiting decision menu", GameSession::GTMultiPlayer, true},
+        {"pass-and-play: the confirmation window", GameSession::GTHotSeat, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PauseWorld world([&](VURN::SessionConfig& config) { config.gameType = c.type; });
+        world.SetPhase(PauseTest::kPoliticsPhase);
+        world.session->SetOnline(c.online);
+        world.session->SetTurnPlayer(world.players[0].get());
+        PauseScene& pause = world.Pause();
+        Open(world);
+        ASSERT_TRUE(Offered(pause, pause.GetResignButton()));
+        world.Tap(*pause.GetResignButton());
+        ASSERT_FALSE(pause.IsPauseMenuShown());
+        const bool asked = (world.scene->GetDecisionMenu() && world.scene->GetDecisionMenu()->GetParent()) ||
+                           (world.scene->GetForfeitWindow() && world.scene->GetForfeitWindow()->IsShown());
+        ASSERT_TRUE(asked) << "the question is on the board";
+        Open(world);
+        EXPECT_FALSE(Offered(pause, pause.GetResignButton()));
+    }
 }
 
 TEST_F(PauseMenu, OptionsOpenTheSettingsWithoutLanguagesAndResignWaitsForItsMenu) {

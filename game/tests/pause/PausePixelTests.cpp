@@ -4,12 +4,15 @@
 // pause_menu.png, hand_over.png, pause_chapters.png and
 // pause_load_chapter.png for a person to look at.
 #include "GameScenePixels.h"
+#include "QORProfile.h"
+#include "QORProfiles.h"
 #include "QORUIScrollList.h"
 #include "TextLegibility.h"
 #include "VURNKeyTexts.h"
 #include "VURNLoadTutorialDialog.h"
 #include "VURNNextPlayerScene.h"
 #include "VURNPauseScene.h"
+#include "VURNSettingsButton.h"
 
 #include <cstdlib>
 #include <string>
@@ -30,6 +33,18 @@ protected:
             for (unsigned s = 0; s < game->GetScenesCount(); ++s)
                 game->GetScene(s)->update(16);
         }
+    }
+    // A pause scene made for the session as it now is, in place of the
+    // board's, with its menu open and drawn; the frame saved under `file`.
+    Ptr<VURN::PauseScene> OpenMenuAndDraw(const char* file) {
+        game->RemoveScene(scene->GetPauseScene(), false);
+        Ptr<VURN::PauseScene> pause(new VURN::PauseScene());
+        game->AddScene(pause.get());
+        pause->ShowPauseMenu();
+        Settle(60);
+        DrawAll();
+        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/" + file, kWidth, kHeight, true);
+        return pause;
     }
 };
 
@@ -76,13 +91,7 @@ TEST_F(PausePixels, ThePauseMenuDimsTheBoardOfASinglePlayerGame) {
 TEST_F(PausePixels, ThePauseMenusSessionAndVersionLinesRead) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
     session->GetSessionConfig()->gameType = VURN::GameSession::GTSinglePlayer;
-    game->RemoveScene(scene->GetPauseScene(), false);
-    Ptr<VURN::PauseScene> pause(new VURN::PauseScene());
-    game->AddScene(pause.get());
-    pause->ShowPauseMenu();
-    Settle(60);
-    DrawAll();
-    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/pause_menu_lines.png", kWidth, kHeight, true);
+    Ptr<VURN::PauseScene> pause = OpenMenuAndDraw("pause_menu_lines.png");
     ASSERT_NE(pause->GetSessionLabel(), nullptr);
     for (QOR::Component* lines : {(QOR::Component*)pause->GetSessionLabel(), (QOR::Component*)pause->GetVersionInfo()}) {
         for (const std::string& fault : TextLegibility::Faults(*lines, {0, 0, 2048, 1536}))
@@ -91,6 +100,29 @@ TEST_F(PausePixels, ThePauseMenusSessionAndVersionLinesRead) {
     // The session, its version and the client's each on a row of its own,
     // all three inside the label (checked above), so no row covers another.
     EXPECT_EQ(3, pause->GetVersionInfo()->GetTextLabel()->GetLinesCount());
+    game->RemoveScene(pause.get(), false);
+}
+
+// An online game's menu with the way back to the newest offline save, here
+// the active challenge: the shortcut stands under the way to the lobby,
+// inside the band, its caption legible. Saved as pause_last_challenge.png.
+TEST_F(PausePixels, AnOnlineGamesShortcutToTheLastChallengeReads) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    VURNTest::UseEnglishTexts(*game);
+    Ptr<QOR::Profile> profile(new QOR::Profile());
+    profile->name = "ada";
+    Ptr<QOR::Profiles> profiles(new QOR::Profiles());
+    profiles->AddProfile(profile.get(), true);
+    game->SetProfiles(profiles);
+    writeHost("ram/profiles/ada/saves/challenges_state.yaml", "activeChallenge: zz\n");
+    writeHost("ram/profiles/ada/saves/zz.events", "x");
+    session->SetOnline(true);
+    Ptr<VURN::PauseScene> pause = OpenMenuAndDraw("pause_last_challenge.png");
+    VURN::SettingsButton* shortcut = pause->GetLastChallengeGameButton();
+    ASSERT_EQ(pause->GetButtonPanel(), shortcut->GetParent());
+    EXPECT_GT(shortcut->GetY(), pause->GetLeaveButton()->GetY());
+    for (const std::string& fault : TextLegibility::Faults(*shortcut, {0, 0, 2048, 1536}))
+        ADD_FAILURE() << fault;
     game->RemoveScene(pause.get(), false);
 }
 
