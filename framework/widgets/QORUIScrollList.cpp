@@ -371,8 +371,6 @@ void UIScrollList::SetSelected(int index, bool remember) {
         return;
     const int old = selectedIndex;
     selectedIndex = index;
-    // Looked up without adding an empty entry: an entry without a view would
-    // keep the item from getting one when it scrolls into a gap.
     auto held = views.find(index);
     ChangeSelectedViewTo(held != views.end() ? held->second.get() : nullptr, index, old);
 }
