@@ -401,7 +401,8 @@ void ScrollView::TouchMove(const CIwFVec2& position) {
     // and both follow it.
     const bool vHandle = vScroll.dragging && vScroll.track && vScroll.handle;
     const bool hHandle = hScroll.dragging && hScroll.track && hScroll.handle;
-    // A handle as long as its track has no room to move (and no sign to move by).
+    // A handle as long as its track, or longer, has no room to move: dividing
+    // by that room would stop or reverse the drag.
     if (vHandle) {
         const float free = vScroll.track->GetHeight() - vScroll.handle->GetHeight();
         if (free > 0)
