@@ -30,8 +30,10 @@ public:
         std::unique_ptr<TLFX::AnimImage> CreateImage() const override;
     };
 
-    // Null when the library file does not exist; a file that exists but
-    // cannot be read gives a resource without effects.
+    // Null when the library file does not exist, as for the other resources
+    // of missing files: the caller learns of it instead of holding an empty
+    // library filed as if loaded. A file that exists but cannot be read
+    // gives a resource without effects.
     static ResParticleLib* Create(const char* path);
     void Init(const char* path);
 

@@ -16,7 +16,8 @@ namespace Brask {
 
 class ResSpineSkeletonData : public Resource {
 public:
-    // Null when the skeleton file does not exist.
+    // Null when the skeleton file does not exist (as for the other resources
+    // of missing files, so that no empty skeleton is filed as if loaded).
     static ResSpineSkeletonData* Create(const char* name, spine::AttachmentLoader* loader, float scale);
     static ResSpineSkeletonData* Create(const char* name, spine::Atlas* atlas, float scale);
     ~ResSpineSkeletonData() override;

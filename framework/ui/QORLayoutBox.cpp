@@ -43,7 +43,11 @@ void LayoutBox::LayoutAlgorithm(const LayoutAlParamsCrate& p) {
             child->SetSizeByRatio(L.ratio, false);
     }
 
-    // Along the axis; paddings there are fractions of the free length c.
+    // Along the axis; paddings there are fractions of the free length c,
+    // also where expanding children are sized: sized by fractions of the
+    // whole box length but placed by fractions of c, they would leave part
+    // of the free space unfilled whenever the box has margins and the
+    // paddings are relative.
     const float c = M - ms - me;
     auto mainPads = [&](const ComponentLayout& L) {
         return (L.*p.mainStartPadding)().GetValue(c) + (L.*p.mainEndPadding)().GetValue(c);

@@ -397,17 +397,25 @@ void ScrollView::TouchMove(const CIwFVec2& position) {
     const CIwFVec2 movement(position.x - lastTouch.x, position.y - lastTouch.y);
     lastTouch = position;
     const CIwFVec2 range = GetMaxScroll();
-    if (vScroll.dragging && vScroll.track && vScroll.handle) {
+    // Where the two bars' touch areas overlap one finger holds both handles,
+    // and both follow it.
+    const bool vHandle = vScroll.dragging && vScroll.track && vScroll.handle;
+    const bool hHandle = hScroll.dragging && hScroll.track && hScroll.handle;
+    // A handle as long as its track, or longer, has no room to move: dividing
+    // by that room would stop or reverse the drag.
+    if (vHandle) {
         const float free = vScroll.track->GetHeight() - vScroll.handle->GetHeight();
         if (free > 0)
             offset.y += range.y * movement.y / free;
         offset = ClampScroll(offset);
-    } else if (hScroll.dragging && hScroll.track && hScroll.handle) {
+    }
+    if (hHandle) {
         const float free = hScroll.track->GetWidth() - hScroll.handle->GetWidth();
         if (free > 0)
             offset.x += range.x * movement.x / free;
         offset = ClampScroll(offset);
-    } else {
+    }
+    if (!vHandle && !hHandle) {
         // No clamping: the rubber band shows the excess.
         if (range.x != 0)
             offset.x -= movement.x;

@@ -22,7 +22,20 @@ bool Accepts(Brask::GestureAccepter* accepter, Component* component) {
 
 } // namespace
 
-AchievementsScene::AchievementsScene() = default;
+// The achievements list: two columns, rows squeezed at the viewport's edges.
+AchievementsScene::AchievementsScene() {
+    listConfig.edgeEffect = ListView::EdgeSqueeze;
+    listConfig.orientation = 0;
+    listConfig.flags = 8;
+    listConfig.columns = 2;
+    listConfig.minimumBreadth = 100;
+    listConfig.leadingSpace = 0;
+    listConfig.trailingSpace = 0;
+    listConfig.sideMargin = 20;
+    listConfig.rowSpacing = 5;
+    listConfig.columnSpacing = 5;
+    listConfig.preloadMargin = 100;
+}
 
 AchievementsScene::~AchievementsScene() {
     tabLabels.clear();

@@ -18,7 +18,9 @@ constexpr Brask::AnimEaseType kLinear = Brask::AnimEaseType(0);
 constexpr Brask::AnimEaseType kQuadOut = Brask::AnimEaseType(17);
 
 // A thumb's offset along its track: the scroll fraction over the track's
-// free length, kept on the track.
+// free length, kept on the track. Measured by the view's height instead, a
+// bar with margins would run its thumb to the track's end (or past it) while
+// the canvas still had some way to go.
 float ThumbOffset(float fraction, float freeLength) {
     const float limit = std::max(freeLength, 0.0f);
     return std::clamp(fraction * freeLength, 0.0f, limit);

@@ -155,6 +155,18 @@ TEST_F(LayoutBoxes, CrossAlignmentMarginsPaddingsAndCentredPivots) {
     EXPECT_FLOAT_EQ(200 - 20 - 5, wide->GetWidth());
     EXPECT_FLOAT_EQ(15, wide->GetX());
     EXPECT_FLOAT_EQ(100, wide->GetY());
+
+    // An expanding child with relative paddings along a row with margins
+    // fills exactly the free length: its paddings are fractions of the 240
+    // between the margins when it is sized as when it is placed.
+    Ptr<QOR::LayoutHBox> padded = Row(300, 100, {{0, true}});
+    padded->marginLeft = padded->marginRight = LayoutSize(30, false);
+    Ptr<Component> filler = padded->GetChildren()[0];
+    filler->GetLayout()->paddingLeft = filler->GetLayout()->paddingRight = LayoutSize(0.1f, true);
+    padded->DoLayout();
+    EXPECT_FLOAT_EQ(240 - 2 * 24, filler->GetWidth());
+    EXPECT_FLOAT_EQ(30 + 24, filler->GetX());
+    EXPECT_FLOAT_EQ(300 - 30 - 24, filler->GetX() + filler->GetWidth()) << "ends where the right padding begins";
 }
 
 TEST_F(LayoutBoxes, TheBoxSetterReadsMarginsOffsetAndStretchFactors) {

@@ -198,6 +198,30 @@ TEST_F(ScrollViews, BarsTakeTheirSpanFromTheViewportAndThicknessZeroRemovesThem)
     EXPECT_FLOAT_EQ(200, view->GetViewport().width);
 }
 
+TEST_F(ScrollViews, AFingerWhereBothBarsReachDragsBothHandles) {
+    // Both bars at the start side with spans over half the view: each span is
+    // capped at 100, so their touch areas overlap at [100, 120) on both axes.
+    Ptr<View> view = Make(1000, 1000);
+    view->EnableScrollbar(ScrollView::Vertical, ScrollView::SideStart, 10, Brask::String(""), Brask::String(""),
+                          Brask::Insets{0, 0, 110, 0});
+    view->EnableScrollbar(ScrollView::Horizontal, ScrollView::SideStart, 10, Brask::String(""), Brask::String(""),
+                          Brask::Insets{0, 0, 0, 110});
+    const ScrollView::Scroll& v = view->GetScroll(ScrollView::Vertical);
+    const ScrollView::Scroll& h = view->GetScroll(ScrollView::Horizontal);
+    ASSERT_TRUE(v.handle && h.handle);
+    ASSERT_FLOAT_EQ(75, v.track->GetHeight() - v.handle->GetHeight());
+    ASSERT_FLOAT_EQ(75, h.track->GetWidth() - h.handle->GetWidth());
+
+    Touch<Brask::TouchStartGestureEvent>(*view, 110, 110);
+    EXPECT_TRUE(v.dragging);
+    EXPECT_TRUE(h.dragging);
+    Touch<Brask::TouchMoveGestureEvent>(*view, 125, 125);
+    EXPECT_NEAR(v.Range() * 15 / 75, view->GetScrollOffset().y, 1e-2);
+    EXPECT_NEAR(h.Range() * 15 / 75, view->GetScrollOffset().x, 1e-2);
+    Touch<Brask::TouchEndGestureEvent>(*view, 125, 125);
+    EXPECT_FALSE(v.dragging || h.dragging);
+}
+
 TEST_F(ScrollViews, ContentIsClippedToTheViewportLessThePadding) {
     Ptr<View> view = Make(400, 400);
     view->ScrollTo(100, 100, 0, Brask::AnimEaseType(0));

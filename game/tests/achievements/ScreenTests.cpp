@@ -83,6 +83,24 @@ TEST_F(Screen, TheCloseButtonLooksPressedWhileTouched) {
     EXPECT_EQ(VURN::Button::Normal, close->GetState());
 }
 
+// Two achievements to a row, between the screen's side margins and five
+// units apart.
+TEST_F(Screen, TheListShowsTwoAchievementsSideBySide) {
+    VURN::AchievementsScene* screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    QOR::AchievementList* list = screen->GetList();
+    ASSERT_TRUE(list);
+    const auto& views = list->GetDisplayedViews();
+    ASSERT_EQ(2u, views.size());
+    EXPECT_EQ(2, list->GetColumnsInUse());
+    const float breadth = list->GetAvailableCanvasSize().x - 2 * 30;
+    EXPECT_FLOAT_EQ((breadth - 5) / 2, views[0].width);
+    EXPECT_FLOAT_EQ(views[0].width, views[1].width);
+    EXPECT_FLOAT_EQ(views[0].y, views[1].y) << "one row";
+    EXPECT_FLOAT_EQ(30, views[0].x);
+    EXPECT_FLOAT_EQ(30 + views[0].width + 5, views[1].x);
+}
+
 TEST_F(Screen, TabsChangeByTapAndByHorizontalSwipesLongerThanEightyUnits) {
     VURN::AchievementsScene* screen = OpenScreen();
     ASSERT_TRUE(screen);
