@@ -58,7 +58,8 @@ HotKey::HotKey(const Brask::String& name, const Brask::String& category, s3eKey 
 HotKey::HotKey(Brask::ConfigMapping& mapping)
     : name(mapping.GetValueAsString("name", "")), category(mapping.GetValueAsString("category", "")),
       repeat(mapping.GetValueAsBool("repeat", false)), shortcut(mapping.GetValueAsString("shortcut", "")) {
-    const std::vector<Brask::String> parts = shortcut.Explode('+');
+    // Every "+" splits, a trailing one too: "s+" ends on an empty part (key 0).
+    const std::vector<Brask::String> parts = shortcut.Explode(Brask::String("+"));
     for (const Brask::String& part : parts) {
         const int code = GetKeyFromString(part);
         switch (code) {

@@ -53,6 +53,7 @@ public:
     // its taps and is tinted dark brown.
     void Enable(bool enabled);
     void SetTextColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+    void SetTextColor(const CIwColour& colour) { SetTextColor(colour.r, colour.g, colour.b, colour.a); }
     // The look of a main-menu button (light label in the right part); on a
     // display with cut-outs a 450-wide three-patch, moved left as a menu
     // button.

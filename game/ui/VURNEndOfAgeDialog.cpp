@@ -22,6 +22,17 @@ Brask::Ptr<QOR::Area> Picture(const Brask::String& image) {
     return Brask::Ptr<QOR::Area>(new QOR::Area(image.c_str(), QOR::Area::BgImage));
 }
 
+// One segment on both scale channels, whatever else changed.
+void ScaleKeyframe(QOR::Component& part, float seconds, Brask::AnimEaseType in, Brask::AnimEaseType out) {
+    part.AddAnimationKeyframe(QOR::Component::ANIM_SCALEY_HASH, seconds, in, out, false);
+    part.AddAnimationKeyframe(QOR::Component::ANIM_SCALEX_HASH, seconds, in, out, false);
+}
+
+void ColourKeyframe(QOR::Component& part, float seconds) {
+    part.AddAnimationKeyframe(QOR::Component::ANIM_COLOR_HASH, seconds, Brask::ANIM_EASE_LINEAR,
+                              Brask::ANIM_EASE_LINEAR, false);
+}
+
 } // namespace
 
 Brask::String EndOfAgeDialog::PictureLanguage(const Brask::String& language) {
@@ -104,6 +115,7 @@ void EndOfAgeDialog::Show() {
     SetScaleXY(scale, scale);
 
     // The header bursts out past its size while it fades in, then settles.
+    // Each channel keeps its own pace: the fade is quicker than the growth.
     header->SetScaleXY(0.5f, 0);
     header->SetVisible(true);
     header->SetAlpha(0);
@@ -111,9 +123,10 @@ void EndOfAgeDialog::Show() {
     header->BeginAnimation();
     header->SetAlpha(255);
     header->SetScaleXY(1.6f, 1.8f);
-    header->AddAnimationKeyframe(0.4f, Brask::ANIM_EASE_LINEAR, Brask::ANIM_EASE_CUB_INOUT);
+    ScaleKeyframe(*header, 0.4f, Brask::ANIM_EASE_LINEAR, Brask::ANIM_EASE_CUB_INOUT);
+    ColourKeyframe(*header, 0.2f);
     header->SetScaleXY(kHeaderScale, kHeaderScale);
-    header->AddAnimationKeyframe(0.4f, Brask::ANIM_EASE_CUB_INOUT, Brask::ANIM_EASE_CUB_INOUT);
+    ScaleKeyframe(*header, 0.4f, Brask::ANIM_EASE_CUB_INOUT, Brask::ANIM_EASE_CUB_INOUT);
 
     if (logBox) {
         // The log unfolds after 0.8 s, the button pops up after 1.2 s.
@@ -122,21 +135,27 @@ void EndOfAgeDialog::Show() {
         logBox->SetAlpha(0);
         logBox->WarpAnimation();
         logBox->BeginAnimation();
-        logBox->AddAnimationDelay(0.8f);
+        logBox->AddAnimationDelay(QOR::Component::ANIM_SCALEY_HASH, 0.8f);
+        logBox->AddAnimationDelay(QOR::Component::ANIM_COLOR_HASH, 0.8f);
         logBox->SetAlpha(255);
         logBox->SetScaleXY(1, 1);
-        logBox->AddAnimationKeyframe(0.4f, Brask::ANIM_EASE_LINEAR, Brask::ANIM_EASE_CUB_INOUT);
+        logBox->AddAnimationKeyframe(QOR::Component::ANIM_SCALEY_HASH, 0.4f, Brask::ANIM_EASE_LINEAR,
+                                     Brask::ANIM_EASE_CUB_OUT, false);
+        ColourKeyframe(*logBox, 0.2f);
         okButton->SetVisible(true);
         okButton->SetScaleXY(0, 0);
         okButton->SetAlpha(0);
         okButton->WarpAnimation();
         okButton->BeginAnimation();
-        okButton->AddAnimationDelay(1.2f);
+        for (const char* channel :
+             {QOR::Component::ANIM_SCALEY_HASH, QOR::Component::ANIM_SCALEX_HASH, QOR::Component::ANIM_COLOR_HASH})
+            okButton->AddAnimationDelay(channel, 1.2f);
         okButton->SetAlpha(255);
+        ColourKeyframe(*okButton, 0.15f);
         okButton->SetScaleXY(1.1f, 1.1f);
-        okButton->AddAnimationKeyframe(0.3f, Brask::ANIM_EASE_LINEAR, Brask::ANIM_EASE_CUB_INOUT);
+        ScaleKeyframe(*okButton, 0.3f, Brask::ANIM_EASE_LINEAR, Brask::ANIM_EASE_CUB_OUT);
         okButton->SetScaleXY(1, 1);
-        okButton->AddAnimationKeyframe(0.15f, Brask::ANIM_EASE_CUB_INOUT, Brask::ANIM_EASE_CUB_INOUT);
+        ScaleKeyframe(*okButton, 0.15f, Brask::ANIM_EASE_CUB_INOUT, Brask::ANIM_EASE_CUB_INOUT);
         ShowDarkening(5, 0.4f, 0.6f);
     } else {
         ShowDarkening(5, 0.3f, 0.6f);

@@ -266,6 +266,10 @@ TEST_F(Decks, ARowSpacesItsSlotsForTheSampleCard) {
             EXPECT_FLOAT_EQ(c.places[k][0], row->GetSlot(k)->GetX()) << "slot " << k;
             EXPECT_FLOAT_EQ(c.places[k][1], row->GetSlot(k)->GetY()) << "slot " << k;
             EXPECT_EQ(sample.get(), row->GetSlot(k)->GetSlotImage());
+            // Sized to the sample: an unsized slot would draw its image and
+            // its cards at 0 by 0.
+            EXPECT_FLOAT_EQ(100, row->GetSlot(k)->GetWidth());
+            EXPECT_FLOAT_EQ(150, row->GetSlot(k)->GetHeight());
         }
     }
     Ptr<CardRow> bare(new CardRow(3));

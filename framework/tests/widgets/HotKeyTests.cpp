@@ -53,6 +53,12 @@ TEST_F(HotKeys, ShortcutTextGivesKeyAndModifiers) {
         EXPECT_TRUE(key.actionName.isEmpty());
     }
     EXPECT_EQ(Read("lctrl + s").key, 0) << "blanks are not trimmed";
+    // Every "+" splits, so a trailing one leaves an empty, unnamed last part.
+    for (const char* text : {"s+", "lctrl+"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Read(text).key, 0);
+    }
+    EXPECT_TRUE(Read("lctrl+").leftControl);
     const HotKey shift = Read("lshift");
     EXPECT_EQ(shift.key, 5);
     EXPECT_TRUE(shift.leftShift);

@@ -6,6 +6,8 @@
 #include "BraskOptions.h"
 #include "VURNCivilCard.h"
 #include "VURNMilitaryCard.h"
+#include "s3eScreenInsets.h"
+#include "s3eWindow_internal.h"
 
 using DialogTest::DialogWorld;
 
@@ -40,6 +42,44 @@ TEST(DialogBase, LowContentCountsAsSixHundredAndAFixedScaleStaysOne) {
     EXPECT_LT(tall->CalculateScaleByScreenHeight(), 1.0f);
     tall->fixedScale = true;
     EXPECT_FLOAT_EQ(1.0f, tall->CalculateScaleByScreenHeight());
+}
+
+// Safe-area insets are cut to a quarter of the surface before the dialog
+// is placed by them (the board's surface is 2048 by 1536).
+TEST(DialogBase, InsetsBeyondAQuarterOfTheSurfaceAreCutBeforeUse) {
+    DialogWorld world;
+    auto useInsets = [](uint32 left, uint32 top, uint32 right, uint32 bottom) {
+        s3eScreenInsetsCallbackData data{};
+        data.screenInsets = {left, top, right, bottom};
+        s3eScreenInsetsSet_internal(data);
+    };
+    struct Case {
+        uint32 left, top, right, bottom;
+        std::array<unsigned, 4> sanitized;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, {0, 0, 0, 0}},
+        {100, 50, 30, 20, {100, 50, 30, 20}},
+        {512, 384, 512, 384, {512, 384, 512, 384}},
+        {900, 1000, 513, 385, {512, 384, 512, 384}},
+    };
+    for (const Case& c : cases) {
+        useInsets(c.left, c.top, c.right, c.bottom);
+        EXPECT_EQ(c.sanitized, VURN::GetSanitizedInsets()) << c.left << " " << c.top;
+    }
+
+    // An oversized top inset places the dialog as a quarter of the height does.
+    Brask::Ptr<VURN::Dialog> dialog = MakeDialog(*world.scene, 800, 700);
+    useInsets(0, 384, 0, 0);
+    dialog->CenterDialog();
+    const CIwFVec2 quarter(dialog->GetX(), dialog->GetY());
+    useInsets(0, 1400, 0, 0);
+    dialog->CenterDialog();
+    EXPECT_FLOAT_EQ(quarter.x, dialog->GetX());
+    EXPECT_FLOAT_EQ(quarter.y, dialog->GetY());
+    useInsets(0, 0, 0, 0);
+    dialog->CenterDialog();
+    EXPECT_LT(dialog->GetY(), quarter.y) << "without an inset the dialog stands higher, under the info bar";
 }
 
 TEST(DialogBase, ASurfaceWithoutHeightGivesScaleOneAndTheMiddleOfTheBoard) {

@@ -225,6 +225,43 @@ TEST(EndOfAgeDialog, InATutorialOnlyTheAllowedOkClosesIt) {
     world.session->SetTutorial(nullptr);
 }
 
+// Each part fades in on its own clock, quicker than it grows: the header at
+// once, the log after 0.8 s, the OK button after 1.2 s.
+TEST(EndOfAgeDialog, ItsPartsFadeInBeforeTheyHaveGrown) {
+    DialogWorld world;
+    Brask::Ptr<VURN::EndOfAgeDialog> dialog(new VURN::EndOfAgeDialog(2, "Leaders of age A leave play."));
+    world.scene->GetRootArea()->Add(dialog);
+    dialog->Show();
+    struct Row {
+        const char* part;
+        QOR::Component* component;
+        float seconds; // after Show
+        int alpha;
+    };
+    const Row rows[] = {
+        {"header", dialog->GetHeader(), 0.25f, 255},
+        {"log box while it waits", dialog->GetLogBox(), 0.75f, 0},
+        {"log box", dialog->GetLogBox(), 1.05f, 255},
+        {"OK while it waits", dialog->GetOkButton(), 1.15f, 0},
+        {"OK", dialog->GetOkButton(), 1.4f, 255},
+    };
+    float now = 0;
+    auto until = [&](float seconds) {
+        for (; now + 0.0005f < seconds; now += 0.01f)
+            world.Frame(10);
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.part);
+        until(row.seconds);
+        EXPECT_EQ(row.alpha, int(row.component->animValues.color.a));
+    }
+    EXPECT_LT(dialog->GetOkButton()->animValues.Get(QOR::Component::SCALEX), 1.1f) << "still growing at 1.4 s";
+    until(2.5f);
+    EXPECT_FLOAT_EQ(1.4f, dialog->GetHeader()->animValues.Get(QOR::Component::SCALEX));
+    EXPECT_FLOAT_EQ(1.0f, dialog->GetLogBox()->animValues.Get(QOR::Component::SCALEY));
+    EXPECT_FLOAT_EQ(1.0f, dialog->GetOkButton()->animValues.Get(QOR::Component::SCALEY));
+}
+
 TEST(EndOfAgeDialog, TheLanguageOrdersNumeralAndWordAndNamesOnlyPlainPictures) {
     struct Case {
         const char* language;

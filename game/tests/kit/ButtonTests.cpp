@@ -151,6 +151,8 @@ TEST_F(Buttons, MenuVisualPlacesTheLabelByDisplayAndKind) {
         EXPECT_FLOAT_EQ(c.labelWidth, button->GetLabel()->GetWidth()) << c.cutouts << c.menu;
         EXPECT_FLOAT_EQ(c.cutouts && c.menu ? 300 : 400, button->GetX()) << "a menu button moves left by 100";
         EXPECT_EQ(CIwColour(236, 221, 192, 255).r, button->GetLabel()->GetTextColor().r);
+        button->SetTextColor(CIwColour(51, 29, 11, 200));
+        EXPECT_EQ(CIwColour(51, 29, 11, 200), button->GetLabel()->GetTextColor()) << "a colour as one value";
     }
     Brask::Utils::SetScreenCutoutsOverride_internal(-1);
 }
