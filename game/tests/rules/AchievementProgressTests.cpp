@@ -42,6 +42,22 @@ std::vector<std::string> recordedNames(const Transaction& t) {
     return names;
 }
 
+// BROADCASTING developed, with resources enough to build or reach it.
+void libraryOfAgeThreeDeveloped(RulesWorld& world, PlayerImage& im) {
+    world.Develop(0, "BROADCASTING", 0, 0);
+    world.Develop(0, "PETROLEUM", 1, 3);
+    im.RecountResources();
+}
+
+// MONARCHY from the hand, peacefully or by revolution.
+Action governmentChange(bool revolution) {
+    return [revolution](RulesWorld& world, PlayerImage& im, Transaction* t) {
+        Civil* card = world.Civ("MONARCHY");
+        VURNTest::PutInHand(im, card);
+        im.TechPlayingTransactionPI(t, card, revolution, nullptr, -1, false, true);
+    };
+}
+
 } // namespace
 
 TEST(AchievementProgress, OnlyThisDevicesPlayerAdvancesByItsActions) {
@@ -57,27 +73,11 @@ TEST(AchievementProgress, OnlyThisDevicesPlayerAdvancesByItsActions) {
          },
          {"n_people", "n_actions"},
          {}},
-        {"a peaceful change of government",
-         [](RulesWorld& world, PlayerImage& im, Transaction* t) {
-             Civil* card = world.Civ("MONARCHY");
-             VURNTest::PutInHand(im, card);
-             im.TechPlayingTransactionPI(t, card, false, nullptr, -1, false, true);
-         },
-         {"n_techs"},
-         {"first_government_peaceful"}},
-        {"a revolution",
-         [](RulesWorld& world, PlayerImage& im, Transaction* t) {
-             Civil* card = world.Civ("MONARCHY");
-             VURNTest::PutInHand(im, card);
-             im.TechPlayingTransactionPI(t, card, true, nullptr, -1, false, true);
-         },
-         {"n_techs"},
-         {"first_government_revolution"}},
+        {"a peaceful change of government", governmentChange(false), {"n_techs"}, {"first_government_peaceful"}},
+        {"a revolution", governmentChange(true), {"n_techs"}, {"first_government_revolution"}},
         {"an age III library built with URBAN_GROWTH",
          [](RulesWorld& world, PlayerImage& im, Transaction* t) {
-             world.Develop(0, "BROADCASTING", 0, 0);
-             world.Develop(0, "PETROLEUM", 1, 3);
-             im.RecountResources();
+             libraryOfAgeThreeDeveloped(world, im);
              Civil* action = VURNTest::ActionCard(world, Civil::AT_URBAN_GROWTH, 3);
              im.BuildingTransactionPI(t, world.Civ("BROADCASTING"), action, VURNTest::PutInHand(im, action), false,
                                       true, false);
@@ -86,9 +86,7 @@ TEST(AchievementProgress, OnlyThisDevicesPlayerAdvancesByItsActions) {
          {"first_age_3_urban"}},
         {"a library upgraded to age III",
          [](RulesWorld& world, PlayerImage& im, Transaction* t) {
-             world.Develop(0, "BROADCASTING", 0, 0);
-             world.Develop(0, "PETROLEUM", 1, 3);
-             im.RecountResources();
+             libraryOfAgeThreeDeveloped(world, im);
              im.UpgradingTransactionPI(t, world.Civ("PRINTING_PRESS"), world.Civ("BROADCASTING"), nullptr, -1, false,
                                        true, false);
          },
