@@ -82,6 +82,10 @@ void PlayerImage::copyActions(std::vector<Brask::Ptr<UnresolvedAction>>& target,
 void PlayerImage::CopyFromPlayerImage(const PlayerImage& source) {
     if (&source == this)
         return;
+    // An image the pool hands out again starts these fresh as a new copy
+    // does: values left from an earlier search (a kidnapped card, a queue
+    // index) would make a search depend on what the pool held before, and a
+    // reloaded game would then play on differently.
     ResetOwnValues();
     civilHand = source.civilHand;
     militaryHand = source.militaryHand;

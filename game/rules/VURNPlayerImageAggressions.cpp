@@ -224,7 +224,8 @@ Transaction* PlayerImage::ColonyInstantEffectsTransactionPI(Transaction* transac
                 transaction->LogZorrickMsg(
                     GameText("log-draw-n-cards-zorrick", Who(), cards, ageName, territory->GetMsgName()));
             }
-            stat(cards, cards);
+            if (log)
+                stat(cards, std::min(cards, session ? session->CountMilitaryCardsToDraw() : 0));
             transaction->AddDrawMilitaryCards(cards);
         }
     }

@@ -6,6 +6,7 @@
 #include "VURNRulesBuilders.h"
 #include "VURNRulesContext.h"
 #include "VURNRulesLog.h"
+#include "VURNRulesRecord.h"
 #include "VURNRulesText.h"
 #include "VURNTransaction.h"
 
@@ -79,7 +80,7 @@ void logUpgrading(const PlayerImage& image, Transaction* transaction, Civil* sou
         AddStat(transaction, "PC_TR_R");
     AddStat(transaction, "A_UPG", source, target, actionCard, price);
     if (target->IsUrbanBuilding() && target->GetAge() == 3)
-        Rules::AchieveAtOnce("first_age_3_urban");
+        Rules::AchieveNow("first_age_3_urban", image.GetPlayer(), true);
     auto tulmerLines = [&] {
         PlayerImage::ActionLogDetail(transaction,
                                      GameText("log-ad-upgrade-tulmer", image.Who(), Rules::LeaderName(image)));
@@ -185,7 +186,7 @@ Transaction* PlayerImage::BuildingTransactionPI(Transaction* transaction, Civil*
         AddStat(transaction, "A_BLD", card, actionCard, price);
         if (card->IsUrbanBuilding()) {
             if (card->GetAge() == 3)
-                Rules::AchieveAtOnce("first_age_3_urban");
+                Rules::AchieveNow("first_age_3_urban", GetPlayer(), true);
             if (HasAWonder("ACROPOLIS") && GetPeopleInTech(card->GetTechType()) == GetUrbanBuildingsLimit() - 1)
                 AddStat(transaction, "ACR_LIM", card, (int)card->GetTechType(), GetUrbanBuildingsLimit());
         }

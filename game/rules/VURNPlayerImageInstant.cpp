@@ -7,6 +7,7 @@
 #include "VURNRulesBuilders.h"
 #include "VURNRulesContext.h"
 #include "VURNRulesLog.h"
+#include "VURNRulesRecord.h"
 #include "VURNRulesText.h"
 #include "VURNTransaction.h"
 
@@ -126,8 +127,8 @@ Transaction* PlayerImage::InstantActionCardTransactionPI(Transaction* transactio
 
     // Off the log this adds only the play of the card and the kidnapping bonus.
     AddActionCardPlaying(transaction, card, handIndex, log, variant);
-    if (log && Rules::AchievementsKept())
-        transaction->AddAchievement("n_actions", "", 1);
+    if (log)
+        Rules::AddAchievementIfRegistered(transaction, GetPlayer(), "n_actions", 1);
     return transaction;
 }
 

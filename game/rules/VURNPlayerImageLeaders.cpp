@@ -27,6 +27,8 @@ void pruvelLeaves(PlayerImage& image, Transaction* t, Civil* leader, bool big, b
         PlayerImage::ActionLogDetail(t, line);
     else
         t->LogMsgIndented(line);
+    // Through the transaction rather than straight into the log, so an
+    // undone election or removal takes the item back with its culture.
     if (log)
         Rules::AddStat(t, "PRUVEL_CULT", culture);
 }

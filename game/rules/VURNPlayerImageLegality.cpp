@@ -178,8 +178,12 @@ bool PlayerImage::CanPlayAction(Civil* action, int handIndex, bool ignoreCost) {
         freeAction = true;
     }
 
-    // The card's bonus counts as resources while the tests run.
-    ScopedValue<int32_t> bonus(resources, resources + GetActionCardEffect(action));
+    // For the building and upgrading cards the card's bonus counts as
+    // resources while the tests run; the others are tested as they stand (a
+    // wonder stage's price already takes the card's discount off).
+    const bool bonusAsResources =
+        type == AT_PROD_DISCOUNT || type == AT_BUILD_DISCOUNT || type == AT_UPGRADE_DISCOUNT || type == AT_URBAN_GROWTH;
+    ScopedValue<int32_t> bonus(resources, resources + (bonusAsResources ? GetActionCardEffect(action) : 0));
     auto urbanSlot = [&](auto test) {
         return anyDevelopedSlot(*this, TT_LAB, TT_ARENA,
                                 [&](Civil* card) { return withUskavelFor(*this, card, test); });

@@ -130,6 +130,8 @@ Transaction* PlayerImage::PlayEventTransactionPI(Transaction* transaction, Milit
     const bool brisande = Rules::Is(leader, "BRISANDE") && Rules::CurrentAge() <= 3;
     if (brisande) {
         transaction->AddDrawMilitaryCards(2);
+        // With the other items of the transaction: it cannot be undone, so
+        // the item stays as surely as one written at once would.
         if (log)
             Rules::AddStat(transaction, "BRI_MC", card, 2);
     }

@@ -10,6 +10,7 @@
 #include "VURNPlayerImage.h"
 #include "VURNRulesContext.h"
 #include "VURNRulesLog.h"
+#include "VURNRulesRecord.h"
 #include "VURNRulesText.h"
 #include "VURNTransaction.h"
 
@@ -284,9 +285,7 @@ Transaction* PlayerImage::PopulationIncreasingTransactionPI(Transaction* transac
     if (useTradeRoutes)
         AddStat(transaction, "PC_TR_F");
     AddStat(transaction, "A_POP", actionCard, price, gained, (int)yellowBank);
-    const bool achievements = Rules::AchievementsKept();
-    if (achievements)
-        transaction->AddAchievement("n_people", "", 1);
+    Rules::AddAchievementIfRegistered(transaction, GetPlayer(), "n_people", 1);
     if (actionCard) {
         ActionLogMain(transaction, payment, GameText("log-a-action", Who(), actionCard->GetMsgName()));
         bigIndented(transaction, GameText("log-ada-frugality", Who(), bonus, LogFoodPaying(price, useTradeRoutes)));
@@ -305,8 +304,7 @@ Transaction* PlayerImage::PopulationIncreasingTransactionPI(Transaction* transac
     }
     if (actionCard) {
         AddActionCardPlaying(transaction, actionCard, index, true, -1);
-        if (achievements)
-            transaction->AddAchievement("n_actions", "", 1);
+        Rules::AddAchievementIfRegistered(transaction, GetPlayer(), "n_actions", 1);
     }
     CheckRovenaGalindeRaisingBonus(transaction, true);
     return transaction;

@@ -11,6 +11,7 @@
 #include "VURNRulesBuilders.h"
 #include "VURNRulesContext.h"
 #include "VURNRulesLog.h"
+#include "VURNRulesRecord.h"
 #include "VURNRulesText.h"
 #include "VURNTransaction.h"
 
@@ -75,12 +76,13 @@ void recordDevelopment(const PlayerImage& image, Transaction* transaction, const
         const bool before = seat && seat->HasFeat(card->GetIdentifier().c_str());
         transaction->AddFeat(before ? "doubleGov" : card->GetIdentifier().c_str());
     }
-    if (Rules::AchievementsKept())
-        transaction->AddAchievement("n_techs", "", 1);
+    // Progress only for this device's own player: an opponent's development
+    // is not this player's achievement.
+    Rules::AddAchievementIfRegistered(transaction, image.GetPlayer(), "n_techs", 1);
     if (d.revolution)
-        Rules::AchieveAtOnce("first_government_revolution");
+        Rules::AchieveNow("first_government_revolution", image.GetPlayer(), true);
     else if (card->IsGovernment())
-        Rules::AchieveAtOnce("first_government_peaceful");
+        Rules::AchieveNow("first_government_peaceful", image.GetPlayer(), true);
 }
 
 // The lines that tell why the science price was lower.

@@ -238,9 +238,16 @@ int PlayerImage::GetWarStrengthRatingAttacker(const Player* defender) const {
     return strengthRating + (HasOpenBordersAgainst(defender) ? 2 : 0);
 }
 
-// The defender's own "TANNERLY" adds its 5; an attacker's does not help his defender.
-int PlayerImage::GetWarStrengthRatingDefender(const Player*) const {
-    return strengthRating + (HasALeader("TANNERLY") ? 5 : 0);
+// "TANNERLY" in play at any seat but the attacker's, the defender's own
+// included, adds 5 once; an attacker's does not help his defender.
+int PlayerImage::GetWarStrengthRatingDefender(const Player* attacker) const {
+    bool tannerly = HasALeader("TANNERLY");
+    if (GameSession* session = GetVURNGameSession())
+        for (Player* seat : session->GetAllPlayers())
+            if (seat && seat != attacker && seat != GetPlayer() && seat->GetPlayerImage() &&
+                seat->GetPlayerImage()->HasALeader("TANNERLY"))
+                tannerly = true;
+    return strengthRating + (tannerly ? 5 : 0);
 }
 
 int PlayerImage::CalculateWarGainsOrLosses(const Military* war, int attackerRating, int defenderRating) {

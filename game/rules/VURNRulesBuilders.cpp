@@ -3,6 +3,7 @@
 #include "VURNPlayerImage.h"
 #include "VURNRulesContext.h"
 #include "VURNRulesLog.h"
+#include "VURNRulesRecord.h"
 #include "VURNRulesText.h"
 #include "VURNTransaction.h"
 
@@ -36,8 +37,8 @@ void PlayActionCardOfAction(PlayerImage& image, Transaction* transaction, Civil*
     if (!actionCard)
         return;
     image.AddActionCardPlaying(transaction, actionCard, index, log, -1);
-    if (log && AchievementsKept())
-        transaction->AddAchievement("n_actions", "", 1);
+    if (log)
+        AddAchievementIfRegistered(transaction, image.GetPlayer(), "n_actions", 1);
 }
 
 } // namespace VURN::Rules

@@ -11,8 +11,6 @@ Brask::Ptr<QOR::Achievements> GameAchievements() {
     return game ? game->GetAchievements() : Brask::Ptr<QOR::Achievements>();
 }
 
-bool AchievementsKept() { return GameAchievements() != nullptr; }
-
 void AchieveAtOnce(const char* name) {
     Brask::Ptr<QOR::Achievements> all = GameAchievements();
     if (QOR::Achievement* achievement = all ? all->GetAchievement(name) : nullptr)

@@ -19,8 +19,6 @@ template <typename... Args> void AddStat(Transaction* transaction, const char* c
         transaction->AddGameStat(session->GetStats()->Get(code, args...));
 }
 
-// The running game keeps achievements; without them nothing is recorded.
-bool AchievementsKept();
 // The running game's achievements; null when it keeps none.
 Brask::Ptr<QOR::Achievements> GameAchievements();
 

@@ -270,6 +270,10 @@ public:
     // for another age. The decks are dealt by the turn flow.
     Deck* GetMilitaryDeck(int age) const;
     Brask::Ptr<Deck> GetMilitaryDeckPtr(int age) const;
+    // The military cards a draw can still reach: the board's current deck
+    // and the current age's discard pile, which is shuffled in when the deck
+    // runs out; 0 without a board.
+    int CountMilitaryCardsToDraw() const;
     // The board hands its decks over, so both read the same cards.
     void SetMilitaryDeck(int age, Brask::Ptr<Deck> deck) {
         if (age >= 0 && age < (int)militaryDecks.size())

@@ -423,6 +423,8 @@ TEST(Building, AnAgeThreeUrbanBuildingAdvancesItsAchievementOnlyWithTheLog) {
         Ptr<QOR::Achievement> first(new QOR::Achievement("first_age_3_urban", 1));
         achievements->AddAchievement(first);
         world.game->AddDataProvider(achievements.get());
+        // Progress is this device's player's own.
+        world.session->SetThisPlayer(world.Seat(0));
         PlayerImage& im = world.Image(0);
         world.Develop(0, "BROADCASTING", 0, 0);
         world.Develop(0, "PETROLEUM", 1, 3);

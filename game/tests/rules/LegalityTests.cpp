@@ -70,6 +70,30 @@ TEST(Legality, ActionCardsNeedAnAvailableHandEntry) {
     EXPECT_FALSE(im.CanPlayAction(world.Civ("FRUGALITY"), 7, false));
 }
 
+// ENGINEERING_GENIUS takes its discount off the stage's price once: a player
+// one resource short of the discounted price cannot play it.
+TEST(Legality, EngineeringGeniusCountsItsDiscountOnce) {
+    struct Case {
+        int resources;
+        bool playable;
+    };
+    // The first stage of PYRAMIDS costs 3, the card takes 2 off.
+    for (const Case& c : {Case{0, false}, Case{1, true}}) {
+        SCOPED_TRACE(c.resources);
+        VURNTest::RulesWorld world;
+        PlayerImage& im = world.Image(0);
+        im.wonderUnderConstruction = world.Civ("PYRAMIDS");
+        im.civilActions = 2;
+        world.Develop(0, "BRONZE", 1, c.resources);
+        im.RecountResources();
+        ASSERT_EQ(im.resources, c.resources);
+        putInHand(world, 0, "ENGINEERING_GENIUS");
+        const std::string before = VURNTest::Describe(im);
+        EXPECT_EQ(im.CanPlayAction(world.Civ("ENGINEERING_GENIUS"), -1, false), c.playable);
+        EXPECT_EQ(VURNTest::Describe(im), before);
+    }
+}
+
 TEST(Legality, BuildingUpgradingAndDestroying) {
     VURNTest::RulesWorld world;
     PlayerImage& im = world.Image(0);

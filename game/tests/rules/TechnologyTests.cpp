@@ -333,6 +333,8 @@ TEST(Technology, GovernmentsAdvanceTheirAchievementsOnlyWithTheLog) {
         achievements->AddAchievement(peaceful);
         achievements->AddAchievement(revolt);
         world.game->AddDataProvider(achievements.get());
+        // Progress is this device's player's own.
+        world.session->SetThisPlayer(world.Seat(0));
         PlayerImage& im = world.Image(0);
         Civil* monarchy = world.Civ("MONARCHY");
         VURNTest::PutInHand(im, monarchy);

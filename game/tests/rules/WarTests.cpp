@@ -3,6 +3,8 @@
 // resolution of a declared war.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "LogParity.h"
 #include "RulesTestChecks.h"
 
@@ -48,6 +50,29 @@ TEST(War, RatingsCountOpenBordersForTheAttackerAndTannerlyForItsOwnDefender) {
     EXPECT_EQ(defender.GetWarStrengthRatingDefender(world.Seat(0)), 4);
     defender.PlayLeader(world.Civ("TANNERLY"));
     EXPECT_EQ(defender.GetWarStrengthRatingDefender(world.Seat(0)), 9);
+}
+
+TEST(War, TannerlyAtAnySeatButTheAttackersStrengthensTheDefenderOnce) {
+    struct Case {
+        const char* name;
+        std::vector<int> holders; // seats with the leader; 0 attacks 1, 2 looks on
+        int defence;
+    };
+    const Case cases[] = {
+        {"nobody", {}, 4},
+        {"the attacker", {0}, 4},
+        {"the defender", {1}, 9},
+        {"a third player", {2}, 9},
+        {"the defender and a third player", {1, 2}, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RulesWorld world(300, nullptr, 3);
+        world.Image(1).strengthRating = 4;
+        for (int seat : c.holders)
+            world.Image(seat).PlayLeader(world.Civ("TANNERLY"));
+        EXPECT_EQ(world.Image(1).GetWarStrengthRatingDefender(world.Seat(0)), c.defence);
+    }
 }
 
 TEST(War, OverTechnologyStealsChosenTechnologiesThenScience) {

@@ -9,9 +9,11 @@
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
 #include "VURNPlayerArea.h"
+#include "VURNRulesTestTransactions.h"
 #include "VURNTacticToken.h"
 
 #include <algorithm>
+#include <string>
 
 namespace SeatMilitaryTest {
 namespace {
@@ -204,6 +206,30 @@ TEST(SeatMilitaryColonies, TakingAColonyOffTheBoardHandsItOver) {
     Ptr<VURN::MilitaryCard> stranger = w.MilCard("WEALTHY_TERRITORY_1");
     EXPECT_EQ(w.A().TakeMilitaryCardFromBoard(stranger), nullptr);
     EXPECT_EQ(stranger.get() != nullptr, true) << "a card that is no colony of the seat stays with its holder";
+}
+
+// A colony that draws military cards records how many of them the current
+// deck and the age's discard pile, shuffled in when the deck runs out, can give.
+TEST(SeatMilitaryColonies, ACardDrawingColonyRecordsTheCardsItCanReach) {
+    struct Case {
+        int inDeck;
+        int inPile;
+        int reached;
+    };
+    for (const Case& c : {Case{3, 0, 2}, Case{1, 0, 1}, Case{0, 1, 1}, Case{1, 1, 2}, Case{0, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.inDeck) + " in the deck, " + std::to_string(c.inPile) + " on the pile");
+        SeatMilitaryWorld w;
+        w.session->GetSessionConfig()->agesToPlay = 3;
+        w.SetAge(2);
+        w.Stack(w.scene->GetActMilitaryDeck(), Ids((size_t)c.inDeck, "RAID_2"));
+        w.Stack(w.scene->GetMilitaryDiscard(2), Ids((size_t)c.inPile, "SPY"));
+        VURN::Military* colony = w.Mil("STRATEGIC_TERRITORY_2");
+        ASSERT_EQ(colony->GetInstantMilitaryCards(), 2);
+        Ptr<VURN::Transaction> t(new VURN::Transaction());
+        w.A().GetPlayerImage()->ColonyInstantEffectsTransactionPI(t.get(), colony, 0, true);
+        EXPECT_TRUE(VURNTest::HasStat(*t, "COL_GAIN", " 2 " + std::to_string(c.reached)))
+            << ::testing::PrintToString(VURNTest::StatsOf(*t));
+    }
 }
 
 TEST(SeatMilitaryTactics, ExclusiveTacticGoesIntoPlayAndBackToItsPlace) {
