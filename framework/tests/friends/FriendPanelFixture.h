@@ -154,6 +154,12 @@ protected:
         settings->tournamentsButton = tournaments;
         settings->buttonImage = buttonImage;
         settings->circleImage = circleImage;
+        if (rowPictures) {
+            settings->shadowImage = "friendlist/shadow.png";
+            settings->rowOnlineImage = "friendlist/friend_on.png";
+            settings->rowOfflineImage = "friendlist/friend_off.png";
+            settings->rowSelectedImage = "friendlist/friend_selected.png";
+        }
         kept = settings;
         return settings.get();
     }
@@ -305,6 +311,7 @@ protected:
     bool realChatWindow = false; // Open makes the panel with the framework's chat window
     Ptr<QOR::StringManager> strings;
     Brask::String buttonImage, circleImage; // the game's pictures, none by default
+    bool rowPictures = false; // the game's shadow and row pictures
     int profilesMade = 0;
     Ptr<QOR::Profiles> store;
     Ptr<QOR::UsersData> users;
