@@ -159,6 +159,9 @@ protected:
             settings->rowOnlineImage = "friendlist/friend_on.png";
             settings->rowOfflineImage = "friendlist/friend_off.png";
             settings->rowSelectedImage = "friendlist/friend_selected.png";
+            settings->listImage = "friendlist/friends_list_bg.png";
+            settings->chatWindowImage = "common/frames/fancy_window_right.png";
+            settings->inputImage = "common/frames/input_3patch.png";
         }
         kept = settings;
         return settings.get();
@@ -311,7 +314,7 @@ protected:
     bool realChatWindow = false; // Open makes the panel with the framework's chat window
     Ptr<QOR::StringManager> strings;
     Brask::String buttonImage, circleImage; // the game's pictures, none by default
-    bool rowPictures = false; // the game's shadow and row pictures
+    bool rowPictures = false; // the game's shadow, row, list, chat window and input pictures
     int profilesMade = 0;
     Ptr<QOR::Profiles> store;
     Ptr<QOR::UsersData> users;

@@ -42,6 +42,7 @@ TEST_F(FriendPanel, ItsPicturesOutliveTheReleaseOfTheSceneThatMadeIt) {
     buttonImage = "common/frames/normal_but.png";
     circleImage = "friendlist/redcircle.png";
     rowPictures = true;
+    realChatWindow = true;
     Open(true);
     Relations({kEve}, {kGus, {25, "Ola", Online::OFFLINE, 1, kNow - kHour}});
     ASSERT_TRUE(Row(3));
@@ -53,9 +54,11 @@ TEST_F(FriendPanel, ItsPicturesOutliveTheReleaseOfTheSceneThatMadeIt) {
         const std::vector<unsigned>& keys = resources->GetGroupKeys(group);
         return std::find(keys.begin(), keys.end(), Brask::ResourceManager::Hash(name)) != keys.end();
     };
-    const char* pictures[] = {"friendlist/redcircle.png",  "common/frames/normal_but.png",
-                              "friendlist/shadow.png",     "friendlist/friend_on.png",
-                              "friendlist/friend_off.png", "friendlist/friend_selected.png"};
+    const char* pictures[] = {"friendlist/redcircle.png",        "common/frames/normal_but.png",
+                              "friendlist/shadow.png",           "friendlist/friend_on.png",
+                              "friendlist/friend_off.png",       "friendlist/friend_selected.png",
+                              "friendlist/friends_list_bg.png",  "common/frames/fancy_window_right.png",
+                              "common/frames/input_3patch.png"};
     for (const char* name : pictures) {
         EXPECT_TRUE(filedUnder(Brask::RG_PERMANENT, name)) << name;
         EXPECT_FALSE(filedUnder(Brask::RG_DEFAULT, name)) << name << " would go with the scene";
