@@ -43,6 +43,7 @@ TEST_F(FriendPanel, ItsPicturesOutliveTheReleaseOfTheSceneThatMadeIt) {
     circleImage = "friendlist/redcircle.png";
     rowPictures = true;
     realChatWindow = true;
+    tabImage = "friendlist/left_tab_selected.png";
     Open(true);
     Relations({kEve}, {kGus, {25, "Ola", Online::OFFLINE, 1, kNow - kHour}});
     ASSERT_TRUE(Row(3));
@@ -58,7 +59,7 @@ TEST_F(FriendPanel, ItsPicturesOutliveTheReleaseOfTheSceneThatMadeIt) {
                               "friendlist/shadow.png",           "friendlist/friend_on.png",
                               "friendlist/friend_off.png",       "friendlist/friend_selected.png",
                               "friendlist/friends_list_bg.png",  "common/frames/fancy_window_right.png",
-                              "common/frames/input_3patch.png"};
+                              "common/frames/input_3patch.png",  "friendlist/left_tab_selected.png"};
     for (const char* name : pictures) {
         EXPECT_TRUE(filedUnder(Brask::RG_PERMANENT, name)) << name;
         EXPECT_FALSE(filedUnder(Brask::RG_DEFAULT, name)) << name << " would go with the scene";
