@@ -335,6 +335,8 @@ void FriendItemUI::SetDragReturned() {
 void FriendItemUI::SetDraggedOutIcon() {
     if (draggedOutIcon)
         return;
+    // Also made outside a fill, when the panel marks the row.
+    const SocialPermanentGroup permanent;
     draggedOutIcon = Area::CreateImage(kDraggedOutImage);
     draggedOutIcon->SetSize(45, 45);
     background->Add(Brask::Ptr<Component>(draggedOutIcon.get()), background->GetWidth() - 65, 10);

@@ -49,6 +49,7 @@ TEST_F(FriendPanel, ItsPicturesOutliveTheReleaseOfTheSceneThatMadeIt) {
     ASSERT_TRUE(Row(3));
     panel->GetFriendsAdapter()->SetSelectedIndex(2);
     Update(0);
+    Row(2)->SetDraggedOut(); // the panel marks a friend dragged out
     EXPECT_EQ(resources->GetCurrentGroup(), Brask::RG_DEFAULT) << "the scene's group is current again";
 
     auto filedUnder = [&](unsigned char group, const char* name) {
@@ -59,7 +60,8 @@ TEST_F(FriendPanel, ItsPicturesOutliveTheReleaseOfTheSceneThatMadeIt) {
                               "friendlist/shadow.png",           "friendlist/friend_on.png",
                               "friendlist/friend_off.png",       "friendlist/friend_selected.png",
                               "friendlist/friends_list_bg.png",  "common/frames/fancy_window_right.png",
-                              "common/frames/input_3patch.png",  "friendlist/left_tab_selected.png"};
+                              "common/frames/input_3patch.png",  "friendlist/left_tab_selected.png",
+                              "lobby/friendly_lobby/check_ingame.png"};
     for (const char* name : pictures) {
         EXPECT_TRUE(filedUnder(Brask::RG_PERMANENT, name)) << name;
         EXPECT_FALSE(filedUnder(Brask::RG_DEFAULT, name)) << name << " would go with the scene";
