@@ -69,6 +69,8 @@ void AchievementBrief::LoadFromConfig(Brask::Ptr<Brask::ConfigMapping> config) {
     achievedAt = mapping.GetValueAsLLInt("achievedAt", achievedAt);
 }
 
+// Failures are reported, not swallowed: a damaged stream read as success
+// would leave the caller holding a brief it never received.
 Brask::SerializationResult AchievementBrief::Serialize(Brask::Serializer& serializer) {
     Brask::String text;
     if (serializer.writing) {

@@ -8,6 +8,7 @@
 #include "QOREventSession.h"
 #include "QORFriendAdapter.h"
 #include "QORFriendList.h"
+#include "QORSocialResourceGroup.h"
 
 #include <cmath>
 
@@ -49,6 +50,7 @@ void StyleRowText(UITextArea& area, const Brask::String& font, float height) {
 
 FriendItemUI::FriendItemUI(FriendList* panel, float width)
     : panel(panel), settings(panel ? panel->GetSettings() : nullptr), width(width) {
+    const SocialPermanentGroup permanent;
     SetComponentId(COMPONENT_ID);
     background = new Area(Area::BgColor);
     highlight = new Area(Area::BgColor);
@@ -105,6 +107,7 @@ void FriendItemUI::Blink() const {
 void FriendItemUI::Refresh(FriendItemData* shown, bool selected, bool force, int unread) {
     if (dragCandidate)
         return;
+    const SocialPermanentGroup permanent;
     const bool changed = force || shown != item;
     item = shown;
     const Relation* relation = item ? item->relation.get() : nullptr;
@@ -332,6 +335,8 @@ void FriendItemUI::SetDragReturned() {
 void FriendItemUI::SetDraggedOutIcon() {
     if (draggedOutIcon)
         return;
+    // Also made outside a fill, when the panel marks the row.
+    const SocialPermanentGroup permanent;
     draggedOutIcon = Area::CreateImage(kDraggedOutImage);
     draggedOutIcon->SetSize(45, 45);
     background->Add(Brask::Ptr<Component>(draggedOutIcon.get()), background->GetWidth() - 65, 10);

@@ -4,7 +4,6 @@
 #include "BraskGameIds.h"
 #include "BraskHttpManager.h"
 #include "BraskNetClientEvents.h"
-#include "BraskResourceGroupScope.h"
 #include "QORAvatar.h"
 #include "QORChatCommunicationData.h"
 #include "QORChatMessages.h"
@@ -12,6 +11,7 @@
 #include "QORFriendItemUI.h"
 #include "QORGame.h"
 #include "QORLobbyData.h"
+#include "QORSocialResourceGroup.h"
 #include "QORUIManager.h"
 #include "QORUserFindAutocomplete.h"
 #include "QORUserRelations.h"
@@ -22,13 +22,6 @@ namespace QOR {
 const char* const FriendList::DEFAULT_TOURNAMENTS_PAGE = "https://www.vurn-game.net/tournaments";
 
 namespace {
-
-// Images the panel makes are filed under the default group, which no scene
-// releases, and the caller's group is restored after.
-class DefaultResourceGroup : public Brask::ResourceGroupScope {
-public:
-    DefaultResourceGroup() : ResourceGroupScope(Brask::RG_DEFAULT) {}
-};
 
 template <typename T> T* ProviderOf(const char* name) {
     Brask::BaseGame* game = Brask::GetGame();
@@ -93,7 +86,7 @@ Brask::String FriendList::GetLoginMaxLength(const Brask::String& login, int max,
 
 FriendList::FriendList(FriendListSettings* given, bool dragOutEnabled)
     : settings(given ? given : new FriendListSettings()), dragOutEnabled(dragOutEnabled) {
-    DefaultResourceGroup group;
+    const SocialPermanentGroup permanent;
     tournamentsPageAddress = DEFAULT_TOURNAMENTS_PAGE;
     chatWindowAllowed = settings->chatWindowEnabled;
     listWidth = settings->listWidth;
@@ -204,7 +197,7 @@ void FriendList::InitComponents() {
     if (initialised)
         return;
     initialised = true;
-    DefaultResourceGroup group;
+    const SocialPermanentGroup permanent;
     chatWindow = CreateChatWindow();
     if (chatWindow) {
         AddAsFirst(Brask::Ptr<Component>(chatWindow.get()));

@@ -12,6 +12,7 @@
 #include "QORFriendItemUI.h"
 #include "QORGame.h"
 #include "QORImGuiConsoleWidget.h"
+#include "QORSocialResourceGroup.h"
 #include "QORUINotifNumberEvent.h"
 #include "QORUserFindAutocomplete.h"
 #include "QORUserRelations.h"
@@ -343,6 +344,9 @@ void FriendList::SenIngameMsgsAsSeen() {
 void FriendList::CreateFriendChatTabs() {
     if (friendsTab)
         return;
+    // The first layout makes the tabs, outside the panel's own building:
+    // their pictures too must outlive the scene that was current.
+    const SocialPermanentGroup permanent;
     friendsTab = GenerateMyFriendsTab();
     gameChatTab = GenerateInGameChatTab();
     for (UITextButton* tab : {friendsTab.get(), gameChatTab.get()}) {

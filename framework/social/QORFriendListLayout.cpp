@@ -7,6 +7,7 @@
 #include "QORBMLabel.h"
 #include "QORFriendItemUI.h"
 #include "QORPlayer.h"
+#include "QORSocialResourceGroup.h"
 #include "QORUserFindAutocomplete.h"
 #include "QORUserRelations.h"
 
@@ -162,6 +163,7 @@ void FriendList::UpdateLayout() {
 void FriendList::UpdateVisuals(bool markSeen) {
     if (!initialised)
         return;
+    const SocialPermanentGroup permanent;
     const FriendListSettings& S = *settings;
     if (!S.headerImage.isEmpty()) {
         header->SetTexture(S.headerImage.c_str());

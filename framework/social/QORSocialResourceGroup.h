@@ -1,14 +1,15 @@
 #pragma once
-// The friend list, its chat window and chat lines keep their pictures for
-// the program's life: while they build, new resources are filed under the
-// default group, which no scene releases.
+// The friend list, its rows, chat window and chat lines live across scenes:
+// while they build or restyle, new resources are filed under the permanent
+// group, which no scene's release removes, and the caller's group is current
+// again after.
 #include "BraskResourceGroupScope.h"
 
 namespace QOR {
 
 class SocialPermanentGroup : public Brask::ResourceGroupScope {
 public:
-    SocialPermanentGroup() : ResourceGroupScope(Brask::RG_DEFAULT) {}
+    SocialPermanentGroup() : ResourceGroupScope(Brask::RG_PERMANENT) {}
 };
 
 } // namespace QOR

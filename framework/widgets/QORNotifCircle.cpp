@@ -1,5 +1,6 @@
 #include "QORNotifCircle.h"
 
+#include "BraskResourceGroupScope.h"
 #include "QORBMLabel.h"
 
 namespace QOR {
@@ -15,6 +16,9 @@ constexpr float kPopSeconds = 1.4f;
 } // namespace
 
 NotifCircle::NotifCircle(const Brask::String& texture) {
+    // Circles sit on panels and menus that outlive a scene: their picture is
+    // filed where a scene's release does not reach it.
+    const Brask::ResourceGroupScope permanent(Brask::RG_PERMANENT);
     label = new UITextArea("0", texture.c_str(), UITextArea::FIT_SHRINK_IF_OVERFLOW, nullptr);
     label->SetPivot(0.5f, 0.5f);
     label->SetTextColor(255, 255, 255, 255);

@@ -63,6 +63,13 @@ public:
         return withChatWindow ? Ptr<QOR::UIComponent>(new QOR::UIComponent(90, 90, 120, 255)) : nullptr;
     }
     float GetUIScaling() override { return scale; }
+    Ptr<QOR::UITextButton> GenerateMyFriendsTab() override {
+        Ptr<QOR::UITextButton> tab = FriendList::GenerateMyFriendsTab();
+        if (!tabImage.isEmpty())
+            tab->SetNormalTexture(tabImage);
+        return tab;
+    }
+    Brask::String tabImage; // a picture on the friends tab, as the game's tabs have
     bool withChatWindow = true;
     bool realChatWindow = false; // the framework's chat window in place of the plain one
     float scale = 1.0f;
@@ -154,6 +161,15 @@ protected:
         settings->tournamentsButton = tournaments;
         settings->buttonImage = buttonImage;
         settings->circleImage = circleImage;
+        if (rowPictures) {
+            settings->shadowImage = "friendlist/shadow.png";
+            settings->rowOnlineImage = "friendlist/friend_on.png";
+            settings->rowOfflineImage = "friendlist/friend_off.png";
+            settings->rowSelectedImage = "friendlist/friend_selected.png";
+            settings->listImage = "friendlist/friends_list_bg.png";
+            settings->chatWindowImage = "common/frames/fancy_window_right.png";
+            settings->inputImage = "common/frames/input_3patch.png";
+        }
         kept = settings;
         return settings.get();
     }
@@ -164,6 +180,7 @@ protected:
         panel = new TestPanel(Settings(tournaments), dragOut);
         panel->scale = scale;
         panel->realChatWindow = realChatWindow;
+        panel->tabImage = tabImage;
         panel->RegisterListener(QOR::UINotifNumberEvent::CLASS_NAME, counts.get());
         panel->RegisterListener(QOR::UIFriendDragEvent::CLASS_NAME, counts.get());
         panel->InitComponents();
@@ -305,6 +322,8 @@ protected:
     bool realChatWindow = false; // Open makes the panel with the framework's chat window
     Ptr<QOR::StringManager> strings;
     Brask::String buttonImage, circleImage; // the game's pictures, none by default
+    Brask::String tabImage;   // the friends tab's picture, none by default
+    bool rowPictures = false; // the game's shadow, row, list, chat window and input pictures
     int profilesMade = 0;
     Ptr<QOR::Profiles> store;
     Ptr<QOR::UsersData> users;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace FriendPanelTest;
 using QOR::FriendList;
 
@@ -31,6 +33,43 @@ TEST_F(FriendPanel, NoCountIsReportedBeforeTheTabsExist) {
     EXPECT_EQ(bare->GetFriendsAdapter()->GetNumOfUnseenFRequests(), 1) << "the rows arrived";
     EXPECT_EQ(bare->GetFriendsTabCircle(), nullptr);
     EXPECT_TRUE(counts->totals.empty());
+}
+
+TEST_F(FriendPanel, ItsPicturesOutliveTheReleaseOfTheSceneThatMadeIt) {
+    Brask::ResourceManager* resources = Brask::ResourceManager::GetInstance();
+    resources->RemoveAll(); // nothing loaded earlier under another group
+    resources->SetCurrentGroup(Brask::RG_DEFAULT);
+    buttonImage = "common/frames/normal_but.png";
+    circleImage = "friendlist/redcircle.png";
+    rowPictures = true;
+    realChatWindow = true;
+    tabImage = "friendlist/left_tab_selected.png";
+    Open(true);
+    Relations({kEve}, {kGus, {25, "Ola", Online::OFFLINE, 1, kNow - kHour}});
+    ASSERT_TRUE(Row(3));
+    panel->GetFriendsAdapter()->SetSelectedIndex(2);
+    Update(0);
+    Row(2)->SetDraggedOut(); // the panel marks a friend dragged out
+    EXPECT_EQ(resources->GetCurrentGroup(), Brask::RG_DEFAULT) << "the scene's group is current again";
+
+    auto filedUnder = [&](unsigned char group, const char* name) {
+        const std::vector<unsigned>& keys = resources->GetGroupKeys(group);
+        return std::find(keys.begin(), keys.end(), Brask::ResourceManager::Hash(name)) != keys.end();
+    };
+    const char* pictures[] = {"friendlist/redcircle.png",        "common/frames/normal_but.png",
+                              "friendlist/shadow.png",           "friendlist/friend_on.png",
+                              "friendlist/friend_off.png",       "friendlist/friend_selected.png",
+                              "friendlist/friends_list_bg.png",  "common/frames/fancy_window_right.png",
+                              "common/frames/input_3patch.png",  "friendlist/left_tab_selected.png",
+                              "lobby/friendly_lobby/check_ingame.png"};
+    for (const char* name : pictures) {
+        EXPECT_TRUE(filedUnder(Brask::RG_PERMANENT, name)) << name;
+        EXPECT_FALSE(filedUnder(Brask::RG_DEFAULT, name)) << name << " would go with the scene";
+    }
+    // What a scene ends with: its default group is released.
+    resources->RemoveGroup(Brask::RG_DEFAULT);
+    for (const char* name : pictures)
+        EXPECT_NE(resources->Get(Brask::ResourceManager::Hash(name), name), nullptr) << name;
 }
 
 TEST_F(FriendPanel, TheTotalGrowsOnlyWhenItRose) {

@@ -1,6 +1,6 @@
 // The toolkit's smaller pieces: combo boxes of components and of texts,
-// the colour swatch, dice, the label input, the drop confirmation and the
-// save scene.
+// the colour swatch, dice, the label input, the drop confirmation, the
+// notification circle and the save scene.
 #include "WidgetFixture.h"
 
 #include "BraskGestureEvent.h"
@@ -10,6 +10,7 @@
 #include "QORDice.h"
 #include "QORDropConfirmDialog.h"
 #include "QORLabelInput.h"
+#include "QORNotifCircle.h"
 #include "QORSaveScene.h"
 #include "images/ImageFixtures.h"
 
@@ -236,6 +237,21 @@ TEST_F(SmallWidgets, TheLabelInputKeepsItsTextAndTakesNoGesture) {
     EXPECT_FALSE(input->onTouchStart(0, 1, 1));
     EXPECT_TRUE(input->Is(QOR::LabelInput::CLASS_NAME));
     EXPECT_TRUE(input->Is(Area::CLASS_NAME));
+}
+
+TEST_F(SmallWidgets, ACirclesPictureOutlivesTheReleaseOfTheSceneThatMadeIt) {
+    Brask::ResourceManager* resources = Brask::ResourceManager::GetInstance();
+    const char* picture = "friendlist/redcircle.png";
+    const unsigned key = Brask::ResourceManager::Hash(picture);
+    ASSERT_EQ(resources->Get(key, picture), nullptr) << "loaded earlier: the test would show nothing";
+    resources->SetCurrentGroup(Brask::RG_DEFAULT);
+    Ptr<QOR::NotifCircle> circle(new QOR::NotifCircle(3, picture));
+    ASSERT_NE(resources->Get(key, picture), nullptr);
+    EXPECT_EQ(resources->GetCurrentGroup(), Brask::RG_DEFAULT) << "the scene's group is current again";
+
+    // What a scene ends with: its default group is released.
+    resources->RemoveGroup(Brask::RG_DEFAULT);
+    EXPECT_NE(resources->Get(key, picture), nullptr) << "the circle's picture would be loaded a second time";
 }
 
 class SaveScenes : public SmallWidgets {
