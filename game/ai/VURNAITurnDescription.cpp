@@ -289,16 +289,10 @@ std::string AI::TurnDescription::ToTraceLine(const PlayerImage* image, const Car
         case TurnDescriptionAction::ADOPT_TACTIC:
             line += " [improved]";
             break;
-        case TurnDescriptionAction::PLAY_LEADER:
-        case TurnDescriptionAction::EXCHANGE_LEADER:
-            // The finished wonder the leader "PANDRO" goes with.
-            line += " with ";
-            if (image && value2 < (int)image->finishedWonders.size() && image->finishedWonders[(size_t)value2])
-                line += image->finishedWonders[(size_t)value2]->GetIdentifier().c_str();
-            break;
         default:
+            // Only marks that a second operand was given: what it names
+            // (an action card, a finished wonder) differs by code.
             line += " with ";
-            appendName(line, civilInHand(image, value2));
             break;
         }
     }

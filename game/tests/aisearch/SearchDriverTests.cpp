@@ -537,4 +537,33 @@ TEST_F(SearchDriver, TraceLinesNameTheCardsOfThePosition) {
     EXPECT_EQ(root->Trace(image, row, true), "ROOT");
 }
 
+// A second operand adds " with " alone: the card it may name is not
+// looked up, so a booster's card is not named twice.
+TEST_F(SearchDriver, TraceLinesMarkASecondOperandWithoutNamingIt) {
+    StartPosition();
+    ScriptedNode* root = ScriptedRoot();
+    VURN::PlayerImage* image = root->GetActingImage();
+    image->AddCivilToHand(CivilCard("CARTOGRAPHY"), false, -1);
+    image->AddCivilToHand(CivilCard("WARFARE"), false, -1);
+    const int first = (int)image->civilHand.size() - 2, second = first + 1;
+    image->finishedWonders.push_back(CivilCard("COLOSSUS_2"));
+    const int wonder = (int)image->finishedWonders.size() - 1;
+    struct WithCase {
+        Action action;
+        int value1, value2;
+        const char* line;
+    } cases[] = {
+        {Action::PLAY_TECH, first, second, "PLAY_TECH CARTOGRAPHY with "},
+        {Action::DO_REVOLUTION, second, first, "DO_REVOLUTION WARFARE with "},
+        {Action::PLAY_BOOSTER_CARD, 2, second, "PLAY_BOOSTER_CARD WARFARE with "},
+        {Action::PLAY_LEADER, first, wonder, "PLAY_LEADER CARTOGRAPHY with "},
+        {Action::RAISE_POPULATION, 0, first, "RAISE_POPULATION with "},
+        {Action::PLAY_TECH, first, -1, "PLAY_TECH CARTOGRAPHY"},
+    };
+    for (const WithCase& c : cases) {
+        const AI::TurnDescription d(nullptr, c.action, c.value1, c.value2, false);
+        EXPECT_EQ(d.ToTraceLine(image, root->GetCardRow().get()), c.line) << (int)c.action;
+    }
+}
+
 } // namespace
