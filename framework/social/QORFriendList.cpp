@@ -59,6 +59,7 @@ Brask::Ptr<FriendListSettings> FriendList::CreateDefaultSettings() {
     FriendlistDialog::Settings& dialog = s->dialogSettings;
     dialog.frameTexture = "common/frames/fancy_window.png";
     dialog.frameBgType = Area::Bg9Patch;
+    dialog.unusedText1 = font;
     dialog.buttonTexture = "common/button_normal.png";
     dialog.buttonBgType = Area::BgImage;
     dialog.buttonFontSizeScale = 45;

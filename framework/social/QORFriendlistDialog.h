@@ -23,6 +23,8 @@ public:
         Brask::String frameTexture;
         Area::BgType frameBgType = Area::BgNone;
         float frameU0 = 0.3333f, frameU1 = 0.6666f, frameV0 = 0.3333f, frameV1 = 0.6666f;
+        // Not read by the dialog; the defaults put the default font in the
+        // first for games that style the dialog themselves.
         Brask::String unusedText1, unusedText2;
         int32_t unusedNumber = 0;
         Brask::String messageBgTexture;

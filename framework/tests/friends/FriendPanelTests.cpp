@@ -26,6 +26,22 @@ class FriendPanel : public Fixture {};
 
 } // namespace
 
+// The game's defaults carry the manager's default font into every font
+// field, the no-account dialog's included, and the dialog's look.
+TEST_F(FriendPanel, DefaultSettingsUseTheManagersFontAndTheDialogLook) {
+    Ptr<QOR::FriendListSettings> s = FriendList::CreateDefaultSettings();
+    const QOR::FriendlistDialog::Settings& dialog = s->dialogSettings;
+    for (const Brask::String* font : std::initializer_list<const Brask::String*>
+         {&s->nameFont, &s->rowSubtextFont, &s->tabFont, &s->chatLineFont, &s->gameFont, &dialog.unusedText1})
+        EXPECT_STREQ(font->c_str(), "fixed");
+    EXPECT_STREQ(dialog.frameTexture.c_str(), "common/frames/fancy_window.png");
+    EXPECT_EQ(dialog.frameBgType, QOR::Area::Bg9Patch);
+    EXPECT_STREQ(dialog.buttonTexture.c_str(), "common/button_normal.png");
+    EXPECT_EQ(dialog.buttonBgType, QOR::Area::BgImage);
+    EXPECT_EQ(dialog.buttonFontSizeScale, 45);
+    EXPECT_TRUE(dialog.unusedText2.isEmpty());
+}
+
 TEST_F(FriendPanel, NoCountIsReportedBeforeTheTabsExist) {
     Ptr<TestPanel> bare(new TestPanel(Settings(), false));
     bare->RegisterListener(QOR::UINotifNumberEvent::CLASS_NAME, counts.get());
