@@ -166,20 +166,17 @@ bool Game::SendUpdateFirebaseCloudMessagingToken(bool checkLanguage) {
             continue;
         (profile->pushTokenUploaded ? uploaded : withoutToken).push_back(profile->onlineAccount->userId);
     }
-    UpdateFirebaseCloudMessagingTokenMessage message;
     const Brask::String language = GetCurrentLanguage();
-    if (!uploaded.empty()) {
-        const bool stale = s3eTimerGetUTC() - profiles->pushTokenTime > kTokenRefreshMs;
-        const bool refresh = stale || token != profiles->pushToken || !withoutToken.empty() ||
-                             (checkLanguage && profiles->pushTokenLanguage != language);
-        if (refresh) {
-            message.usersWithUploadedToken.insert(uploaded.begin(), uploaded.end());
-            message.uploadedToken = profiles->pushToken;
-        }
-    }
-    message.usersWithNoToken.insert(withoutToken.begin(), withoutToken.end());
-    if (message.usersWithNoToken.empty() && message.usersWithUploadedToken.empty())
+    const bool stale = s3eTimerGetUTC() - profiles->pushTokenTime > kTokenRefreshMs;
+    const bool refresh = stale || token != profiles->pushToken || !withoutToken.empty() ||
+                         (checkLanguage && profiles->pushTokenLanguage != language);
+    if (!refresh || (uploaded.empty() && withoutToken.empty()))
         return false;
+    // The server replaces the token it knows by the device's current one.
+    UpdateFirebaseCloudMessagingTokenMessage message;
+    message.usersWithUploadedToken.insert(uploaded.begin(), uploaded.end());
+    message.usersWithNoToken.insert(withoutToken.begin(), withoutToken.end());
+    message.uploadedToken = profiles->pushToken;
     message.currentToken = token;
     message.language = language;
     return SendMessageObject(message, nullptr, false);

@@ -85,6 +85,19 @@ TEST_F(PushToken, AnUploadIsSentOnlyWhenSomethingChangedOrAWeekPassed) {
     }
 }
 
+// The token of the last upload goes along whenever an upload is sent, also
+// when no profile left is marked as holding it.
+TEST_F(PushToken, AnUploadCarriesTheLastUploadedTokenWithoutAnUploadedProfile) {
+    AddProfile("Bea", 22, false);
+    Uploaded("tok-1", 1, language.c_str());
+    ASSERT_TRUE(game->SendUpdateFirebaseCloudMessagingToken(true));
+    ASSERT_EQ(1u, game->typed.size());
+    const Brask::ConfigMapping& data = *game->typed[0].data;
+    EXPECT_STREQ("tok-1", data.GetValueAsString("uploadedToken", "").c_str());
+    EXPECT_EQ(std::vector<int>{22}, Ids(data, "usersWithNoToken"));
+    EXPECT_TRUE(Ids(data, "usersWithUploadedToken").empty());
+}
+
 TEST_F(PushToken, ARejectedOrMissingTokenIsNeverSent) {
     AddProfile("Bea", 22, false);
     for (const char* token : {"BLACKLISTED", ""}) {
