@@ -7,8 +7,15 @@ namespace VURN {
 
 class Accordion : public QOR::Accordion {
 public:
+    // "Accordion", the framework accordion's name too: a game accordion
+    // answers every question the framework one does.
+    static const char* const CLASS_NAME;
+
     Accordion() = default;
     ~Accordion() override = default;
+
+    bool Is(const char* className) const override;
+    const char* GetQORClassName() const override { return CLASS_NAME; }
 
     void Expand(QOR::Component* mainItem) override { QOR::Accordion::Expand(mainItem); }
     void Collapse(QOR::Component* mainItem) override { QOR::Accordion::Collapse(mainItem); }

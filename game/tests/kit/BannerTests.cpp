@@ -75,6 +75,11 @@ TEST_F(Banners, GameAccordionLaysOutAsTheFrameworkOne) {
         accordion->AssembleItems(false);
     }
     EXPECT_TRUE(game.Is(QOR::Accordion::CLASS_NAME));
+    // Its own name is the framework's text, and the kinds above it stay.
+    EXPECT_STREQ("Accordion", game.GetQORClassName());
+    for (const char* kind : {VURN::Accordion::CLASS_NAME, QOR::Component::CLASS_NAME,
+                             Brask::GestureAccepter_ClassName})
+        EXPECT_TRUE(game.Is(kind)) << kind;
     EXPECT_EQ(framework.GetCurrentSize().y, game.GetCurrentSize().y);
     for (int i = 0; i < 3; ++i)
         EXPECT_FLOAT_EQ(frameworkItems[i]->GetY(), gameItems[i]->GetY()) << i;
