@@ -3,6 +3,7 @@
 // end-of-turn messages with their time limits.
 #include "BraskBaseGame.h"
 #include "BraskConfigLoader.h"
+#include "QORCountDownTimer.h"
 #include "QORLobbyData.h"
 #include "VURNCivil.h"
 #include "VURNGame.h"
@@ -327,9 +328,14 @@ void GameSession::UpdatePlayerTimers(QOR::MultiplayerSession* multiplayerSession
     if (speed == SPEED_ENDLESS || !online)
         return;
     for (const Brask::Ptr<Brask::Player>& seat : players)
-        if (Player* player = dynamic_cast<Player*>(seat.get()))
-            player->SetOnTurnOnline(!multiplayerSession->IsInLockedState() &&
-                                    multiplayerSession->IsUserOnTurn(player->userId));
+        if (Player* player = dynamic_cast<Player*>(seat.get())) {
+            const bool onTurn =
+                !multiplayerSession->IsInLockedState() && multiplayerSession->IsUserOnTurn(player->userId);
+            player->SetOnTurnOnline(onTurn);
+            // A seat's countdown shows only while that seat is on turn.
+            if (QOR::CountDownTimer* timer = player->GetOnlineTimer())
+                timer->SetVisible(onTurn);
+        }
     ShowTurnTimers();
 }
 
