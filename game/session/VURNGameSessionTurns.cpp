@@ -59,6 +59,15 @@ Brask::String leaderOf(Player* player) {
     return image && image->leader ? image->leader->GetIdentifier() : Brask::String();
 }
 
+// The board turns to the seat (the scene keeps the session's record of it);
+// without a board only the record changes.
+void zoomBoardOnto(GameSession& session, Player* player) {
+    if (Brask::Ptr<GameScene> scene = session.GetVURNGameScene())
+        scene->ZoomInPlayer(player, false);
+    else
+        session.SetZoomedPlayer(player);
+}
+
 void setValue(Brask::ConfigMapping& map, const char* key, Brask::Config* value) {
     map.Remove(key);
     map.Add(key, value);
@@ -93,7 +102,7 @@ Player* GameSession::GetNextPlayer(Player* player) const {
 void GameSession::ZoomInPlayerBecauseActivity(Player* player) {
     if (zoomedForActivity)
         return;
-    SetZoomedPlayer(player);
+    zoomBoardOnto(*this, player);
     zoomedForActivity = true;
 }
 
@@ -116,9 +125,9 @@ void GameSession::SetMainPlayerAndOtherInactive(Player* player) {
     }
     Player* local = spectate ? nullptr : GetThisVURNPlayer();
     if (player && player == local) {
-        SetZoomedPlayer(player);
+        zoomBoardOnto(*this, player);
     } else if (GetZoomedPlayer() != local && !zoomedForActivity) {
-        SetZoomedPlayer(player);
+        zoomBoardOnto(*this, player);
         zoomedForActivity = true;
     }
 }
