@@ -421,8 +421,9 @@ public:
     // The worker being dragged: raised by the gesture handling, consumed by the seat's build highlights.
     struct WorkerDrag { bool freeWorker = false; bool buildingWorker = false; Brask::Ptr<CivilCard> building; } workerDrag;
     // Whether board elements may be highlighted (set by the scene's set-up).
-    bool GameElemHighlightingEnabled() const { return highlightingEnabled; }
-    void SetGameElemHighlightingEnabled(bool value) { highlightingEnabled = value; }
+    // Board elements are marked for the player unless a slow replay is
+    // waiting between the opponents' moves or still loading.
+    bool GameElemHighlightingEnabled() const;
     // A wonder card of age I or later left the card row without being
     // taken: in a scenario game the players whose flags say so are rewarded,
     // some at the local player's cost (nothing outside scenarios, while
@@ -870,7 +871,6 @@ protected:
     Brask::SoftLinkPtr<Player> zoomedPlayer;
     int32_t politicsAndActionsPhase = -1;
     bool agreementStep = false;
-    bool highlightingEnabled = false;
     Brask::Ptr<GameStats> stats;
     Brask::Ptr<GraphStats> graphStats;
 

@@ -79,6 +79,14 @@ bool GameSession::PauseReplayAfterEachEvent() const {
     return GetCurrentTurnReplaySpeed() == Profile::TRS_ON_TAP && !online;
 }
 
+bool GameSession::GameElemHighlightingEnabled() const {
+    if (GetCurrentTurnReplaySpeed() < Profile::TRS_MEDIUM)
+        return true;
+    if (currentState && currentState->IsEventBlocked())
+        return false;
+    return !IsLoading();
+}
+
 void GameSession::OnPauseMenuClosed() {
     if (!currentState || !currentState->eventBlock)
         return;

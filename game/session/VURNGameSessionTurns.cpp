@@ -3,6 +3,7 @@
 // end-of-turn messages with their time limits.
 #include "BraskBaseGame.h"
 #include "BraskConfigLoader.h"
+#include "QORCountDownTimer.h"
 #include "QORLobbyData.h"
 #include "VURNCivil.h"
 #include "VURNGame.h"
@@ -58,6 +59,15 @@ Brask::String leaderOf(Player* player) {
     return image && image->leader ? image->leader->GetIdentifier() : Brask::String();
 }
 
+// The board turns to the seat (the scene keeps the session's record of it);
+// without a board only the record changes.
+void zoomBoardOnto(GameSession& session, Player* player) {
+    if (Brask::Ptr<GameScene> scene = session.GetVURNGameScene())
+        scene->ZoomInPlayer(player, false);
+    else
+        session.SetZoomedPlayer(player);
+}
+
 void setValue(Brask::ConfigMapping& map, const char* key, Brask::Config* value) {
     map.Remove(key);
     map.Add(key, value);
@@ -92,7 +102,7 @@ Player* GameSession::GetNextPlayer(Player* player) const {
 void GameSession::ZoomInPlayerBecauseActivity(Player* player) {
     if (zoomedForActivity)
         return;
-    SetZoomedPlayer(player);
+    zoomBoardOnto(*this, player);
     zoomedForActivity = true;
 }
 
@@ -115,9 +125,9 @@ void GameSession::SetMainPlayerAndOtherInactive(Player* player) {
     }
     Player* local = spectate ? nullptr : GetThisVURNPlayer();
     if (player && player == local) {
-        SetZoomedPlayer(player);
+        zoomBoardOnto(*this, player);
     } else if (GetZoomedPlayer() != local && !zoomedForActivity) {
-        SetZoomedPlayer(player);
+        zoomBoardOnto(*this, player);
         zoomedForActivity = true;
     }
 }
@@ -327,9 +337,14 @@ void GameSession::UpdatePlayerTimers(QOR::MultiplayerSession* multiplayerSession
     if (speed == SPEED_ENDLESS || !online)
         return;
     for (const Brask::Ptr<Brask::Player>& seat : players)
-        if (Player* player = dynamic_cast<Player*>(seat.get()))
-            player->SetOnTurnOnline(!multiplayerSession->IsInLockedState() &&
-                                    multiplayerSession->IsUserOnTurn(player->userId));
+        if (Player* player = dynamic_cast<Player*>(seat.get())) {
+            const bool onTurn =
+                !multiplayerSession->IsInLockedState() && multiplayerSession->IsUserOnTurn(player->userId);
+            player->SetOnTurnOnline(onTurn);
+            // A seat's countdown shows only while that seat is on turn.
+            if (QOR::CountDownTimer* timer = player->GetOnlineTimer())
+                timer->SetVisible(onTurn);
+        }
     ShowTurnTimers();
 }
 

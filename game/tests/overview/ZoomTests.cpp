@@ -52,6 +52,21 @@ TEST(Zoom, AnotherSeatIsZoomedOnlyWhenForcedOrByTheAutomaticOption) {
     }
 }
 
+TEST(Zoom, TheBoardTurnsOnceToTheSeatThatActsAndBackToThisDevicesSeat) {
+    OverviewWorld world({}, 3);
+    world.session->UseScene(world.scene.get());
+    SetAutomaticZoom(world, true);
+    world.session->SetThisPlayer(&world.Seat(0));
+    world.scene->DoZoomInPlayer(&world.Seat(2)); // the player looks at another board
+    world.session->SetMainPlayerAndOtherInactive(&world.Seat(1));
+    EXPECT_EQ(&world.Seat(1), world.scene->GetZoomedPlayer()) << "the board turns to the seat that acts";
+    world.scene->DoZoomInPlayer(&world.Seat(2));
+    world.session->SetMainPlayerAndOtherInactive(&world.Seat(1));
+    EXPECT_EQ(&world.Seat(2), world.scene->GetZoomedPlayer()) << "once for the same seat";
+    world.session->SetMainPlayerAndOtherInactive(&world.Seat(0));
+    EXPECT_EQ(&world.Seat(0), world.scene->GetZoomedPlayer()) << "this device's seat acts: its own board";
+}
+
 TEST(Zoom, TheLastRequestDuringTheDelayHappensInTheFrameTheDelayEnds) {
     OverviewWorld world({}, 3);
     SetAutomaticZoom(world, true);

@@ -81,6 +81,35 @@ TEST_F(ReplayTest, ClosingThePauseMenuRestartsTheReplaysWait) {
     EXPECT_EQ(state->eventBlockTimer, -999.0f);
 }
 
+TEST_F(ReplayTest, HighlightingWaitsForASlowReplaysPauseAndLoading) {
+    struct Case {
+        int setting;
+        bool replayPaused;
+        int loading;
+        bool highlighted;
+    };
+    const Case cases[] = {
+        {Profile::TRS_INSTANT, true, QOR::EventSession::LOADING_REPLAY, true},
+        {Profile::TRS_FAST, true, QOR::EventSession::LOADING_ANIMATED, true},
+        {Profile::TRS_MEDIUM, false, QOR::EventSession::LOADING_NONE, true},
+        {Profile::TRS_MEDIUM, true, QOR::EventSession::LOADING_NONE, false},
+        {Profile::TRS_MEDIUM_INFO, false, QOR::EventSession::LOADING_ANIMATED, false},
+        {Profile::TRS_ON_TAP, false, QOR::EventSession::LOADING_REPLAY, false},
+        {Profile::TRS_ON_TAP, false, QOR::EventSession::LOADING_NONE, true},
+    };
+    config->gameType = GameSession::GTSinglePlayer;
+    Brask::Ptr<GameSession::PoliticsAndActions> state(new GameSession::PoliticsAndActions(nullptr));
+    session->SetCurrentState(Brask::Ptr<QOR::State>(state.get()));
+    for (const Case& c : cases) {
+        profile->turnReplaySpeedAI = (Profile::TurnReplaySpeed)c.setting;
+        state->eventBlock = c.replayPaused;
+        session->SetLoadingState(c.loading);
+        EXPECT_EQ(session->GameElemHighlightingEnabled(), c.highlighted)
+            << c.setting << " " << c.replayPaused << " " << c.loading;
+    }
+    session->SetLoadingState(QOR::EventSession::LOADING_NONE);
+}
+
 TEST_F(ReplayTest, EndingSpectateReplaysTheRestWithoutAnimation) {
     session->SetOnline(true);
     session->SetSpectate(true);

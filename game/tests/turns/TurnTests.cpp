@@ -1,6 +1,8 @@
 // Whose turn it is: the seat order, time limits, the online start- and
 // end-of-turn messages and the hand-over of a shared device.
 #include "SessionWorld.h"
+#include "QORCountDownTimer.h"
+#include "QORMultiplayerSession.h"
 #include "VURNEvents.h"
 #include "VURNGameSessionStates.h"
 
@@ -103,6 +105,26 @@ TEST_F(TurnTest, TimeReservesResetOnceWhenTheAgeRises) {
     EXPECT_EQ(session->GetReserveResetAge(), 2);
     EXPECT_TRUE(session->messages[2].start);
     EXPECT_FALSE(session->messages[2].resetReserve);
+}
+
+TEST_F(TurnTest, EachSeatTimerShowsExactlyWhileTheServerHasThatSeatOnTurn) {
+    GoOnline();
+    session->SetSpeed(GameSession::SPEED_LIVE_STANDARD);
+    for (int i = 0; i < 3; ++i)
+        seat(i)->CreateOnlineTimer();
+    Brask::Ptr<QOR::MultiplayerSession> table(new QOR::MultiplayerSession(5150, "table"));
+    table->SetUsersOnTurn({102});
+    session->UpdatePlayerTimers(table.get());
+    EXPECT_FALSE(seat(0)->GetOnlineTimer()->IsVisible());
+    EXPECT_TRUE(seat(1)->GetOnlineTimer()->IsVisible());
+    EXPECT_FALSE(seat(2)->GetOnlineTimer()->IsVisible());
+
+    // The turn passes on: the timers follow it.
+    table->SetUsersOnTurn({101, 103});
+    session->UpdatePlayerTimers(table.get());
+    EXPECT_TRUE(seat(0)->GetOnlineTimer()->IsVisible());
+    EXPECT_FALSE(seat(1)->GetOnlineTimer()->IsVisible());
+    EXPECT_TRUE(seat(2)->GetOnlineTimer()->IsVisible());
 }
 
 TEST_F(TurnTest, OfflineGamesSendNoTurnMessages) {

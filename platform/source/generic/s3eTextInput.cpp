@@ -5,6 +5,8 @@
 
 #include <string.h>
 
+#include <string>
+
 #include "s3eDevice_internal.h"
 #include "s3eTextInput_internal.h"
 
@@ -156,10 +158,29 @@ bool SessionData::userTypingBufferReplace(int32 start, int32 end, const char* te
     return true;
 }
 
-bool SessionData::userCompositionReplace(const char* text, int32 cursor) {
-    if (!text) {
-        text = "";
+namespace {
+
+// Byte offset of the code point `count` code points into `text`, at most `length`.
+int32 codePointOffset(const char* text, int32 length, int32 count) {
+    int32 offset = 0;
+    for (int32 i = 0; i < count && offset < length; ++i) {
+        ++offset;
+        while (offset < length && (static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80) {
+            ++offset;
+        }
     }
+    return offset;
+}
+
+}  // namespace
+
+bool SessionData::userCompositionReplace(const char* composed, int32 cursor, int32 selected) {
+    // Composed text gets the line endings of the buffer, as pasted text does.
+    std::string copy(composed ? composed : "");
+    uint64 copyLength = copy.size();
+    s3eTextInput::sanitizeLineEndings(copy.data(), copyLength);
+    copy.resize(size_t(copyLength));
+    const char* text = copy.c_str();
     bool composing = compositionEnd > compositionStart;
     if (!composing && text[0] == 0) {
         // Input methods send an empty composition when they close or reset;
@@ -175,7 +196,7 @@ bool SessionData::userCompositionReplace(const char* text, int32 cursor) {
     clampSelection(start, end);
     uint64 inserted = 0;
     buffer.setLengthLimit(maxLength);
-    bool ok = buffer.replace(uint64(start), uint64(end), text, strlen(text), &inserted);
+    bool ok = buffer.replace(uint64(start), uint64(end), text, copy.size(), &inserted);
     buffer.setLengthLimit(kNoLengthLimit);
     if (!ok) {
         return false;
@@ -185,15 +206,10 @@ bool SessionData::userCompositionReplace(const char* text, int32 cursor) {
     if (inserted == 0) {
         resetComposition();
     }
-    // `cursor` counts code points into the composed text.
-    int32 offset = 0;
-    for (int32 i = 0; i < cursor && offset < int32(inserted); ++i) {
-        ++offset;
-        while (offset < int32(inserted) && (static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80) {
-            ++offset;
-        }
-    }
-    selStart = selEnd = start + offset;
+    const int32 first = codePointOffset(text, int32(inserted), cursor);
+    const int32 last = selected > 0 ? codePointOffset(text, int32(inserted), cursor + selected) : first;
+    selStart = start + first;
+    selEnd = start + last;
     notifyDelegateBufferChanged();
     s3eTextInputBackendNotifyBufferOrSelectionChanged(true);
     updateTextInputRect();

@@ -27,7 +27,9 @@ struct SessionData {
     bool userTypingBufferReplace(int32 start, int32 end, const char* text, int32 length);
     // Replaces the text being composed (or the selection when nothing is)
     // by `text`, which stays marked as composition; empty text ends it.
-    bool userCompositionReplace(const char* text, int32 cursor);
+    // `cursor` and `selected` count code points into `text`: the selection
+    // becomes that part of the composed text.
+    bool userCompositionReplace(const char* text, int32 cursor, int32 selected = 0);
     bool shortcutSelect(int32 start, int32 end);
     bool shortcutDeleteSelection();
     bool shortcutCopy();

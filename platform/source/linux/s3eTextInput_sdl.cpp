@@ -30,6 +30,16 @@ bool s3eTextInputBackendHandleSDLEvent(const SDL_Event& event) {
             session.delegate->onRawInput(text, length);
             return true;
         }
+        // A lone line break or tab is the key's action, not text: input
+        // methods commit them as text where SDL would send a key.
+        if (length == 1 && (text[0] == '\n' || text[0] == '\r') && !session.multiLine) {
+            session.processShortcut(S3E_TEXTINPUT_SHORTCUT_SUBMIT);
+            return true;
+        }
+        if (length == 1 && text[0] == '\t') {
+            session.processShortcut(S3E_TEXTINPUT_SHORTCUT_TAB);
+            return true;
+        }
         // Committed text replaces what was being composed, else the selection.
         int32 start = session.selStart;
         int32 end = session.selEnd;
@@ -42,7 +52,7 @@ bool s3eTextInputBackendHandleSDLEvent(const SDL_Event& event) {
     }
     if (event.type == SDL_TEXTEDITING) {
         if (!session.raw) {
-            session.userCompositionReplace(event.edit.text, event.edit.start);
+            session.userCompositionReplace(event.edit.text, event.edit.start, event.edit.length);
         }
         return true;
     }

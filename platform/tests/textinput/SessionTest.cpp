@@ -81,11 +81,12 @@ protected:
         SDL_PushEvent(&event);
         pump();
     }
-    static void compose(const char* text, int32 cursor) {
+    static void compose(const char* text, int32 cursor, int32 selected = 0) {
         SDL_Event event = {};
         event.type = SDL_TEXTEDITING;
         strncpy(event.edit.text, text, sizeof event.edit.text - 1);
         event.edit.start = cursor;
+        event.edit.length = selected;
         SDL_PushEvent(&event);
         pump();
     }
@@ -210,6 +211,49 @@ TEST_F(SessionTest, ReturnOffersSubmitOrNewLine) {
     EXPECT_FALSE(key(SDLK_BACKSPACE)) << "a refused shortcut is not consumed";
     EXPECT_EQ("a\nb", multi.text);
     s3eTextInputEnd(&multi);
+}
+
+TEST_F(SessionTest, CommittedLineBreakOrTabIsTheKeysActionInASingleLineField) {
+    struct Case {
+        const char* typed;
+        bool multiLine;
+        const char* text;
+        std::vector<int32> shortcuts;
+    };
+    const Case cases[] = {
+        {"\n", false, "ab", {303}},
+        {"\r", false, "ab", {303}},
+        {"\t", false, "ab", {306}},
+        {"\t", true, "ab", {306}},
+        {"\n", true, "a\nb", {}},
+        {"\n\n", false, "a\n\nb", {}},  // only a lone one is the key
+    };
+    for (const Case& c : cases) {
+        RecordingDelegate field;
+        s3eTextInputSessionProperties props = {};
+        props.multiLine = c.multiLine;
+        s3eTextInputBegin(&field, "ab", 1, 1, props);
+        type(c.typed);
+        EXPECT_EQ(c.text, std::string(s3eTextInputSession().buffer.getData())) << c.multiLine;
+        EXPECT_EQ(c.shortcuts, field.shortcuts) << c.multiLine;
+        s3eTextInputEnd(&field);
+    }
+}
+
+TEST_F(SessionTest, CompositionSelectsItsSelectedPartAndTakesTheBuffersLineEndings) {
+    begin("a", 1, 1);
+    compose("x\xC3\xA9yz", 1, 2);  // the input method selects "\xC3\xA9y"
+    EXPECT_EQ("ax\xC3\xA9yz", delegate.text);
+    EXPECT_EQ(1, delegate.compStart);
+    EXPECT_EQ(6, delegate.compEnd);
+    EXPECT_EQ(2, delegate.selStart);
+    EXPECT_EQ(5, delegate.selEnd);
+    compose("p\r\nq", 3);
+    EXPECT_EQ("ap\nq", delegate.text) << "the second composition replaces the first";
+    EXPECT_EQ(1, delegate.compStart);
+    EXPECT_EQ(4, delegate.compEnd);
+    EXPECT_EQ(4, delegate.selStart);
+    EXPECT_EQ(4, delegate.selEnd);
 }
 
 TEST_F(SessionTest, SystemTextInputRunsOnlyDuringASession) {
