@@ -10,6 +10,18 @@ const char* const TimerInfo::CLASS_NAME = "TimerInfo";
 
 namespace {
 
+// The window lists every player's reserve; a seat's countdown is hidden on
+// the board while the seat is off turn, which must not empty its row here.
+class ReserveRowLabel : public QOR::CountDownTimerLabel {
+public:
+    ReserveRowLabel() : QOR::CountDownTimerLabel(true) {}
+    void SetTimerVisibility(bool) override {}
+};
+
+} // namespace
+
+namespace {
+
 constexpr const char* kReplacedMark = "<img src='avatars/replaced_by_ai_white.png' h='55' valign='b'/>";
 constexpr float kMargin = 40;
 constexpr float kRow = 80;
@@ -39,7 +51,7 @@ TimerInfo::TimerInfo() : QOR::UIDialog("common/ActionFrame.png") {
     Add(separator);
     for (size_t i = 0; i < PlayersInGame().size(); ++i) {
         Brask::Ptr<QOR::UITextArea> name = MakeText("");
-        Brask::Ptr<QOR::CountDownTimerLabel> timer(new QOR::CountDownTimerLabel(true));
+        Brask::Ptr<QOR::CountDownTimerLabel> timer(new ReserveRowLabel());
         timer->SetColor(255, 255, 255, 255);
         nameLabels.push_back(name);
         timerLabels.push_back(timer);

@@ -49,6 +49,20 @@ TEST_F(TimerInfoTests, AReplacedPlayerShowsTheMarkAndNoTimer) {
               game->GetCommonTexts()->GetText("speed_live_blitz_desc").c_str());
 }
 
+// The board shows a seat's countdown only while the seat is on turn; the
+// window's rows keep showing every reserve whatever the board hides.
+TEST_F(TimerInfoTests, RowsStayWhileTheBoardHidesTheCountdownsOfSeatsOffTurn) {
+    Open();
+    for (int i = 0; i < 3; ++i)
+        if (QOR::CountDownTimer* timer = seats[i]->GetOnlineTimer())
+            timer->SetVisible(i == 1);
+    Frame();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(window->GetTimerLabels()[size_t(i)]->IsVisible()) << i;
+        EXPECT_EQ(window->GetTimerLabels()[size_t(i)]->GetTimer(), seats[i]->GetOnlineTimer()) << i;
+    }
+}
+
 TEST_F(TimerInfoTests, RowsFollowTheDescriptionAndPlayersWhoLeftAreHidden) {
     Open();
     const float bottom = window->GetSpeedDescription()->GetBottom();
