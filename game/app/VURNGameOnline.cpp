@@ -230,17 +230,19 @@ void Game::SignInCallback(const char* service, bool gameCenter) {
     QOR::IGameSocialService* found = socialServices.GetService(service);
     if (!found)
         return;
-    if (gameCenter)
-        found->ReportScore(GetLeaderboardName().c_str(), 0);
     Brask::Ptr<QOR::Profile> profile = GetActiveProfile();
     if (profile && profile->onlineAccount) {
+        // Every service signed in to catches up with the local progress.
+        if (Brask::Ptr<QOR::Achievements> achievements = GetAchievements())
+            achievements->SendWholeProgressToGS();
         if (gameCenter) {
-            if (Brask::Ptr<QOR::Achievements> achievements = GetAchievements())
-                achievements->SendWholeProgressToGS();
+            found->ReportScore(GetLeaderboardName().c_str(), 0);
             RecordGameCenterOnline();
         }
         return;
     }
+    if (gameCenter)
+        found->ReportScore(GetLeaderboardName().c_str(), 0);
     CheckForConnectedAccounts();
 }
 

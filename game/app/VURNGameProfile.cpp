@@ -35,6 +35,9 @@ void Game::OnProfileChanged(const Brask::Ptr<QOR::Profile>& profile) {
         if (Brask::NetClient* client = GetNetClient())
             client->OpenConnectionAutomatic(profile.get());
     statsUploaderRecreateRequested = true;
+    // The framework's part loads the new profile's achievements first: the
+    // main menu's refresh below counts them for its badge, and would count
+    // the old profile's otherwise.
     QOR::Game::OnProfileChanged(profile);
     // The new profile's account and server may see other packs.
     if (Brask::Ptr<Brask::DataProvider> provider = GetDataProvider(QOR::LanguageDownloader::CLASS_NAME)) {

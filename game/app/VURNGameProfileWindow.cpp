@@ -29,8 +29,6 @@ void Game::InitProfileDetailSettings() {
     settings.detailsText = text("onlineprof_details");
     settings.friendsText = text("onlineprof_friends");
     settings.loadingText = text("onlineprof_loading");
-    // The game draws no frame over the last achievement's picture.
-    settings.achievementFrameImage = "";
     settings.commonTexts = common;
     settings.achievementTexts = GetStringManager("achievementsStrings");
     settings.avatarMaker = fastdelegate::MakeDelegate(this, &Game::ProfileGenerateUserAvatar);

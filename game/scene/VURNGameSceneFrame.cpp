@@ -234,17 +234,22 @@ void GameScene::SetVorneskMedal(Brask::Ptr<QOR::Area> medal, Brask::Ptr<MyCard> 
 }
 
 void GameScene::CreateVorneskMedal(MyCard* card) {
+    // A medal made again replaces the old one in the icon column.
     RemoveVorneskMedal();
     vorneskMedalCard = card;
+    // The picture follows the shine already recorded: a plain picture under a
+    // set flag would never shine again, as ShineVorneskMedal(true) sees no change.
     vorneskMedal = new QOR::Area(vorneskMedalShining ? kMedalShine : kMedal, QOR::Area::BgImage);
     vorneskMedal->SetSize(70, 70);
     vorneskMedal->SetPivot(0.5f, 0.5f);
-    if (topBar)
-        topBar->Add(Brask::Ptr<QOR::Component>(vorneskMedal.get()), topBar->GetWidth() - 60, INFO_HEIGHT / 2);
+    if (nationRatingsArea)
+        nationRatingsArea->AddIcon(vorneskMedal.get());
     vorneskMedal->AcceptTap(false);
 }
 
 void GameScene::RemoveVorneskMedal() {
+    if (vorneskMedal && nationRatingsArea)
+        nationRatingsArea->RemoveIcon(vorneskMedal.get());
     if (vorneskMedal)
         vorneskMedal->SafeRemoveFromParent();
     vorneskMedal = nullptr;
@@ -261,8 +266,8 @@ void GameScene::ShineVorneskMedal(bool shine) {
 
 void GameScene::ShowOlympicGamesIcon(bool show) {
     if (!show) {
-        if (olympicGamesIcon)
-            olympicGamesIcon->RemoveFromParent();
+        if (olympicGamesIcon && nationRatingsArea)
+            nationRatingsArea->RemoveIcon(olympicGamesIcon.get());
         return;
     }
     if (!olympicGamesIcon) {
@@ -271,8 +276,8 @@ void GameScene::ShowOlympicGamesIcon(bool show) {
         olympicGamesIcon->SetPivot(0.5f, 0.5f);
         olympicGamesIcon->AcceptTap(false);
     }
-    if (topBar && !olympicGamesIcon->GetParent())
-        topBar->Add(Brask::Ptr<QOR::Component>(olympicGamesIcon.get()), topBar->GetWidth() - 140, INFO_HEIGHT / 2);
+    if (nationRatingsArea && !olympicGamesIcon->GetParent())
+        nationRatingsArea->AddIcon(olympicGamesIcon.get());
 }
 
 bool GameScene::ProcessNetMessage(const Brask::NetMessage&) { return false; }

@@ -12,6 +12,7 @@
 #include "VURNSounds.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace VURN {
 
@@ -273,9 +274,17 @@ void GameScene::CreatePlayersOverview() {
     Player* owner = GetThisPlayer();
     if (!owner && session)
         owner = session->GetVURNPlayer(0);
-    if (nationRatingsArea)
+    // The medal and the sport-games token move to the new strip's column.
+    std::vector<Brask::Ptr<QOR::Area>> icons;
+    if (nationRatingsArea) {
+        icons = nationRatingsArea->GetIcons();
+        for (const Brask::Ptr<QOR::Area>& icon : icons)
+            nationRatingsArea->RemoveIcon(icon.get());
         nationRatingsArea->RemoveFromParent();
+    }
     nationRatingsArea = new NationRatingsArea(owner, !(session && session->ShouldBeTutorial()), true);
+    for (const Brask::Ptr<QOR::Area>& icon : icons)
+        nationRatingsArea->AddIcon(icon.get());
     const float u = GetUIScaling();
     nationRatingsArea->SetScaleXY(u, u);
     nationRatingsArea->SetPosToBottom();

@@ -5,6 +5,7 @@
 #include "AppStartWorld.h"
 
 #include "BraskOnlineAccount.h"
+#include "QORDesktopStoreService.h"
 #include "QORGameCenter.h"
 #include "QORGameSocialServices.h"
 #include "VURNProfiles.h"
@@ -122,6 +123,45 @@ TEST_F(SocialStart, AGameCentreSignInWithoutAnAccountReportsTheScoreOnly) {
     AnswerSignIn();
     EXPECT_EQ(1u, Calls().scores.size());
     EXPECT_EQ(0, Calls().achievementLists);
+}
+
+// A desktop store that this machine lacks, standing in under the store's
+// name and counting what the game asks of it.
+class CountingStore : public QOR::IGameSocialService {
+public:
+    explicit CountingStore(int& syncs, int& scores) : syncs(syncs), scores(scores) {}
+    const char* GetQORClassName() const override { return QOR::DesktopStoreService::CLASS_NAME; }
+    bool IsAvailable() const override { return true; }
+    void SignIn() override {}
+    void SignOut() override {}
+    void SynchronizeAchievements(const AchievementMap&) override { ++syncs; }
+    void ShowAchievementsGui() const override {}
+    void ShowLeaderboardGui(const char*) const override {}
+    void ShowAllLeaderboardsGui() const override {}
+    void ReportAchievement(QOR::Achievement*, int) override {}
+    void ReportScore(const char*, int) override { ++scores; }
+
+private:
+    int& syncs;
+    int& scores;
+};
+
+TEST_F(SocialStart, AStoreSignInSendsTheWholeProgressOnlyForAProfileWithAnAccount) {
+    const struct {
+        bool online;
+        int syncs;
+    } rows[] = {{true, 1}, {false, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.online);
+        StartGame();
+        game->InitAfterLoadingScene();
+        ActivateProfile(row.online);
+        int syncs = 0, scores = 0;
+        game->GetGameSocialServices().AddService(new CountingStore(syncs, scores));
+        game->OnSteamAuth();
+        EXPECT_EQ(row.syncs, syncs) << "the store catches up with the local progress";
+        EXPECT_EQ(0, scores) << "only the game centre is given a score at sign-in";
+    }
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "OverviewWorld.h"
 
 #include "BraskGestureEvent.h"
+#include "VURNCardDetailArea.h"
+#include "VURNCivilCard.h"
+#include "VURNPlayerArea.h"
 #include "VURNNationRatingsArea.h"
 #include "VURNPlayersOverview.h"
 
@@ -109,6 +112,87 @@ TEST(RatingDetails, StrengthDetailsOpenLeftOfTheAvatarAndAboveTheBottom) {
     const float u = world.scene->GetUIScaling();
     EXPECT_LE(details->GetX() + u * details->GetWidth(), avatar->GetWorldPos2(CIwFVec2(0, 0)).x);
     EXPECT_LE(details->GetY() + u * details->GetHeight(), (float)world.scene->GetScreenHeight() - 10 + 0.5f);
+}
+
+// The science-prize medal and the sport-games token stand in the icon
+// column beside the ratings strip, and move with it when it is made again.
+TEST(RatingsIcons, MedalAndGamesTokenStandInTheStripsColumn) {
+    OverviewWorld world;
+    world.scene->CreatePlayersOverview();
+    VURN::GameScene& scene = *world.scene;
+    scene.ShowOlympicGamesIcon(false);
+    EXPECT_EQ(nullptr, scene.GetOlympicGamesIcon()) << "hiding before any showing makes nothing";
+
+    scene.CreateVorneskMedal(nullptr);
+    scene.ShowOlympicGamesIcon(true);
+    QOR::Area* medal = scene.GetVorneskMedal();
+    QOR::Area* token = scene.GetOlympicGamesIcon();
+    ASSERT_TRUE(medal && token);
+    VURN::NationRatingsArea* strip = scene.GetNationRatingsArea();
+    const struct {
+        const char* name;
+        QOR::Area* icon;
+        float y;
+    } placed[] = {{"medal", medal, 40}, {"token", token, 90}};
+    for (const auto& c : placed) {
+        EXPECT_EQ(strip, c.icon->GetParent()) << c.name;
+        EXPECT_FLOAT_EQ(VURN::NationRatingsArea::kWidth + 70, c.icon->GetX()) << c.name;
+        EXPECT_FLOAT_EQ(c.y, c.icon->GetY()) << c.name;
+    }
+
+    scene.CreatePlayersOverview();
+    VURN::NationRatingsArea* remade = scene.GetNationRatingsArea();
+    ASSERT_NE(strip, remade);
+    EXPECT_EQ(remade, medal->GetParent()) << "the medal moves to the new strip";
+    EXPECT_EQ(remade, token->GetParent()) << "the token moves to the new strip";
+    ASSERT_EQ(2u, remade->GetIcons().size());
+
+    scene.RemoveVorneskMedal();
+    EXPECT_EQ(nullptr, medal->GetParent());
+    EXPECT_FLOAT_EQ(40, token->GetY()) << "the column closes up";
+    scene.ShowOlympicGamesIcon(false);
+    EXPECT_TRUE(remade->GetIcons().empty());
+    EXPECT_EQ(token, scene.GetOlympicGamesIcon()) << "the token is kept for a later showing";
+}
+
+// A medal made again after it shone keeps shining: the flag says it already
+// does, so a later shine would change nothing.
+TEST(RatingsIcons, AMedalMadeAgainKeepsItsShine) {
+    OverviewWorld world;
+    world.scene->CreatePlayersOverview();
+    VURN::GameScene& scene = *world.scene;
+    QOR::Area plain("GameScene/vornesk-medal.png", QOR::Area::BgImage);
+    QOR::Area shine("GameScene/vornesk-medal-shine.png", QOR::Area::BgImage);
+    ASSERT_TRUE(plain.GetTexture() && shine.GetTexture());
+    scene.CreateVorneskMedal(nullptr);
+    EXPECT_EQ(plain.GetTexture(), scene.GetVorneskMedal()->GetTexture());
+    scene.ShineVorneskMedal(true);
+    scene.CreateVorneskMedal(nullptr);
+    ASSERT_EQ(1u, scene.GetNationRatingsArea()->GetIcons().size()) << "the old medal leaves the column";
+    EXPECT_EQ(shine.GetTexture(), scene.GetVorneskMedal()->GetTexture());
+    scene.ShineVorneskMedal(false);
+    EXPECT_EQ(plain.GetTexture(), scene.GetVorneskMedal()->GetTexture());
+}
+
+// In its place beside the strip the medal still answers a tap by
+// enlarging the card it belongs to.
+TEST(RatingsIcons, ATapOnTheMedalEnlargesItsCard) {
+    OverviewWorld world;
+    world.session->SetThisPlayer(&world.Seat(0));
+    world.Seat(0).CreateComponents();
+    world.scene->CreatePlayersOverview();
+    world.SetActionsPhase();
+    ASSERT_NE(nullptr, world.Seat(0).GetPlayerArea());
+    Ptr<VURN::CivilCard> prize = world.Seat(0).GetPlayerArea()->GetGovernment();
+    ASSERT_TRUE(prize);
+    world.scene->CreateVorneskMedal(prize.get());
+    world.session->SetUI();
+    world.Frame();
+    world.TapCentreOf(*world.scene->GetVorneskMedal());
+    VURN::CardDetailArea* detail = world.scene->GetCardDetailArea();
+    ASSERT_NE(nullptr, detail);
+    EXPECT_TRUE(detail->IsShown());
+    EXPECT_EQ(prize.get(), detail->GetCard());
 }
 
 } // namespace

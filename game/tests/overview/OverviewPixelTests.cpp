@@ -49,6 +49,19 @@ TEST_F(OverviewPixels, TheRatingsStripAndTheOpenOverviewDraw) {
     EXPECT_GT(Drawn(*overview->GetAvatars().front()), 200) << "the first avatar of the column";
 }
 
+// The science-prize medal and the sport-games token in the column beside
+// the strip. Saved as overview_strip_icons.png.
+TEST_F(OverviewPixels, TheMedalAndTheGamesTokenDrawBesideTheStrip) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    world->session->SetThisPlayer(&world->Seat(0));
+    world->scene->CreatePlayersOverview();
+    world->scene->CreateVorneskMedal(nullptr);
+    world->scene->ShowOlympicGamesIcon(true);
+    DrawAndSave("overview_strip_icons.png");
+    EXPECT_GT(Drawn(*world->scene->GetVorneskMedal()), 500) << "the medal";
+    EXPECT_GT(Drawn(*world->scene->GetOlympicGamesIcon()), 500) << "the token";
+}
+
 // The board as a player sees it after opening the overview by its arrow
 // and tapping the culture figure: the rows of the players beside the
 // avatars and the culture details under the strip.

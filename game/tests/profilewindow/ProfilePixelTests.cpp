@@ -55,6 +55,7 @@ protected:
 TEST_F(ProfilePixels, AFriendsProfileWithBadgesGamesAndSpeeds) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
     MakeFriend(ProfileWindowTest::kBea);
+    ASSERT_TRUE(AddLastAchievement());
     VURN::VURNProfileWindow* window = Open(ProfileWindowTest::kBea);
     ASSERT_NE(window, nullptr);
     Frames(10, 50);

@@ -101,6 +101,24 @@ TEST_F(ProfileWindow, BadgesGamesAndFavouritesOfTheDetail) {
     EXPECT_LT(speeds.find("speed_live_blitz"), speeds.find("speed_async_long")) << "in the detail's order";
 }
 
+// The last completed achievement's picture stands beside its name in the
+// achievements' gold frame.
+TEST_F(ProfileWindow, TheLastAchievementShowsInItsFrame) {
+    ASSERT_TRUE(AddLastAchievement());
+    VURN::VURNProfileWindow* window = Open(kBea);
+    ASSERT_NE(window, nullptr);
+    QOR::Component* last = window->GetPart("ach_last_val");
+    ASSERT_TRUE(last && last->IsVisible());
+    // The picture is the child left of the text.
+    QOR::Component* picture = nullptr;
+    for (const auto& child : last->GetChildren())
+        if (child->GetX() < 0)
+            picture = child.get();
+    ASSERT_NE(nullptr, picture) << "the achievement's picture";
+    EXPECT_EQ(ChildTextures(picture, {"achievements/img_frame.png"}),
+              (std::vector<std::string>{"achievements/img_frame.png"}));
+}
+
 TEST_F(ProfileWindow, PlayersCountIconsFromTheRight) {
     Brask::Ptr<QOR::Component> counts = QOR::UIOnlineProfileWindow::CreatePlayersCountComponent({2, 4});
     EXPECT_FLOAT_EQ(counts->GetWidth(), 228);

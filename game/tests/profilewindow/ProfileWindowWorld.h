@@ -4,6 +4,7 @@
 // application icons the window shows. Profiles arrive as the site's answers.
 #include "GameLobbyWorld.h"
 
+#include "BraskConfigLoader.h"
 #include "BraskConsoleLog.h"
 #include "BraskOnlineProfileDetailsData.h"
 #include "QORFriendList.h"
@@ -13,6 +14,7 @@
 #include "QORUITextButton.h"
 #include "QORUIWindowScene.h"
 #include "QORUserRelations.h"
+#include "VURNAchievements.h"
 #include "VURNProfileWindow.h"
 
 #include <string>
@@ -88,6 +90,20 @@ protected:
         GameLobbyTest::World::TearDown();
     }
 
+    // The game's achievements with the one Bea completed last, so that the
+    // window can show its picture.
+    bool AddLastAchievement() {
+        Brask::Ptr<Brask::Config> definitions = Brask::Config::LoadFromYamlString(
+            "[{name: first_achievements, points: 10, objectivesCount: 1, category: firsts, "
+            "postImage: first_achievements.png}]");
+        if (!definitions || !Brask::ConfigLoader::Save(definitions.get(), "ram://defs/profile_achi", ""))
+            return false;
+        Brask::Ptr<VURN::Achievements> achievements(new VURN::Achievements());
+        achievements->SetDefinitionsPath("ram://defs/profile_achi");
+        game->AddDataProvider(achievements.get());
+        game->ResetAchievements();
+        return achievements->GetAchievement("first_achievements") != nullptr;
+    }
     void MakeFriend(int userId) {
         relations->GetRelationList(QOR::Relation::FRIEND)[userId] = new QOR::Relation(userId, QOR::Relation::FRIEND);
     }

@@ -133,6 +133,8 @@ TEST(SeatAtomicEffects, AchievementObjectivesAreHeldByTheProviderAndUndoneThere)
 TEST(SeatAtomicEffects, TheOlympicGamesTokenShowsWhileTheGamesAreOn) {
     World w;
     VURN::GameScene& scene = *w.scene;
+    // The token stands beside the ratings strip, which the board makes first.
+    scene.CreatePlayersOverview();
     scene.ShowOlympicGamesIcon(false);
     EXPECT_EQ(scene.GetOlympicGamesIcon(), nullptr) << "hiding before any showing makes nothing";
     PlayLeader(w, "VITRAMOND", 0);
