@@ -335,6 +335,29 @@ TEST_F(Settings, EachRatingAnswerIsKeptInTheProfileAndClosesTheQuestion) {
     }
 }
 
+// The store page that "yes" opens is chosen by the system's name; this
+// desktop has no store for the game, so nothing opens here.
+TEST_F(Settings, TheRatingStorePageFollowsTheSystemName) {
+    Ptr<Brask::Config> config = Brask::Config::LoadFromYamlString(
+        "{appStoreUrl: 'https://apps.example/vurn', playStoreUrl: 'https://play.example/vurn'}");
+    Ptr<Brask::Config> unsafe = Brask::Config::LoadFromYamlString(
+        "{appStoreUrl: 'javascript:alert(1)', playStoreUrl: 'file:///etc/passwd'}");
+    const struct {
+        const char* os;
+        const Brask::Config* config;
+        const char* expected;
+    } cases[] = {
+        {"IPHONE", config.get(), "https://apps.example/vurn"}, {"OSX", config.get(), "https://apps.example/vurn"},
+        {"ANDROID", config.get(), "https://play.example/vurn"}, {"LINUX", config.get(), ""},
+        {"WINDOWS", config.get(), ""},   {nullptr, config.get(), ""},
+        {"IPHONE", unsafe.get(), ""},    {"ANDROID", unsafe.get(), ""},
+        {"ANDROID", nullptr, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(c.expected, VURN::Game::GetRateUsStoreLink(c.config, c.os).c_str()) << (c.os ? c.os : "none");
+    EXPECT_FALSE(game->RateUsExecLink()) << "no store on this system";
+}
+
 // The script face joins every interface font after its own face: Latin
 // letters keep their look, the Chinese and Korean names find their glyphs.
 // Without the font package nothing is added and nothing fails.
