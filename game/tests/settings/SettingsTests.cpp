@@ -237,6 +237,19 @@ INSTANTIATE_TEST_SUITE_P(Tabs, LanguageOks,
                                            LanguageOk{"graphics", 3, "EN", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Settings, AChosenLanguageStaysChosenAfterALookAtAnotherTab) {
+    Open(true);
+    OpenTab(1);
+    QOR::UIScrollList* list = settings->GetLanguageList();
+    TapOn(list->GetViews().at(3).get());
+    ASSERT_EQ("ZH", std::string(settings->GetPendingLanguage().c_str()));
+    OpenTab(0);
+    OpenTab(1);
+    EXPECT_EQ(3, list->GetSelectedIndex()) << "not back on the language in use";
+    TapOn(settings->GetOkButton(1));
+    EXPECT_STREQ("ZH", game->GetOptions()->GetLanguage().c_str());
+}
+
 TEST_F(Settings, TheDimLayerDropsAChosenLanguageButKeepsTheVolumes) {
     Open(true);
     OpenTab(1);
