@@ -37,7 +37,9 @@ void AchievementBrief::SaveToConfig(Brask::Ptr<Brask::ConfigMapping> config) con
     if (!config)
         return;
     Brask::ConfigMapping& mapping = *config;
-    mapping.AddScalar("name", name);
+    // The name is the brief's own; the counts and times already in the
+    // mapping stay.
+    mapping.Set("name", name);
     mapping.AddScalar("progress", progress);
     mapping.AddScalar("bestProgress", bestProgress);
     // The set is kept in the engine's string order, which is the wire order.

@@ -308,8 +308,9 @@ public:
     // not completed yet, on this device only.
     void DebugAchievementStep();
     // Opens the game's page in the system's store; false (nothing opened)
-    // on a system without a store for the game, as this one.
-    bool RateUsExecLink() { return false; }
+    // on a system without a store for the game, as this one, or when no page
+    // is configured or links cannot be opened.
+    bool RateUsExecLink();
 
     bool IsAbleToHideLoadingScene() override { return loadingSceneMayHide; }
     void SetAbleToHideLoadingScene(bool value) { loadingSceneMayHide = value; }
@@ -460,6 +461,10 @@ public:
     // The privacy-policy page of the configuration ("privacyUrl"); empty
     // when it is missing or not http(s).
     static Brask::String GetPrivacyLink();
+    // The game's store page for a system by its name: "appStoreUrl" of the
+    // configuration for "IPHONE" and "OSX", "playStoreUrl" for "ANDROID";
+    // empty for any other system and for a missing or non-http(s) page.
+    static Brask::String GetRateUsStoreLink(const Brask::Config* config, const char* osName);
     // The leaderboard page of the account server `serverUrl` for a user:
     // ".../score.php?gameID=2&userID=..&width=..&dpi=380&lang=..".
     static Brask::String GetLeaderboardAddress(const Brask::String& serverUrl, int userId, int width,

@@ -20,6 +20,8 @@
 #include "VURNMenuScene1.h"
 #include "VURNProfile.h"
 #include "VURNProfileScene.h"
+#include "s3eDevice.h"
+#include "s3eOSExec.h"
 
 #include <cstring>
 
@@ -261,6 +263,25 @@ Brask::String Game::GetPrivacyLink() {
     const Brask::String url =
         config && config->IsMap() ? config->AsMapping().GetValueAsString("privacyUrl", "") : Brask::String();
     return IsHttpLink(url) ? url : Brask::String();
+}
+
+Brask::String Game::GetRateUsStoreLink(const Brask::Config* config, const char* osName) {
+    const char* key = nullptr;
+    if (osName && (std::strcmp(osName, "IPHONE") == 0 || std::strcmp(osName, "OSX") == 0))
+        key = "appStoreUrl";
+    else if (osName && std::strcmp(osName, "ANDROID") == 0)
+        key = "playStoreUrl";
+    if (!key || !config || !config->IsMap())
+        return Brask::String();
+    const Brask::String url = config->AsMapping().GetValueAsString(key, "");
+    return IsHttpLink(url) ? url : Brask::String();
+}
+
+bool Game::RateUsExecLink() {
+    const Brask::String url = GetRateUsStoreLink(GetConfig(), s3eDeviceGetString(S3E_DEVICE_OS));
+    if (url.isEmpty() || !s3eOSExecAvailable())
+        return false;
+    return s3eOSExecExecute(url.c_str(), S3E_FALSE) == S3E_RESULT_SUCCESS;
 }
 
 Brask::String Game::GetLeaderboardAddress(const Brask::String& serverUrl, int userId, int width,

@@ -26,7 +26,10 @@ void SettingsScene::ShowLanguageSettings() {
         return;
     const bool built = languageList != nullptr;
     ShowTab(TAB_LANGUAGE);
-    // Back on the tab: the choice made since the settings opened stays.
+    // Back on the tab: the choice made since the settings opened stays. The
+    // OK of the sound and replay tabs applies that choice too, so going back
+    // to the language in use here would drop what the player picked while a
+    // look at another tab made it seem kept.
     if (built)
         SelectLanguage(pendingLanguage);
     ListenToPacks();

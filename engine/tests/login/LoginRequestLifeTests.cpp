@@ -1,5 +1,6 @@
 // The life of an account-server request against a loopback HTTPS server:
-// attempts, retries and their timing on the test clock, the log lines.
+// attempts, retries and their timing on the test clock, the log lines, and
+// the retry rule by result and error text.
 #include "BraskNetClient.h"
 #include "LoginFixture.h"
 #include "netlib.h"
@@ -10,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <climits>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 using Brask::LoginServer;
@@ -204,4 +207,47 @@ TEST_F(LoginRequestLife, AWaitingLoginShowsWhyAndWhenItTriesAgain) {
         int64_t due = Brask::Utils::GetTimeSinceEpochMS() + (int64_t)(wait * 1000.0f);
         EXPECT_TRUE(status.FuzzyEquals(Brask::NetClientStatus(c.state, "", due), 2)) << c.http;
     }
+}
+
+// A transfer that fails is retried by what its error text says: server-side
+// failures and failures without a text ten times with backoff, network
+// failures every 2 s and other failures with backoff, both without end.
+TEST(LoginRetryRule, TransferFailuresFollowTheirErrorText) {
+    const struct {
+        const char* text;
+        uint8_t progress;
+        int limit;
+    } cases[] = {
+        {"", LoginServer::PROGRESS_RETRY_ERROR, 10},
+        {"[[[ServerError]]] error trying to connect: refused", LoginServer::PROGRESS_RETRY_ERROR, 10},
+        {"[[[HTTP:502]]] bad gateway", LoginServer::PROGRESS_RETRY_ERROR, 10},
+        {"[[[NetworkError]]] network is down", LoginServer::PROGRESS_RETRY_NETWORK, INT_MAX},
+        {"[[[UnknownError]]] operation timed out", LoginServer::PROGRESS_RETRY_ERROR, INT_MAX},
+        {"download failed", LoginServer::PROGRESS_RETRY_ERROR, INT_MAX},
+    };
+    for (const auto& c : cases) {
+        LoginServer::LoginResult failed = LoginServer::ReadReply(-1, nullptr, 0, c.text, "", 2);
+        ASSERT_EQ(failed.status, LoginServer::STATUS_TRANSFER_FAILED) << c.text;
+        EXPECT_EQ(LoginServer::RetryProgressOf(failed), c.progress) << c.text;
+        EXPECT_EQ(LoginServer::RetryAttemptLimit(failed), c.limit) << c.text;
+    }
+}
+
+// The jitter is the signed remainder of a wrapping product: half of all
+// times move the next attempt earlier.
+TEST(LoginRetryRule, JitterIsSignedAndBelowThreeSeconds) {
+    const std::pair<int64_t, int64_t> cases[] = {{1, 1243}, {2, -1130}, {1000000, -472}, {1734567890123, 769}};
+    for (const auto& [time, jitter] : cases) {
+        EXPECT_EQ(LoginServer::LoginRequestJitter(time), jitter) << time;
+        EXPECT_EQ(LoginServer::LoginRequestBackoffTime(time, 45), time + 30000 + jitter) << time;
+    }
+}
+
+TEST_F(LoginRequestLife, AServerThatClosesWithoutAnAnswerIsAskedAgainWithoutEnd) {
+    HttpTestServer server([](const Request&, TestConnection&) { return std::optional<Response>(); }, &cert);
+    LoginServer::LoginRequest request = startLogin(server);
+    EXPECT_EQ(runToTheEnd(request, server, 14), 15u) << "past the ten attempts of a server-side failure";
+    EXPECT_EQ(request.GetResult().status, LoginServer::STATUS_TRANSFER_FAILED);
+    EXPECT_NE(request.GetResult().errorText.indexOf("[[[UnknownError]]]"), -1) << request.GetResult().errorText.c_str();
+    EXPECT_NE(request.GetProgress(), LoginServer::PROGRESS_FINISHED);
 }

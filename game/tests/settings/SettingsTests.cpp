@@ -237,6 +237,19 @@ INSTANTIATE_TEST_SUITE_P(Tabs, LanguageOks,
                                            LanguageOk{"graphics", 3, "EN", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Settings, AChosenLanguageStaysChosenAfterALookAtAnotherTab) {
+    Open(true);
+    OpenTab(1);
+    QOR::UIScrollList* list = settings->GetLanguageList();
+    TapOn(list->GetViews().at(3).get());
+    ASSERT_EQ("ZH", std::string(settings->GetPendingLanguage().c_str()));
+    OpenTab(0);
+    OpenTab(1);
+    EXPECT_EQ(3, list->GetSelectedIndex()) << "not back on the language in use";
+    TapOn(settings->GetOkButton(1));
+    EXPECT_STREQ("ZH", game->GetOptions()->GetLanguage().c_str());
+}
+
 TEST_F(Settings, TheDimLayerDropsAChosenLanguageButKeepsTheVolumes) {
     Open(true);
     OpenTab(1);
@@ -333,6 +346,29 @@ TEST_F(Settings, EachRatingAnswerIsKeptInTheProfileAndClosesTheQuestion) {
         Frames(40);
         EXPECT_FALSE(dialog->IsShown());
     }
+}
+
+// The store page that "yes" opens is chosen by the system's name; this
+// desktop has no store for the game, so nothing opens here.
+TEST_F(Settings, TheRatingStorePageFollowsTheSystemName) {
+    Ptr<Brask::Config> config = Brask::Config::LoadFromYamlString(
+        "{appStoreUrl: 'https://apps.example/vurn', playStoreUrl: 'https://play.example/vurn'}");
+    Ptr<Brask::Config> unsafe = Brask::Config::LoadFromYamlString(
+        "{appStoreUrl: 'javascript:alert(1)', playStoreUrl: 'file:///etc/passwd'}");
+    const struct {
+        const char* os;
+        const Brask::Config* config;
+        const char* expected;
+    } cases[] = {
+        {"IPHONE", config.get(), "https://apps.example/vurn"}, {"OSX", config.get(), "https://apps.example/vurn"},
+        {"ANDROID", config.get(), "https://play.example/vurn"}, {"LINUX", config.get(), ""},
+        {"WINDOWS", config.get(), ""},   {nullptr, config.get(), ""},
+        {"IPHONE", unsafe.get(), ""},    {"ANDROID", unsafe.get(), ""},
+        {"ANDROID", nullptr, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(c.expected, VURN::Game::GetRateUsStoreLink(c.config, c.os).c_str()) << (c.os ? c.os : "none");
+    EXPECT_FALSE(game->RateUsExecLink()) << "no store on this system";
 }
 
 // The script face joins every interface font after its own face: Latin
