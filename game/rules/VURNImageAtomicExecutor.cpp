@@ -628,6 +628,8 @@ bool ImageAtomicExecutor::forwardChange(Atomic& a, PlayerImage& im, bool) {
         if (n < 0 || n >= UnresolvedAction::kTypeCount)
             return fail(a, "bad decision type");
         const auto kind = (UnresolvedAction::Type)n;
+        // The value2 of an as-next decision is always 0, never a player id:
+        // such a decision has the target as its only party.
         const bool asNext = a.type == A::ACreateUnresolvedActionAsNext;
         PlayerImage* other = !asNext && a.value2 >= 0 ? imageOf(a.value2) : nullptr;
         if (!asNext && a.value2 >= 0 && !other)
