@@ -178,6 +178,7 @@ public:
     PlayerImage* GetImageAt(int index) override;
     void CarryOutOutside(Atomic& atomic, PlayerImage& target, bool forward, bool redo) override;
     void TargetFinished(PlayerImage& target) override;
+    bool SameTacticCard(PlayerImage& image, PlayerImage& other) override;
 
     // Runs the transaction's atomic changes forwards on the rules images and
     // the board, checks the image against the board, refreshes the shown

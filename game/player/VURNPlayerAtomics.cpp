@@ -105,6 +105,15 @@ void Player::TargetFinished(PlayerImage& target) {
         seat->UpdateInfo(false, false);
 }
 
+bool Player::SameTacticCard(PlayerImage& image, PlayerImage& other) {
+    GameSession* s = gameSession();
+    if (!s || !image.GetPlayer() || !other.GetPlayer())
+        return true;
+    Brask::Ptr<MilitaryCard> mine = s->GetPlayerTactic(image.GetPlayer());
+    Brask::Ptr<MilitaryCard> theirs = s->GetPlayerTactic(other.GetPlayer());
+    return !mine || !theirs || mine == theirs;
+}
+
 void Player::CarryOutOutside(Atomic& atomic, PlayerImage& target, bool forward, bool redo) {
     Player* seat = target.GetPlayer() ? target.GetPlayer() : this;
     // Both hold the change while the board works: a reverse may drop the last other reference.

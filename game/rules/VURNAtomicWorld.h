@@ -31,6 +31,10 @@ public:
     // The changes aimed at `image` as a target of another player's
     // transaction are over, forwards or backwards (its board may refresh).
     virtual void TargetFinished(PlayerImage&) {}
+    // Whether two images that use the same tactic use the same card of it
+    // (an exclusive card and the common one are different cards). A world
+    // without cards cannot tell them apart.
+    virtual bool SameTacticCard(PlayerImage&, PlayerImage&) { return true; }
 };
 
 } // namespace VURN

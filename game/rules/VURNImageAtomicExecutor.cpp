@@ -585,10 +585,11 @@ bool ImageAtomicExecutor::forwardChange(Atomic& a, PlayerImage& im, bool) {
         im.tacticImproved = true;
         if (rulesVersion() <= 259 || !im.tactic || !world)
             return true;
-        // Every other holder of the same tactic gets the mark too.
+        // Every other holder of the same tactic card gets the mark too.
         for (int i = 0; i < world->GetImageCount() && i < 31; ++i) {
             PlayerImage* other = world->GetImageAt(i);
-            if (other && other != &im && other->tactic == im.tactic && !other->tacticImproved) {
+            if (other && other != &im && other->tactic == im.tactic && !other->tacticImproved &&
+                world->SameTacticCard(im, *other)) {
                 other->tacticImproved = true;
                 a.memo2 |= 1 << i;
             }
@@ -627,6 +628,8 @@ bool ImageAtomicExecutor::forwardChange(Atomic& a, PlayerImage& im, bool) {
         if (n < 0 || n >= UnresolvedAction::kTypeCount)
             return fail(a, "bad decision type");
         const auto kind = (UnresolvedAction::Type)n;
+        // The value2 of an as-next decision is always 0, never a player id:
+        // such a decision has the target as its only party.
         const bool asNext = a.type == A::ACreateUnresolvedActionAsNext;
         PlayerImage* other = !asNext && a.value2 >= 0 ? imageOf(a.value2) : nullptr;
         if (!asNext && a.value2 >= 0 && !other)

@@ -221,7 +221,9 @@ void PlayerImage::resolveEventCardChoice(Transaction* t, UnresolvedAction& actio
             Rules::RecordStatFor(t, target, "E2_TER_L", targetKnows, StatId(building));
         } else {
             out.Line(GameText("log-event-terrorism-nothing", (const Brask::BraskPlayerI*)target));
-            Rules::RecordStatFor(t, target, "E2_TER_L", targetKnows, 0);
+            // Only a lost building is kept with the log off.
+            if (log)
+                Rules::RecordStatFor(t, target, "E2_TER_L", targetKnows, 0);
         }
     } else if (id == "INDEPENDENCE_DECLARATION") {
         if (colonies.empty()) {

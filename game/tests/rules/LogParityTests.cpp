@@ -147,6 +147,18 @@ Setup onVictim(std::function<void(RulesWorld&, PlayerImage&)> fill) {
     return [fill](RulesWorld& world, PlayerImage&) { fill(world, world.Image(1)); };
 }
 
+// TERRORISM against seat 1 as the only target, after the victim's setup.
+Setup terrorismOn(Setup victim) {
+    return [victim](RulesWorld& world, PlayerImage& im) {
+        victim(world, im);
+        auto* action = new VURN::UnresolvedAction(VURN::UnresolvedAction::MilitaryCardDecision,
+                                                  world.Mil("TERRORISM"), world.Seat(0), world.Seat(1), 0);
+        action->AddTargetForTerrorism(world.Seat(1));
+        im.AddUnresolvedActionToFront(action);
+        im.CreateEventChoices(&world.Image(1), false);
+    };
+}
+
 Build answering(int index) {
     return [=](RulesWorld&, PlayerImage& im, Transaction* t, bool log) {
         im.ResolveEventChoiceTransaction(t, im.GetCurrentUnresolvedAction(), index, log);
@@ -162,6 +174,10 @@ const std::vector<Situation>& situations() {
         {"warfare's warriors", event("DEVELOPMENT_OF_WARFARE"), answering(0)},
         {"raiders take food and resources", event("RAIDERS"), answering(1)},
         {"border conflict loses a building", event("BORDER_CONFLICT"), answering(0)},
+        {"terrorism finds nothing to destroy", terrorismOn(noSetup()), answering(0)},
+        {"terrorism destroys a temple",
+         terrorismOn(onVictim([](RulesWorld& world, PlayerImage&) { world.Develop(1, "RELIGION", 1, 0); })),
+         answering(0), true},
         {"civil life raises population", event("DEVELOPMENT_OF_CIVIL_LIFE"), answering(0)},
         {"civil life develops by revolution", both(inHand("MONARCHY"), event("DEVELOPMENT_OF_CIVIL_LIFE")),
          answering(2)},

@@ -160,4 +160,46 @@ TEST(SeatAtomicEffects, TheOlympicGamesTokenShowsWhileTheGamesAreOn) {
     w.ExpectConsistent(0);
 }
 
+// Improving a tactic reaches the other seats that use that very card, not
+// a seat using another card of the same tactic; an undo takes both back.
+TEST(SeatAtomicEffects, AnImprovedTacticReachesOnlyTheSeatsUsingThatCard) {
+    struct Case {
+        const char* name;
+        bool ownCard; // seat 0 plays its own card rather than the common one
+        bool otherImproved;
+    };
+    for (const Case& c : {Case{"own card", true, false}, Case{"common card", false, true}}) {
+        SCOPED_TRACE(c.name);
+        World w;
+        VURN::Military* legion = Mil(w, "LEGION");
+        w.session->PutTacticCardToCommonPool(w.loader->CreateMilitaryCard(legion));
+        Perform(w, [&](Transaction& t) { t.AddAdoptTactic(legion, false, false); }, 1);
+        if (c.ownCard) {
+            Ptr<VURN::MilitaryCard> own = w.loader->CreateMilitaryCard(legion);
+            w.Hand(0).AddMilitaryCard(own.get());
+            w.Image(0).AddMilToHand(legion, -1);
+            Perform(w, [&](Transaction& t) {
+                t.AddPlayTactic(legion, 0);
+                t.AddAdoptTactic(legion, true, false);
+            });
+        } else {
+            Perform(w, [&](Transaction& t) { t.AddAdoptTactic(legion, false, false); });
+        }
+        w.Seat(0).ClearTransactionsForUndoRedo();
+        ASSERT_EQ(w.Image(0).tactic, legion);
+        ASSERT_EQ(w.Image(1).tactic, legion);
+
+        Perform(w, [](Transaction& t) { t.AddSimpleAction(VURN::Atomic::AImproveTactic); });
+        EXPECT_TRUE(w.Image(0).tacticImproved);
+        EXPECT_EQ(w.Image(1).tacticImproved, c.otherImproved);
+        ASSERT_NE(w.Seat(1).GetTactic(), nullptr);
+        EXPECT_EQ(w.Seat(1).GetTactic()->IsImproved(), c.otherImproved);
+        w.Seat(0).UndoLastTransaction();
+        EXPECT_FALSE(w.Image(0).tacticImproved);
+        EXPECT_FALSE(w.Image(1).tacticImproved);
+        w.ExpectConsistent(0);
+        w.ExpectConsistent(1);
+    }
+}
+
 } // namespace
