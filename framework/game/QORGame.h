@@ -215,6 +215,10 @@ public:
     // developer picked another account server.
     virtual void OnOnlineAccountUpdate(Brask::OnlineAccount*) {}
     virtual void DebugOnLoginServerChanged() {}
+    // The developer console's way to make a profile the active one. A game
+    // may do more; by default the store makes the profile of that name
+    // active (the benchmark and fuzzing games derive this class too).
+    virtual void DebugChangeProfile(Profile& profile);
     GameSocialServices& GetGameSocialServices() { return socialServices; }
 
     // ---- platform push-messaging and review hooks ----

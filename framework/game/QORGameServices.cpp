@@ -116,6 +116,11 @@ void Game::ResetAchievements() {
     }
 }
 
+void Game::DebugChangeProfile(Profile& profile) {
+    if (profiles)
+        profiles->SetActiveProfile(profile.name);
+}
+
 void Game::OnProfileChanged(const Brask::Ptr<Profile>& profile) {
     ResetAchievements();
     Brask::Ptr<Achievements> achievements = GetAchievements();

@@ -447,7 +447,7 @@ public:
     void OnGCLogin();
     void OnSteamAuth();
     void OnGogAuth();
-    virtual void DebugChangeProfile(QOR::Profile& profile);
+    void DebugChangeProfile(QOR::Profile& profile) override;
     // The privacy-policy page of the configuration ("privacyUrl"); empty
     // when it is missing or not http(s).
     static Brask::String GetPrivacyLink();
