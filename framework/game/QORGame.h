@@ -346,6 +346,8 @@ public:
     void CreateConnectionScene();
     // Saves the profiles, which took the login's reply over.
     virtual void UpdateAccountAfterLogin(Profile& profile, const Brask::LoginServer::LoginResult& result);
+    // What a failed login means to the player is the game's to show.
+    virtual void HandleGenericLoginError(const Brask::LoginServer::LoginResult&) {}
     void MoreGamesUpdateCheck();
     // Remote control: marks a pending load of that session, else goes to
     // the running event session; false when neither takes it.

@@ -429,7 +429,7 @@ public:
     bool IsPlayerOnline() override;
     Brask::String LostConnectionText(const Brask::NetClientStatus& status) override;
     void UpdateAccountAfterLogin(QOR::Profile& profile, const Brask::LoginServer::LoginResult& result) override;
-    virtual void HandleGenericLoginError(const Brask::LoginServer::LoginResult& result);
+    void HandleGenericLoginError(const Brask::LoginServer::LoginResult& result) override;
     // Sends the active profile's gender and colour when its account differs.
     void UpdateProfileDataOnline();
     // "VURNOnlineRank", or the configuration's "leaderboard".
