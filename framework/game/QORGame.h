@@ -235,6 +235,8 @@ public:
     virtual Brask::Ptr<EventSession> CreateSessionFromFile(const Brask::String&) { return nullptr; }
     // Whether the game lets a running session be reloaded from the server.
     virtual bool IsAbleToReloadSession() { return true; }
+    // Plays the current game again from its start; the game knows how.
+    virtual void RestartGame() {}
     // Makes a session of the save current and starts replaying its log.
     virtual bool LoadGameFromFile(const Brask::String& name);
     // The same, keeping only the events 0 to n.

@@ -204,7 +204,7 @@ public:
     Brask::Ptr<GameSession> GetVURNGameSession() const;
     // The same players, card set and options again from the beginning;
     // nothing without a current session.
-    void RestartGame();
+    void RestartGame() override;
     // A game session built from the session-info file of a save; null and a
     // notice when the file is missing or unreadable, or the configuration
     // seats no game.
