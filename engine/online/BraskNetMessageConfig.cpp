@@ -39,6 +39,8 @@ SerializationResult NetMessageConfig::Serialize(Serializer& serializer) {
         if (serializer.writing)
             return config->SaveAsBinary(serializer);
         Ptr<Config> read = Config::LoadFromBinary(serializer);
+        // Inline, a tree that cannot be read leaves the stream at an unknown
+        // place: the rest of the batch cannot be trusted, so this fails.
         if (!read)
             return SERIALIZATION_INVALID_DATA;
         if (read->IsMap())

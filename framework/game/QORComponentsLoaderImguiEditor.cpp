@@ -301,20 +301,8 @@ void ComponentsLoaderImguiEditor::ComponentLine(SettingsNode* node, int& counter
 void ComponentsLoaderImguiEditor::NodeUIs(SettingsNode* node, int index) {
     // Hold the node: the operations below may take it out of the tree.
     Brask::Ptr<SettingsNode> hold(node);
-    if (ImGui::BeginDragDropSource()) {
-        draggedNode = node;
-        ImGui::SetDragDropPayload(kPayload, nullptr, 0);
-        ImGui::TextUnformatted(node->name.c_str());
-        ImGui::EndDragDropSource();
-    }
-    if (ImGui::BeginDragDropTarget()) {
-        if (ImGui::AcceptDragDropPayload(kPayload) && draggedNode && loader) {
-            loader->ChangeNodeParent(node, draggedNode.get());
-            loader->Reload();
-            draggedNode = nullptr;
-        }
-        ImGui::EndDragDropTarget();
-    }
+    StartNodeDrag(node);
+    EndNodeDrag(node);
     if (ImGui::IsItemClicked(ImGuiMouseButton_Left))
         selectedNode = node;
     char popup[32];
@@ -326,6 +314,26 @@ void ComponentsLoaderImguiEditor::NodeUIs(SettingsNode* node, int index) {
     AddChildNodeButton(node, index);
     AddMoveUpButton(node, index);
     AddMoveDownButton(node, index);
+}
+
+void ComponentsLoaderImguiEditor::StartNodeDrag(SettingsNode* node) {
+    if (!ImGui::BeginDragDropSource())
+        return;
+    draggedNode = node;
+    ImGui::SetDragDropPayload(kPayload, nullptr, 0);
+    ImGui::TextUnformatted(node->name.c_str());
+    ImGui::EndDragDropSource();
+}
+
+void ComponentsLoaderImguiEditor::EndNodeDrag(SettingsNode* node) {
+    if (!ImGui::BeginDragDropTarget())
+        return;
+    if (ImGui::AcceptDragDropPayload(kPayload) && draggedNode && loader) {
+        loader->ChangeNodeParent(node, draggedNode.get());
+        loader->Reload();
+        draggedNode = nullptr;
+    }
+    ImGui::EndDragDropTarget();
 }
 
 void ComponentsLoaderImguiEditor::AddMoveUpButton(SettingsNode* node, int index) {

@@ -62,6 +62,10 @@ public:
 private:
     void ComponentLine(SettingsNode* node, int& counter);
     void NodeUIs(SettingsNode* node, int index);
+    // The line as drag source (picks the node up) and as drop target (the
+    // dragged node becomes its child).
+    void StartNodeDrag(SettingsNode* node);
+    void EndNodeDrag(SettingsNode* node);
     void ComponentContent(SettingsNode* node, int index);
     void AddChildNodeButton(SettingsNode* node, int index);
     void AddMoveUpButton(SettingsNode* node, int index);

@@ -63,7 +63,7 @@ void OnlineSignIn(Game& game, Profiles& profiles) {
         account->SetLogin(login);
         account->hashedPassword = Brask::String(password).GetMD5();
         active->onlineAccount = account;
-        profiles.SetActiveProfile(active.get());
+        game.DebugChangeProfile(*active);
         profiles.SaveProfilesToMemory();
         if (Brask::NetClient* client = game.GetNetClient())
             client->OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(active.get()));
@@ -109,7 +109,7 @@ void ConsoleData::ProfilesTab(Game& game) {
                     continue;
                 ImGui::PushID(profile.get());
                 if (ImGui::Selectable(ProfileLine(*profile).c_str(), profile == active)) {
-                    profiles->SetActiveProfile(profile.get());
+                    game.DebugChangeProfile(*profile);
                     CopyToBuffer(name, sizeof name, profile->name);
                 }
                 ImGui::PopID();

@@ -108,7 +108,11 @@ void Game::init() {
     BMLabel::Init();
     CreateCrashReportUploader();
     RegisterPlatformCallbacks();
-    StartAnalytics();
+    InitAnalytics();
+    RemoveFrameDelegate(FrameDelegate(analyticsTool.get(), &AnalyticsTool::Update));
+    // The frame's own milliseconds, before any state's speed factor.
+    AddFrameDelegate(FrameDelegate(analyticsTool.get(), &AnalyticsTool::Update));
+    analyticsFrontEnd->StartSession(false);
     // The gesture engine may have started after the game was made.
     RegisterDispatcher();
 }

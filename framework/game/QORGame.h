@@ -211,6 +211,14 @@ public:
     // The bug report text, with the game's data, onto the clipboard.
     void CopyBugReportToClipboard();
     virtual Brask::String CreateBugReportData() { return Brask::String(); }
+    // Hooks the game may fill: an online account's record changed; the
+    // developer picked another account server.
+    virtual void OnOnlineAccountUpdate(Brask::OnlineAccount*) {}
+    virtual void DebugOnLoginServerChanged() {}
+    // The developer console's way to make a profile the active one. A game
+    // may do more; by default the store makes the profile of that name
+    // active (the benchmark and fuzzing games derive this class too).
+    virtual void DebugChangeProfile(Profile& profile);
     GameSocialServices& GetGameSocialServices() { return socialServices; }
 
     // ---- platform push-messaging and review hooks ----
@@ -225,6 +233,10 @@ public:
 
     // Builds the game's session for a save name; null when it cannot.
     virtual Brask::Ptr<EventSession> CreateSessionFromFile(const Brask::String&) { return nullptr; }
+    // Whether the game lets a running session be reloaded from the server.
+    virtual bool IsAbleToReloadSession() { return true; }
+    // Plays the current game again from its start; the game knows how.
+    virtual void RestartGame() {}
     // Makes a session of the save current and starts replaying its log.
     virtual bool LoadGameFromFile(const Brask::String& name);
     // The same, keeping only the events 0 to n.
@@ -258,9 +270,12 @@ public:
     AnalyticsTool& GetAnalyticsTool() { return *analyticsTool; }
     IAnalytics* GetAnalyticsInterface() const { return analyticsFrontEnd.get(); }
 
+    // Replaces the analytics front end by a new one over the analytics tool.
+    void InitAnalytics();
+    // The analytics service's application key; none here.
+    virtual Brask::String GetFlurryAPPID() { return Brask::String(); }
+
 protected:
-    // Start and stop the analytics sessions with the game's own life.
-    void StartAnalytics();
     std::unique_ptr<AnalyticsTool> analyticsTool{new AnalyticsTool(*this)};
     std::unique_ptr<IAnalytics> analyticsFrontEnd;
 
@@ -333,6 +348,8 @@ public:
     void CreateConnectionScene();
     // Saves the profiles, which took the login's reply over.
     virtual void UpdateAccountAfterLogin(Profile& profile, const Brask::LoginServer::LoginResult& result);
+    // What a failed login means to the player is the game's to show.
+    virtual void HandleGenericLoginError(const Brask::LoginServer::LoginResult&) {}
     void MoreGamesUpdateCheck();
     // Remote control: marks a pending load of that session, else goes to
     // the running event session; false when neither takes it.

@@ -28,12 +28,6 @@ bool Game::TryShowInAppReview() { return s3eInAppReviewShowRateUsDialog() != S3E
 
 namespace QOR {
 
-void Game::StartAnalytics() {
-    RemoveFrameDelegate(FrameDelegate(analyticsTool.get(), &AnalyticsTool::Update));
-    analyticsFrontEnd.reset(new Analytics(*analyticsTool));
-    analyticsTool->StartSession(false);
-    // The frame's own milliseconds, before any state's speed factor.
-    AddFrameDelegate(FrameDelegate(analyticsTool.get(), &AnalyticsTool::Update));
-}
+void Game::InitAnalytics() { analyticsFrontEnd.reset(new Analytics(*analyticsTool)); }
 
 } // namespace QOR

@@ -39,19 +39,22 @@ void Game::OnPauseMethod() {
     Brask::BaseGame::OnPauseMethod();
     // A push opened before the pause may be tapped again on the way back.
     pushLoading = false;
-    analyticsTool->EndSession(true);
+    if (analyticsFrontEnd)
+        analyticsFrontEnd->EndSession(true);
     Console::SaveTabs();
     Brask::File::fileDelete(kCrashMarker);
 }
 
 void Game::OnResumeMethod() {
     Brask::BaseGame::OnResumeMethod();
-    analyticsTool->StartSession(true);
+    if (analyticsFrontEnd)
+        analyticsFrontEnd->StartSession(true);
     CrashCheckSetRunning();
 }
 
 void Game::OnExitMethod() {
-    analyticsTool->EndSession(false);
+    if (analyticsFrontEnd)
+        analyticsFrontEnd->EndSession(false);
     Brask::File::fileDelete(kCrashMarker);
 }
 
@@ -111,6 +114,11 @@ void Game::ResetAchievements() {
         achievements->Reset();
         achievements->UpdateProgressFromFile("");
     }
+}
+
+void Game::DebugChangeProfile(Profile& profile) {
+    if (profiles)
+        profiles->SetActiveProfile(profile.name);
 }
 
 void Game::OnProfileChanged(const Brask::Ptr<Profile>& profile) {

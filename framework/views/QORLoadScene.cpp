@@ -69,6 +69,8 @@ void LoadScene::loadResources() {
     listView->SetFont(font.c_str());
     listView->SetFontSize(50);
     listView->lineHeight = 70;
+    // The list's item spacing is its step per indentation level.
+    listView->indentWidth = 40;
     listView->SetColorOfSelected(120, 80, 0, 255);
     panel->Add(Brask::Ptr<Component>(listView.get()), 50, 100);
     listView->SetAcceptingEvent(Brask::TapGestureEvent_ClassName, false);

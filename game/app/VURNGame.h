@@ -205,7 +205,7 @@ public:
     Brask::Ptr<GameSession> GetVURNGameSession() const;
     // The same players, card set and options again from the beginning;
     // nothing without a current session.
-    void RestartGame();
+    void RestartGame() override;
     // A game session built from the session-info file of a save; null and a
     // notice when the file is missing or unreadable, or the configuration
     // seats no game.
@@ -431,7 +431,7 @@ public:
     bool IsPlayerOnline() override;
     Brask::String LostConnectionText(const Brask::NetClientStatus& status) override;
     void UpdateAccountAfterLogin(QOR::Profile& profile, const Brask::LoginServer::LoginResult& result) override;
-    virtual void HandleGenericLoginError(const Brask::LoginServer::LoginResult& result);
+    void HandleGenericLoginError(const Brask::LoginServer::LoginResult& result) override;
     // Sends the active profile's gender and colour when its account differs.
     void UpdateProfileDataOnline();
     // "VURNOnlineRank", or the configuration's "leaderboard".
@@ -457,7 +457,7 @@ public:
     void OnGCLogin();
     void OnSteamAuth();
     void OnGogAuth();
-    virtual void DebugChangeProfile(QOR::Profile& profile);
+    void DebugChangeProfile(QOR::Profile& profile) override;
     // The privacy-policy page of the configuration ("privacyUrl"); empty
     // when it is missing or not http(s).
     static Brask::String GetPrivacyLink();

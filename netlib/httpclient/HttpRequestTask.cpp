@@ -310,6 +310,9 @@ awaitable<Exchange> sendOnce(const RequestDescription& d, std::shared_ptr<TaskCo
             co_return ex;
         }
         // The status line is in, so this fails the body, not the exchange.
+        // A length is digits only, so "+5" is refused too: a reader that
+        // took it where the server meant something else would read the next
+        // answer on this connection out of step.
         ex.badLength = ec == http::error::bad_content_length && parser && parser->get().result_int() != 0;
         if (!ec || ex.badLength) {
             ex.conn = std::move(conn);

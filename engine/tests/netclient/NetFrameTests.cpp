@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 using namespace Brask;
 using namespace NetTest;
@@ -199,6 +200,51 @@ TEST_F(NetFrames, MessageFormsFollowTheProtocolVersion) {
         ASSERT_EQ(back->Serialize(reader), 0);
         EXPECT_EQ(back->GetQuery(), "v");
         EXPECT_EQ(Number(Ptr<NetMessage>(back.get())), version);
+    }
+}
+
+// A tree read back that is no mapping leaves the message as it was. Inline
+// (below 219) a tree that cannot be read at all fails, since the stream is
+// then at an unknown place; inside its string (from 219) the stream is
+// intact and the read succeeds.
+TEST_F(NetFrames, AConfigurationMessageKeepsItsTreeWhenTheOneReadIsNoMapping) {
+    struct Case {
+        const char* name;
+        int version;
+        std::function<void(Serializer&)> write;
+        int result;
+    } cases[] = {
+        {"inline scalar", 218, [](Serializer& w) { Ptr<Config>(new ConfigScalar("x"))->SaveAsBinary(w); }, 0},
+        {"inline garbage", 218,
+         [](Serializer& w) {
+             int32_t kind = 999;
+             w.formatter->Transfer(kind, true);
+         },
+         2},
+        {"string scalar", 219,
+         [](Serializer& w) {
+             String bytes;
+             Ptr<Config>(new ConfigScalar("x"))->SaveAsBinaryString(bytes, Config::COMPRESSION_ZLIB);
+             Serializable<String>::Serialize(bytes, w);
+         },
+         0},
+        {"string garbage", 219,
+         [](Serializer& w) {
+             String bytes("not a tree");
+             Serializable<String>::Serialize(bytes, w);
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        BitStream stream;
+        BitStreamFormatter formatter(&stream);
+        Serializer writer{&formatter, c.version, true, 0};
+        c.write(writer);
+        Ptr<NetMessageConfig> message(new NetMessageConfig("kept", SessionId(1), false));
+        Serializer reader{&formatter, c.version, false, 0};
+        formatter.SeekToBegRead();
+        EXPECT_EQ(message->Serialize(reader), c.result) << c.name;
+        EXPECT_EQ(message->GetQuery(), "kept") << c.name;
     }
 }
 

@@ -133,6 +133,7 @@ TEST_F(ProfilesTab, ListsProfilesAndChoosingOneMakesItActive) {
     // Most recently used first: Kit, then Ada.
     Click(Line(List(), 1, 20, TextLine()));
     EXPECT_EQ("Ada", profiles->GetActiveProfile()->name);
+    EXPECT_EQ(game->debugProfiles, std::vector<std::string>{"Ada"}) << "through the game's hook";
 }
 
 TEST_F(ProfilesTab, CreateRenameAndRemoveWorkOnTheTypedName) {
@@ -172,6 +173,29 @@ TEST_F(ProfilesTab, CreateRenameAndRemoveWorkOnTheTypedName) {
                  modal->Pos.y + modal->Size.y - ImGui::GetStyle().WindowPadding.y - ImGui::GetFrameHeight() / 2));
     EXPECT_EQ(1u, profiles->GetProfilesCount());
     EXPECT_FALSE(profiles->GetProfile("AdaKitBo"));
+}
+
+TEST_F(ProfilesTab, LoginGivesTheActiveProfileAnAccountAndPassesItToTheGame) {
+    Add("Ada");
+    Open("Profiles");
+    // Under the action buttons: a separator, "Online", then the login and
+    // password fields and the "Login" button.
+    ImGuiWindow* actions = Actions();
+    ASSERT_NE(nullptr, actions);
+    const float x = actions->DC.CursorStartPos.x;
+    const float row = ImGui::GetFrameHeightWithSpacing();
+    const float first = actions->DC.CursorStartPos.y + TextLine() + 2 * row + ImGui::GetStyle().ItemSpacing.y +
+                        TextLine() + ImGui::GetFrameHeight() / 2;
+    Click(ImVec2(x + 60, first));
+    Type("ann");
+    Click(ImVec2(x + 60, first + row));
+    Type("secret");
+    Click(ImVec2(x + 10, first + 2 * row));
+    Brask::Ptr<Brask::OnlineAccount> account = profiles->GetActiveProfile()->onlineAccount;
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->login, "ann");
+    EXPECT_EQ(account->hashedPassword, Brask::String("secret").GetMD5());
+    EXPECT_EQ(game->debugProfiles, std::vector<std::string>{"Ada"}) << "the signed-in profile goes to the game";
 }
 
 // Two custom account servers, 6 and 7, the second chosen by a signed-in

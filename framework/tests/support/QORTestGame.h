@@ -190,8 +190,14 @@ public:
         auto found = stringTables.find(std::string(name.c_str()));
         return found == stringTables.end() ? nullptr : found->second;
     }
+    // Remembers the name of each profile the console makes active.
+    void DebugChangeProfile(QOR::Profile& profile) override {
+        debugProfiles.emplace_back(profile.name.c_str());
+        QOR::Game::DebugChangeProfile(profile);
+    }
     int sessionLoadingFinished = 0;
     bool dealAfterEachAdd = false;
+    std::vector<std::string> debugProfiles;
     std::map<std::string, Brask::Ptr<QOR::StringManager>> stringTables;
 };
 

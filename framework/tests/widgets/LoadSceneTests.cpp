@@ -122,4 +122,16 @@ TEST_F(LoadScenes, TappingAnEntryThenTheLoadFieldLoadsThatEntry) {
     scene->releaseResources();
 }
 
+TEST_F(LoadScenes, AnIndentedEntrySitsOneItemSpacingIn) {
+    Ptr<LoadScene> scene = Open(new LoadScene("ram://saves/", "events", "panel.png", "add.png", "close.png", "#sans"));
+    QOR::TextScrollArea* list = scene->GetListView();
+    const int levels = 2;
+    list->SetIndentLevel(levels);
+    list->AddAreaEntry("nested");
+    Component* entry = list->GetLastScrollItemContent();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FLOAT_EQ(entry->GetX(), levels * 40.0f);
+    scene->releaseResources();
+}
+
 } // namespace

@@ -425,6 +425,9 @@ TEST(HttpRequest, BodyCapFailsAtTheHead)
         } else if (req.target() == "/overflow") {
             c.writeRaw("HTTP/1.1 404 Not Found\r\nContent-Length: 99999999999999999999999\r\n\r\n");
             c.sleepMs(3000);
+        } else if (req.target() == "/signed") {
+            c.writeRaw("HTTP/1.1 200 OK\r\nContent-Length: +1\r\n\r\nx");
+            c.sleepMs(3000);
         } else {
             c.writeRaw("HTTP/1.1 200 OK\r\nContent-Length: 1x\r\n\r\nx");
             c.sleepMs(3000);
@@ -438,6 +441,8 @@ TEST(HttpRequest, BodyCapFailsAtTheHead)
         {"/huge", "HTTP response (200 OK) download failed: "},
         {"/overflow", "HTTP response (404 Not Found) download failed: "},
         {"/unreadable", "HTTP response (200 OK) download failed: "},
+        // Digits only: a sign is no length, whatever a lenient reader makes of it.
+        {"/signed", "HTTP response (200 OK) download failed: "},
     };
     for (const auto& c : cases) {
         auto start = std::chrono::steady_clock::now();
