@@ -377,8 +377,17 @@ void GameScene::loadResources() {
     // The friends corner where the log button made room for it.
     if (game && game->GetActiveProfileOnlineAccount() && !(session && session->ShouldBeTutorial()))
         game->AddFriendsScene(true);
-    if (game)
+    if (game) {
+        if (session)
+            game->GetAnalytics().InGameEnter((int)session->GetSessionId(), session->GetGameType());
         game->ForceScreenAwake(300);
+    }
+}
+
+void GameScene::releaseResources() {
+    if (Game* game = GetVURNGame())
+        game->GetAnalytics().InGameExit();
+    QOR::Scene::releaseResources();
 }
 
 // The timer panel stands left of the pause menu's button.

@@ -80,6 +80,9 @@ public:
     const char* GetQORClassName() const override { return CLASS_NAME; }
 
     void loadResources() override;
+    // Leaving the board is tagged for usage counts before the framework
+    // drops the scene's interface state.
+    void releaseResources() override;
     // The whole board for the root's shape, as it is made at that shape:
     // the seats' desks, the card row, the bars, the panels and the dialogs
     // shown; the game's state stays as it is.
