@@ -450,10 +450,16 @@ void BaseUnitSacrificingDialog::endUnitDrag(float x, float y) {
     draggedUnit = nullptr;
     if (unit) {
         const bool up = (sacrificedDisplay && sacrificedDisplay->IsOn(x, y)) || dragStartY > y;
-        if (up && !Refused("col-unit-dragged", sacrificedDisplay.get()))
+        if (up && !Refused("col-unit-dragged", sacrificedDisplay.get())) {
             AddColonisingUnitAndCheckAndResolveArmies(unit);
-        else
+        } else {
+            // A unit taken back is told to the tutorial, which starts its
+            // drag demonstration again; it goes back whatever the answer,
+            // since it was unmarked when its drag began.
+            if (!up)
+                Refused("col-unit-returned", remainingDisplay.get());
             remainingDisplay->PutUnitToCorrectSlot(unit);
+        }
     }
     board->EndDrag(nullptr);
     SetAcceptingEvents();
