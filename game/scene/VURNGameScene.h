@@ -216,7 +216,7 @@ public:
     // first showing and kept, so hiding it only takes it off the board.
     void ShowOlympicGamesIcon(bool show);
     QOR::Area* GetOlympicGamesIcon() const { return olympicGamesIcon.get(); }
-    bool IsOlympicGamesIconShown() const { return olympicGamesIcon && olympicGamesIcon->GetParent(); }
+    bool IsOlympicGamesIconShown() const { return olympicGamesIcon && olympicGamesIconShown; }
 
     // Loads a texture atlas of the board; a missing one is logged once.
     static void LoadBoardAtlas(const char* pack, const char* image, bool premultiplied);
@@ -628,6 +628,7 @@ private:
     Brask::Ptr<MyCard> vorneskMedalCard;
     bool vorneskMedalShining = false;
     Brask::Ptr<QOR::Area> olympicGamesIcon;
+    bool olympicGamesIconShown = false;
     // The search progress mark of each seat (by seat index), -1 hidden.
     std::array<int32_t, 4> aiProgress{-1, -1, -1, -1};
     // The session owns its seats; an icon never keeps one alive.

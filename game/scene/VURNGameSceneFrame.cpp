@@ -233,20 +233,25 @@ void GameScene::SetVorneskMedal(Brask::Ptr<QOR::Area> medal, Brask::Ptr<MyCard> 
     vorneskMedalCard = card;
 }
 
+// The medal and the games token stand in the icon column beside the
+// ratings strip: at the top bar's right end the pause button covered them.
 void GameScene::CreateVorneskMedal(MyCard* card) {
     RemoveVorneskMedal();
     vorneskMedalCard = card;
     vorneskMedal = new QOR::Area(vorneskMedalShining ? kMedalShine : kMedal, QOR::Area::BgImage);
     vorneskMedal->SetSize(70, 70);
     vorneskMedal->SetPivot(0.5f, 0.5f);
-    if (topBar)
-        topBar->Add(Brask::Ptr<QOR::Component>(vorneskMedal.get()), topBar->GetWidth() - 60, INFO_HEIGHT / 2);
     vorneskMedal->AcceptTap(false);
+    if (nationRatingsArea)
+        nationRatingsArea->AddIcon(vorneskMedal.get());
 }
 
 void GameScene::RemoveVorneskMedal() {
-    if (vorneskMedal)
+    if (vorneskMedal) {
+        if (nationRatingsArea)
+            nationRatingsArea->RemoveIcon(vorneskMedal.get());
         vorneskMedal->SafeRemoveFromParent();
+    }
     vorneskMedal = nullptr;
     vorneskMedalCard = nullptr;
 }
@@ -261,8 +266,9 @@ void GameScene::ShineVorneskMedal(bool shine) {
 
 void GameScene::ShowOlympicGamesIcon(bool show) {
     if (!show) {
-        if (olympicGamesIcon)
-            olympicGamesIcon->RemoveFromParent();
+        olympicGamesIconShown = false;
+        if (olympicGamesIcon && nationRatingsArea)
+            nationRatingsArea->RemoveIcon(olympicGamesIcon.get());
         return;
     }
     if (!olympicGamesIcon) {
@@ -271,8 +277,9 @@ void GameScene::ShowOlympicGamesIcon(bool show) {
         olympicGamesIcon->SetPivot(0.5f, 0.5f);
         olympicGamesIcon->AcceptTap(false);
     }
-    if (topBar && !olympicGamesIcon->GetParent())
-        topBar->Add(Brask::Ptr<QOR::Component>(olympicGamesIcon.get()), topBar->GetWidth() - 140, INFO_HEIGHT / 2);
+    olympicGamesIconShown = true;
+    if (nationRatingsArea && !olympicGamesIcon->GetParent())
+        nationRatingsArea->AddIcon(olympicGamesIcon.get());
 }
 
 bool GameScene::ProcessNetMessage(const Brask::NetMessage&) { return false; }

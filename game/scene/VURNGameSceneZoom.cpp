@@ -273,9 +273,20 @@ void GameScene::CreatePlayersOverview() {
     Player* owner = GetThisPlayer();
     if (!owner && session)
         owner = session->GetVURNPlayer(0);
-    if (nationRatingsArea)
+    // The icons beside the ratings move to the new strip.
+    std::vector<QOR::Area*> icons;
+    if (vorneskMedal)
+        icons.push_back(vorneskMedal.get());
+    if (olympicGamesIcon && olympicGamesIconShown)
+        icons.push_back(olympicGamesIcon.get());
+    if (nationRatingsArea) {
+        for (QOR::Area* icon : icons)
+            nationRatingsArea->RemoveIcon(icon);
         nationRatingsArea->RemoveFromParent();
+    }
     nationRatingsArea = new NationRatingsArea(owner, !(session && session->ShouldBeTutorial()), true);
+    for (QOR::Area* icon : icons)
+        nationRatingsArea->AddIcon(icon);
     const float u = GetUIScaling();
     nationRatingsArea->SetScaleXY(u, u);
     nationRatingsArea->SetPosToBottom();

@@ -6,6 +6,7 @@
 
 #include "TextLegibility.h"
 #include "QORLogArea.h"
+#include "VURNMyCard.h"
 #include "VURNNationRatingsArea.h"
 #include "VURNPlayersOverview.h"
 #include "VURNRulesText.h"
@@ -47,6 +48,22 @@ TEST_F(OverviewPixels, TheRatingsStripAndTheOpenOverviewDraw) {
     ASSERT_NE(nullptr, overview);
     ASSERT_FALSE(overview->GetAvatars().empty());
     EXPECT_GT(Drawn(*overview->GetAvatars().front()), 200) << "the first avatar of the column";
+}
+
+// The science prize's medal and the sport games' token in their column
+// beside the strip, not under the top bar's pause button.
+TEST_F(OverviewPixels, TheMedalAndTheGamesTokenDrawBesideTheStrip) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    world->session->SetThisPlayer(&world->Seat(0));
+    world->scene->CreatePlayersOverview();
+    world->scene->DoZoomInPlayer(&world->Seat(0));
+    Ptr<VURN::MyCard> prize(new VURN::MyCard());
+    world->scene->CreateVorneskMedal(prize.get());
+    world->scene->ShowOlympicGamesIcon(true);
+    world->Frame(700);
+    DrawAndSave("overview_strip_icons.png");
+    EXPECT_GT(Drawn(*world->scene->GetVorneskMedal()), 400) << "the medal";
+    EXPECT_GT(Drawn(*world->scene->GetOlympicGamesIcon()), 400) << "the games token";
 }
 
 // The board as a player sees it after opening the overview by its arrow
