@@ -468,10 +468,6 @@ void GameScene::LayOut() {
     ResizeUI();
     for (Player* seat : AllSeats())
         seat->LayOutDesk();
-    if (nationRatingsArea) {
-        const float u = GetUIScaling();
-        nationRatingsArea->SetScaleXY(u, u);
-    }
     GameSession* session = Session();
     if (session && playersOverview && !playersOverview->GetAvatars().empty()) {
         if (playersOverviewShown)
@@ -530,6 +526,20 @@ void GameScene::ResizeUI() {
         actionSlots->SetY(GetControlAreaTop() + controlsOffset - actionSlots->GetHeight() * actionSlots->GetScaleY());
     if (cardRow)
         cardRow->SetStartPosition();
+    // The strip stays where the zoom put it, at the new scale: under the card
+    // row, or at the top while the zoom area shows. One a tutorial keeps
+    // hidden stays where the tutorial put it.
+    if (nationRatingsArea) {
+        nationRatingsArea->SetScaleXY(u, u);
+        if (nationRatingsArea->IsEnabled()) {
+            if (IsZoomAreaShown())
+                nationRatingsArea->SetPosToTop();
+            else
+                nationRatingsArea->SetPosToBottom();
+        }
+    }
+    if (decisionMenu && decisionMenu->GetParent())
+        PlaceDecisionMenu();
 }
 
 void GameScene::SetCurrentlyShownDialog(Brask::Ptr<Dialog> dialog) {

@@ -364,6 +364,8 @@ public:
     // Adds the decision menu over the board, centred (lower in a tutorial);
     // nothing without one.
     void ShowDecisionMenu();
+    // Scales and places the shown decision menu; again when the screen changes shape.
+    void PlaceDecisionMenu();
     // Removes and releases the decision menu, then refreshes the interface.
     void HideDecisionMenu();
     // Closes the open windows except `except` (the zoom area stays with

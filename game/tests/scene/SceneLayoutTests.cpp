@@ -1,6 +1,8 @@
 // The board's first layout: the shared containers it builds, the top bar,
 // the card row and the controls for tall and wide screens, and a tutorial.
 #include "SceneWorld.h"
+#include "VURNNationRatingsArea.h"
+#include "VURNActionMenu.h"
 
 using SceneTest::SceneWorld;
 using SceneTest::Surface;
@@ -88,6 +90,27 @@ TEST(SceneLayout, BuildsTheSharedContainers) {
     EXPECT_FLOAT_EQ(scene.GetTopBar()->GetWidth() - (scene.GetLogButton()->GetRight() + 30) - 119,
                     scene.GetInfoWidth());
     EXPECT_EQ(scene.GetRootArea(), VURN::GetVURNScene()->GetRootArea());
+}
+
+// A window given another shape: the ratings strip stays under the card row,
+// at the new scale, and the open decision menu stays centred at it.
+TEST(SceneLayout, TheRatingsAndTheDecisionMenuFollowANewScreenShape) {
+    SceneWorld world;
+    VURN::GameScene& scene = *world.scene;
+    scene.CreatePlayersOverview();
+    scene.SetDecisionMenu(new VURN::ActionMenu());
+    scene.GetDecisionMenu()->SetSize(800, 400);
+    scene.ShowDecisionMenu();
+    world.game->UseSurface(2436, 1125);
+    ASSERT_FLOAT_EQ(0.8f, scene.GetUIScaling()) << "the wide phone's shape";
+    const VURN::NationRatingsArea& ratings = *scene.GetNationRatingsArea();
+    EXPECT_FLOAT_EQ(0.8f, ratings.GetScaleX());
+    EXPECT_FLOAT_EQ(720 * scene.GetCardRow()->GetScaleX(), ratings.GetX());
+    EXPECT_FLOAT_EQ(scene.GetCardRowBottom() + 7 * world.game->GetUIScaling(), ratings.GetY());
+    const VURN::ActionMenu& menu = *scene.GetDecisionMenu();
+    EXPECT_FLOAT_EQ(0.8f, menu.GetScaleX());
+    EXPECT_FLOAT_EQ(scene.GetRootArea()->GetWidth() / 2, menu.GetX() + menu.GetWidth() * menu.GetScaleX() / 2);
+    EXPECT_FLOAT_EQ(scene.GetRootArea()->GetHeight() / 2, menu.GetY() + menu.GetHeight() * menu.GetScaleY() / 2);
 }
 
 TEST(SceneLayout, ATutorialHidesTheDecksAndPutsTheCivilDeckOffTheBoard) {
