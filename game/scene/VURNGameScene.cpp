@@ -478,6 +478,9 @@ void GameScene::LayOut() {
             SetPlayersOnlineState();
         MoveAIicons(false);
     }
+    // After the overview: the grid leaves room for its avatar column.
+    if (zoomArea)
+        zoomArea->LayOutForScreen();
     for (const Brask::Ptr<Dialog>& dialog : shownDialogs)
         if (dialog && dialog->IsShown()) {
             const float scale = dialog->CalculateScaleByScreenHeight();
