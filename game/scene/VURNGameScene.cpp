@@ -543,6 +543,7 @@ void GameScene::ResizeUI() {
     }
     if (decisionMenu && decisionMenu->GetParent())
         PlaceDecisionMenu();
+    PlaceOnScreenDecks();
 }
 
 void GameScene::SetCurrentlyShownDialog(Brask::Ptr<Dialog> dialog) {

@@ -450,6 +450,8 @@ public:
     TokenBanks* GetZoomedPlayerTokenBanks() const;
     // Where the picture of an on-screen deck of a kind stands when shown.
     float GetDeckHomeX(DeckType kind) const;
+    // The decks beside the card row laid out again for the screen's shape.
+    void PlaceOnScreenDecks();
     // Which parts of the board accept which gestures now; every state runs
     // it when it sets up its interface, then adds its own.
     void SetGenericUI();
@@ -539,6 +541,7 @@ public:
 
 private:
     GameSession* Session() const;
+    static void SizeDeckCounter(QOR::AnimNumLabel& counter, float u);
     // The session owns its seats: the scene links to them.
     Brask::SoftLinkPtr<Player> zoomedPlayer;
     Brask::SoftLinkPtr<Player> infoLineLeadsTo;

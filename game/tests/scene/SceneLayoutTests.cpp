@@ -1,6 +1,7 @@
 // The board's first layout: the shared containers it builds, the top bar,
 // the card row and the controls for tall and wide screens, and a tutorial.
 #include "SceneWorld.h"
+#include "VURNEventBoard.h"
 #include "VURNNationRatingsArea.h"
 #include "VURNActionMenu.h"
 
@@ -111,6 +112,52 @@ TEST(SceneLayout, TheRatingsAndTheDecisionMenuFollowANewScreenShape) {
     EXPECT_FLOAT_EQ(0.8f, menu.GetScaleX());
     EXPECT_FLOAT_EQ(scene.GetRootArea()->GetWidth() / 2, menu.GetX() + menu.GetWidth() * menu.GetScaleX() / 2);
     EXPECT_FLOAT_EQ(scene.GetRootArea()->GetHeight() / 2, menu.GetY() + menu.GetHeight() * menu.GetScaleY() / 2);
+}
+
+// The decks beside the card row and the event board's arrow, put on the
+// board at one shape, stand at another as when put on the board there.
+TEST(SceneLayout, TheDecksFollowANewScreenShapeAsIfPutOnTheBoardThere) {
+    using Kind = VURN::GameScene::DeckType;
+    const Kind kinds[] = {Kind::DT_CIVIL, Kind::DT_MILITARY, Kind::DT_CURRENT_EVENTS, Kind::DT_FUTURE_EVENTS};
+    const Surface wide{2436, 1125};
+    struct Place {
+        float x, y, scale, counterX, counterY, counterWidth;
+    };
+    auto places = [&](VURN::GameScene& scene) {
+        std::vector<Place> out;
+        for (Kind kind : kinds) {
+            const QOR::Component* picture = scene.GetOnScreenDeck(kind)->GetParent();
+            const QOR::AnimNumLabel* counter = scene.GetDeckCountLabel(kind);
+            out.push_back({picture->GetX(), picture->GetY(), picture->GetScaleX(), counter->GetX(), counter->GetY(),
+                           counter->GetWidth()});
+        }
+        return out;
+    };
+    auto putOnTheBoard = [](VURN::GameScene& scene) {
+        scene.PrepareOnScreenCardDeck(scene.GetCivilDeck(1), VURN::GameScene::DT_CIVIL);
+        scene.PrepareOnScreenCardDeck(scene.GetMilitaryDeck(1), VURN::GameScene::DT_MILITARY);
+    };
+    SceneWorld made(wide);
+    putOnTheBoard(*made.scene);
+    const std::vector<Place> expected = places(*made.scene);
+    const CIwFVec2 arrowThere = made.scene->GetEventBoard()->GetShiftArrow()->GetWorldPosOfCenter2();
+
+    SceneWorld world;
+    putOnTheBoard(*world.scene);
+    world.game->UseSurface(wide.width, wide.height);
+    const std::vector<Place> laidOut = places(*world.scene);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(expected[i].x, laidOut[i].x);
+        EXPECT_FLOAT_EQ(expected[i].y, laidOut[i].y);
+        EXPECT_FLOAT_EQ(expected[i].scale, laidOut[i].scale);
+        EXPECT_FLOAT_EQ(expected[i].counterX, laidOut[i].counterX);
+        EXPECT_FLOAT_EQ(expected[i].counterY, laidOut[i].counterY);
+        EXPECT_FLOAT_EQ(expected[i].counterWidth, laidOut[i].counterWidth);
+    }
+    const CIwFVec2 arrow = world.scene->GetEventBoard()->GetShiftArrow()->GetWorldPosOfCenter2();
+    EXPECT_FLOAT_EQ(arrowThere.x, arrow.x);
+    EXPECT_FLOAT_EQ(arrowThere.y, arrow.y);
 }
 
 TEST(SceneLayout, ATutorialHidesTheDecksAndPutsTheCivilDeckOffTheBoard) {
