@@ -1,6 +1,7 @@
 // The board's first layout: the shared containers it builds, the top bar,
 // the card row and the controls for tall and wide screens, and a tutorial.
 #include "SceneWorld.h"
+#include "VURNZoomArea.h"
 #include "VURNEventBoard.h"
 #include "VURNNationRatingsArea.h"
 #include "VURNActionMenu.h"
@@ -112,6 +113,13 @@ TEST(SceneLayout, TheRatingsAndTheDecisionMenuFollowANewScreenShape) {
     EXPECT_FLOAT_EQ(0.8f, menu.GetScaleX());
     EXPECT_FLOAT_EQ(scene.GetRootArea()->GetWidth() / 2, menu.GetX() + menu.GetWidth() * menu.GetScaleX() / 2);
     EXPECT_FLOAT_EQ(scene.GetRootArea()->GetHeight() / 2, menu.GetY() + menu.GetHeight() * menu.GetScaleY() / 2);
+
+    // While the zoom area shows, the strip keeps to the top, where the zoom
+    // put it, rather than under the card row.
+    scene.GetZoomArea()->Show(world.players[0].get(), VURN::ZoomArea::VTWonders);
+    ASSERT_TRUE(scene.IsZoomAreaShown());
+    world.game->UseSurface(2048, 1536);
+    EXPECT_FLOAT_EQ(96 * world.game->GetUIScaling(), ratings.GetY());
 }
 
 // The decks beside the card row and the event board's arrow, put on the
