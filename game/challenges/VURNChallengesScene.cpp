@@ -54,11 +54,6 @@ Brask::Ptr<QOR::Area> Patch9(const char* image, float w, float h) {
     return area;
 }
 
-void PlaySound(const char* name) {
-    if (Sounds* sounds = Sounds::GetInstance())
-        sounds->Play(name, Sounds::Volume());
-}
-
 // The table of a card set's challenge texts.
 const char* ChallengeTable(int cardSet) {
     if (cardSet == GameSession::CS_EXPANSION)
@@ -681,7 +676,8 @@ void ChallengesScene::UpdateVictoryEffects(float dt) {
         if (game)
             game->SetLastCompletedChallenge(Brask::String());
         winEffectStarted = true;
-        PlaySound("SCENARIO_COMPLETE");
+        if (Sounds* sounds = Sounds::GetInstance())
+            sounds->ScenarioComplete();
         if (justWon->tile) {
             justWon->tile->SetDrawLayer(3);
             justWon->tile->SetAnimLayer(3);
@@ -697,7 +693,8 @@ void ChallengesScene::UpdateVictoryEffects(float dt) {
             UpdateDescription(false);
         }
         justOpened->DoUnlockAnim(1.2f);
-        PlaySound("SCENARIO_UNLOCK");
+        if (Sounds* sounds = Sounds::GetInstance())
+            sounds->ScenarioUnlock();
         if (game)
             game->GetAnalytics().ChallengeSelected(justOpened->id, justOpened->difficulty, true);
         AddEffect(justOpened, "grey_glass_broken", 2.85f,

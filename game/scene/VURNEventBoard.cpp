@@ -37,9 +37,7 @@ EventBoard::EventBoard(GameScene* scene) : QOR::Area(BgNone) {
     currentEvents = MakeEventDeck(scene, GameScene::DT_CURRENT_EVENTS);
     shiftArrow = new QOR::Area("GameScene/white_arrow.png", BgImage);
     shiftArrow->SetPivot(0.5f, 0.5f);
-    const CIwFVec2 future = futureEvents->GetWorldPosOfCenter2();
-    const CIwFVec2 current = currentEvents->GetWorldPosOfCenter2();
-    shiftArrow->SetPosition((future.x + current.x) / 2, current.y);
+    PlaceShiftArrow();
     shiftArrow->SetSize(32, 23);
     shiftArrow->SetDrawLayer(2);
     shiftArrow->SetAnimLayer(2);
@@ -48,6 +46,12 @@ EventBoard::EventBoard(GameScene* scene) : QOR::Area(BgNone) {
 }
 
 EventBoard::~EventBoard() = default;
+
+void EventBoard::PlaceShiftArrow() {
+    const CIwFVec2 future = futureEvents->GetWorldPosOfCenter2();
+    const CIwFVec2 current = currentEvents->GetWorldPosOfCenter2();
+    shiftArrow->SetPosition((future.x + current.x) / 2, current.y);
+}
 
 void EventBoard::DoShiftEvents() {
     GameSession* session = GetVURNGameSession();

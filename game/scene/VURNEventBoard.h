@@ -21,6 +21,8 @@ public:
     Deck* GetFutureEvents() const { return futureEvents.get(); }
     Deck* GetCurrentEvents() const { return currentEvents.get(); }
     QOR::Area* GetShiftArrow() const { return shiftArrow.get(); }
+    // Centres the arrow between the two decks where they stand now.
+    void PlaceShiftArrow();
 
     // Shuffles the future events and moves them onto the current ones,
     // highest age first, each card starting 0.4 s after the one before.

@@ -377,8 +377,17 @@ void GameScene::loadResources() {
     // The friends corner where the log button made room for it.
     if (game && game->GetActiveProfileOnlineAccount() && !(session && session->ShouldBeTutorial()))
         game->AddFriendsScene(true);
-    if (game)
+    if (game) {
+        if (session)
+            game->GetAnalytics().InGameEnter((int)session->GetSessionId(), session->GetGameType());
         game->ForceScreenAwake(300);
+    }
+}
+
+void GameScene::releaseResources() {
+    if (Game* game = GetVURNGame())
+        game->GetAnalytics().InGameExit();
+    QOR::Scene::releaseResources();
 }
 
 // The timer panel stands left of the pause menu's button.
@@ -459,10 +468,6 @@ void GameScene::LayOut() {
     ResizeUI();
     for (Player* seat : AllSeats())
         seat->LayOutDesk();
-    if (nationRatingsArea) {
-        const float u = GetUIScaling();
-        nationRatingsArea->SetScaleXY(u, u);
-    }
     GameSession* session = Session();
     if (session && playersOverview && !playersOverview->GetAvatars().empty()) {
         if (playersOverviewShown)
@@ -473,6 +478,9 @@ void GameScene::LayOut() {
             SetPlayersOnlineState();
         MoveAIicons(false);
     }
+    // After the overview: the grid leaves room for its avatar column.
+    if (zoomArea)
+        zoomArea->LayOutForScreen();
     for (const Brask::Ptr<Dialog>& dialog : shownDialogs)
         if (dialog && dialog->IsShown()) {
             const float scale = dialog->CalculateScaleByScreenHeight();
@@ -521,6 +529,21 @@ void GameScene::ResizeUI() {
         actionSlots->SetY(GetControlAreaTop() + controlsOffset - actionSlots->GetHeight() * actionSlots->GetScaleY());
     if (cardRow)
         cardRow->SetStartPosition();
+    // The strip stays where the zoom put it, at the new scale: under the card
+    // row, or at the top while the zoom area shows. One a tutorial keeps
+    // hidden stays where the tutorial put it.
+    if (nationRatingsArea) {
+        nationRatingsArea->SetScaleXY(u, u);
+        if (nationRatingsArea->IsEnabled()) {
+            if (IsZoomAreaShown())
+                nationRatingsArea->SetPosToTop();
+            else
+                nationRatingsArea->SetPosToBottom();
+        }
+    }
+    if (decisionMenu && decisionMenu->GetParent())
+        PlaceDecisionMenu();
+    PlaceOnScreenDecks();
 }
 
 void GameScene::SetCurrentlyShownDialog(Brask::Ptr<Dialog> dialog) {

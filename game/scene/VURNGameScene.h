@@ -80,6 +80,9 @@ public:
     const char* GetQORClassName() const override { return CLASS_NAME; }
 
     void loadResources() override;
+    // Leaving the board is tagged for usage counts before the framework
+    // drops the scene's interface state.
+    void releaseResources() override;
     // The whole board for the root's shape, as it is made at that shape:
     // the seats' desks, the card row, the bars, the panels and the dialogs
     // shown; the game's state stays as it is.
@@ -213,7 +216,7 @@ public:
     // first showing and kept, so hiding it only takes it off the board.
     void ShowOlympicGamesIcon(bool show);
     QOR::Area* GetOlympicGamesIcon() const { return olympicGamesIcon.get(); }
-    bool IsOlympicGamesIconShown() const { return olympicGamesIcon && olympicGamesIcon->GetParent(); }
+    bool IsOlympicGamesIconShown() const { return olympicGamesIcon && olympicGamesIconShown; }
 
     // Loads a texture atlas of the board; a missing one is logged once.
     static void LoadBoardAtlas(const char* pack, const char* image, bool premultiplied);
@@ -361,6 +364,8 @@ public:
     // Adds the decision menu over the board, centred (lower in a tutorial);
     // nothing without one.
     void ShowDecisionMenu();
+    // Scales and places the shown decision menu; again when the screen changes shape.
+    void PlaceDecisionMenu();
     // Removes and releases the decision menu, then refreshes the interface.
     void HideDecisionMenu();
     // Closes the open windows except `except` (the zoom area stays with
@@ -445,6 +450,8 @@ public:
     TokenBanks* GetZoomedPlayerTokenBanks() const;
     // Where the picture of an on-screen deck of a kind stands when shown.
     float GetDeckHomeX(DeckType kind) const;
+    // The decks beside the card row laid out again for the screen's shape.
+    void PlaceOnScreenDecks();
     // Which parts of the board accept which gestures now; every state runs
     // it when it sets up its interface, then adds its own.
     void SetGenericUI();
@@ -534,6 +541,7 @@ public:
 
 private:
     GameSession* Session() const;
+    static void SizeDeckCounter(QOR::AnimNumLabel& counter, float u);
     // The session owns its seats: the scene links to them.
     Brask::SoftLinkPtr<Player> zoomedPlayer;
     Brask::SoftLinkPtr<Player> infoLineLeadsTo;
@@ -625,6 +633,7 @@ private:
     Brask::Ptr<MyCard> vorneskMedalCard;
     bool vorneskMedalShining = false;
     Brask::Ptr<QOR::Area> olympicGamesIcon;
+    bool olympicGamesIconShown = false;
     // The search progress mark of each seat (by seat index), -1 hidden.
     std::array<int32_t, 4> aiProgress{-1, -1, -1, -1};
     // The session owns its seats; an icon never keeps one alive.

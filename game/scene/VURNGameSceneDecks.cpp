@@ -132,10 +132,7 @@ void GameScene::PrepareOnScreenCardDeck(Deck* deck, DeckType kind) {
         counter = new QOR::AnimNumLabel("Fonts/myriadNums.fnt", x - 16 * u, rowBottom + 128 * u, 60 * u, 30, 250,
                                         false, deck->GetCardsCount(), QOR::AnimNumLabel::STYLE_PLAIN);
         counter->SetPivot(0.5f, 0.5f);
-        counter->SetFontSize2Scale((int)(std::sqrt(u) * 30));
-        // As tall as the font's line, so the count stays inside its box.
-        if (counter->GetTextHeight() > counter->GetHeight())
-            counter->SetSize(counter->GetWidth(), std::ceil(counter->GetTextHeight()));
+        SizeDeckCounter(*counter, u);
         counter->SetDrawLayer(2);
         counter->SetAnimLayer(2);
         rootArea->Add(counter);
@@ -150,6 +147,39 @@ void GameScene::PrepareOnScreenCardDeck(Deck* deck, DeckType kind) {
         deck->SetVisible(false);
         picture->SetVisible(false);
     }
+}
+
+// The counter's figures grow with the root of the interface scale; the box
+// is as tall as the font's line, so the count stays inside it.
+void GameScene::SizeDeckCounter(QOR::AnimNumLabel& counter, float u) {
+    counter.SetSize(60 * u, 30);
+    counter.SetFontSize2Scale((int)(std::sqrt(u) * 30));
+    if (counter.GetTextHeight() > counter.GetHeight())
+        counter.SetSize(counter.GetWidth(), std::ceil(counter.GetTextHeight()));
+}
+
+// After a change of the screen's shape the decks stand beside the card row
+// at the new scale, as when they were put on the board, and the event
+// board's arrow between its two decks.
+void GameScene::PlaceOnScreenDecks() {
+    if (!cardRow)
+        return;
+    const float u = GetUIScaling();
+    const float rowBottom = GetCardRowBottom();
+    for (const auto& [kind, deck] : onScreenDecks) {
+        QOR::Component* picture = deck ? deck->GetParent() : nullptr;
+        if (!picture || picture == rootArea.get())
+            continue;
+        const float x = kind == DT_CIVIL && !civilDeckVisible ? 2500 : GetDeckHomeX(kind);
+        picture->SetPosition(x, rowBottom + 78 * u);
+        picture->SetScaleXY(u, u);
+        if (QOR::AnimNumLabel* counter = GetDeckCountLabel(kind)) {
+            counter->SetPosition(x - 16 * u, rowBottom + 128 * u);
+            SizeDeckCounter(*counter, u);
+        }
+    }
+    if (eventBoard && eventBoard->GetShiftArrow())
+        eventBoard->PlaceShiftArrow();
 }
 
 void GameScene::UpdateCardCountLabels(bool animated) {

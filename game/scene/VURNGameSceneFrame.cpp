@@ -233,6 +233,8 @@ void GameScene::SetVorneskMedal(Brask::Ptr<QOR::Area> medal, Brask::Ptr<MyCard> 
     vorneskMedalCard = card;
 }
 
+// The medal and the games token stand in the icon column beside the
+// ratings strip: at the top bar's right end the pause button covered them.
 void GameScene::CreateVorneskMedal(MyCard* card) {
     // A medal made again replaces the old one in the icon column.
     RemoveVorneskMedal();
@@ -242,16 +244,17 @@ void GameScene::CreateVorneskMedal(MyCard* card) {
     vorneskMedal = new QOR::Area(vorneskMedalShining ? kMedalShine : kMedal, QOR::Area::BgImage);
     vorneskMedal->SetSize(70, 70);
     vorneskMedal->SetPivot(0.5f, 0.5f);
+    vorneskMedal->AcceptTap(false);
     if (nationRatingsArea)
         nationRatingsArea->AddIcon(vorneskMedal.get());
-    vorneskMedal->AcceptTap(false);
 }
 
 void GameScene::RemoveVorneskMedal() {
-    if (vorneskMedal && nationRatingsArea)
-        nationRatingsArea->RemoveIcon(vorneskMedal.get());
-    if (vorneskMedal)
+    if (vorneskMedal) {
+        if (nationRatingsArea)
+            nationRatingsArea->RemoveIcon(vorneskMedal.get());
         vorneskMedal->SafeRemoveFromParent();
+    }
     vorneskMedal = nullptr;
     vorneskMedalCard = nullptr;
 }
@@ -266,6 +269,7 @@ void GameScene::ShineVorneskMedal(bool shine) {
 
 void GameScene::ShowOlympicGamesIcon(bool show) {
     if (!show) {
+        olympicGamesIconShown = false;
         if (olympicGamesIcon && nationRatingsArea)
             nationRatingsArea->RemoveIcon(olympicGamesIcon.get());
         return;
@@ -276,6 +280,7 @@ void GameScene::ShowOlympicGamesIcon(bool show) {
         olympicGamesIcon->SetPivot(0.5f, 0.5f);
         olympicGamesIcon->AcceptTap(false);
     }
+    olympicGamesIconShown = true;
     if (nationRatingsArea && !olympicGamesIcon->GetParent())
         nationRatingsArea->AddIcon(olympicGamesIcon.get());
 }

@@ -155,10 +155,9 @@ void PlayersOverview::CreateAvatarsAndInfos() {
     holderBottom->SetY(avatarColumn->GetBottom());
 
     arrowSlot->SetScaleXY(u, u);
-    const bool cutouts = Brask::Utils::IsDisplayWithScreenCutouts();
     // A hidden button waits at the left end, where showing it slides it from.
-    const float shownX = panelWidth - arrowSlot->GetWidth() * arrowSlot->GetScaleX() + 23 + (cutouts ? 100.0f : 0.0f);
-    arrowSlot->SetPosition(arrowSlot->IsVisible() ? shownX : 0.0f, holderBottom->GetBottom() - arrowSlot->GetHeight() / 2);
+    arrowSlot->SetPosition(arrowSlot->IsVisible() ? ShownArrowSlotX() : 0.0f,
+                           holderBottom->GetBottom() - arrowSlot->GetHeight() / 2);
 
     const bool online = session && session->GetSessionConfig() && session->GetSessionConfig()->isOnline;
     float y = holderTop->GetBottom() + 50;
@@ -293,8 +292,18 @@ void PlayersOverview::Show() {
           3.14159f);
 }
 
+// At the right edge, the slot's scaled width in, beside the cut-outs of a
+// notched display.
+float PlayersOverview::ShownArrowSlotX() const {
+    const bool cutouts = Brask::Utils::IsDisplayWithScreenCutouts();
+    return panelWidth - arrowSlot->GetWidth() * arrowSlot->GetScaleX() + 23 + (cutouts ? 100.0f : 0.0f);
+}
+
+// Shown, the slot goes back where the overview put it: its unscaled width
+// would leave it too far left on a scaled screen, and off the cut-outs'
+// margin on a notched one.
 void PlayersOverview::SetVisibleArrowButton(bool visible, bool animated) {
-    const float x = visible ? panelWidth - arrowSlot->GetWidth() + 23 : 0.0f;
+    const float x = visible ? ShownArrowSlotX() : 0.0f;
     if (visible)
         arrowSlot->SetVisible(true);
     if (animated) {

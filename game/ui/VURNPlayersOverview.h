@@ -55,6 +55,7 @@ public:
     float GetCardsColumnWidth() const { return cardsColumnWidth; }
 
 private:
+    float ShownArrowSlotX() const;
     void Slide(float windowX, float rotation);
 
     float panelWidth = 0;

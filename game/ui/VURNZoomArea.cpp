@@ -80,10 +80,7 @@ ZoomArea::ZoomArea() : QOR::Area(BgColor) {
     SetPosition(0, 0);
     if (screen)
         SetCamera(new Brask::Camera3D(const_cast<Brask::VirtualScreen*>(screen)));
-    const bool wide = game && game->IsWideScreen();
-    bottomReserve = wide ? 160.0f : 310.0f;
-    Brask::Ptr<GameScene> scene = GetSessionScene();
-    avatarColumnWidth = scene ? scene->GetAvatarsWidth() : 0;
+    ReadScreenShape();
     const float u = game ? game->GetUIScaling() : 1.0f;
 
     tacticsFrame = QOR::Area::Create9Patch("common/ActionFrame.png", 0.33f, 0.66f, 0.33f, 0.66f);
@@ -117,6 +114,21 @@ ZoomArea::ZoomArea() : QOR::Area(BgColor) {
 ZoomArea::~ZoomArea() = default;
 
 bool ZoomArea::Is(const char* className) const { return className == CLASS_NAME || QOR::Area::Is(className); }
+
+// The room the grid leaves free: the banks' reserve by the screen's shape,
+// the avatar column by the board's.
+void ZoomArea::ReadScreenShape() {
+    Game* game = GetVURNGame();
+    bottomReserve = game && game->IsWideScreen() ? 160.0f : 310.0f;
+    Brask::Ptr<GameScene> scene = GetSessionScene();
+    avatarColumnWidth = scene ? scene->GetAvatarsWidth() : 0;
+}
+
+void ZoomArea::LayOutForScreen() {
+    ReadScreenShape();
+    if (shown)
+        ArrangeZoomArea(false);
+}
 
 // ---- opening and closing --------------------------------------------------------------
 

@@ -53,6 +53,9 @@ public:
     // Gives the cards and banks back, drops the unused tactic tokens; view 7.
     void ClearZoomArea();
     void ArrangeZoomArea(bool animate);
+    // After a change of the screen's shape: the open view laid out as one
+    // opened at the new shape.
+    void LayOutForScreen();
     // The previous (true) or next view that has cards, from the given one.
     void ZoomSwiped(int viewType, bool previous);
     // True for the views a swipe can reach.
@@ -127,6 +130,7 @@ private:
     void LayoutRows();
     void ShowOwnTacticArrow(MilitaryCard* own);
 
+    void ReadScreenShape();
     float bottomReserve = 310;
     float avatarColumnWidth = 0;
     std::vector<Brask::Ptr<MyCard>> cards;

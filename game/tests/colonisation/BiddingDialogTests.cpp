@@ -333,6 +333,38 @@ TEST_F(BiddingDialog, TheTutorialHearsAUnitDraggedAndOneLetGoShort) {
     world.session->SetTutorial(nullptr);
 }
 
+// In the tutorial's step that teaches the unit drag, the demonstration
+// stops when a unit is picked up and starts again when it is taken back.
+TEST_F(BiddingDialog, ATutorialShowsTheUnitDragAgainWhenTheUnitIsTakenBack) {
+    constexpr int kDragUnitStep = 141;
+    VURN::Civil* unit = world.GiveUnits(0, "inf", 2, 2);
+    const struct {
+        const char* drop;
+        float dy;
+        bool sacrificed, demoAgain;
+    } cases[] = {{"higher", 400, true, false}, {"lower", -400, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drop);
+        Ptr<VURN::Tutorial> tutorial(new VURN::Tutorial(nullptr, world.session.get()));
+        tutorial->SetPhase(kDragUnitStep);
+        world.session->SetTutorial(tutorial);
+        dialog = Open();
+        EnableBidding(*dialog, 1, 9);
+        VURN::UnitSlot* slot = dialog->GetRemainingDisplay()->GetSlotByCivil(unit);
+        ASSERT_NE(slot, nullptr);
+        DragUp(slot, c.dy);
+        EXPECT_EQ(dialog->GetSacrificedDisplay()->HasUnits(), c.sacrificed);
+        EXPECT_EQ(world.Image(0).GetSlot(VURN::CivilConsts::TT_INFANTRY, 0).markedWorkers, c.sacrificed ? 1 : 0);
+        EXPECT_EQ(dialog->GetRemainingDisplay()->GetSlotByCivil(unit)->HasUnits(), true);
+        EXPECT_EQ(tutorial->demoStopping, !c.demoAgain) << "picked up it stops, taken back it starts again";
+        EXPECT_EQ(tutorial->demoActive, c.demoAgain);
+        dialog->ResetSacrificedUnitsAndCards();
+        dialog->Hide(true);
+        world.Settle();
+        world.session->SetTutorial(nullptr);
+    }
+}
+
 TEST_F(BiddingDialog, TheResultsNameTheWinnerAndLightHisEntry) {
     const struct {
         bool digital;

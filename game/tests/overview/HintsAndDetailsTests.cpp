@@ -7,7 +7,10 @@
 #include "VURNCivilCard.h"
 #include "VURNPlayerArea.h"
 #include "VURNNationRatingsArea.h"
+#include "VURNPauseScene.h"
 #include "VURNPlayersOverview.h"
+#include "VURNCardDetailArea.h"
+#include "VURNMyCard.h"
 
 using Brask::Ptr;
 using OverviewTest::OverviewWorld;
@@ -193,6 +196,40 @@ TEST(RatingsIcons, ATapOnTheMedalEnlargesItsCard) {
     ASSERT_NE(nullptr, detail);
     EXPECT_TRUE(detail->IsShown());
     EXPECT_EQ(prize.get(), detail->GetCard());
+}
+
+// The science prize's medal and the sport games' token stand in the column
+// beside the ratings strip, clear of the top bar's pause button and timer,
+// and a tap on the medal where it is drawn opens the card it lies on.
+TEST(RatingIcons, TheMedalAndTheGamesTokenStandBesideTheRatingsWhereATapReachesThem) {
+    OverviewWorld world;
+    Ptr<VURN::MyCard> prize(new VURN::MyCard());
+    world.scene->CreateVorneskMedal(prize.get()); // before the strip is made: it joins it then
+    world.scene->CreatePlayersOverview();
+    world.scene->DoZoomInPlayer(&world.Seat(0));
+    VURN::NationRatingsArea& ratings = *world.scene->GetNationRatingsArea();
+    world.scene->ShowOlympicGamesIcon(true);
+    QOR::Area* medal = world.scene->GetVorneskMedal();
+    QOR::Area* games = world.scene->GetOlympicGamesIcon();
+    ASSERT_TRUE(medal && games);
+    EXPECT_EQ(ratings.GetIcons(), (std::vector<Ptr<QOR::Area>>{Ptr<QOR::Area>(medal), Ptr<QOR::Area>(games)}));
+    EXPECT_EQ(medal->GetParent(), &ratings);
+    EXPECT_FLOAT_EQ(medal->GetY(), 40);
+    EXPECT_FLOAT_EQ(games->GetY(), 90);
+    world.SetActionsPhase();
+    world.Frame(700);
+
+    world.TapCentreOf(*medal);
+    EXPECT_FALSE(world.scene->GetPauseScene()->IsPauseMenuShown());
+    ASSERT_TRUE(world.scene->GetCardDetailArea()->IsShown()) << "the tap reaches the medal";
+    EXPECT_EQ(world.scene->GetCardDetailArea()->GetCard(), prize.get());
+
+    world.scene->RemoveVorneskMedal();
+    EXPECT_EQ(ratings.GetIcons(), (std::vector<Ptr<QOR::Area>>{Ptr<QOR::Area>(games)}));
+    EXPECT_FLOAT_EQ(games->GetY(), 40) << "the token closes up";
+    world.scene->ShowOlympicGamesIcon(false);
+    EXPECT_TRUE(ratings.GetIcons().empty());
+    EXPECT_FALSE(world.scene->IsOlympicGamesIconShown());
 }
 
 } // namespace

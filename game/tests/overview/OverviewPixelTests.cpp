@@ -6,6 +6,7 @@
 
 #include "TextLegibility.h"
 #include "QORLogArea.h"
+#include "VURNMyCard.h"
 #include "VURNNationRatingsArea.h"
 #include "VURNPlayersOverview.h"
 #include "VURNRulesText.h"

@@ -134,6 +134,32 @@ TEST(PlayersOverview, ShowSlidesTheWindowOutAndTurnsTheArrow) {
     EXPECT_NEAR(column.GetX() + column.GetWidth() / 3, window.GetAnimatedPosInTime(0.4f, true).x, 0.5f);
 }
 
+// Hidden and shown again (as the tutorial reveals it), the arrow's slot
+// stands where the overview put it, on a scaled screen too.
+TEST(PlayersOverview, TheArrowShownAgainStandsWhereTheOverviewPutIt) {
+    const struct {
+        const char* name;
+        SceneTest::Surface surface;
+        float uiScale;
+    } cases[] = {{"4:3 tablet", {2048, 1536}, 1.0f}, {"screen over 2000 pixels wide", {2436, 1125}, 0.7f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OverviewWorld world(c.surface);
+        ASSERT_FLOAT_EQ(c.uiScale, world.game->GetUIScaling());
+        Ptr<PlayersOverview> overview = Overview(world);
+        QOR::Area* slot = overview->GetArrowSlot();
+        const float placed = slot->GetX();
+        for (bool animated : {false, true}) {
+            overview->SetVisibleArrowButton(false, animated);
+            EXPECT_FALSE(slot->IsVisible());
+            overview->SetVisibleArrowButton(true, animated);
+            world.Frame(1000);
+            EXPECT_TRUE(slot->IsVisible());
+            EXPECT_FLOAT_EQ(placed, slot->GetX()) << (animated ? "slid in" : "put back");
+        }
+    }
+}
+
 TEST(PlayersOverview, TurnMarkerStandsBesideTheAvatarOfThePlayerOnTurn) {
     OverviewWorld world({}, 3);
     Ptr<PlayersOverview> overview = Overview(world);

@@ -159,6 +159,18 @@ TEST_F(PauseMenu, LeavingOfflineEndsTheGameForTheMainMenuOnTheNextFrame) {
     EXPECT_STREQ(VURN::MenuScene1::CLASS_NAME, world.App().getCurrentScene()->GetQORClassName());
 }
 
+TEST_F(PauseMenu, TheBoardTagsComingInWithTheGameAndGoingOutOnceItIsReleased) {
+    PauseWorld world([](VURN::SessionConfig& config) { config.gameType = GameSession::GTSinglePlayer; });
+    EXPECT_EQ((std::vector<std::string>{"IG GT=CG ID=-1"}), world.boardEntryTags) << "an offline game has no id";
+    Open(world);
+    world.Click(*world.Pause().GetLeaveButton());
+    EXPECT_TRUE(std::find(world.analytics.events.begin(), world.analytics.events.end(), "IGX") ==
+                world.analytics.events.end())
+        << "the board is still up until the next frame";
+    world.Tick();
+    EXPECT_EQ(1, std::count(world.analytics.events.begin(), world.analytics.events.end(), "IGX"));
+}
+
 TEST_F(PauseMenu, ToTheChallengesOfTheGamesCardSet) {
     const struct {
         int cardSet;

@@ -69,6 +69,8 @@ public:
         game->SetMainScene(scene.get());
         game->changeScene(Brask::Ptr<Brask::BaseScene>(scene.get()));
         game->AddScene(scene.get());
+        // What loading the board tagged is kept apart from what a test does.
+        boardEntryTags.swap(analytics.events);
         camera = new Brask::Camera2D(game->GetVirtualScreen());
         scene->GetRootArea()->SetCamera(camera.get());
         engine.init(false);
@@ -131,6 +133,7 @@ public:
     }
 
     QORTest::RecordingAnalytics analytics;
+    std::vector<std::string> boardEntryTags;
     Brask::Ptr<VURN::GameScene> scene;
     Brask::GestureEngine engine;
     Brask::Ptr<Brask::Camera2D> camera;

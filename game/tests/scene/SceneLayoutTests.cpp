@@ -1,6 +1,10 @@
 // The board's first layout: the shared containers it builds, the top bar,
 // the card row and the controls for tall and wide screens, and a tutorial.
 #include "SceneWorld.h"
+#include "VURNZoomArea.h"
+#include "VURNEventBoard.h"
+#include "VURNNationRatingsArea.h"
+#include "VURNActionMenu.h"
 
 using SceneTest::SceneWorld;
 using SceneTest::Surface;
@@ -88,6 +92,80 @@ TEST(SceneLayout, BuildsTheSharedContainers) {
     EXPECT_FLOAT_EQ(scene.GetTopBar()->GetWidth() - (scene.GetLogButton()->GetRight() + 30) - 119,
                     scene.GetInfoWidth());
     EXPECT_EQ(scene.GetRootArea(), VURN::GetVURNScene()->GetRootArea());
+}
+
+// A window given another shape: the ratings strip stays under the card row,
+// at the new scale, and the open decision menu stays centred at it.
+TEST(SceneLayout, TheRatingsAndTheDecisionMenuFollowANewScreenShape) {
+    SceneWorld world;
+    VURN::GameScene& scene = *world.scene;
+    scene.CreatePlayersOverview();
+    scene.SetDecisionMenu(new VURN::ActionMenu());
+    scene.GetDecisionMenu()->SetSize(800, 400);
+    scene.ShowDecisionMenu();
+    world.game->UseSurface(2436, 1125);
+    ASSERT_FLOAT_EQ(0.8f, scene.GetUIScaling()) << "the wide phone's shape";
+    const VURN::NationRatingsArea& ratings = *scene.GetNationRatingsArea();
+    EXPECT_FLOAT_EQ(0.8f, ratings.GetScaleX());
+    EXPECT_FLOAT_EQ(720 * scene.GetCardRow()->GetScaleX(), ratings.GetX());
+    EXPECT_FLOAT_EQ(scene.GetCardRowBottom() + 7 * world.game->GetUIScaling(), ratings.GetY());
+    const VURN::ActionMenu& menu = *scene.GetDecisionMenu();
+    EXPECT_FLOAT_EQ(0.8f, menu.GetScaleX());
+    EXPECT_FLOAT_EQ(scene.GetRootArea()->GetWidth() / 2, menu.GetX() + menu.GetWidth() * menu.GetScaleX() / 2);
+    EXPECT_FLOAT_EQ(scene.GetRootArea()->GetHeight() / 2, menu.GetY() + menu.GetHeight() * menu.GetScaleY() / 2);
+
+    // While the zoom area shows, the strip keeps to the top, where the zoom
+    // put it, rather than under the card row.
+    scene.GetZoomArea()->Show(world.players[0].get(), VURN::ZoomArea::VTWonders);
+    ASSERT_TRUE(scene.IsZoomAreaShown());
+    world.game->UseSurface(2048, 1536);
+    EXPECT_FLOAT_EQ(96 * world.game->GetUIScaling(), ratings.GetY());
+}
+
+// The decks beside the card row and the event board's arrow, put on the
+// board at one shape, stand at another as when put on the board there.
+TEST(SceneLayout, TheDecksFollowANewScreenShapeAsIfPutOnTheBoardThere) {
+    using Kind = VURN::GameScene::DeckType;
+    const Kind kinds[] = {Kind::DT_CIVIL, Kind::DT_MILITARY, Kind::DT_CURRENT_EVENTS, Kind::DT_FUTURE_EVENTS};
+    const Surface wide{2436, 1125};
+    struct Place {
+        float x, y, scale, counterX, counterY, counterWidth;
+    };
+    auto places = [&](VURN::GameScene& scene) {
+        std::vector<Place> out;
+        for (Kind kind : kinds) {
+            const QOR::Component* picture = scene.GetOnScreenDeck(kind)->GetParent();
+            const QOR::AnimNumLabel* counter = scene.GetDeckCountLabel(kind);
+            out.push_back({picture->GetX(), picture->GetY(), picture->GetScaleX(), counter->GetX(), counter->GetY(),
+                           counter->GetWidth()});
+        }
+        return out;
+    };
+    auto putOnTheBoard = [](VURN::GameScene& scene) {
+        scene.PrepareOnScreenCardDeck(scene.GetCivilDeck(1), VURN::GameScene::DT_CIVIL);
+        scene.PrepareOnScreenCardDeck(scene.GetMilitaryDeck(1), VURN::GameScene::DT_MILITARY);
+    };
+    SceneWorld made(wide);
+    putOnTheBoard(*made.scene);
+    const std::vector<Place> expected = places(*made.scene);
+    const CIwFVec2 arrowThere = made.scene->GetEventBoard()->GetShiftArrow()->GetWorldPosOfCenter2();
+
+    SceneWorld world;
+    putOnTheBoard(*world.scene);
+    world.game->UseSurface(wide.width, wide.height);
+    const std::vector<Place> laidOut = places(*world.scene);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(expected[i].x, laidOut[i].x);
+        EXPECT_FLOAT_EQ(expected[i].y, laidOut[i].y);
+        EXPECT_FLOAT_EQ(expected[i].scale, laidOut[i].scale);
+        EXPECT_FLOAT_EQ(expected[i].counterX, laidOut[i].counterX);
+        EXPECT_FLOAT_EQ(expected[i].counterY, laidOut[i].counterY);
+        EXPECT_FLOAT_EQ(expected[i].counterWidth, laidOut[i].counterWidth);
+    }
+    const CIwFVec2 arrow = world.scene->GetEventBoard()->GetShiftArrow()->GetWorldPosOfCenter2();
+    EXPECT_FLOAT_EQ(arrowThere.x, arrow.x);
+    EXPECT_FLOAT_EQ(arrowThere.y, arrow.y);
 }
 
 TEST(SceneLayout, ATutorialHidesTheDecksAndPutsTheCivilDeckOffTheBoard) {

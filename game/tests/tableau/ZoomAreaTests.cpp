@@ -111,6 +111,50 @@ TEST(ZoomAreaTest, ColoniesFillTheTopRowFirst) {
     }
 }
 
+// A window given another shape while a view is open lays the view out as
+// one opened at that shape: seven colonies go from rows of five to six.
+TEST(ZoomAreaTest, AnOpenViewIsLaidOutAgainForANewScreenShape) {
+    const char* const kinds[] = {"INHABITED_TERRITORY_1", "FERTILE_TERRITORY_1", "WEALTHY_TERRITORY_1",
+                                 "STRATEGIC_TERRITORY_1", "HISTORIC_TERRITORY_1"};
+    const SceneTest::Surface wide{2048, 1152};
+    struct Place {
+        float x, y, scale;
+        bool operator==(const Place&) const = default;
+    };
+    auto open = [&](TableauWorld& world) -> ZoomArea& {
+        for (int i = 0; i < 7; ++i)
+            world.Area().AddColony(world.MilCard(kinds[i % 5]).get(), -1);
+        ZoomArea& zoom = Zoom(world);
+        zoom.Show(world.players[0].get(), ZoomArea::VTColonies);
+        return zoom;
+    };
+    auto places = [](const ZoomArea& zoom) {
+        std::vector<Place> out;
+        for (const auto& card : zoom.GetCards())
+            out.push_back({card->GetX(), card->GetY(), card->GetScaleX()});
+        return out;
+    };
+    Options atWide;
+    atWide.surface = wide;
+    TableauWorld made(atWide);
+    const std::vector<Place> expected = places(open(made));
+
+    TableauWorld world;
+    ZoomArea& zoom = open(world);
+    ASSERT_EQ(zoom.GetColumns(), 5);
+    world.game->UseSurface(wide.width, wide.height);
+    EXPECT_EQ(zoom.GetColumns(), 6);
+    EXPECT_EQ(zoom.GetRows(), 2);
+    const std::vector<Place> laidOut = places(zoom);
+    ASSERT_EQ(laidOut.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(laidOut[i].x, expected[i].x, 0.01f);
+        EXPECT_NEAR(laidOut[i].y, expected[i].y, 0.01f);
+        EXPECT_NEAR(laidOut[i].scale, expected[i].scale, 0.0001f);
+    }
+}
+
 TEST(ZoomAreaTest, NoCardIsTallerThanTheCap) {
     for (SceneTest::Surface surface : {SceneTest::Surface{2048, 1536}, SceneTest::Surface{2048, 1152}}) {
         Options options;
