@@ -274,17 +274,21 @@ void GameScene::CreatePlayersOverview() {
     Player* owner = GetThisPlayer();
     if (!owner && session)
         owner = session->GetVURNPlayer(0);
-    // The medal and the sport-games token move to the new strip's column.
-    std::vector<Brask::Ptr<QOR::Area>> icons;
+    // The medal and the sport-games token move to the new strip's column,
+    // also when they were made before there was a strip.
+    std::vector<QOR::Area*> icons;
+    if (vorneskMedal)
+        icons.push_back(vorneskMedal.get());
+    if (olympicGamesIcon && olympicGamesIconShown)
+        icons.push_back(olympicGamesIcon.get());
     if (nationRatingsArea) {
-        icons = nationRatingsArea->GetIcons();
-        for (const Brask::Ptr<QOR::Area>& icon : icons)
-            nationRatingsArea->RemoveIcon(icon.get());
+        for (QOR::Area* icon : icons)
+            nationRatingsArea->RemoveIcon(icon);
         nationRatingsArea->RemoveFromParent();
     }
     nationRatingsArea = new NationRatingsArea(owner, !(session && session->ShouldBeTutorial()), true);
-    for (const Brask::Ptr<QOR::Area>& icon : icons)
-        nationRatingsArea->AddIcon(icon.get());
+    for (QOR::Area* icon : icons)
+        nationRatingsArea->AddIcon(icon);
     const float u = GetUIScaling();
     nationRatingsArea->SetScaleXY(u, u);
     nationRatingsArea->SetPosToBottom();

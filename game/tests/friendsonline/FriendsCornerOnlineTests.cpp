@@ -283,7 +283,14 @@ TEST_F(FriendsCornerOnline, EachBoardShowsItsOwnPlayerOnline) {
     ASSERT_NO_FATAL_FAILURE(Connect(a, "ann"));
     ASSERT_NO_FATAL_FAILURE(Connect(b, "bob"));
     StartGame("{\"speed\":\"liveBlitz\"}");
-    Frames(20);
+    // Each board learns its user's state from the server's lobby update,
+    // which a loaded machine may bring some frames later.
+    auto ownSeatOnline = [](CornerClient& client) {
+        VURN::Player* me = client.Session() ? client.Session()->GetThisVURNPlayer() : nullptr;
+        return me && me->GetPlayerAvatar() &&
+               me->GetPlayerAvatar()->GetOnlineState() == QOR::Avatar::IN_THIS_SESSION;
+    };
+    FramesUntil([&] { return ownSeatOnline(a) && ownSeatOnline(b); });
     for (CornerClient* client : {&a, &b}) {
         SCOPED_TRACE(client->login);
         VURN::Player* me = client->Session()->GetThisVURNPlayer();
