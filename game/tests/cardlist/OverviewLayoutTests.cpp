@@ -3,6 +3,7 @@
 // war on its card.
 #include "CardListWorld.h"
 
+#include "VURNConcludedPact.h"
 #include "VURNPlayerImage.h"
 #include "VURNUnresolvedAction.h"
 
@@ -144,6 +145,47 @@ TEST(OverviewLayout, ADeclaredWarNamesBothSidesOnItsCardUntilItIsOver) {
     EXPECT_FALSE(shown->HasPositionInGame(MilitaryCard::PIGWarDeclared));
     EXPECT_EQ(std::string(shown->GetNotePositionInGame().c_str()).find("declared war"), std::string::npos)
         << "no note of a war that is over";
+}
+
+// A pact in force shows on its card with the sides' colours and its own
+// text naming both sides; once the pact ends, the card is plain again.
+TEST(OverviewLayout, APactInForceNamesItsSidesOnItsCardUntilItEnds) {
+    CardListWorld world;
+    int age = 1;
+    Brask::Ptr<MilitaryCard> card;
+    for (; age <= 3 && !card; ++age)
+        for (VURN::Deck* deck = world.scene->GetMilitaryDeck(age); deck && deck->GetCardsCount() > 0 && !card;) {
+            Brask::Ptr<MilitaryCard> top = world.Take<MilitaryCard>(deck);
+            if (top && top->GetMilitary()->IsPact())
+                card = top;
+        }
+    ASSERT_TRUE(card) << "the decks hold a pact";
+    --age;
+    const std::string key = std::string("desc-play-pact-") + card->GetMilitary()->GetIdentifier().c_str();
+    world.game->GetGTexts()->SetText(key.c_str(), "[P] helps [p1]");
+    world.Seat(1).SetName("Bo");
+    world.Seat(2).SetName("Gil");
+    VURN::PlayerImage& blue = *world.Seat(1).GetPlayerImage();
+    blue.pacts.push_back(Brask::Ptr<VURN::ConcludedPact>(
+        new VURN::ConcludedPact(card->GetMilitary(), &world.Seat(1), &world.Seat(2), &world.Seat(1))));
+
+    world.Open(CardListScene::GetDeckIndex(age, false));
+    MilitaryCard* shown = world.OverviewCard(card->GetMilitary());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->HasPositionInGame(MilitaryCard::PIGPact));
+    EXPECT_TRUE(shown->GetPactOverlay());
+    EXPECT_EQ(shown->GetSideAColor(), world.Seat(1).GetPlayerColor());
+    const std::string text = shown->GetText().c_str();
+    EXPECT_NE(text.find("Bo"), std::string::npos) << text;
+    EXPECT_NE(text.find("helps"), std::string::npos) << text;
+    EXPECT_NE(text.find("Gil"), std::string::npos) << text;
+
+    world.list->SetSceneActive(false);
+    blue.pacts.clear();
+    world.Open(CardListScene::GetDeckIndex(age, false));
+    EXPECT_FALSE(shown->HasPositionInGame(MilitaryCard::PIGPact));
+    EXPECT_FALSE(shown->GetPactOverlay()) << "no colours of a pact that is over";
+    EXPECT_EQ(std::string(shown->GetText().c_str()).find("helps"), std::string::npos) << "no text of a pact that is over";
 }
 
 } // namespace
