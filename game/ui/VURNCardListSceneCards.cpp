@@ -383,9 +383,9 @@ void CardListScene::SetMilitaryCardsPos() {
             if (ConcludedPact* pact = image->GetOwnedPact())
                 if (Brask::Ptr<MilitaryCard> card = FindMilitaryCard(pact->military, MilitaryCard::PIGPact)) {
                     card->SetPactProperties(pact->owner.get(), pact->sideA.get(), pact->sideB.get());
-                    // The pact's own text names its two sides.
-                    if (Brask::Ptr<MilitaryCard> shown = pact->ShowPactAsCard())
-                        card->SetExtraText(shown->GetText());
+                    // The pact's own text names its two sides (darkened once,
+                    // by the card).
+                    card->SetExtraText(pact->GetPactDescription());
                     card->AddPositionInGame(MilitaryCard::PIGPact);
                 }
         const auto exclusive = session->GetExclusiveTactics(player);

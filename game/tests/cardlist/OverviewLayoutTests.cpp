@@ -151,16 +151,9 @@ TEST(OverviewLayout, ADeclaredWarNamesBothSidesOnItsCardUntilItIsOver) {
 // text naming both sides; once the pact ends, the card is plain again.
 TEST(OverviewLayout, APactInForceNamesItsSidesOnItsCardUntilItEnds) {
     CardListWorld world;
-    int age = 1;
-    Brask::Ptr<MilitaryCard> card;
-    for (; age <= 3 && !card; ++age)
-        for (VURN::Deck* deck = world.scene->GetMilitaryDeck(age); deck && deck->GetCardsCount() > 0 && !card;) {
-            Brask::Ptr<MilitaryCard> top = world.Take<MilitaryCard>(deck);
-            if (top && top->GetMilitary()->IsPact())
-                card = top;
-        }
+    int age = 0;
+    Brask::Ptr<MilitaryCard> card = world.TakePact(age);
     ASSERT_TRUE(card) << "the decks hold a pact";
-    --age;
     const std::string key = std::string("desc-play-pact-") + card->GetMilitary()->GetIdentifier().c_str();
     world.game->GetGTexts()->SetText(key.c_str(), "[P] helps [p1]");
     world.Seat(1).SetName("Bo");
