@@ -181,4 +181,23 @@ TEST(OverviewLayout, APactInForceNamesItsSidesOnItsCardUntilItEnds) {
     EXPECT_EQ(std::string(shown->GetText().c_str()).find("helps"), std::string::npos) << "no text of a pact that is over";
 }
 
+// The tutorial's frame over the grid: two thirds of the width, a third of
+// the height, centred, at 60 % opacity, its text at size step 50.
+TEST(OverviewLayout, TheTutorialFrameIsCentredWithItsTextAtStepFifty) {
+    CardListWorld world;
+    CardListScene& list = world.Open(CardListScene::GetDeckIndex(1, true));
+    const QOR::Area* frame = list.GetTutorialFrame();
+    ASSERT_NE(frame, nullptr);
+    const QOR::Area& content = *list.GetContentArea();
+    EXPECT_FLOAT_EQ(frame->GetWidth(), content.GetWidth() * 2 / 3);
+    EXPECT_FLOAT_EQ(frame->GetHeight(), content.GetHeight() / 3);
+    EXPECT_FLOAT_EQ(frame->GetX(), content.GetWidth() / 2);
+    EXPECT_FLOAT_EQ(frame->GetY(), content.GetHeight() / 2);
+    EXPECT_EQ(frame->GetColor().a, 153);
+    ASSERT_EQ(frame->GetChildren().size(), 1u);
+    auto* text = dynamic_cast<QOR::BMLabel*>(frame->GetChildren().front().get());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetFontSize2Scale(), 50);
+}
+
 } // namespace
