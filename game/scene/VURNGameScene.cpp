@@ -490,6 +490,7 @@ void GameScene::LayOut() {
     for (Dialog* dialog : {(Dialog*)tokenBanksDetailDialog.get(), tacticsHelpDialog.get()})
         if (dialog)
             dialog->CenterDialog();
+    PlaceConsistencyError();
 }
 
 void GameScene::ResizeUI() {

@@ -524,11 +524,14 @@ public:
 private:
     void MakeConsistencyError();
     void SetConsistencyErrorShown(bool shown);
+    // Centres the label and the button and spans the shade over the screen.
+    void PlaceConsistencyError();
     void SendConsistencyReport(const Brask::String& status, int mark, const Brask::String* rulesReport,
                                const Brask::String* handReport);
     void LockSessionOnServer();
     Brask::Ptr<QOR::BMLabel> errorLabel;
     Brask::Ptr<Button> bugReportButton;
+    Brask::Ptr<QOR::Area> errorShade;
     int consistencyCounter = -1;
 
 public:

@@ -128,19 +128,14 @@ void GameScene::MakeConsistencyError() {
         errorLabel->SetColor(255, 236, 200, 255);
         errorLabel->SetDrawLayer(kErrorLayer);
         errorLabel->AcceptTap(false);
-        // It swallows every gesture on the board: its touch area reaches a
-        // whole screen beyond it on every side.
-        const float reach = (float)std::max(screenWidth, screenHeight);
-        errorLabel->SetTouchExtension(reach, reach, reach, reach);
         errorLabel->SetVisible(false);
-        const float x = (screenWidth - kErrorWidth) / 2, y = screenHeight / 2 - kErrorHeight;
-        rootArea->Add(Brask::Ptr<QOR::Component>(errorLabel.get()), x, y);
+        rootArea->Add(Brask::Ptr<QOR::Component>(errorLabel.get()), 0, 0);
         // A shade under the text darkens the whole board, so that it reads;
         // it shows and hides with the label and takes no gestures.
-        Brask::Ptr<QOR::Area> shade(QOR::Area::CreateColor(0, 0, 0, 170));
-        shade->SetSize((float)screenWidth, (float)screenHeight);
-        shade->SetDrawLayer(kErrorLayer - 1);
-        errorLabel->Add(Brask::Ptr<QOR::Component>(shade.get()), -x, -y);
+        errorShade = QOR::Area::CreateColor(0, 0, 0, 170);
+        errorShade->SetName("error_shade");
+        errorShade->SetDrawLayer(kErrorLayer - 1);
+        errorLabel->Add(Brask::Ptr<QOR::Component>(errorShade.get()), 0, 0);
     }
     if (!bugReportButton) {
         bugReportButton = new ButtonRound(GameText("report-bug"), kReportButtonWidth, ButtonRound::Standard);
@@ -148,14 +143,31 @@ void GameScene::MakeConsistencyError() {
         bugReportButton->AcceptTap(false);
         bugReportButton->SetDrawLayer(kErrorLayer);
         bugReportButton->SetVisible(false);
-        rootArea->Add(Brask::Ptr<QOR::Component>(bugReportButton.get()), (screenWidth - kReportButtonWidth) / 2,
-                      screenHeight / 2 + 40);
+        rootArea->Add(Brask::Ptr<QOR::Component>(bugReportButton.get()), 0, 0);
     }
+    PlaceConsistencyError();
     errorLabel->SetText(GameText("consistency-error-msg"), Brask::TEXT_MODE_RICH);
     // Enabling shows the button; whether it shows is not decided here.
     const bool shown = bugReportButton->IsVisible();
     bugReportButton->Enable(true);
     bugReportButton->SetVisible(shown);
+}
+
+// Called again on every change of the screen's shape.
+void GameScene::PlaceConsistencyError() {
+    if (!errorLabel || !bugReportButton)
+        return;
+    const float x = (screenWidth - kErrorWidth) / 2, y = screenHeight / 2 - kErrorHeight;
+    errorLabel->SetPosition(x, y);
+    // It swallows every gesture on the board: its touch area reaches a
+    // whole screen beyond it on every side.
+    const float reach = (float)std::max(screenWidth, screenHeight);
+    errorLabel->SetTouchExtension(reach, reach, reach, reach);
+    if (errorShade) {
+        errorShade->SetSize((float)screenWidth, (float)screenHeight);
+        errorShade->SetPosition(-x, -y);
+    }
+    bugReportButton->SetPosition((screenWidth - kReportButtonWidth) / 2, screenHeight / 2 + 40);
 }
 
 // Shown, the label takes every gesture the board would get, the button above

@@ -204,6 +204,7 @@ void CardListScene::BuildTutorialFrame() {
     Brask::Ptr<Label> label(new Label(text.c_str(), tutorialFrame->GetWidth() / 2, tutorialFrame->GetHeight() / 2,
                                       Label::STYLE_BASIC, tutorialFrame->GetWidth(), tutorialFrame->GetHeight()));
     label->SetPivot(0.5f, 0.5f);
+    label->SetFontSize2Scale(50);
     tutorialFrame->Add(label);
 }
 

@@ -320,6 +320,12 @@ void CardListScene::ShowMilitaryCards(int age) {
 
 void CardListScene::ClearMilitaryCardsPos() {
     for (const auto& card : militaryCards) {
+        // A pact's colours and text must not outlive the pact.
+        if (card->HasPositionInGame(MilitaryCard::PIGPact)) {
+            card->RemovePactProperties();
+            card->SetExtraText(Brask::String());
+            card->UpdateText();
+        }
         card->ClearPositionsInGame();
         // A war note must not outlive the war.
         card->SetPositionIconAndLabel(nullptr, Brask::String());
@@ -377,6 +383,9 @@ void CardListScene::SetMilitaryCardsPos() {
             if (ConcludedPact* pact = image->GetOwnedPact())
                 if (Brask::Ptr<MilitaryCard> card = FindMilitaryCard(pact->military, MilitaryCard::PIGPact)) {
                     card->SetPactProperties(pact->owner.get(), pact->sideA.get(), pact->sideB.get());
+                    // The pact's own text names its two sides (darkened once,
+                    // by the card).
+                    card->SetExtraText(pact->GetPactDescription());
                     card->AddPositionInGame(MilitaryCard::PIGPact);
                 }
         const auto exclusive = session->GetExclusiveTactics(player);

@@ -4,7 +4,10 @@
 #include "CardListWorld.h"
 
 #include "VURNButton.h"
+#include "VURNCardShowScene.h"
+#include "VURNConcludedPact.h"
 #include "VURNHandManager.h"
+#include "VURNPlayerImage.h"
 #include "WorldPixels.h"
 
 #include <bgfx/bgfx.h>
@@ -54,6 +57,33 @@ TEST_F(CardListPixels, TheMilitaryDeckWithNotesAndTheEventsBoardDraw) {
     EXPECT_EQ(pins, 4);
     EXPECT_TRUE(list.GetEventArrow(0)->GetParent());
     EXPECT_GT(Drawn(*list.GetEventArrow(0)), 50);
+}
+
+// A pact in force, tapped in the overview, opens enlarged with its text
+// naming both sides.
+TEST_F(CardListPixels, ATappedPactInForceShowsItsSidesText) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    int age = 0;
+    Brask::Ptr<VURN::MilitaryCard> pact = world->TakePact(age);
+    ASSERT_TRUE(pact);
+    const std::string key = std::string("desc-play-pact-") + pact->GetMilitary()->GetIdentifier().c_str();
+    world->game->GetGTexts()->SetText(key.c_str(), "[P] helps [p1] in every war");
+    world->Seat(1).SetName("Bo");
+    world->Seat(2).SetName("Gil");
+    world->Seat(1).GetPlayerImage()->pacts.push_back(Brask::Ptr<VURN::ConcludedPact>(
+        new VURN::ConcludedPact(pact->GetMilitary(), &world->Seat(1), &world->Seat(2), &world->Seat(1))));
+    VURN::CardListScene& list = world->Open(VURN::CardListScene::GetDeckIndex(age, false));
+    VURN::MilitaryCard* own = world->OverviewCard(pact->GetMilitary());
+    ASSERT_NE(own, nullptr);
+    world->TapCentreOf(*own);
+    ASSERT_TRUE(list.GetCardShowScene() && list.GetCardShowScene()->IsActive());
+    DrawAndSave("cardlist_pact.png");
+    // Each side in the darker ink of its colour, for the light card face.
+    Brask::String expected = Brask::String::Format("<div color='%s'>Bo</div> helps <div color='%s'>Gil</div> in every war",
+                                                   VURN::Player::MessageColourOf(world->Seat(1).GetPlayerColor()),
+                                                   VURN::Player::MessageColourOf(world->Seat(2).GetPlayerColor()));
+    VURN::Player::DarkenPlayerColors(expected);
+    EXPECT_EQ(std::string(own->GetText().c_str()), std::string(expected.c_str()));
 }
 
 } // namespace

@@ -129,6 +129,17 @@ public:
         return Brask::Ptr<Card>(dynamic_cast<Card*>(card.get()));
     }
 
+    // The first pact card off the military decks of ages I to III, with its age.
+    Brask::Ptr<VURN::MilitaryCard> TakePact(int& age) {
+        for (age = 1; age <= 3; ++age)
+            for (VURN::Deck* deck = scene->GetMilitaryDeck(age); deck && deck->GetCardsCount() > 0;) {
+                Brask::Ptr<VURN::MilitaryCard> top = Take<VURN::MilitaryCard>(deck);
+                if (top && top->GetMilitary()->IsPact())
+                    return top;
+            }
+        return nullptr;
+    }
+
     // The overview's own component showing a definition.
     VURN::MilitaryCard* OverviewCard(const VURN::Military* military) const {
         for (const auto& card : list->GetMilitaryCards())

@@ -3,6 +3,7 @@
 // war on its card.
 #include "CardListWorld.h"
 
+#include "VURNConcludedPact.h"
 #include "VURNPlayerImage.h"
 #include "VURNUnresolvedAction.h"
 
@@ -144,6 +145,59 @@ TEST(OverviewLayout, ADeclaredWarNamesBothSidesOnItsCardUntilItIsOver) {
     EXPECT_FALSE(shown->HasPositionInGame(MilitaryCard::PIGWarDeclared));
     EXPECT_EQ(std::string(shown->GetNotePositionInGame().c_str()).find("declared war"), std::string::npos)
         << "no note of a war that is over";
+}
+
+// A pact in force shows on its card with the sides' colours and its own
+// text naming both sides; once the pact ends, the card is plain again.
+TEST(OverviewLayout, APactInForceNamesItsSidesOnItsCardUntilItEnds) {
+    CardListWorld world;
+    int age = 0;
+    Brask::Ptr<MilitaryCard> card = world.TakePact(age);
+    ASSERT_TRUE(card) << "the decks hold a pact";
+    const std::string key = std::string("desc-play-pact-") + card->GetMilitary()->GetIdentifier().c_str();
+    world.game->GetGTexts()->SetText(key.c_str(), "[P] helps [p1]");
+    world.Seat(1).SetName("Bo");
+    world.Seat(2).SetName("Gil");
+    VURN::PlayerImage& blue = *world.Seat(1).GetPlayerImage();
+    blue.pacts.push_back(Brask::Ptr<VURN::ConcludedPact>(
+        new VURN::ConcludedPact(card->GetMilitary(), &world.Seat(1), &world.Seat(2), &world.Seat(1))));
+
+    world.Open(CardListScene::GetDeckIndex(age, false));
+    MilitaryCard* shown = world.OverviewCard(card->GetMilitary());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->HasPositionInGame(MilitaryCard::PIGPact));
+    EXPECT_TRUE(shown->GetPactOverlay());
+    EXPECT_EQ(shown->GetSideAColor(), world.Seat(1).GetPlayerColor());
+    const std::string text = shown->GetText().c_str();
+    EXPECT_NE(text.find("Bo"), std::string::npos) << text;
+    EXPECT_NE(text.find("helps"), std::string::npos) << text;
+    EXPECT_NE(text.find("Gil"), std::string::npos) << text;
+
+    world.list->SetSceneActive(false);
+    blue.pacts.clear();
+    world.Open(CardListScene::GetDeckIndex(age, false));
+    EXPECT_FALSE(shown->HasPositionInGame(MilitaryCard::PIGPact));
+    EXPECT_FALSE(shown->GetPactOverlay()) << "no colours of a pact that is over";
+    EXPECT_EQ(std::string(shown->GetText().c_str()).find("helps"), std::string::npos) << "no text of a pact that is over";
+}
+
+// The tutorial's frame over the grid: two thirds of the width, a third of
+// the height, centred, at 60 % opacity, its text at size step 50.
+TEST(OverviewLayout, TheTutorialFrameIsCentredWithItsTextAtStepFifty) {
+    CardListWorld world;
+    CardListScene& list = world.Open(CardListScene::GetDeckIndex(1, true));
+    const QOR::Area* frame = list.GetTutorialFrame();
+    ASSERT_NE(frame, nullptr);
+    const QOR::Area& content = *list.GetContentArea();
+    EXPECT_FLOAT_EQ(frame->GetWidth(), content.GetWidth() * 2 / 3);
+    EXPECT_FLOAT_EQ(frame->GetHeight(), content.GetHeight() / 3);
+    EXPECT_FLOAT_EQ(frame->GetX(), content.GetWidth() / 2);
+    EXPECT_FLOAT_EQ(frame->GetY(), content.GetHeight() / 2);
+    EXPECT_EQ(frame->GetColor().a, 153);
+    ASSERT_EQ(frame->GetChildren().size(), 1u);
+    auto* text = dynamic_cast<QOR::BMLabel*>(frame->GetChildren().front().get());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetFontSize2Scale(), 50);
 }
 
 } // namespace

@@ -177,6 +177,40 @@ TEST_F(ConsistencyCheck, OfflineAFailureShowsTheErrorAndSendsAndReloadsNothing) 
     EXPECT_TRUE(Reports(0).empty());
 }
 
+// The covered board follows the window's shape: made at one shape, the
+// message and its button stand centred at each later one, the shade spans
+// the new screen and the corners' taps still go to the label.
+TEST_F(ConsistencyCheck, TheErrorStaysCentredOverTheBoardWhenTheWindowChangesShape) {
+    RulesFail(1);
+    Scene().CheckForConsistency();
+    ASSERT_TRUE(LabelShown());
+    const std::pair<int, int> shapes[] = {{2436, 1125}, {1536, 2048}, {2048, 1536}};
+    for (auto [width, height] : shapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        board->game->UseSurface(width, height);
+        Scene().update(16);
+        const QOR::Area& root = *Scene().GetRootArea();
+        const float w = root.GetWidth(), h = root.GetHeight();
+        QOR::BMLabel* label = Scene().GetErrorLabel();
+        VURN::Button* button = Scene().GetBugReportButton();
+        // Within the half unit of a screen of odd height.
+        EXPECT_NEAR(w / 2, label->GetX() + label->GetWidth() / 2, 0.5f);
+        EXPECT_NEAR(h / 2, label->GetBottom(), 0.5f);
+        EXPECT_NEAR(w / 2, button->GetX() + button->GetWidth() / 2, 0.5f);
+        EXPECT_NEAR(h / 2 + 40, button->GetY(), 0.5f);
+        const Brask::Ptr<QOR::Component> shade = label->GetChildrenByName("error_shade");
+        ASSERT_NE(shade, nullptr);
+        EXPECT_FLOAT_EQ(-label->GetX(), shade->GetX());
+        EXPECT_FLOAT_EQ(-label->GetY(), shade->GetY());
+        EXPECT_FLOAT_EQ(w, shade->GetWidth());
+        EXPECT_FLOAT_EQ(h, shade->GetHeight());
+        const std::pair<float, float> corners[] = {{5, 5}, {w - 5, 5}, {5, h - 5}, {w - 5, h - 5}};
+        for (auto [x, y] : corners)
+            EXPECT_EQ(TapTakerAt(x, y), label) << x << ", " << y;
+        EXPECT_EQ(TapTakerAt(w / 2, button->GetY() + button->GetHeight() / 2), button);
+    }
+}
+
 TEST_F(ConsistencyCheck, WhileTheSessionLoadsNothingIsComparedShownOrSent) {
     GoOnline();
     RulesFail(2);
