@@ -218,7 +218,9 @@ void CardListScene::FindAndSetPositionCivilCard(Civil* definition, CivilCard::Po
     if (!definition)
         return;
     if (definition->IsRavagedWonder()) {
-        // The ravaged form names its wonder: the identifier without the suffix.
+        // The ravaged form names its wonder: the identifier without the suffix,
+        // matched whole; a search for that name inside other identifiers
+        // could fade a card whose own name merely contains it.
         Brask::String base = definition->GetIdentifier();
         const int at = base.find("_RAVAGED", true);
         if (at >= 0)
