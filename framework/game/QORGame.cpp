@@ -8,6 +8,7 @@
 #include "BraskOnlineProfileDetailsData.h"
 #include "BraskUtils.h"
 #include "s3eTimer.h"
+#include "s3eWebView.h"
 #include "BraskVirtualScreen.h"
 #include "QORBMLabel.h"
 #include "QORConsole.h"
@@ -87,6 +88,7 @@ Game::~Game() {
     if (connectedAccountsRequest)
         if (Brask::HttpManager* manager = Brask::HttpManager::GetInstance())
             manager->removeRequest(connectedAccountsRequest);
+    s3eWebViewTerminate();
     UnregisterPlatformCallbacks();
     Console::SetLogHook(false);
     ConsoleData::Release();
@@ -103,11 +105,15 @@ Game::~Game() {
 Brask::GestureDispatcher* Game::GetGestureDispatcher() const { return dispatcher.get(); }
 
 void Game::init() {
+    s3eWebViewInit();
+    // Held from the start; the first popup puts it on the scene stack.
+    if (!popupScene)
+        popupScene = new PopupScene();
+    BMLabel::Init();
     Brask::BaseGame::init();
     Console::SetLogHook(Console::IsAllowed(IsDebugMode()));
-    BMLabel::Init();
-    CreateCrashReportUploader();
     RegisterPlatformCallbacks();
+    CreateCrashReportUploader();
     InitAnalytics();
     RemoveFrameDelegate(FrameDelegate(analyticsTool.get(), &AnalyticsTool::Update));
     // The frame's own milliseconds, before any state's speed factor.

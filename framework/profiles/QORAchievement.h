@@ -9,6 +9,7 @@
 #include "BraskString.h"
 #include "QORAchievementBrief.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 
@@ -43,7 +44,9 @@ public:
     int32_t GetCompletedObjectivesCount() const { return progress; }
     // The best attempt that fell short of the objective count.
     int32_t GetBestCompletedObjectivesCount() const { return bestProgress; }
-    int32_t GetBestProgress() const { return bestProgress; }
+    // The best ever reached: a progress taken over from a merge or the file
+    // may stand above the recorded best attempt.
+    float GetBestProgress() const { return (float)std::max(progress, bestProgress); }
     const std::set<Brask::String>& GetObjectives() const { return objectives; }
     bool HasObjective(const Brask::String& objective) const { return objectives.count(objective) != 0; }
     int64_t GetLastChange() const { return lastChange; }

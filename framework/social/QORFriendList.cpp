@@ -7,6 +7,7 @@
 #include "QORAvatar.h"
 #include "QORChatCommunicationData.h"
 #include "QORChatMessages.h"
+#include "QORChatWindow.h"
 #include "QOREventSession.h"
 #include "QORFriendItemUI.h"
 #include "QORGame.h"
@@ -205,6 +206,16 @@ void FriendList::InitComponents() {
         chatWindow->SetVisible(false);
     }
     gameChatAdapter = CreateChatAdapter();
+    if (ChatWindow* window = dynamic_cast<ChatWindow*>(chatWindow.get())) {
+        window->SetAdapter(gameChatAdapter.get());
+        // The panel's connection as it stands: a panel already online must
+        // not leave its chat silenced until the next connection.
+        if (online)
+            window->SetOnline();
+        else
+            window->SetOffline();
+        window->InitComponents();
+    }
     friendsList = new FriendScrollList();
     friendsList->DisableRescrollAfterChange(false);
     friendsList->SetAdapter(friendsAdapter.get());

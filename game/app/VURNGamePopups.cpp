@@ -188,7 +188,7 @@ void Game::DebugAchievementStep() {
     } else if (pacts && !pacts->IsCompleted()) {
         pacts->AchieveObjectives(kDebugPacts);
     } else if (triplet && !triplet->IsCompleted()) {
-        triplet->SetObjectivesAttempt(std::max(triplet->GetProgress(), triplet->GetBestProgress()) + 1);
+        triplet->SetObjectivesAttempt((int)triplet->GetBestProgress() + 1);
     } else if (wonders && !wonders->IsCompleted()) {
         wonders->AchieveObjectives(kDebugWonders);
     }

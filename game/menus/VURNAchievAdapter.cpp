@@ -42,7 +42,7 @@ void AddProgressBar(AchievementItem& item, const QOR::Achievement& achievement, 
     background.Add(item.progressBar, background.GetWidth() / 2, background.GetHeight() - reserved / 2 + 4);
     const float barWidth = item.progressBar->GetWidth();
     float f = barWidth * achievement.GetProgressAsFloat() / 100;
-    if (achievement.GetProgress() < achievement.GetBestProgress()) {
+    if (achievement.GetProgress() < achievement.GetBestCompletedObjectivesCount()) {
         const float bandEnd = (barWidth - 12) * achievement.GetBestProgressAsFloat() / 100;
         item.bestBand = QOR::Area::CreateColor(0, 0, 0, 150);
         item.bestBand->SetSize(std::max(0.0f, bandEnd - (f + 6)), b - 8);
@@ -87,7 +87,7 @@ float AchievAdapter::GetAchievementViewHeight(float) { return InterfaceScale() *
 
 Brask::String AchievAdapter::ProgressText(const QOR::Achievement& achievement) {
     const int progress = achievement.GetProgress();
-    const int best = achievement.GetBestProgress();
+    const int best = achievement.GetBestCompletedObjectivesCount();
     const int count = achievement.GetObjectivesCount();
     Brask::String text;
     if (progress >= best || progress != 0)

@@ -29,9 +29,9 @@ void Achievement::AchieveObjective(const Brask::String& objective) {
 void Achievement::CheckConsistency() {
     const int named = (int)GetObjectives().size();
     if (named > 0 && named != GetProgress())
-        RepairProgress(named, GetBestProgress() == GetProgress() ? named : GetBestProgress());
+        RepairProgress(named, GetBestCompletedObjectivesCount() == GetProgress() ? named : GetBestCompletedObjectivesCount());
     if (!IsCompleted() && GetProgress() >= 1 && CountsWithinOneGame(GetName(), GetCategory()))
-        RepairProgress(0, GetBestProgress());
+        RepairProgress(0, GetBestCompletedObjectivesCount());
 }
 
 void Achievement::SetCustomDataFromConfig(const Brask::ConfigMapping& entry) {

@@ -4,6 +4,7 @@
 #include "FriendPanelFixture.h"
 
 #include "QORAvatar.h"
+#include "QORChatWindow.h"
 #include "QORUserFindAutocomplete.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,21 @@ TEST_F(FriendPanel, ItsPicturesOutliveTheReleaseOfTheSceneThatMadeIt) {
     resources->RemoveGroup(Brask::RG_DEFAULT);
     for (const char* name : pictures)
         EXPECT_NE(resources->Get(Brask::ResourceManager::Hash(name), name), nullptr) << name;
+}
+
+TEST_F(FriendPanel, TheChatWindowShowsTheGameChatAndFollowsTheConnectionFromTheStart) {
+    realChatWindow = true;
+    for (bool connectedFirst : {false, true}) {
+        panel = new TestPanel(Settings(), false);
+        panel->realChatWindow = true;
+        if (connectedFirst)
+            panel->ProcessDataEvent(Ptr<Brask::DataEvent>(new Brask::ConnectionEstablishedEvent(nullptr)), nullptr);
+        panel->InitComponents();
+        auto* window = dynamic_cast<QOR::ChatWindow*>(panel->GetChatWindow());
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->GetMessageList()->GetAdapter(), panel->GetGameChatAdapter()) << connectedFirst;
+        EXPECT_EQ(window->GetInputBox()->IsEnabled(), connectedFirst) << "nothing typed offline goes anywhere";
+    }
 }
 
 TEST_F(FriendPanel, TheTotalGrowsOnlyWhenItRose) {

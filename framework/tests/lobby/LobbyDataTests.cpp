@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -138,6 +140,44 @@ TEST_F(LobbyDataTest, SigningInClearsAndAsksOnceForTheLists) {
     lobby->SendAskForSessionLists(false);
     lobby->SendAskForSessionLists(true);
     EXPECT_EQ(game->sent.size(), 1u) << "no second request while one is pending";
+}
+
+// From the received state only a forced ask goes out; losing the account
+// empties the lists but keeps the account; a lost connection keeps them.
+TEST_F(LobbyDataTest, TheListsAreAskedForAgainOnlyWhenForcedOrAfterAClearing) {
+    struct Case {
+        const char* what;
+        std::function<void(LobbyData&)> act;
+        Codes codes;
+        size_t requests;
+        size_t open;
+    };
+    const Case cases[] = {
+        {"unforced ask", [](LobbyData& l) { l.SendAskForSessionLists(false); }, {}, 0u, 1u},
+        {"forced ask", [](LobbyData& l) { l.SendAskForSessionLists(true); }, {"1"}, 1u, 1u},
+        {"account removed", [this](LobbyData& l) { l.OnlineAccountRemoved(me); }, {"2"}, 0u, 0u},
+        {"connection lost", [](LobbyData& l) { l.OnConnectionLost(); }, {}, 0u, 1u},
+    };
+    for (const Case& c : cases) {
+        lobby = MakeLobby(true);
+        SignIn();
+        ReceiveLists(Record(3, 7, 0, User(7)), "", "");
+        log.codes.clear();
+        game->ClearSent();
+        c.act(*lobby);
+        EXPECT_EQ(log.codes, c.codes) << c.what;
+        EXPECT_EQ(size_t(std::count(game->sent.begin(), game->sent.end(), LobbyGetListRequest::CLASS_NAME)), c.requests)
+            << c.what;
+        EXPECT_EQ(lobby->GetOpenSessionsOrdered().size(), c.open) << c.what;
+        EXPECT_EQ(lobby->GetOnlineAccont(), me) << c.what << ": the account stays";
+    }
+    // Offline, nothing is asked even from the empty state.
+    lobby = MakeLobby(true);
+    me->onlineState = Brask::BraskOnlineState::OFFLINE;
+    SignIn();
+    lobby->SendAskForSessionLists(true);
+    EXPECT_TRUE(game->sent.empty());
+    EXPECT_FALSE(lobby->IsListRequestPending());
 }
 
 TEST_F(LobbyDataTest, AListAnswerForAnotherUserIsNotTheLobbys) {

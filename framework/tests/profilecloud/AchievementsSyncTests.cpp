@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <thread>
 
 using namespace QOR;
@@ -150,6 +151,21 @@ TEST_F(AchievementsSync, TheServersStateIsMergedAndSentBackWithWhatChangedHere) 
     EXPECT_EQ((std::vector<std::string>{"n_pacts", "secret"}), LastUpload());
     achievements->ProcessSynchronizeAchievementsMsg(Answer("{list: []}"));
     EXPECT_TRUE(LastUpload().empty()) << "nothing changed since";
+}
+
+TEST_F(AchievementsSync, UploadedBestIsTheLargerOfProgressAndBestAttempt) {
+    achievements->ChangeOnlineAccount(account);
+    achievements->SetLastSync(1000);
+    achievements->ProcessSynchronizeAchievementsMsg(
+        Answer("{list: [{name: n_pacts, progress: 4, bestProgress: 1}, {name: n_wars, progress: 1, bestProgress: 3}]}"));
+    std::vector<CloudTest::Sent> uploads = game->Of(SynchronizeAchievementsMsg::CLASS_NAME);
+    ASSERT_FALSE(uploads.empty());
+    SynchronizeAchievementsMsg upload;
+    upload.Init(uploads.back().tree.get());
+    std::map<std::string, std::pair<int, int>> sent;
+    for (const AchievementBrief& brief : upload.list)
+        sent[brief.name.c_str()] = {brief.progress, brief.bestProgress};
+    EXPECT_EQ((std::map<std::string, std::pair<int, int>>{{"n_pacts", {4, 4}}, {"n_wars", {1, 3}}}), sent);
 }
 
 TEST_F(AchievementsSync, ProgressPushedByTheServerIsShownAndNotSentBack) {

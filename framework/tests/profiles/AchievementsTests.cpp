@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "BraskConfigLoader.h"
@@ -341,18 +343,22 @@ TEST_F(AchievementsTest, CountsReadFromTheFileAreClampedToTheObjectives) {
         const char* entry;
         int progress;
         int best;
+        float bestEver; // the larger of progress and the stored best
     };
     const std::vector<Row> rows = {
-        {"{objectivesAchieved: 99, bestprogress: 40}", 5, 5},
-        {"{progress: 7}", 5, 0},
-        {"{progress: -4, bestprogress: -2}", 0, 0},
-        {"{objectivesAchieved: 3, bestprogress: 4}", 3, 4},
+        {"{objectivesAchieved: 99, bestprogress: 40}", 5, 5, 5.0f},
+        {"{progress: 7}", 5, 0, 5.0f},
+        {"{progress: -4, bestprogress: -2}", 0, 0, 0.0f},
+        {"{objectivesAchieved: 3, bestprogress: 4}", 3, 4, 4.0f},
+        {"{objectivesAchieved: 4, bestprogress: 2}", 4, 2, 4.0f},
     };
+    static_assert(std::is_same_v<decltype(std::declval<QOR::Achievement>().GetBestProgress()), float>);
     for (const Row& row : rows) {
         WriteRamFile("profiles/anna/achsave/achievements.save", std::string("n_wars: ") + row.entry + "\n");
         provider = Fresh();
         EXPECT_EQ(Get("n_wars").GetProgress(), row.progress) << row.entry;
-        EXPECT_EQ(Get("n_wars").GetBestProgress(), row.best) << row.entry;
+        EXPECT_EQ(Get("n_wars").GetBestCompletedObjectivesCount(), row.best) << row.entry;
+        EXPECT_FLOAT_EQ(Get("n_wars").GetBestProgress(), row.bestEver) << row.entry;
     }
 }
 

@@ -4,8 +4,11 @@
 // facade, and no analytics at all until the player agrees.
 #include "AppStartWorld.h"
 
+#include "QORPopupScene.h"
 #include "s3eCallbacks.h"
 #include "s3eFirebase.h"
+#include "s3eWebView.h"
+#include "webview_support/RecordingWebView.h"
 
 namespace {
 
@@ -67,6 +70,23 @@ TEST_F(PlatformServices, WithoutConsentTenSecondsOfPlayLeaveNoAnalytics) {
     game->GetAnalytics().EnterMainMenu();
     EXPECT_EQ(game->GetAnalyticsTool().GetQueue().size(), 3u);
     EXPECT_TRUE(hostExists("ram/analytics/events/3"));
+}
+
+TEST_F(PlatformServices, TheGameRunsTheWebViewServiceAndHoldsThePopupSceneFromStartUp) {
+    webviewtest::RecordingWebView backEnd;
+    s3eWebViewTerminate();
+    ASSERT_EQ(s3eWebViewCreate(false), nullptr) << "a stopped service makes no views";
+    MakeGame();
+    EXPECT_EQ(game->GetPopupScene(), nullptr);
+    game->init();
+    s3eWebView* view = s3eWebViewCreate(false);
+    EXPECT_NE(view, nullptr) << "the game's start-up starts the service";
+    if (view)
+        s3eWebViewDestroy(view);
+    ASSERT_NE(game->GetPopupScene(), nullptr);
+    EXPECT_EQ(game->GetSceneId(game->GetPopupScene()), 0xFFFFFFFFu) << "held, not yet on the scene stack";
+    game = nullptr;
+    EXPECT_EQ(s3eWebViewCreate(false), nullptr) << "the game's end stops the service";
 }
 
 } // namespace

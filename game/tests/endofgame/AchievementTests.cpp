@@ -27,8 +27,8 @@ protected:
             for (const char* objective : {"digital", "tabletop", "2er", "3er", "4er", "PYRAMIDS", "COLOSSUS"})
                 if (a->HasObjective(objective))
                     objectives += std::string(" ") + objective;
-            if (a->GetProgress() || a->GetBestProgress() || !objectives.empty())
-                out[key] = std::to_string(a->GetProgress()) + "/" + std::to_string(a->GetBestProgress()) + objectives;
+            if (a->GetProgress() || a->GetBestCompletedObjectivesCount() || !objectives.empty())
+                out[key] = std::to_string(a->GetProgress()) + "/" + std::to_string(a->GetBestCompletedObjectivesCount()) + objectives;
         }
         return out;
     }
