@@ -203,10 +203,13 @@ void Game::HoldSplash() {
 
 bool Game::update(float ms) {
     UpdateSceneChange();
-    if (statsUploader)
-        statsUploader->Update(ms);
+    // Replaced before it is clocked: the frame of a profile change sends
+    // for the new profile, and the old one starts no upload that would
+    // hold the replacement back.
     if (statsUploaderRecreateRequested && (!statsUploader || statsUploader->IsPossibleToDelete()))
         RecreatStatsUploader();
+    if (statsUploader)
+        statsUploader->Update(ms);
     if (splashHoldUntilMs && s3eTimerGetMs() >= splashHoldUntilMs) {
         splashHoldUntilMs = 0;
         loadingSceneMayHide = true;
