@@ -1,0 +1,95 @@
+// The game centre's icon on the profile page: there only on a device with a
+// game centre; a tap signs the player in, and once signed in opens the
+// game centre's achievements.
+#include "MenuWorld.h"
+
+#include "QORGameCenter.h"
+
+namespace MenuTest {
+
+namespace {
+
+struct CentreRecord {
+    s3eIOSGameCenterAuthenticationCallbackFn answer = nullptr;
+    void* answerData = nullptr;
+    int signIns = 0;
+    int achievementScreens = 0;
+};
+
+CentreRecord& Centre() {
+    static CentreRecord record;
+    return record;
+}
+
+const QOR::GameCenter::Bridge& MenuCentre() {
+    static const QOR::GameCenter::Bridge bridge = {
+        [] { return s3eBool(S3E_TRUE); },
+        [](s3eIOSGameCenterAuthenticationCallbackFn fn, void* data, s3eBool) {
+            ++Centre().signIns;
+            Centre().answer = fn;
+            Centre().answerData = data;
+            return S3E_RESULT_SUCCESS;
+        },
+        [](s3eIOSGameCenterPlayerProperty) { return int32(0); },
+        [](s3eIOSGameCenterPlayerProperty) { return "G:5"; },
+        [](s3eIOSGameCenterInviteCallbackFn) { return S3E_RESULT_SUCCESS; },
+        [] {
+            ++Centre().achievementScreens;
+            return S3E_RESULT_SUCCESS;
+        },
+        [](const char*, int32) { return S3E_RESULT_SUCCESS; },
+        [](int64, const char*, s3eIOSGameCenterErrorCallbackFn) { return S3E_RESULT_SUCCESS; },
+        [](const char**, int32) { return static_cast<s3eIOSGameCenterLeaderboard*>(nullptr); },
+        [](s3eIOSGameCenterLeaderboard*, int32, const char*) { return S3E_RESULT_SUCCESS; },
+        [](s3eIOSGameCenterLeaderboard*, s3eIOSGameCenterLoadScoresCallbackFn) { return S3E_RESULT_SUCCESS; },
+        [](s3eIOSGameCenterLeaderboard*) {},
+        [](s3eIOSGameCenterLoadAchievementsCallbackFn) { return S3E_RESULT_SUCCESS; },
+        [](const char*, int32, s3eIOSGameCenterErrorCallbackFn) { return S3E_RESULT_SUCCESS; },
+    };
+    return bridge;
+}
+
+class CentreIcon : public MenuWorld {
+protected:
+    void SetUp() override {
+        MenuWorld::SetUp();
+        Centre() = CentreRecord();
+    }
+};
+
+TEST_F(CentreIcon, ThisDesktopHasNoGameCentreAndNoIcon) {
+    OpenMenu();
+    EXPECT_EQ(nullptr, menu->GetSocialServiceIcon());
+}
+
+TEST_F(CentreIcon, ATapSignsInFirstAndOpensTheAchievementsOnceSignedIn) {
+    game->RegisterSocialServices(0, MenuCentre());
+    OpenMenu();
+    QOR::Area* icon = menu->GetSocialServiceIcon();
+    ASSERT_NE(nullptr, icon);
+    EXPECT_EQ(menu->GetPageStrip(), icon->GetParent());
+    EXPECT_FLOAT_EQ(128, icon->GetWidth());
+    EXPECT_FLOAT_EQ(128, icon->GetHeight());
+    EXPECT_FLOAT_EQ(411, icon->GetX()) << "beside the account logo";
+    EXPECT_FLOAT_EQ(5, icon->GetY());
+
+    Swipe(300, 1100, 200, 0);
+    ASSERT_EQ(0, menu->GetCurrentPage());
+    events.events.clear();
+    const int before = Centre().signIns; // the menu's own automatic sign-in
+    TapOn(icon);
+    EXPECT_TRUE(Logged("MLGC"));
+    EXPECT_EQ(before + 1, Centre().signIns);
+    EXPECT_EQ(0, Centre().achievementScreens) << "nothing to show before the sign-in";
+
+    ASSERT_NE(nullptr, Centre().answer);
+    s3eIOSGameCenterError ok = {0};
+    Centre().answer(&ok, Centre().answerData);
+    TapOn(icon);
+    EXPECT_EQ(before + 1, Centre().signIns) << "signed in already";
+    EXPECT_EQ(1, Centre().achievementScreens);
+}
+
+} // namespace
+
+} // namespace MenuTest
