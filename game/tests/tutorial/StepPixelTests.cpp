@@ -224,3 +224,56 @@ TEST_F(TutorialStepPixels, TheBuildingsLinePointsAtTheBuildingsOnTheMap) {
 }
 
 } // namespace
+
+namespace {
+
+// The opponent's bid in the last chapter's auction (step 145): the frame
+// on the opponent's avatar in the auction stands a third of the avatar's
+// width to its left. Saved, in the pause before the next line, as
+// tutorial_step145.png.
+TEST_F(TutorialStepPixels, TheOpponentsBidIsMarkedBesideItsAvatarInTheAuction) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    TutorialTest::SignIn(*world->game, {"Player"});
+    TutorialTest::TutorialDriver driver(*world);
+    for (const auto* table : TutorialTest::AllChapters())
+        driver.Add(*table);
+    world->game->SetHeadless(false);
+    ASSERT_TRUE(world->Deal());
+    ASSERT_TRUE(driver.PlayUntil(140, 120000)) << driver.Head();
+    // The driver plays without the animation clock: the dialogs of the
+    // ninth round finish leaving the board here.
+    for (int i = 0; i < 90; ++i) {
+        Brask::AnimTimeline::updateRunCount();
+        world->Frame();
+    }
+    ASSERT_TRUE(driver.PlayUntil(145, 120000)) << driver.Head();
+    VURN::Tutorial* tutorial = world->tutorial();
+    // Drawn in the pause after the bid, before the next line's bubble comes.
+    ASSERT_TRUE(driver.PlayUntil(
+        [&] {
+            const auto& head = tutorial->GetItems().front();
+            return head->type == VURN::Tutorial::TIDelay && head->value == 600 &&
+                   tutorial->GetEmphasisFrames().size() == 1;
+        },
+        2000))
+        << driver.Head();
+    for (int i = 0; i < 30; ++i) {
+        Brask::AnimTimeline::updateRunCount();
+        world->Frame();
+    }
+    ScenePixels::Draw(*world->game, *renderer, CIwColour(0, 0, 0, 255), world->scene.get());
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/tutorial_step145.png", kWidth, kHeight, true);
+    const auto& frames = tutorial->GetEmphasisFrames();
+    ASSERT_EQ(frames.size(), 1u);
+    const auto& shown = world->scene->GetShownDialogs();
+    auto* auction = shown.empty() ? nullptr : dynamic_cast<VURN::ColonisationDialog*>(shown.back().get());
+    ASSERT_NE(auction, nullptr);
+    QOR::Component* avatar = auction->GetAvatar(world->session->GetVURNPlayer(1));
+    ASSERT_NE(avatar, nullptr);
+    const Brask::RectT<int> mark = frames[0]->GetRectInSurfacePixels(0, 0, 0, 0, false);
+    const Brask::RectT<int> face = avatar->GetRectInSurfacePixels(0, 0, 0, 0, false);
+    EXPECT_LT(mark.x + mark.width / 2, face.x + face.width / 2 - face.width / 5) << "left of the avatar's middle";
+    EXPECT_TRUE(driver.refused.empty());
+}
+
+} // namespace
