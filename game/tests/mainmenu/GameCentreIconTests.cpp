@@ -1,18 +1,20 @@
 // The game centre's icon on the profile page: there only on a device with a
 // game centre; a tap signs the player in, and once signed in opens the
 // game centre's achievements.
-#include "MenuGameCentre.h"
 #include "MenuWorld.h"
+#include "ScriptedGameCentre.h"
 
 namespace MenuTest {
 
 namespace {
 
+using GameAnswersTest::Centre;
+
 class CentreIcon : public MenuWorld {
 protected:
     void SetUp() override {
         MenuWorld::SetUp();
-        Centre() = CentreRecord();
+        Centre() = GameAnswersTest::CentrePlayer();
     }
 };
 
@@ -22,7 +24,7 @@ TEST_F(CentreIcon, ThisDesktopHasNoGameCentreAndNoIcon) {
 }
 
 TEST_F(CentreIcon, ATapSignsInFirstAndOpensTheAchievementsOnceSignedIn) {
-    game->RegisterSocialServices(0, MenuCentre());
+    game->RegisterSocialServices(0, GameAnswersTest::ScriptedCentreBridge());
     OpenMenu();
     QOR::Area* icon = menu->GetSocialServiceIcon();
     ASSERT_NE(nullptr, icon);

@@ -2,8 +2,8 @@
 // driver) after the menu has loaded: the landscape, the title and the round
 // menu buttons. The frame is saved beside the test program as PNG for a
 // person to look at.
-#include "MenuGameCentre.h"
 #include "MenuWorld.h"
+#include "ScriptedGameCentre.h"
 
 #include "BraskRenderer.h"
 #include "QORUITextButton.h"
@@ -122,7 +122,7 @@ TEST_F(MenuPixels, TheMainPageAfterLoadShowsTheGeneratedTitle) {
 // On a device with a game centre its icon stands in the profile page's
 // top-left corner, its green face drawn. Saved as mainmenu_game_centre.png.
 TEST_F(MenuPixels, TheGameCentreIconIsDrawnOnTheProfilePage) {
-    game->RegisterSocialServices(0, MenuCentre());
+    game->RegisterSocialServices(0, GameAnswersTest::ScriptedCentreBridge());
     OpenMenu();
     Frames(30);
     TapOn(menu->GetToProfileButton());
