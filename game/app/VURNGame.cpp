@@ -126,9 +126,13 @@ void Game::init() {
     ApplyNetSettings();
     CreateDefaultLoadingScreen();
     ChangeLanguage(GetCurrentLanguage());
+    // The social hub writes the mark at its first sign-in: without it this
+    // is the first launch.
     firstLaunch = !Brask::File::fileExists("ram://gssfrst.check");
-    if (firstLaunch)
+    if (firstLaunch) {
         Brask::ConsoleLog::Info("Game", "first launch");
+        analytics.FirstLaunch();
+    }
     // The common pictures and fonts load with the rest of the set-up, on
     // the third splash frame: the first frame shows the splash at once
     // instead of a black window while they are decoded.
