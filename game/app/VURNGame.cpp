@@ -4,9 +4,11 @@
 #include "VURNProfiles.h"
 #include "VURNStatsUploader.h"
 
+#include "BraskBaseApp.h"
 #include "BraskConfigLoader.h"
 #include "BraskConsoleLog.h"
 #include "BraskFile.h"
+#include "BraskGestureEngine.h"
 #include "BraskImagePrefetch.h"
 #include "BraskNetClient.h"
 #include "BraskOnlineProfileDetailsData.h"
@@ -118,6 +120,8 @@ Game::~Game() {
 
 void Game::init() {
     QOR::Game::init();
+    if (Brask::GestureEngine* gestures = Brask::BaseApp::GetGestureEngine())
+        gestures->SetSingleTouch(true);
     analytics.SetInterface(GetAnalyticsInterface());
     // A live session the lobby reports as started only shows the game's notice.
     autoLoadStartedLiveSessions = false;

@@ -5,9 +5,11 @@
 #include "AppStartWorld.h"
 #include "QORAnalyticsTool.h"
 
+#include "BraskBaseApp.h"
 #include "BraskConfigLoader.h"
 #include "BraskConsoleLog.h"
 #include "BraskFile.h"
+#include "BraskGestureEngine.h"
 #include "BraskLoginServer.h"
 #include "BraskResFontFT.h"
 #include "BraskResourceManager.h"
@@ -180,6 +182,14 @@ TEST_F(StartUp, TheProfileListIsLoadedWhenItExistsAndLeftAloneWhenItCannotBe) {
             EXPECT_EQ(2, list->AsMapping()["profiles"].GetSize());
         }
     }
+}
+
+TEST_F(StartUp, TheGameTakesOneTouchAtATime) {
+    Brask::GestureEngine* gestures = Brask::BaseApp::GetGestureEngine();
+    ASSERT_NE(nullptr, gestures);
+    gestures->SetSingleTouch(false);
+    StartGame();
+    EXPECT_TRUE(gestures->IsSingleTouch());
 }
 
 TEST_F(StartUp, TheFirstLaunchIsRecordedUntilTheSocialHubHasSignedIn) {
