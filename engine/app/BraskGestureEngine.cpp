@@ -195,8 +195,9 @@ void GestureEngine::processTouchPoint(int id, int x, int y, TouchPoint::TouchSta
         return;
     }
 
-    // Only a press starts a contact.
-    if (state != TouchPoint::TOUCH_PRESSED)
+    // Only a press starts a contact, and in single-touch mode only while
+    // no other contact is held.
+    if (state != TouchPoint::TOUCH_PRESSED || (singleTouch && !touches.empty()))
         return;
     auto* point = new TouchPoint();
     point->id = id;

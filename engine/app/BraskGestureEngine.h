@@ -65,6 +65,10 @@ public:
     bool IsTabletModeAvailable() const;
     bool IsPointerAvailable() const;
     bool IsMultiTouchMode() const { return multiTouch; }
+    // While one contact is held, presses of further touch points are
+    // ignored, and so is everything those points do until released.
+    void SetSingleTouch(bool on) { singleTouch = on; }
+    bool IsSingleTouch() const { return singleTouch; }
 
     void SetClock(ClockFunction clock);
     uint64_t GetTimeMs() const { return clock(); }
@@ -86,6 +90,7 @@ private:
     int dpi = 150;
     float mmPerPixel = 0.0f;
     bool multiTouch = false;
+    bool singleTouch = false;
     bool touchDevices = false;
     bool callbacksRegistered = false;
     ClockFunction clock;

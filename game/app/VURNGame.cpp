@@ -4,9 +4,11 @@
 #include "VURNProfiles.h"
 #include "VURNStatsUploader.h"
 
+#include "BraskBaseApp.h"
 #include "BraskConfigLoader.h"
 #include "BraskConsoleLog.h"
 #include "BraskFile.h"
+#include "BraskGestureEngine.h"
 #include "BraskImagePrefetch.h"
 #include "BraskNetClient.h"
 #include "BraskOnlineProfileDetailsData.h"
@@ -118,6 +120,8 @@ Game::~Game() {
 
 void Game::init() {
     QOR::Game::init();
+    if (Brask::GestureEngine* gestures = Brask::BaseApp::GetGestureEngine())
+        gestures->SetSingleTouch(true);
     analytics.SetInterface(GetAnalyticsInterface());
     // A live session the lobby reports as started only shows the game's notice.
     autoLoadStartedLiveSessions = false;
@@ -126,9 +130,13 @@ void Game::init() {
     ApplyNetSettings();
     CreateDefaultLoadingScreen();
     ChangeLanguage(GetCurrentLanguage());
+    // The social hub writes the mark at its first sign-in: without it this
+    // is the first launch.
     firstLaunch = !Brask::File::fileExists("ram://gssfrst.check");
-    if (firstLaunch)
+    if (firstLaunch) {
         Brask::ConsoleLog::Info("Game", "first launch");
+        analytics.FirstLaunch();
+    }
     // The common pictures and fonts load with the rest of the set-up, on
     // the third splash frame: the first frame shows the splash at once
     // instead of a black window while they are decoded.
@@ -203,10 +211,13 @@ void Game::HoldSplash() {
 
 bool Game::update(float ms) {
     UpdateSceneChange();
-    if (statsUploader)
-        statsUploader->Update(ms);
+    // Replaced before it is clocked: the frame of a profile change sends
+    // for the new profile, and the old one starts no upload that would
+    // hold the replacement back.
     if (statsUploaderRecreateRequested && (!statsUploader || statsUploader->IsPossibleToDelete()))
         RecreatStatsUploader();
+    if (statsUploader)
+        statsUploader->Update(ms);
     if (splashHoldUntilMs && s3eTimerGetMs() >= splashHoldUntilMs) {
         splashHoldUntilMs = 0;
         loadingSceneMayHide = true;

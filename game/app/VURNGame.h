@@ -35,6 +35,7 @@ class DataLoader;
 class LoadingScene;
 class Profile;
 class Profiles;
+class RateUsDialog;
 class Sounds;
 class StatsUploader;
 
@@ -307,6 +308,9 @@ public:
     // "win_game_modes", "n_pacts", "triplet_britain", "feat_game_wonders"
     // not completed yet, on this device only.
     void DebugAchievementStep();
+    // The rating question of a won game: 900 x 750 over a black backdrop,
+    // unmovable and centred, leaving its parent once closed; not yet shown.
+    Brask::Ptr<RateUsDialog> CreateRateUsDialog();
     // Opens the game's page in the system's store; false (nothing opened)
     // on a system without a store for the game, as this one, or when no page
     // is configured or links cannot be opened.

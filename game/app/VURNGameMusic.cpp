@@ -1,6 +1,7 @@
 // The background music: a song type names a file, started on the engine's
 // music manager at the option's volume; asking for the song that plays
-// does not restart it. A volume of 0.01 or less counts as silence.
+// does not restart it; another type of the same file does. A volume of
+// 0.01 or less counts as silence.
 #include "BraskMusicManager.h"
 #include "BraskOptions.h"
 #include "VURNGame.h"
@@ -34,8 +35,10 @@ void Game::StartSong(SongType type, bool restart) {
     music->setVolume(volume);
     if (!file)
         return;
-    // The manager keeps a file that already plays: a restart stops it first.
-    if (restart)
+    // The manager keeps a file that already plays: a restart, or another
+    // song type of the same file (the final events after the menu, the
+    // credits after the tutorial), stops it first so it starts over.
+    if (restart || music->GetCurrentSong() == file)
         music->stop();
     music->play(file, 0);
     music->setVolume(volume);

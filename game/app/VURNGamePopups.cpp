@@ -18,6 +18,7 @@
 #include "VURNGameScene.h"
 #include "VURNGameSession.h"
 #include "VURNLabel.h"
+#include "VURNRateUsDialog.h"
 
 namespace VURN {
 
@@ -204,6 +205,15 @@ void Game::AddInfoTextToIngameChat(const Brask::String& text) {
     if (Brask::Ptr<Brask::BaseEvent> front = events ? events->GetEventFromStack() : nullptr)
         seconds = (long long)(front->GetTimestamp() / 1000);
     friendList->AddGameChatInfoText(text, seconds);
+}
+
+Brask::Ptr<RateUsDialog> Game::CreateRateUsDialog() {
+    Brask::Ptr<RateUsDialog> dialog(new RateUsDialog());
+    dialog->SetBackdrop(0, 0, 0, 120, true);
+    dialog->SetUnmovableAndCentered();
+    dialog->SetSize(900, 750);
+    dialog->removeOnClose = true;
+    return dialog;
 }
 
 } // namespace VURN

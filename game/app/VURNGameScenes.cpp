@@ -52,7 +52,9 @@ bool Game::UpdateSceneChange() {
     pendingTutorialChapter = 0;
     if (pendingSceneChange == CST_NONE)
         return false;
-    // Cleared first: a request made while the change runs waits for the next frame.
+    // Cleared first: a request made while the change runs (a save that
+    // cannot be loaded asks for the menu from inside its load) waits for
+    // the next frame; dropped, it would leave the player with no screen.
     const ChangeSceneType code = pendingSceneChange;
     pendingSceneChange = CST_NONE;
     GoTo(code);

@@ -1,5 +1,7 @@
 #include "VURNMenuScene1.h"
 
+#include "QORGameCenter.h"
+#include "QORGameSocialServices.h"
 #include "QORLobbyData.h"
 #include "VURNCreditsScene.h"
 #include "VURNSettingsScene.h"
@@ -204,8 +206,13 @@ void MenuScene1::BuildMainPage() {
     profilesButton = new ButtonProfiles(commonText("profiles"));
     profilesButton->RegisterListener(QOR::UIButtonEvent::CLASS_NAME, this);
     pageStrip->Add(profilesButton, 0, 0);
-    // No platform game service on this system: no service icon. A link
-    // with no address set up would lead nowhere: its logo is not drawn.
+    // The game centre's icon, on a device that has one.
+    if (Game* game = GetVURNGame(); game && game->GetGameSocialServices().GetService(QOR::GameCenter::CLASS_NAME)) {
+        socialServiceIcon = NewPicture("MenuScene/gc.png");
+        socialServiceIcon->AcceptTap(false);
+        pageStrip->Add(socialServiceIcon, 0, 0);
+    }
+    // A link with no address set up would lead nowhere: its logo is not drawn.
     accountLogo = NewPicture("common/qor_account_logo.png");
     accountLogo->AcceptTap(false);
     accountLogo->SetVisible(!ConfiguredLink("accountProfileUrl").isEmpty());

@@ -187,6 +187,8 @@ public:
     std::vector<QOR::Area*> GetLinkIcons() const {
         return {discordIcon.get(), facebookIcon.get(), twitterIcon.get(), makerIcon.get(), accountLogo.get()};
     }
+    // The platform's game-centre icon; null without a game centre.
+    QOR::Area* GetSocialServiceIcon() const { return socialServiceIcon.get(); }
     // developer tools
     ButtonRound* GetBugReportButton() const { return bugReportButton.get(); }
     SimplePopupMessage* GetPopupMessage() const { return popupMessage.get(); }
@@ -293,6 +295,7 @@ private:
     Brask::Ptr<ButtonRound> leaderboardButton, statisticsButton;
     Brask::Ptr<QOR::Area> facebookIcon, twitterIcon, makerIcon, discordIcon;
     Brask::Ptr<QOR::Area> accountLogo;
+    Brask::Ptr<QOR::Area> socialServiceIcon;
     Brask::Ptr<Window> extrasWindow;
     Brask::Ptr<ButtonRound> newsButton, creditsButton, rateUsButton, rulesButton, bugReportButton, privacyButton;
     Brask::Ptr<QOR::Area> moreGamesBox, moreGamesImage;

@@ -14,6 +14,8 @@
 #include "BraskGestureEvent.h"
 #include "BraskVirtualScreen.h"
 #include "QOREventSaver.h"
+#include "QORGameCenter.h"
+#include "QORGameSocialServices.h"
 #include "QORLanguageDownloader.h"
 #include "QORLobbyData.h"
 #include "QORNotifCircle.h"
@@ -300,6 +302,21 @@ void MenuScene1::PushButton(Button& button) const { button.SetPushedWithReturnTo
 bool MenuScene1::ProcessTap(Brask::GestureAccepter* accepter, const Brask::GestureEvent*, bool& thenBase) {
     Analytics* tags = Tags();
     Game* game = GetVURNGame();
+    if (IsAccepter(accepter, socialServiceIcon)) {
+        PlayClick();
+        if (tags)
+            tags->MLGC();
+        // The icon exists only beside a game centre.
+        if (auto* centre = game ? static_cast<QOR::GameCenter*>(
+                                      game->GetGameSocialServices().GetService(QOR::GameCenter::CLASS_NAME))
+                                : nullptr) {
+            if (centre->IsAuthenticated())
+                centre->ShowAchievementsGui();
+            else
+                centre->SignIn();
+        }
+        return true;
+    }
     if (IsAccepter(accepter, accountLogo)) {
         PlayClick();
         if (tags)

@@ -45,7 +45,7 @@ void MenuScene1::ResizeMobilesLayout(float scale) {
                                                 extrasBackButton.get(), extrasWindow.get(), moreGamesBox.get(),
                                                 facebookIcon.get(), twitterIcon.get(), makerIcon.get(),
                                                 discordIcon.get(), profilesButton.get(), profileHolder.get(),
-                                                accountLogo.get()})
+                                                socialServiceIcon.get(), accountLogo.get()})
         if (each)
             each->SetScaleXY(scale, scale);
     onTurnCircle->SetPosition(onlineGameButton->GetWidth() * onlineGameButton->GetScaleX() + 10,
@@ -90,6 +90,10 @@ void MenuScene1::SetMobilesLayout() {
 
     profilesButton->SetSize(374, 201);
     const float G = cutouts ? 100.0f : 0.0f;
+    if (socialServiceIcon) {
+        socialServiceIcon->SetSize(128, 128);
+        socialServiceIcon->SetPosition(G + 411, 5);
+    }
     accountLogo->SetSize(221, 125);
     accountLogo->SetPosition(G + 150, 5);
 

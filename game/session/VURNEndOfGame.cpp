@@ -14,7 +14,7 @@
 #include "VURNBasicInfoDialog.h"
 #include "VURNPlayer.h"
 #include "VURNProfile.h"
-#include "VURNRatingDialog.h"
+#include "VURNRateUsDialog.h"
 #include "VURNRulesText.h"
 #include "VURNShowInfoDialogState.h"
 #include "VURNSounds.h"
@@ -634,7 +634,7 @@ bool GameSession::EndOfGame::AskForRating() {
     GameScene* board = GetVURNScene();
     if (!profile || !board || !profile->ShouldAskForRating())
         return false;
-    ratingDialog = RatingDialog::Create();
+    ratingDialog = game->CreateRateUsDialog();
     ratingDialog->RegisterListener(QOR::UIWindowCloseEvent::CLASS_NAME, board);
     board->GetRootArea()->Add(ratingDialog);
     ratingDialog->OpenWindow(true);

@@ -43,7 +43,7 @@ class EventEditCard;
 class EventEditCubes;
 class EventEditValues;
 class EndOfGameDialog;
-class RatingDialog;
+class RateUsDialog;
 class GameScene;
 class Military;
 class MilitaryCard;
@@ -1102,7 +1102,7 @@ public:
     // After a won game, on a system with a store page: shows the rating
     // question when the active profile says it is due. True while it shows.
     bool AskForRating();
-    RatingDialog* GetRatingDialog() const { return ratingDialog.get(); }
+    RateUsDialog* GetRatingDialog() const { return ratingDialog.get(); }
 
     int GetStep() const { return step; }
     EndOfGameDialog* GetDialog() const { return dialog.get(); }
@@ -1154,7 +1154,7 @@ protected:
     int32_t challengeResult = -1;
     int32_t previousBest = -1;
     Brask::Ptr<Dialog> challengeDialog;
-    Brask::Ptr<RatingDialog> ratingDialog;
+    Brask::Ptr<RateUsDialog> ratingDialog;
     bool resendPending = false;
     bool allComputer = false;
     bool moveOnRequested = false;

@@ -184,7 +184,7 @@ void Tutorial::PerformChapter10() {
         if (opp)
             AddEvent(opp, new EventColonisationBid(Brask::Ptr<Player>(opp), kOppBid));
         AddDelay(400);
-        AddEmphasizing(0, oppAvatarInDialog, 2, -0.35f, 0);
+        AddEmphasizingRel(0, oppAvatarInDialog, 2, -0.35f, 0);
         AddDelay(600);
         AddLine("tut-round10-opp-bid1");
         AddDelEmphasizing();

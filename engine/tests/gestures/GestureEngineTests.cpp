@@ -64,6 +64,23 @@ TEST(GestureEngine, ContactsStartOnlyWithAPress)
     EXPECT_EQ(e.GetTouches().size(), 1u);
 }
 
+TEST(GestureEngine, SingleTouchIgnoresFurtherPointsWhileOneIsHeld)
+{
+    Rig rig(true);
+    GestureEngine& e = rig.engine;
+    e.SetSingleTouch(true);
+    e.processTouchPoint(7, 10, 10, TouchPoint::TOUCH_PRESSED);
+    e.processTouchPoint(2, 20, 20, TouchPoint::TOUCH_PRESSED);
+    e.processTouchPoint(2, 25, 25, TouchPoint::TOUCH_MOVED);
+    ASSERT_EQ(e.GetTouches().size(), 1u);
+    EXPECT_EQ(e.GetTouches().count(7), 1u);
+    e.processTouchPoint(2, 25, 25, TouchPoint::TOUCH_RELEASED);
+    EXPECT_EQ(e.GetTouches().count(7), 1u) << "the ignored point's release ends nothing";
+    e.processTouchPoint(7, 10, 10, TouchPoint::TOUCH_RELEASED);
+    e.processTouchPoint(2, 20, 20, TouchPoint::TOUCH_PRESSED);
+    EXPECT_EQ(e.GetTouches().count(2), 1u) << "free again once the first is lifted";
+}
+
 TEST(GestureEngine, PressForTheConsoleIsSwallowedWithItsRelease)
 {
     Rig rig(false);

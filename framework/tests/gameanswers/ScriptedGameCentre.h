@@ -1,6 +1,7 @@
 #pragma once
 // A game centre for the tests of a system that has none: an adapter over a
 // bridge whose local player is the one the test names, signed in on request.
+// It counts the sign-ins and the achievement screens it is asked for.
 #include "QORGame.h"
 #include "QORGameCenter.h"
 
@@ -13,6 +14,8 @@ struct CentrePlayer {
     std::string alias;
     s3eIOSGameCenterAuthenticationCallbackFn answer = nullptr;
     void* answerData = nullptr;
+    int signIns = 0;
+    int achievementScreens = 0;
 };
 
 inline CentrePlayer& Centre() {
@@ -24,6 +27,7 @@ inline const QOR::GameCenter::Bridge& ScriptedCentreBridge() {
     static const QOR::GameCenter::Bridge bridge = {
         [] { return s3eBool(S3E_TRUE); },
         [](s3eIOSGameCenterAuthenticationCallbackFn fn, void* data, s3eBool) {
+            ++Centre().signIns;
             Centre().answer = fn;
             Centre().answerData = data;
             return S3E_RESULT_SUCCESS;
@@ -35,7 +39,10 @@ inline const QOR::GameCenter::Bridge& ScriptedCentreBridge() {
                                                                 : "";
         },
         [](s3eIOSGameCenterInviteCallbackFn) { return S3E_RESULT_SUCCESS; },
-        [] { return S3E_RESULT_SUCCESS; },
+        [] {
+            ++Centre().achievementScreens;
+            return S3E_RESULT_SUCCESS;
+        },
         [](const char*, int32) { return S3E_RESULT_SUCCESS; },
         [](int64, const char*, s3eIOSGameCenterErrorCallbackFn) { return S3E_RESULT_SUCCESS; },
         [](const char**, int32) { return static_cast<s3eIOSGameCenterLeaderboard*>(nullptr); },

@@ -3,10 +3,13 @@
 // list, the first-launch marker, the crash marker, the interface scale, the
 // build line and the fonts of a downloaded language.
 #include "AppStartWorld.h"
+#include "QORAnalyticsTool.h"
 
+#include "BraskBaseApp.h"
 #include "BraskConfigLoader.h"
 #include "BraskConsoleLog.h"
 #include "BraskFile.h"
+#include "BraskGestureEngine.h"
 #include "BraskLoginServer.h"
 #include "BraskResFontFT.h"
 #include "BraskResourceManager.h"
@@ -181,12 +184,33 @@ TEST_F(StartUp, TheProfileListIsLoadedWhenItExistsAndLeftAloneWhenItCannotBe) {
     }
 }
 
+TEST_F(StartUp, TheGameTakesOneTouchAtATime) {
+    Brask::GestureEngine* gestures = Brask::BaseApp::GetGestureEngine();
+    ASSERT_NE(nullptr, gestures);
+    gestures->SetSingleTouch(false);
+    StartGame();
+    EXPECT_TRUE(gestures->IsSingleTouch());
+}
+
 TEST_F(StartUp, TheFirstLaunchIsRecordedUntilTheSocialHubHasSignedIn) {
-    EXPECT_TRUE(StartGame().IsFirstLaunch());
-    EXPECT_TRUE(StartGame().IsFirstLaunch()) << "nothing has signed in yet";
+    // Started with the player's agreement to analytics: the "FL" events kept
+    // (the queue is stored, so a later start still holds the earlier ones).
+    auto firstLaunchTags = [this] {
+        MakeGame().GetOptions()->SetBool(QOR::AnalyticsTool::CONSENT_OPTION, true);
+        game->init();
+        int tags = 0;
+        for (const auto& item : game->GetAnalyticsTool().GetQueue())
+            tags += item.name == "FL" ? 1 : 0;
+        return tags;
+    };
+    EXPECT_EQ(1, firstLaunchTags());
+    EXPECT_TRUE(game->IsFirstLaunch());
+    EXPECT_EQ(2, firstLaunchTags()) << "nothing has signed in yet";
+    EXPECT_TRUE(game->IsFirstLaunch());
     game->GetGameSocialServices().SignIn();
     EXPECT_TRUE(hostExists("ram/gssfrst.check"));
-    EXPECT_FALSE(StartGame().IsFirstLaunch());
+    EXPECT_EQ(2, firstLaunchTags()) << "no new tag";
+    EXPECT_FALSE(game->IsFirstLaunch());
 }
 
 TEST_F(StartUp, TheMainMenuAsksTheSocialHubToSignInSoOnlyTheFirstRunIsAFirstLaunch) {

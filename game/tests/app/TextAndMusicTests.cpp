@@ -74,7 +74,7 @@ protected:
         note.tau = 10.0;
         soundgen::AddTone(samples, note);
         const std::string song = soundgen::EncodeOgg(samples, soundgen::kRate, 0.1f);
-        for (const char* file : {"vurn main menu.mp3", "vurn - age ii.mp3"})
+        for (const char* file : {"vurn main menu.mp3", "vurn - age ii.mp3", "vurn - age iv.mp3"})
             writeHost(std::string("rom/music/") + file, song);
         g_Stops = 0;
         s3eAudioRegister(S3E_AUDIO_STOP, CountStop, nullptr);
@@ -113,6 +113,34 @@ TEST_F(Music, ASongPlaysOnceUntilARestartIsAskedFor) {
     game->StartSong(VURN::Game::SongType(11), false);
     EXPECT_EQ(11, game->GetCurrentSong()) << "recorded without a file";
     EXPECT_TRUE(music->isPlaying()) << "the song that played goes on";
+}
+
+// Two song types share each of these files; the second type starts the
+// file over even without a restart.
+TEST_F(Music, AnotherSongTypeOfThePlayingFileStartsItOver) {
+    const struct {
+        VURN::Game::SongType first, second;
+        const char* file;
+    } cases[] = {
+        {VURN::Game::SONG_MENU, VURN::Game::SONG_FINAL_EVENTS, "Music/VURN Main Menu.mp3"},
+        {VURN::Game::SONG_AGE4, VURN::Game::SONG_CREDITS, "Music/VURN - Age IV.mp3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        game->StartSong(c.first, false);
+        ASSERT_TRUE(music->isPlaying());
+        PlatformFrames(50);
+        g_Stops = 0;
+        game->StartSong(c.second, false);
+        PlatformFrames(50);
+        EXPECT_EQ(1, g_Stops) << "stopped and played from the start";
+        EXPECT_TRUE(music->isPlaying());
+        EXPECT_EQ(c.file, music->GetCurrentSong());
+        EXPECT_EQ(c.second, game->GetCurrentSong());
+        game->StartSong(c.second, false);
+        PlatformFrames(50);
+        EXPECT_EQ(1, g_Stops) << "the same type again goes on playing";
+    }
 }
 
 TEST_F(Music, TheLowestVolumeIsSilenceUntilTheMusicIsTurnedUp) {

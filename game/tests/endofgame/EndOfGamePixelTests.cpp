@@ -16,7 +16,7 @@
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
 #include "VURNPlayerScoringPanel.h"
-#include "VURNRatingDialog.h"
+#include "VURNRateUsDialog.h"
 
 #include <cmath>
 #include <functional>
@@ -130,7 +130,7 @@ TEST_F(EndOfGamePixels, TheRatingQuestionShowsItsTextsLegiblyInsideItsFrame) {
     Ptr<QOR::Area> board(QOR::Area::CreateColor(200, 190, 170, 255));
     board->SetSize(2048, 1536);
     scene->GetRootArea()->Add(Ptr<QOR::Component>(board.get()), 0, 0);
-    Ptr<VURN::RatingDialog> question = VURN::RatingDialog::Create();
+    Ptr<VURN::RateUsDialog> question = game->CreateRateUsDialog();
     scene->GetRootArea()->Add(question);
     question->OpenWindow(false);
     Frames(60);

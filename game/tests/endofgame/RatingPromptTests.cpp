@@ -2,7 +2,7 @@
 // it has no store page; a lost game never asks.
 #include "EndOfGameWorld.h"
 
-#include "VURNRatingDialog.h"
+#include "VURNRateUsDialog.h"
 
 using namespace EndOfGameTest;
 

@@ -3,6 +3,7 @@
 // menu buttons. The frame is saved beside the test program as PNG for a
 // person to look at.
 #include "MenuWorld.h"
+#include "ScriptedGameCentre.h"
 
 #include "BraskRenderer.h"
 #include "QORUITextButton.h"
@@ -116,6 +117,29 @@ TEST_F(MenuPixels, TheMainPageAfterLoadShowsTheGeneratedTitle) {
     const CIwFVec2 button = CentreOf(*menu->GetLocalGameButton());
     const Pixel face = At(button.x, button.y - 40);
     EXPECT_GT(face[0] + face[1] + face[2], 60);
+}
+
+// On a device with a game centre its icon stands in the profile page's
+// top-left corner, its green face drawn. Saved as mainmenu_game_centre.png.
+TEST_F(MenuPixels, TheGameCentreIconIsDrawnOnTheProfilePage) {
+    game->RegisterSocialServices(0, GameAnswersTest::ScriptedCentreBridge());
+    OpenMenu();
+    Frames(30);
+    TapOn(menu->GetToProfileButton());
+    Frames(60);
+    Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/mainmenu_game_centre.png", kWidth, kHeight, true);
+    QOR::Area* icon = menu->GetSocialServiceIcon();
+    ASSERT_NE(nullptr, icon);
+    const CIwFVec2 centre = CentreOf(*icon);
+    EXPECT_LT(centre.x, 2048 / 2) << "on the screen's left half";
+    int green = 0;
+    for (float y = centre.y - 50; y < centre.y + 50; y += kUnitsPerPixel)
+        for (float x = centre.x - 50; x < centre.x + 50; x += kUnitsPerPixel) {
+            const Pixel p = At(x, y);
+            green += p[1] > p[0] + 40 && p[1] > p[2] + 40 ? 1 : 0;
+        }
+    EXPECT_GT(green, 100) << "the icon's face is drawn where it stands";
 }
 
 // Each of the three pages: every text lies inside its label and the

@@ -11,7 +11,7 @@
 #include "VURNGameSessionStates.h"
 #include "VURNPlayerImage.h"
 #include "VURNProfile.h"
-#include "VURNRatingDialog.h"
+#include "VURNRateUsDialog.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ TEST(RatingPointer, AWonGameAsksAndAClickedYesIsKeptInTheProfile) {
     ASSERT_TRUE(game.RunUntil([&] { return end->GetRatingDialog() != nullptr; }, 30));
     EXPECT_FALSE(end->HasLeftGame()) << "the question comes first";
 
-    VURN::RatingDialog* question = end->GetRatingDialog();
+    VURN::RateUsDialog* question = end->GetRatingDialog();
     for (int frame = 0; frame < 60; ++frame)
         game.Frame();
     ASSERT_TRUE(question->IsShown());

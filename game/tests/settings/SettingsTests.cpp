@@ -9,7 +9,7 @@
 #include "QORStringManager.h"
 #include "VURNLabel.h"
 #include "VURNLanguagesAdapter.h"
-#include "VURNRatingDialog.h"
+#include "VURNRateUsDialog.h"
 #include "BraskResFontFT.h"
 #include "VURNInterfaceFonts.h"
 #include "QORUITextButton.h"
@@ -319,20 +319,20 @@ INSTANTIATE_TEST_SUITE_P(Openers, LowResolution, ::testing::Bool(),
 TEST_F(Settings, EachRatingAnswerIsKeptInTheProfileAndClosesTheQuestion) {
     struct Case {
         const char* name;
-        QOR::UITextButton* (*button)(VURN::RatingDialog&);
+        QOR::UITextButton* (*button)(VURN::RateUsDialog&);
         const char* mark;
         const char* tag;
         bool rated;
     };
     const Case cases[] = {
-        {"later", [](VURN::RatingDialog& d) { return d.GetLaterButton(); }, "want_rate_later", "RUXL", false},
-        {"no", [](VURN::RatingDialog& d) { return d.GetNeverButton(); }, "do_not_want_rate", "RUXN", true},
-        {"yes", [](VURN::RatingDialog& d) { return d.GetYesButton(); }, "has_rated", "RUXY", true},
+        {"later", [](VURN::RateUsDialog& d) { return d.GetLaterButton(); }, "want_rate_later", "RUXL", false},
+        {"no", [](VURN::RateUsDialog& d) { return d.GetNeverButton(); }, "do_not_want_rate", "RUXN", true},
+        {"yes", [](VURN::RateUsDialog& d) { return d.GetYesButton(); }, "has_rated", "RUXY", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         events.events.clear();
-        Ptr<VURN::RatingDialog> dialog = VURN::RatingDialog::Create();
+        Ptr<VURN::RateUsDialog> dialog = game->CreateRateUsDialog();
         kit->GetRootArea()->Add(dialog);
         dialog->OpenWindow(false);
         Frames(10);

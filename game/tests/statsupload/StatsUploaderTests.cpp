@@ -321,6 +321,21 @@ TEST_F(StatsUpload, AProfileChangeReplacesTheUploaderOnceNothingIsUnderWay) {
     EXPECT_FALSE(game->IsStatsUploaderRecreateRequested());
 }
 
+// The frame of a profile change replaces an idle uploader before the clock
+// runs, so the send of that frame is the new uploader's.
+TEST_F(StatsUpload, TheFrameOfAProfileChangeReplacesTheUploaderBeforeItSends) {
+    ASSERT_TRUE(Uploader().StoreLog(9, "", kLog));
+    ASSERT_TRUE(Uploader().IsPossibleToDelete());
+    profile->offlineMode = true; // the connection stays as it is
+    game->OnProfileChanged(profile);
+    game->update(2001);
+    EXPECT_FALSE(game->IsStatsUploaderRecreateRequested()) << "replaced in this frame";
+    EXPECT_FALSE(Uploader().IsPossibleToDelete()) << "the new uploader sent in the same frame";
+    Settle();
+    ASSERT_EQ(Forms().size(), 1u);
+    EXPECT_EQ(Forms()[0].at("sessionID"), "9");
+}
+
 TEST_F(StatsUpload, AnUnreadableRecordFileIsKeptAsideAndTheListStartsEmpty) {
     WriteHost("stats/custom/conf.v2", "not a configuration");
     EXPECT_TRUE(Uploader().GetCustomGameStats().empty());

@@ -201,6 +201,17 @@ TEST_F(TutorialPlay, TheLaterChaptersPlayOnInOrder) {
         handAt155 = TutorialDriver::MilitaryIds(driver.Me());
         warriorsAt155 = me.GetSlot(CC::TT_INFANTRY, 0).GetNPeople(VURN::UCM_ALL);
     });
+    // The frame on the opponent's avatar in the auction stands a third of
+    // the avatar's width to its side, not a fraction of a unit.
+    float oppBidFrameDx = 0, oppBidFrameExpected = -1;
+    driver.At(145, [&] {
+        for (const auto& item : world.tutorial()->GetItems())
+            if (item->type == VURN::Tutorial::TIEmphasize && item->emphasisKind == 2 && item->component.get()) {
+                const QOR::Component& avatar = *item->component.get();
+                oppBidFrameDx = item->offsetX;
+                oppBidFrameExpected = -0.35f * avatar.GetWidth() * avatar.GetWorldScaleX();
+            }
+    });
     std::vector<std::string> oppHandAt139;
     driver.At(139, [&] { oppHandAt139 = TutorialDriver::MilitaryIds(world.session->GetVURNPlayer(1)); });
     // The strengths as the player ends the turn of the war, and as the war is over.
@@ -237,6 +248,8 @@ TEST_F(TutorialPlay, TheLaterChaptersPlayOnInOrder) {
     EXPECT_EQ(handAfterRaid,
               (std::vector<std::string>{"MEDIEVAL_ARMY", "SCIENTIFIC_BREAKTHROUGH", "DEFENCE_COLONISATION_1"}));
     EXPECT_EQ(std::count(oppHandAfterRaid.begin(), oppHandAfterRaid.end(), "RAID_1"), 0);
+    EXPECT_LT(oppBidFrameExpected, -1.0f);
+    EXPECT_FLOAT_EQ(oppBidFrameDx, oppBidFrameExpected);
     // The territory is colonised with the defence card and one warrior.
     EXPECT_EQ(coloniesAt155, std::vector<std::string>{"INHABITED_TERRITORY_1"});
     EXPECT_EQ(warriorsAt155, 2);

@@ -68,13 +68,34 @@ protected:
         }
         if (tutorial->GetPhase() != step || !shown())
             return false;
-        for (int i = 0; i < restFrames; ++i) {
-            Brask::AnimTimeline::updateRunCount();
-            world->Frame();
-        }
+        Rest(restFrames);
         ScenePixels::Draw(*world->game, *renderer, CIwColour(0, 0, 0, 255), world->scene.get());
         ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/" + shot, kWidth, kHeight, true);
         return true;
+    }
+
+    // The tutorial player's driver over the dealt game, played on to `step`
+    // as a person plays it, on the screen's path.
+    std::unique_ptr<TutorialTest::TutorialDriver> PlayedTo(int step, int maxFrames) {
+        TutorialTest::SignIn(*world->game, {"Player"});
+        auto driver = std::make_unique<TutorialTest::TutorialDriver>(*world);
+        for (const auto* table : TutorialTest::AllChapters())
+            driver->Add(*table);
+        world->game->SetHeadless(false);
+        if (!world->Deal())
+            return nullptr;
+        if (!driver->PlayUntil(step, maxFrames)) {
+            ADD_FAILURE() << "step " << step << " not reached: " << driver->Head();
+            return nullptr;
+        }
+        return driver;
+    }
+    // Frames with the animation clock running, for the board to come to rest.
+    void Rest(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Brask::AnimTimeline::updateRunCount();
+            world->Frame();
+        }
     }
 
     ImageFixtures::GLOffscreen frame;
@@ -118,21 +139,14 @@ TEST_F(TutorialStepPixels, TheCardCostsLineMarksThreeCardsOfTheRow) {
 // first line of the turn has its bubble. Saved as tutorial_step90.png.
 TEST_F(TutorialStepPixels, TheOpponentsFirstTurnIsPlayedOnItsOwnBoard) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
-    TutorialTest::SignIn(*world->game, {"Player"});
-    TutorialTest::TutorialDriver driver(*world);
-    for (const auto* table : TutorialTest::AllChapters())
-        driver.Add(*table);
-    world->game->SetHeadless(false);
-    ASSERT_TRUE(world->Deal());
-    ASSERT_TRUE(driver.PlayUntil(90, 120000)) << driver.Head();
+    std::unique_ptr<TutorialTest::TutorialDriver> played = PlayedTo(90, 120000);
+    ASSERT_TRUE(played);
+    TutorialTest::TutorialDriver& driver = *played;
     VURN::Tutorial* tutorial = world->tutorial();
     const std::string turn = tutorial->FormatText("tut-round7-opp-turn").c_str();
     ASSERT_TRUE(driver.PlayUntil([&] { return tutorial->GetItems().front()->text.c_str() == turn; }, 600))
         << driver.Head();
-    for (int i = 0; i < 90; ++i) {
-        Brask::AnimTimeline::updateRunCount();
-        world->Frame();
-    }
+    Rest(90);
     ScenePixels::Draw(*world->game, *renderer, CIwColour(0, 0, 0, 255), world->scene.get());
     ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/tutorial_step90.png", kWidth, kHeight, true);
     EXPECT_EQ(world->scene->GetZoomedPlayer(), world->session->GetVURNPlayer(1));
@@ -150,13 +164,9 @@ namespace {
 // tutorial_step109.png.
 TEST_F(TutorialStepPixels, TheMarksOverTheEventsOverviewAreDrawnOverTheList) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
-    TutorialTest::SignIn(*world->game, {"Player"});
-    TutorialTest::TutorialDriver driver(*world);
-    for (const auto* table : TutorialTest::AllChapters())
-        driver.Add(*table);
-    world->game->SetHeadless(false);
-    ASSERT_TRUE(world->Deal());
-    ASSERT_TRUE(driver.PlayUntil(109, 400000)) << driver.Head();
+    std::unique_ptr<TutorialTest::TutorialDriver> played = PlayedTo(109, 400000);
+    ASSERT_TRUE(played);
+    TutorialTest::TutorialDriver& driver = *played;
     VURN::Tutorial* tutorial = world->tutorial();
     Ptr<VURN::CardListScene> list = world->session->GetCardListScene();
     ASSERT_TRUE(list && list->IsActive());
@@ -221,6 +231,49 @@ TEST_F(TutorialStepPixels, TheBuildingsLinePointsAtTheBuildingsOnTheMap) {
         EXPECT_LT(std::abs(x - (building.x + building.width / 2)), kWidth / 8) << "mark " << i;
         EXPECT_LT(std::abs(y - (building.y + building.height / 2)), kHeight / 6) << "mark " << i;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The opponent's bid in the last chapter's auction (step 145): the frame
+// on the opponent's avatar in the auction stands a third of the avatar's
+// width to its left. Saved, in the pause before the next line, as
+// tutorial_step145.png.
+TEST_F(TutorialStepPixels, TheOpponentsBidIsMarkedBesideItsAvatarInTheAuction) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    std::unique_ptr<TutorialTest::TutorialDriver> played = PlayedTo(140, 120000);
+    ASSERT_TRUE(played);
+    TutorialTest::TutorialDriver& driver = *played;
+    // The driver plays without the animation clock: the dialogs of the
+    // ninth round finish leaving the board here.
+    Rest(90);
+    ASSERT_TRUE(driver.PlayUntil(145, 120000)) << driver.Head();
+    VURN::Tutorial* tutorial = world->tutorial();
+    // Drawn in the pause after the bid, before the next line's bubble comes.
+    ASSERT_TRUE(driver.PlayUntil(
+        [&] {
+            const auto& head = tutorial->GetItems().front();
+            return head->type == VURN::Tutorial::TIDelay && head->value == 600 &&
+                   tutorial->GetEmphasisFrames().size() == 1;
+        },
+        2000))
+        << driver.Head();
+    Rest(30);
+    ScenePixels::Draw(*world->game, *renderer, CIwColour(0, 0, 0, 255), world->scene.get());
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/tutorial_step145.png", kWidth, kHeight, true);
+    const auto& frames = tutorial->GetEmphasisFrames();
+    ASSERT_EQ(frames.size(), 1u);
+    const auto& shown = world->scene->GetShownDialogs();
+    auto* auction = shown.empty() ? nullptr : dynamic_cast<VURN::ColonisationDialog*>(shown.back().get());
+    ASSERT_NE(auction, nullptr);
+    QOR::Component* avatar = auction->GetAvatar(world->session->GetVURNPlayer(1));
+    ASSERT_NE(avatar, nullptr);
+    const Brask::RectT<int> mark = frames[0]->GetRectInSurfacePixels(0, 0, 0, 0, false);
+    const Brask::RectT<int> face = avatar->GetRectInSurfacePixels(0, 0, 0, 0, false);
+    EXPECT_LT(mark.x + mark.width / 2, face.x + face.width / 2 - face.width / 5) << "left of the avatar's middle";
+    EXPECT_TRUE(driver.refused.empty());
 }
 
 } // namespace

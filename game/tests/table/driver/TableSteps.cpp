@@ -14,7 +14,7 @@
 #include "VURNNextPlayerScene.h"
 #include "VURNProfileScene.h"
 #include "VURNProfiles.h"
-#include "VURNRatingDialog.h"
+#include "VURNRateUsDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -234,7 +234,7 @@ bool ClickThroughTheEnd(TableDriver& table, const std::function<bool()>& left,
     constexpr int kPages = 12;
     for (int page = 0; page < kPages && !left(); ++page) {
         VURN::EndOfGameDialog* dialog = nullptr;
-        VURN::RatingDialog* question = nullptr;
+        VURN::RateUsDialog* question = nullptr;
         table.WaitFor(
             [&] {
                 VURN::GameSession::EndOfGame* ending = GameEnding(table);

@@ -1,4 +1,4 @@
-#include "VURNRatingDialog.h"
+#include "VURNRateUsDialog.h"
 
 #include "QORArea.h"
 #include "QORProfiles.h"
@@ -15,12 +15,12 @@
 
 namespace VURN {
 
-const char* const RatingDialog::CLASS_NAME = "RatingDialog";
+const char* const RateUsDialog::CLASS_NAME = "RateUsDialog";
 
 namespace {
 
 constexpr float kButtonWidth = 200;
-constexpr float kRatingDialogButtonHeight = 100;
+constexpr float kRateUsButtonHeight = 100;
 // The separator is centred on the title's bottom edge; the message begins
 // this far below that edge.
 constexpr float kSeparatorHalf = 30;
@@ -53,16 +53,7 @@ void MarkProfile(void (QOR::Profile::*mark)()) {
 
 } // namespace
 
-Brask::Ptr<RatingDialog> RatingDialog::Create() {
-    Brask::Ptr<RatingDialog> dialog(new RatingDialog());
-    dialog->SetBackdrop(0, 0, 0, 120, true);
-    dialog->SetUnmovableAndCentered();
-    dialog->SetSize(900, 750);
-    dialog->removeOnClose = true;
-    return dialog;
-}
-
-RatingDialog::RatingDialog() {
+RateUsDialog::RateUsDialog() {
     SetDrawLayerToAll(7);
     SetAnimLayerToAll(7);
     panel->SetTexture(Window::FRAME_PICTURE);
@@ -86,13 +77,13 @@ RatingDialog::RatingDialog() {
         game->GetAnalytics().RateUsDialogOpen();
 }
 
-RatingDialog::~RatingDialog() = default;
+RateUsDialog::~RateUsDialog() = default;
 
-bool RatingDialog::Is(const char* className) const {
+bool RateUsDialog::Is(const char* className) const {
     return className == CLASS_NAME || QOR::UIConfirmDialog::Is(className);
 }
 
-void RatingDialog::SetSize(float width, float) {
+void RateUsDialog::SetSize(float width, float) {
     title->SetPosition(80, 80);
     title->SetSize(width - 160, 80);
     separator->SetPosition(title->GetX(), title->GetBottom() - kSeparatorHalf);
@@ -100,16 +91,16 @@ void RatingDialog::SetSize(float width, float) {
     message->SetPosition(80, title->GetBottom() + kTitleGap);
     message->SetSize(width - 160, 200);
     const float buttonsY = message->GetBottom() + 20;
-    submitButton->SetSize(kButtonWidth, kRatingDialogButtonHeight);
+    submitButton->SetSize(kButtonWidth, kRateUsButtonHeight);
     submitButton->SetPosition(80, buttonsY);
-    neverButton->SetSize(kButtonWidth, kRatingDialogButtonHeight);
+    neverButton->SetSize(kButtonWidth, kRateUsButtonHeight);
     neverButton->SetPosition(width / 2 - 100, buttonsY);
-    noButton->SetSize(kButtonWidth, kRatingDialogButtonHeight);
+    noButton->SetSize(kButtonWidth, kRateUsButtonHeight);
     noButton->SetPosition(width - 280, buttonsY);
     QOR::UIConfirmDialog::SetSize(width, noButton->GetBottom() + 80);
 }
 
-bool RatingDialog::ProcessGesture(Brask::GestureAccepter* sender, const Brask::GestureEvent* event) {
+bool RateUsDialog::ProcessGesture(Brask::GestureAccepter* sender, const Brask::GestureEvent* event) {
     if (!event || !event->Is(QOR::UIButtonEvent::CLASS_NAME))
         return QOR::UIConfirmDialog::ProcessGesture(sender, event);
     Game* game = GetVURNGame();

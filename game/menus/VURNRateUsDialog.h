@@ -16,17 +16,13 @@ class UITextButton;
 
 namespace VURN {
 
-class RatingDialog : public QOR::UIConfirmDialog {
+class RateUsDialog : public QOR::UIConfirmDialog {
 public:
-    static const char* const CLASS_NAME; // "RatingDialog"
-
-    // A dialog of 900 x 750 over a black backdrop, unmovable and centred,
-    // leaving its parent once closed.
-    static Brask::Ptr<RatingDialog> Create();
+    static const char* const CLASS_NAME; // "RateUsDialog"
 
     // Builds the dialog and tags its opening.
-    RatingDialog();
-    ~RatingDialog() override;
+    RateUsDialog();
+    ~RateUsDialog() override;
 
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override { return CLASS_NAME; }
