@@ -48,9 +48,23 @@ public:
     {
         if (mode == Mode::Truncating) {
             using boost::asio::ip::tcp;
-            m_acceptor.open(tcp::v4());
-            m_acceptor.bind(tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), port()));
-            m_acceptor.listen();
+            const auto loopback = boost::asio::ip::make_address("127.0.0.1");
+            // The TCP side takes the UDP side's port number, which another
+            // program on the machine may hold for TCP: a clash moves both on.
+            for (int attempt = 0; attempt < 50; ++attempt) {
+                boost::system::error_code ec;
+                m_acceptor.open(tcp::v4(), ec);
+                if (!ec)
+                    m_acceptor.bind(tcp::endpoint(loopback, port()), ec);
+                if (!ec)
+                    m_acceptor.listen(boost::asio::socket_base::max_listen_connections, ec);
+                if (!ec)
+                    break;
+                m_acceptor.close(ec);
+                m_socket.close();
+                m_socket.open(udp::v4());
+                m_socket.bind(udp::endpoint(loopback, 0));
+            }
             m_tcpThread = std::thread([this] { serveTcp(); });
         }
         m_thread = std::thread([this] { serve(); });
