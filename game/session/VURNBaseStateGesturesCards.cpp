@@ -43,7 +43,7 @@ bool ViewOf(Civil::GeneralCivilCardType type, BoardView& out) {
     case Civil::GCT_PRODUCTION:
     case Civil::GCT_URBAN: out = {ZoomArea::VTBuildings, "zoom-buildings"}; return true;
     case Civil::GCT_UNIT: out = {ZoomArea::VTArmy, "zoom-units"}; return true;
-    case Civil::GCT_SPECIAL_TECH: out = {ZoomArea::VTSpecTechs, "zoom-spec"}; return true;
+    case Civil::GCT_SPECIAL_TECH: out = {ZoomArea::VTSpecTechs, "zoom-special-techs"}; return true;
     case Civil::GCT_WONDER: out = {ZoomArea::VTWonders, "zoom-wonders"}; return true;
     default: return false;
     }
@@ -58,7 +58,7 @@ bool GameSession::BaseState::CivilCardTapped(Brask::Ptr<CivilCard> card) {
         return true;
     const MyCard::CardStatus status = card->GetStatus();
     if (status == MyCard::CSInPlay && GeneralType(*card) == Civil::GCT_SPECIAL_TECH) {
-        if (!TutorialRefuses("zoom-spec") && scene) {
+        if (!TutorialRefuses("zoom-special-techs") && scene) {
             scene->ShowZoomArea(card->GetOwner<Player>(), ZoomArea::VTSpecTechs);
             SetUI();
         }

@@ -188,7 +188,7 @@ bool Tutorial::IsStdBrowsing(Brask::String action, QOR::Component*) const {
     if (IsAny(action, {"zoom-card", "unzoom-card", "start-card-hand", "start-card-row", "start-token-card",
                        "drag-cancel", "card-next", "card-prev", "unzoom", "zoom-nation"}))
         return true;
-    return !bubbleJustHidden && IsAny(action, {"zoom-buildings", "zoom-units", "zoom-wonders", "zoom-spec"});
+    return !bubbleJustHidden && IsAny(action, {"zoom-buildings", "zoom-units", "zoom-wonders", "zoom-special-techs"});
 }
 
 bool Tutorial::IsActionButton(Brask::String action, QOR::Component* component, Brask::String identifier) {

@@ -16,7 +16,7 @@ constexpr Rule kUnzoom[] = {{.action = "unzoom", .effects = kFinish}};
 constexpr Rule kOpenLog[] = {{.action = "log-open", .effects = kClearFinish}};
 constexpr Rule kCloseLog[] = {{.action = "log-close", .effects = kClearFinish}};
 constexpr Rule kZoomUnits[] = {{.action = "zoom-units", .effects = kFinish}};
-constexpr Rule kZoomSpecial[] = {{.action = "zoom-spec", .effects = kFinish}};
+constexpr Rule kZoomSpecial[] = {{.action = "zoom-special-techs", .effects = kFinish}};
 
 const StepRules kTutorialFilterViewsTable[] = {
     {.steps = {2, 11, 30}, .rules = kZoomBuildings},

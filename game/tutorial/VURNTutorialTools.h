@@ -39,8 +39,8 @@ class PlayerArea;
 class PlayerImage;
 
 // The action names the game's interface reports through
-// GameSession::TutorialCheckAction ("zoom-spec": zooming on the special
-// technologies).
+// GameSession::TutorialCheckAction ("zoom-special-techs": zooming on the
+// special technologies).
 namespace TutorialActions {
 inline constexpr const char* kNames[] = {
     "ab", "ab-disabled", "anything", "blue-token-start", "build", "build-wonder", "card-next", "card-prev",
@@ -51,7 +51,7 @@ inline constexpr const char* kNames[] = {
     "endturn", "event", "free-worker-start", "log-close", "log-open", "mark", "menu", "pass-politics", "play-card",
     "play-event", "player_overview", "population", "redo", "start-card-hand", "start-card-row", "start-token-card",
     "take-card", "undo", "unmark", "unzoom", "unzoom-card", "upgrade", "yellow-bank-start", "zoom-buildings",
-    "zoom-card", "zoom-nation", "zoom-spec", "zoom-swipe-left", "zoom-swipe-right", "zoom-units", "zoom-wonders",
+    "zoom-card", "zoom-nation", "zoom-special-techs", "zoom-swipe-left", "zoom-swipe-right", "zoom-units", "zoom-wonders",
 };
 } // namespace TutorialActions
 

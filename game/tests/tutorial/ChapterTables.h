@@ -100,7 +100,7 @@ inline const std::vector<DriverStep> kChapter7 = {
     {80, Act::Build, nullptr, -1, CC::TT_INFANTRY},
     {81, Act::TakeRow, nullptr, 2},
     {81, Act::PlayTechId, nullptr, -1, -1, -1, "WARFARE"},
-    {82, Act::Zoom, "zoom-spec", 2},
+    {82, Act::Zoom, "zoom-special-techs", 2},
     {83, Act::Swipe},
     {84, Act::Upgrade, nullptr, -1, CC::TT_MINE, -1, nullptr, 1},
     {86, Act::TakeOffered},
@@ -136,7 +136,7 @@ inline const std::vector<DriverStep> kChapter9 = {
     {124, Act::ReportPart, "zoom-card", -1, -1, -1, "my-leader"},
     {126, Act::TakeRow, nullptr, 2},
     {126, Act::PlayTechId, nullptr, -1, -1, -1, "CARTOGRAPHY"},
-    {127, Act::Zoom, "zoom-spec", 2},
+    {127, Act::Zoom, "zoom-special-techs", 2},
     // Two warriors need two free workers: the population is raised twice first.
     {129, Act::Population},
     {129, Act::Population},
