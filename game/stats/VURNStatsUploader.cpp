@@ -467,14 +467,11 @@ void StatsUploader::OnHTTPResponse(Brask::HttpRequest* request, void*) {
             return;
         }
         int32_t id = 0;
-        if (CanonicalNumber(it->customGameId, id)) {
+        // The record stays not uploaded: "uploaded" means the record alone
+        // reached the server, so it follows as a record-only upload (no
+        // "data"), which the server tells apart from the game by that.
+        if (CanonicalNumber(it->customGameId, id))
             Brask::File::fileDelete(GetCustomConfigPath(it->customGameId).c_str());
-            // The server has the record with the game: no second upload.
-            if (CustomGameStat* record = GetCustomGameStatByID(id)) {
-                record->SetUploaded();
-                SaveCustomStatsConfig();
-            }
-        }
         Brask::File::fileDelete(GetStatsPath(Brask::String::Format("%d", it->number)).c_str());
         queue.erase(it);
         return;

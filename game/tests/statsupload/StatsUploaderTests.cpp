@@ -229,7 +229,7 @@ TEST_F(StatsUpload, WithoutAnAccountNothingIsSentAndFilesAccumulate) {
         EXPECT_TRUE(HostHas(std::string("stats/stored/") + name));
 }
 
-TEST_F(StatsUpload, ACustomGameGoesWithItsRecordAndTheRecordIsNotSentAgain) {
+TEST_F(StatsUpload, ACustomGameGoesWithItsRecordAndTheRecordFollowsAlone) {
     WriteRecords("- {digi_rules: true, cardSet: 1, players: [user, '0'], id: 12, running: false,"
                  " result: [[0, '40'], [1, '38']]}\n");
     ASSERT_TRUE(Uploader().StoreLog(0, "12", kLog));
@@ -242,10 +242,18 @@ TEST_F(StatsUpload, ACustomGameGoesWithItsRecordAndTheRecordIsNotSentAgain) {
     EXPECT_EQ(record->AsMapping().GetValueAsInt("id", 0), 12);
     EXPECT_FALSE(HostHas("stats/stored/1"));
     ASSERT_NE(Uploader().GetCustomGameStatByID(12), nullptr);
+    EXPECT_FALSE(Uploader().GetCustomGameStatByID(12)->IsUploaded()) << "the game's upload does not mark it";
+    Tick();
+    ASSERT_EQ(Forms().size(), 2u) << "the record follows alone";
+    EXPECT_EQ(Forms()[1].at("sessionID"), "singleplayer");
+    EXPECT_EQ(Forms()[1].count("data"), 0u);
+    Brask::Ptr<Brask::Config> alone = Brask::Config::LoadFromJsonString(Forms()[1].at("singleConfig").c_str());
+    ASSERT_TRUE(alone && alone->IsMap());
+    EXPECT_EQ(alone->AsMapping().GetValueAsInt("id", 0), 12);
     EXPECT_TRUE(Uploader().GetCustomGameStatByID(12)->IsUploaded());
     for (int t = 0; t < 3; ++t)
         Tick();
-    EXPECT_EQ(server->seen().size(), 1u) << "no second, record-only upload";
+    EXPECT_EQ(server->seen().size(), 2u) << "then nothing more";
 
     game->RecreatStatsUploader();
     ASSERT_NE(Uploader().GetCustomGameStatByID(12), nullptr);
