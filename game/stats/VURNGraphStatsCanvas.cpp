@@ -18,6 +18,8 @@ namespace {
 constexpr float kLargest = 3.4028235e38f;
 constexpr float kSmallest = 1.1754944e-38f;
 constexpr float kLabelSize = 30;
+// The per-round maximum of a round without a sample.
+constexpr int kGraphCanvasNoSample = std::numeric_limits<int>::min();
 
 NVGcolor Colour(uint32_t rgba, int alpha) {
     return nvgRGBA(uint8_t(rgba), uint8_t(rgba >> 8), uint8_t(rgba >> 16), uint8_t(alpha));
@@ -321,14 +323,21 @@ std::pair<float, float> GraphStatsCanvas::GetMinMaxYValue(GraphStatsDrawContent 
             sampled(stats->population, stats->initPopulation);
         else
             return {0.0f, 0.0f};
+        // A round without a sample never lowers a minimum: taken as its
+        // value it would pull the amount scale down to -2^31 and every
+        // marker height with it.
+        auto lower = [](int a, int b) { return a == kGraphCanvasNoSample ? b : b == kGraphCanvasNoSample ? a : std::min(a, b); };
         float hi, lo;
         if (round < 0 || round > roundCount) {
             hi = float(s.maximum.empty() ? s.initial : std::max(s.initial, *std::max_element(s.maximum.begin(), s.maximum.end())));
-            lo = float(s.minimum.empty() ? s.initial : std::min(s.initial, *std::min_element(s.minimum.begin(), s.minimum.end())));
+            int least = s.initial;
+            for (int v : s.minimum)
+                least = lower(least, v);
+            lo = float(least);
         } else {
             size_t r = size_t(round);
             hi = r < s.maximum.size() ? float(std::max(s.maximum[r], s.initial)) : 0.0f;
-            lo = r < s.minimum.size() ? float(std::min(s.minimum[r], s.initial)) : 0.0f;
+            lo = r < s.minimum.size() ? float(lower(s.minimum[r], s.initial)) : 0.0f;
         }
         maximum = std::max(maximum, hi);
         minimum = std::min(minimum, lo);
@@ -345,12 +354,11 @@ int GraphStatsCanvas::RoundOffToNearestGreaterMultiple(int value, int multiple) 
 void GraphStatsCanvas::ExtractSecondMax(SampleMap samples, std::vector<int>& out) {
     out.clear();
     for (int r = 0; r < roundCount; ++r) {
+        int best = kGraphCanvasNoSample;
         auto found = samples.find(r);
-        if (found == samples.end() || found->second.empty())
-            continue;
-        int best = found->second.front().second;
-        for (const auto& sample : found->second)
-            best = std::max(best, sample.second);
+        if (found != samples.end())
+            for (const auto& sample : found->second)
+                best = std::max(best, sample.second);
         out.push_back(best);
     }
 }

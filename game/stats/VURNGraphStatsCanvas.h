@@ -109,8 +109,8 @@ public:
     std::pair<float, float> GetMinMaxYValue(GraphStatsDrawContent content, GraphStatsGraphType type, int round);
     // (value / multiple + 1) * multiple, the division truncating.
     static int RoundOffToNearestGreaterMultiple(int value, int multiple);
-    // Per round 0 .. R-1 the greatest sampled value; rounds without a sample
-    // are left out.
+    // Per round 0 .. R-1 the greatest sampled value; a round without a
+    // sample gives -2147483648, so every entry stays at its round.
     void ExtractSecondMax(SampleMap samples, std::vector<int>& out);
 
     // Markers.

@@ -213,6 +213,8 @@ TEST_F(CanvasGeometry, MinMaxOverDrawnPlayersAndRounds) {
         {{0, 1}, Canvas::Food, Canvas::Production, -1, -4, 9},
         {{0, 1}, Canvas::Food, Canvas::Production, 2, -4, 2},  // seat 1 has no round 2: 0
         {{1}, Canvas::Population, Canvas::Amount, -1, 0, 6},   // the empty round counts nothing
+        {{1}, Canvas::Population, Canvas::Amount, 1, 0, 1.1754944e-38f}, // ... nor lifts the start there
+        {{1}, Canvas::Population, Canvas::Amount, 2, 0, 6},    // round 2 keeps its own sample
         {{0}, Canvas::Strength, Canvas::Production, -1, 0, 0}, // not a pair of the table
     };
     for (const Case& c : cases) {
@@ -221,6 +223,9 @@ TEST_F(CanvasGeometry, MinMaxOverDrawnPlayersAndRounds) {
         EXPECT_FLOAT_EQ(lo, c.min) << int(c.content) << "/" << c.round;
         EXPECT_FLOAT_EQ(hi, c.max) << int(c.content) << "/" << c.round;
     }
+    std::vector<int> maxima;
+    canvas.ExtractSecondMax(stats->players[1]->population, maxima);
+    EXPECT_EQ(maxima, (std::vector<int>{4, -2147483647 - 1, 6})) << "every round keeps its place";
     canvas.SetPlayersToDraw({});
     auto [lo, hi] = canvas.GetMinMaxYValue(Canvas::Food, Canvas::Production, -1);
     EXPECT_EQ(lo, 3.4028235e38f);

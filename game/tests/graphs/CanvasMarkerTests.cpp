@@ -65,6 +65,28 @@ TEST_F(CanvasMarkers, ScaleFactorLeavesRoomForTheTallestStack) {
     EXPECT_FLOAT_EQ(canvas.GetYScale(), 300 / need);
 }
 
+// The Food canvas's line is population: the heights its markers stack on
+// come from that line, not from the stored food, which it does not draw.
+TEST_F(CanvasMarkers, FoodMarkersStackOnThePopulationLine) {
+    auto stats = FourSeats();
+    auto& seat = *stats->players[0];
+    for (int r = 0; r < 2; ++r) {
+        seat.AddFoodProduction(2);
+        seat.AddFoodGrowth(2);
+        seat.AddFood(1);
+        seat.AddPopulation(r, 0, 14);
+    }
+    stats->foodAggressions[1].push_back({0, 1});
+    stats->foodAggressions[1].push_back({0, 2});
+    Open<VURN::GraphStatsCanvasFood> canvas(stats);
+    Draw(canvas, 600, 300, {0});
+    const float h = canvas.GetMarkerHeight();
+    // Population 14 of 20 stands at 210, above the bars (2 of 4: 150).
+    const float need = 210 + 2 * (10 + h) + 10 + h;
+    EXPECT_FLOAT_EQ(canvas.GetYScale(), 300 / need);
+    EXPECT_EQ(canvas.GetAggressionMarkers().size(), 2u);
+}
+
 TEST_F(CanvasMarkers, WhichRecordsShow) {
     auto stats = FourSeats();
     stats->aggressions[0].push_back({2, 1});     // only the defender is drawn
