@@ -109,7 +109,9 @@ float GraphStatsArea::BuildPlayerBoxes(float& columnX) {
     const float right = rootArea->GetX() + rootArea->GetWidth();
     columnX = graphsRight + ((right - graphsRight) * 0.5f - width * 0.5f);
     float y = closeButton->GetBottom() + 2 * spacing;
-    const int count = graphStats ? std::min(int(graphStats->players.size()), int(playerBoxes.size())) : 0;
+    // Without series the seats are not known: a box for every seat a game can have.
+    const int count =
+        graphStats ? std::min(int(graphStats->players.size()), int(playerBoxes.size())) : int(playerBoxes.size());
     for (int i = 0; i < count; ++i) {
         playerBoxes[size_t(i)] = new GraphPlayerCheckbox();
         SetUpPlayerCheckBox(playerBoxes[size_t(i)], columnX, y, width, height, kCheckIcon, true, false, i);
@@ -147,9 +149,7 @@ void GraphStatsArea::BuildGraphTypeBoxes(float columnX, float top) {
 }
 
 void GraphStatsArea::BuildCanvases() {
-    // Without series there is nothing to draw.
-    if (!graphStats)
-        return;
+    // A canvas without series draws its axes only.
     foodCanvas = new GraphStatsCanvasFood(graphStats);
     resourcesCanvas = new GraphStatsCanvasResources(graphStats);
     scienceCanvas = new GraphStatsCanvasScience(graphStats);

@@ -29,8 +29,8 @@ class GraphStatsCanvasStrength;
 
 class GraphStatsArea : public QOR::Scene {
 public:
-    // Nothing is built yet; a null series gives a window without canvases
-    // and without player boxes.
+    // Nothing is built yet; with a null series the canvases draw their
+    // axes only and there is a player box for each of four seats.
     explicit GraphStatsArea(const Brask::Ptr<GraphStats>& stats);
     ~GraphStatsArea() override;
 

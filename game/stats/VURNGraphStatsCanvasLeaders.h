@@ -98,7 +98,8 @@ protected:
     std::map<int, std::vector<GovernmentInfo>> governments;
     std::map<int, std::vector<LeaderInfo>> leaders;
     // Every finished wonder per seat, in round order; several of one round
-    // stand side by side.
+    // stand side by side: showing only the round's last would leave a
+    // wonder the player finished off the timeline.
     std::map<int, std::vector<WonderInfo>> wonders;
     std::vector<Brask::Ptr<AvatarGraph>> avatars;
     RectLists leaderRects;

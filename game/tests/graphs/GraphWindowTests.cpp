@@ -227,15 +227,20 @@ TEST_F(GraphWindow, APlayerBoxShowsTheSeatsOwnPicture) {
     EXPECT_EQ(PlayerBox(0).GetAvatarArea()->GetTexture(), Picture("avatars/void_avatar.png")) << "none of its own";
 }
 
-TEST(GraphWindowWithoutSeries, BuildsWithoutCanvasesOrPlayerBoxes) {
+TEST(GraphWindowWithoutSeries, BuildsEmptyCanvasesAndABoxForEachOfFourSeats) {
     GraphWindowWorld world;
     VURN::GraphStatsArea& window = world.OpenWindow(nullptr);
     EXPECT_TRUE(window.IsBuilt());
-    EXPECT_TRUE(window.GetCanvases().empty());
-    EXPECT_TRUE(window.GetPlayerBoxes().empty());
+    ASSERT_EQ(window.GetCanvases().size(), 6u);
+    EXPECT_EQ(window.GetPlayerBoxes().size(), 4u);
     EXPECT_EQ(window.GetGraphTypeBoxes().size(), 6u);
     world.Tap(*window.GetGraphTypeBoxes()[0]);
-    EXPECT_TRUE(window.GetPlayersToDraw().empty());
+    EXPECT_TRUE(window.GetCanvases()[0]->IsVisible()) << "the food graph shows its axes";
+    for (const auto& canvas : window.GetCanvases())
+        if (canvas->IsVisible()) {
+            canvas->DrawContent(QOR::Component::DrawParams{});
+            EXPECT_FALSE(nvgLastFrameCalls(canvas->GetContext()).empty());
+        }
     world.Tap(*window.GetCloseButton());
     EXPECT_FALSE(world.OnStack(&window));
 }
