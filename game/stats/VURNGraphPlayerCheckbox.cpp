@@ -114,11 +114,11 @@ void GraphPlayerCheckbox::UpdatePosAndSize() {
 }
 
 void GraphPlayerCheckbox::UpdateTextures() {
-    // The pictures stay loaded with the game's common resources.
+    // The pictures stay loaded when the scene's resources go.
     Brask::ResourceManager* resources = Brask::ResourceManager::GetInstance();
     const unsigned char previous = resources ? resources->GetCurrentGroup() : 0;
     if (resources)
-        resources->SetCurrentGroup(RG_COMMON);
+        resources->SetCurrentGroup(Brask::RG_PERMANENT);
     // The seat's own picture first, as everywhere else it is drawn; only a
     // leader of the catalogue names a portrait file.
     const Brask::String portrait = Avatar::IsOwnPicture(ownPicture) ? ownPicture

@@ -2,6 +2,10 @@
 // pictures by colour index and leader name, and the phone layout's plate.
 #include "GraphWindowWorld.h"
 
+#include "BraskResourceManager.h"
+
+#include <algorithm>
+
 using namespace GraphTest;
 
 namespace {
@@ -50,6 +54,13 @@ TEST_F(PlayerCheckbox, PicturesFollowColourIndexAndLeaderName) {
         EXPECT_FLOAT_EQ(box.GetHeight(), plate.GetY() + plate.GetHeight());
         EXPECT_FLOAT_EQ(box.GetCheckMarkArea()->GetY() + box.GetCheckMarkArea()->GetHeight(), box.GetHeight());
     }
+    // Filed where nothing releases them, and the caller's group is current again.
+    Brask::ResourceManager* resources = Brask::ResourceManager::GetInstance();
+    ASSERT_NE(resources, nullptr);
+    EXPECT_EQ(resources->GetCurrentGroup(), Brask::RG_DEFAULT);
+    const std::vector<unsigned>& keys = resources->GetGroupKeys(Brask::RG_PERMANENT);
+    for (const char* name : {"avatars/frame_red.png", "avatars/name_yellow.png", "avatars/void_avatar.png"})
+        EXPECT_NE(std::find(keys.begin(), keys.end(), Brask::ResourceManager::Hash(name)), keys.end()) << name;
 }
 
 } // namespace
