@@ -289,4 +289,31 @@ TEST_F(TextButtons, TheHotKeyPushesAndTheLayoutColourBecomesTheNormalLook) {
     }
 }
 
+// The pressed look's caption parameters reach what their names say, and
+// each factory makes the parameter it is named after.
+TEST_F(TextButtons, ThePressedCaptionParametersDropAndColourThePressedText) {
+    Ptr<UITextButton> made(new UITextButton());
+    made->SetSize(100, 40);
+    made->SetText("OK");
+    Ptr<QOR::UITextButtonSetter> setter(new QOR::UITextButtonSetter());
+    setter->SetComponent(Ptr<QOR::Component>(made.get()));
+    EXPECT_EQ(setter->CreatePaddingPressedDefinition().name, "padding_pressed");
+    EXPECT_EQ(setter->CreateColorPressedDefinition().name, "textcolor_pressed");
+    QOR::SettingsNode node;
+    Ptr<Brask::Config> own = Brask::Config::LoadFromYamlString(
+        Brask::String("{text_color: [1, 2, 3], padding_pressed: '6', textcolor_pressed: [40, 50, 60]}"));
+    node.parameters = QOR::SettingsNode::CreateParameters(own.get());
+    setter->Set(node);
+    setter->Resize(node);
+    const float released = made->GetTextLabel()->GetY();
+    EXPECT_EQ(Rgba(made->GetTextLabel()->GetTextColor()), (std::array<int, 4>{1, 2, 3, 255}));
+    Send<Brask::DragStartGestureEvent>(*made, 50, 20);
+    EXPECT_FLOAT_EQ(made->GetTextLabel()->GetY(), released + 6) << "padding_pressed drops the caption";
+    EXPECT_EQ(Rgba(made->GetTextLabel()->GetTextColor()), (std::array<int, 4>{40, 50, 60, 255}))
+        << "textcolor_pressed colours it";
+    Send<Brask::DragEndGestureEvent>(*made, 50, 20);
+    EXPECT_FLOAT_EQ(made->GetTextLabel()->GetY(), released);
+    EXPECT_EQ(Rgba(made->GetTextLabel()->GetTextColor()), (std::array<int, 4>{1, 2, 3, 255}));
+}
+
 } // namespace
