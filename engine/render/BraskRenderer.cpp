@@ -121,6 +121,9 @@ bool Renderer::Initialize() {
 
 void Renderer::Terminate() { Cleanup(); }
 
+// Empties the open batches as well as resetting the states: a batch kept
+// would be submitted later with its state reset (no texture, identity
+// transform) and with vertex blocks of a frame that has ended.
 void Renderer::Cleanup() {
     BreakRecordings();
     if (batches.size() != kOpenBatchLimit)

@@ -15,7 +15,9 @@ bool ResParticleLib::ParticleImage::Load(const char* filename) {
     const TextureData* data = texture->ref.resolvePtr();
     const bool real = data && data->handle.idx != 0xFFFF && data->flags != 0;
     if (real) {
-        // A shape without its own size takes the picture's frame size.
+        // A shape without its own size takes the picture's frame size:
+        // the kit draws a shape at its size, so an unsized one would draw
+        // every particle at 0 x 0, and nothing would show.
         if (width <= 0)
             width = float(texture->getVirtualWidth());
         if (height <= 0)

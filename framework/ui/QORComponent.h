@@ -210,7 +210,10 @@ public:
     // ---- Per-frame update ----
     // The subtree's update (dt in milliseconds); returns Update's result.
     // A child whose subtree the last update found idle is skipped until it
-    // is marked again (see MarkForUpdate).
+    // is marked again (see MarkForUpdate): the board's tree is thousands of
+    // components that rest on most frames, and a skipped subtree's update
+    // would change nothing, since everything an update reads (changes,
+    // animations, camera, particles, pending callbacks, HasFrameWork) marks it.
     bool UpdateComponent(float dt);
     // Per-frame hook of derived classes. A class that overrides it also
     // overrides HasFrameWork, or its Update runs only on frames on which

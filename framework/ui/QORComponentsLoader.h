@@ -12,7 +12,9 @@
 // owner drives. With no root, the first top-level component becomes it.
 //
 // A node whose class is not registered is skipped with its subtree; an
-// unreadable layout changes nothing; both are logged. Main thread only.
+// unreadable layout changes nothing. Both are logged, so a broken layout
+// file is found from the console, but never reported otherwise: the
+// caller gets the same tree (or none) either way. Main thread only.
 #include "BraskConfig.h"
 #include "BraskSoftLink.h"
 #include "QORComponent.h"

@@ -31,6 +31,9 @@ void TextScrollArea::StyleLine(BMLabel* label) {
 
 Brask::Ptr<ScrollItem> TextScrollArea::AddAreaEntry(const Brask::String& text) {
     Brask::Ptr<BMLabel> label(new BMLabel());
+    // The label's own multi-line mode: it wraps between words and breaks
+    // only a word wider than the whole line, so no entry runs past the
+    // area's edge (the breaks-only mode would let such a word overflow).
     label->SetMultiline(Brask::TextStyle::WRAP_ANYWHERE);
     label->SetText(text, Brask::TEXT_MODE_RICH);
     StyleLine(label.get());

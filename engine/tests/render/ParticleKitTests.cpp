@@ -82,6 +82,31 @@ TEST_F(ParticleKit, ALibraryNamesItsShapesAndFindsEffectsAgainAfterAnUnload) {
     EXPECT_NE(nullptr, lib->GetEffect("new"));
 }
 
+// A shape the library gives no size takes its picture's frame size, so its
+// particles never draw at 0 x 0; a size the library gives stands.
+TEST_F(ParticleKit, AnUnsizedShapeTakesThePicturesFrameSize) {
+    writePng("ram/fx/strip.png", 16, 48);
+    writeHost("ram/fx/sizes.xml", "<library>"
+                                  "<shape name='plain' file='strip.png'/>"
+                                  "<shape name='frames' file='strip.png' frames='3'/>"
+                                  "<shape name='given' file='strip.png' width='5' height='7'/>"
+                                  "<shape name='wide' file='strip.png' width='30'/>"
+                                  "</library>");
+    ResParticleLib* lib = resources->GetParticleLib("ram://fx/sizes.xml");
+    ASSERT_NE(nullptr, lib);
+    const struct {
+        const char* name;
+        float width, height;
+    } cases[] = {{"plain", 16, 48}, {"frames", 16, 16}, {"given", 5, 7}, {"wide", 30, 48}};
+    ASSERT_EQ(4u, lib->GetLibrary()->GetImages().size());
+    for (const auto& c : cases) {
+        TLFX::AnimImage* image = lib->GetLibrary()->FindImage(c.name);
+        ASSERT_NE(nullptr, image) << c.name;
+        EXPECT_FLOAT_EQ(c.width, image->GetWidth()) << c.name;
+        EXPECT_FLOAT_EQ(c.height, image->GetHeight()) << c.name;
+    }
+}
+
 TEST_F(ParticleKit, BadLibrariesGiveNoEffects) {
     const struct {
         const char* what;

@@ -1,4 +1,5 @@
 // Fitting the virtual canvas into surfaces of several shapes.
+#include "BraskRenderer.h"
 #include "BraskVirtualScreen.h"
 
 #include <gtest/gtest.h>
@@ -151,4 +152,38 @@ TEST(VirtualScreen, SurfacesUnderOneHundredPixelsChangeNothing) {
     EXPECT_FALSE(vs.update(500, 99, {}, true));
     EXPECT_EQ(vs.surfaceWidth, 300);
     EXPECT_EQ(vs.surfaceHeight, 200);
+}
+
+// The visible area clips the renderer only once something is cut from it;
+// gesture insets count beyond the canvas; lengths convert at the screen's
+// density.
+TEST(VirtualScreen, ScissorGestureInsetsAndInches) {
+    VirtualScreen vs;
+    vs.setVirtualTransform(100, 100, VirtualScreen::FitPixel, VirtualScreen::OriginCenter);
+    s3eScreenInsetsCallbackData insets{};
+    insets.reserved.left = 130; // 100 of them lie beside the canvas already
+    insets.reserved.bottom = 20;
+    ASSERT_TRUE(vs.update(300, 200, insets, true));
+    EXPECT_EQ(vs.gestureInsets[0], 30);
+    EXPECT_EQ(vs.gestureInsets[3], 0);
+
+    Brask::Renderer renderer;
+    renderer.viewport[2] = 300;
+    renderer.viewport[3] = 200;
+    vs.applyScissor(&renderer);
+    EXPECT_FALSE(renderer.currentState.clipEnabled) << "nothing is cut while the inset is unlimited";
+    vs.maxInset = 30;
+    vs.update(300, 200, insets, true);
+    vs.applyScissor(&renderer);
+    EXPECT_TRUE(renderer.currentState.clipEnabled);
+    EXPECT_EQ(renderer.currentState.clipRect.x, 70);
+    EXPECT_EQ(renderer.currentState.clipRect.y, 20);
+    EXPECT_EQ(renderer.currentState.clipRect.width, 160);
+    EXPECT_EQ(renderer.currentState.clipRect.height, 160);
+
+    const float dpi = VirtualScreen::GetScreenDPI();
+    EXPECT_FLOAT_EQ(1.0f, vs.ConvertVirtualWidthToInches(dpi));
+    EXPECT_FLOAT_EQ(0.5f, vs.ConvertVirtualHeightToInches(dpi / 2));
+    EXPECT_FLOAT_EQ(dpi, vs.GetBiggerWidth(10, 1.0f)) << "raised to an inch";
+    EXPECT_FLOAT_EQ(2 * dpi, vs.GetBiggerHeight(2 * dpi, 0.5f)) << "already longer";
 }

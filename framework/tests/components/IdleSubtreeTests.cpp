@@ -183,6 +183,44 @@ TEST_F(IdleSubtrees, OwnFrameWorkKeepsTheComponentUpdatedUntilItIsDone) {
     EXPECT_TRUE(panel->IsUpdateIdle());
 }
 
+// The skip must never cost an update the full walk would make: whatever
+// keeps a component at work, it is updated on every frame inside a tree
+// that was idle, and its ancestors stay awake for it.
+TEST_F(IdleSubtrees, EveryComponentAtWorkInsideAnIdleTreeIsUpdatedOnEveryFrame) {
+    // Always at work, as particles, skeletons and scroll lists are.
+    struct AlwaysWorking : Counted {
+    protected:
+        bool HasFrameWork() const override { return true; }
+    };
+    struct Case {
+        const char* name;
+        std::function<Counted*(IdleSubtrees&)> start;
+    };
+    const Case cases[] = {
+        {"added with its own work",
+         [](IdleSubtrees& t) {
+             Counted* c = new AlwaysWorking();
+             t.box->Add(Ptr<Component>(c), 0, 0);
+             return c;
+         }},
+        {"flashing", [](IdleSubtrees& t) { t.leaf->SetVisualState(Component::Flashing, false); return t.leaf.get(); }},
+        {"pulsing", [](IdleSubtrees& t) { t.leaf->SetVisualState(Component::Pulsing, false); return t.leaf.get(); }},
+        {"with particles", [](IdleSubtrees& t) { t.leaf->GetParticleManager(); return t.leaf.get(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build();
+        ASSERT_TRUE(panel->IsUpdateIdle());
+        Counted* worker = c.start(*this);
+        const int before = worker->updates;
+        for (int i = 0; i < 10; ++i) {
+            Frame(root);
+            EXPECT_FALSE(panel->IsUpdateIdle()) << "frame " << i;
+        }
+        EXPECT_EQ(before + 10, worker->updates);
+    }
+}
+
 TEST_F(IdleSubtrees, AChangeMadeByAChildsUpdateToItsParentIsNotLost) {
     // The leaf moves its parent while being updated: the parent's own
     // update has already run, so the parent must stay awake for the next.

@@ -1,6 +1,7 @@
 // Building component trees from layouts: presets, names, the set and resize
 // passes, rebuilding, node editing and writing back.
 #include "ComponentFixture.h"
+#include "BraskConsoleLog.h"
 #include "QORComponentsLoader.h"
 #include "QORLayoutBox.h"
 
@@ -157,6 +158,61 @@ TEST_F(Loader, UpdateReusesByNameAndAFailedLoadChangesNothing) {
     EXPECT_FALSE(loader.Load("ram://broken.yaml"));
     EXPECT_EQ("ram://second.yaml", loader.GetLayoutPath()) << "a failed load keeps the path";
     EXPECT_EQ(kept, loader.GetComponent("kept"));
+}
+
+// Bad layout input leaves the loader's plain result (the tree it can build,
+// nothing thrown, no half-built node); what was refused is logged.
+TEST_F(Loader, BadInputBuildsWhatItCanAndLogsWhatItRefused) {
+    static std::vector<std::string> logged;
+    Brask::ConsoleLog::Sink previous = Brask::ConsoleLog::GetSink();
+    Brask::ConsoleLog::SetSink([](bool, const Brask::String& category, const Brask::String& text) {
+        logged.push_back(std::string(category.c_str()) + ": " + text.c_str());
+    });
+    struct Case {
+        const char* what;
+        const char* yaml;
+        std::vector<const char*> built; // by name, under the root
+        bool logs;
+    };
+    const Case cases[] = {
+        {"a missing preset is absent", "[{class_name: QORArea, preset: ram://presets/none.yaml, name: a}]", {"a"}, false},
+        {"a preset off its drive", "[{class_name: QORArea, preset: ../outside.yaml, name: a}]", {"a"}, true},
+        {"a preset alone that cannot be read", "[{preset: ram://presets/none.yaml, name: a}, {class_name: QORArea, name: b}]",
+         {"b"}, true},
+        {"unknown keys", "[{class_name: QORArea, name: a, no_such_key: 5}]", {"a"}, false},
+        {"values of the wrong form",
+         "[{class_name: QORArea, name: a, size: wide, position: {x: [1]}, visible: [1, 2], bg_color: red,"
+         " children: 7}]",
+         {"a"}, false},
+        {"a document of no node", "42", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        logged.clear();
+        root->RemoveAllChildren();
+        ComponentsLoader loader;
+        loader.SetRootComponent(root.get());
+        ASSERT_TRUE(LoadText(loader, c.yaml));
+        loader.Resize(false);
+        ASSERT_EQ(c.built.size(), root->GetChildren().size());
+        for (size_t i = 0; i < c.built.size(); ++i)
+            EXPECT_EQ(root->GetChildren()[i].get(), loader.GetComponent(c.built[i]));
+        EXPECT_EQ(c.logs, !logged.empty()) << (logged.empty() ? "" : logged[0]);
+    }
+
+    // An unreadable file changes nothing and says so.
+    ComponentsLoader loader;
+    loader.SetRootComponent(root.get());
+    ASSERT_TRUE(LoadText(loader, "[{class_name: QORArea, name: kept}]"));
+    Component* kept = loader.GetComponent("kept");
+    for (const char* bad : {"[{class_name: QORArea, name: x", "{class_name: [QORArea, name: x}"}) {
+        logged.clear();
+        EXPECT_FALSE(LoadText(loader, bad, "broken.yaml"));
+        EXPECT_EQ(kept, loader.GetComponent("kept"));
+        EXPECT_EQ(nullptr, loader.GetComponent("x"));
+        EXPECT_EQ(1u, logged.size());
+    }
+    Brask::ConsoleLog::SetSink(previous);
 }
 
 TEST_F(Loader, BoxChildrenAreSizedBeforeTheBoxLaysThemOut) {

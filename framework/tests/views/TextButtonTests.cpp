@@ -47,6 +47,22 @@ protected:
     Ptr<UITextButton> Coloured(uint8_t a = 128) {
         return Button(new UITextButton("OK", 100, 50, 200, a, UITextArea::FIT_NONE, nullptr));
     }
+    // A 100 x 40 button given a layout node's parameters by its setter.
+    static Ptr<UITextButton> LaidOut(const char* parameters, Ptr<QOR::UITextButtonSetter>& setter,
+                                     const char* text = nullptr) {
+        Ptr<UITextButton> made(new UITextButton());
+        made->SetSize(100, 40);
+        if (text)
+            made->SetText(text);
+        setter = new QOR::UITextButtonSetter();
+        setter->SetComponent(Ptr<QOR::Component>(made.get()));
+        QOR::SettingsNode node;
+        Ptr<Brask::Config> own = Brask::Config::LoadFromYamlString(Brask::String(parameters));
+        node.parameters = QOR::SettingsNode::CreateParameters(own.get());
+        setter->Set(node);
+        setter->Resize(node);
+        return made;
+    }
     template <typename Event> static bool Send(UITextButton& button, float x, float y) {
         Event event;
         event.x = x;
@@ -264,16 +280,9 @@ TEST_F(TextButtons, TheHotKeyPushesAndTheLayoutColourBecomesTheNormalLook) {
     button->ProcessHotkey(button->GetFocusHotkeys()[0]);
     EXPECT_EQ(recorder->heard, (Events{kPress, kPush}));
 
-    Ptr<UITextButton> made(new UITextButton());
-    made->SetSize(100, 40);
-    Ptr<QOR::UITextButtonSetter> setter(new QOR::UITextButtonSetter());
-    setter->SetComponent(Ptr<QOR::Component>(made.get()));
-    QOR::SettingsNode node;
-    Ptr<Brask::Config> own = Brask::Config::LoadFromYamlString(
-        Brask::String("{bg_color: [200, 0, 0], image_pressed: buttons/none.png, padding_pressed: '2'}"));
-    node.parameters = QOR::SettingsNode::CreateParameters(own.get());
-    setter->Set(node);
-    setter->Resize(node);
+    Ptr<QOR::UITextButtonSetter> setter;
+    Ptr<UITextButton> made =
+        LaidOut("{bg_color: [200, 0, 0], image_pressed: buttons/none.png, padding_pressed: '2'}", setter);
     EXPECT_EQ(Rgba(made->GetBgColor()), (std::array<int, 4>{200, 0, 0, 255}));
     Send<Brask::DragStartGestureEvent>(*made, 50, 20);
     EXPECT_EQ(Rgba(made->GetBgColor()), (std::array<int, 4>{255, 0, 0, 255})) << "pressed: doubled, not white";
@@ -287,6 +296,25 @@ TEST_F(TextButtons, TheHotKeyPushesAndTheLayoutColourBecomesTheNormalLook) {
             EXPECT_FALSE(d.readBack && d.readBack()) << d.name.c_str() << " is never written back";
         }
     }
+}
+
+// The pressed look's caption parameters reach what their names say, and
+// each factory makes the parameter it is named after.
+TEST_F(TextButtons, ThePressedCaptionParametersDropAndColourThePressedText) {
+    Ptr<QOR::UITextButtonSetter> setter;
+    Ptr<UITextButton> made =
+        LaidOut("{text_color: [1, 2, 3], padding_pressed: '6', textcolor_pressed: [40, 50, 60]}", setter, "OK");
+    EXPECT_EQ(setter->CreatePaddingPressedDefinition().name, "padding_pressed");
+    EXPECT_EQ(setter->CreateColorPressedDefinition().name, "textcolor_pressed");
+    const float released = made->GetTextLabel()->GetY();
+    EXPECT_EQ(Rgba(made->GetTextLabel()->GetTextColor()), (std::array<int, 4>{1, 2, 3, 255}));
+    Send<Brask::DragStartGestureEvent>(*made, 50, 20);
+    EXPECT_FLOAT_EQ(made->GetTextLabel()->GetY(), released + 6) << "padding_pressed drops the caption";
+    EXPECT_EQ(Rgba(made->GetTextLabel()->GetTextColor()), (std::array<int, 4>{40, 50, 60, 255}))
+        << "textcolor_pressed colours it";
+    Send<Brask::DragEndGestureEvent>(*made, 50, 20);
+    EXPECT_FLOAT_EQ(made->GetTextLabel()->GetY(), released);
+    EXPECT_EQ(Rgba(made->GetTextLabel()->GetTextColor()), (std::array<int, 4>{1, 2, 3, 255}));
 }
 
 } // namespace

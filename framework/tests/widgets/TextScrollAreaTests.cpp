@@ -4,6 +4,9 @@
 
 #include "QORTextScrollArea.h"
 
+#include <algorithm>
+#include <set>
+
 using Brask::Ptr;
 using Brask::TextStyle;
 using QOR::BMLabel;
@@ -44,6 +47,39 @@ TEST_F(TextScrollAreas, ALineIsAsWideAsTheAreaAndAsTallAsItsText) {
     area->lineHeight = 80;
     area->AddAreaEntry("Pass");
     EXPECT_FLOAT_EQ(Line(2)->GetHeight(), 80) << "a short text keeps the line height";
+}
+
+// An entry wraps at the spaces between words and never breaks a word that
+// fits a line; only a word wider than the whole area is broken, so no
+// entry runs past the area's edge.
+TEST_F(TextScrollAreas, EntriesWrapBetweenWordsAndStayInsideTheArea) {
+    const std::string words = "Rome builds a temple while Carthage trades grain across the sea";
+    area->AddAreaEntry(words.c_str());
+    BMLabel* line = Line(0);
+    ASSERT_TRUE(line);
+    EXPECT_GE(line->GetLinesCount(), 3);
+    EXPECT_LE(line->GetTextWidth(), 300);
+    // The caret after a glyph lies on the glyph's line (the caret at a
+    // break still belongs to the line before it).
+    Brask::TextSimple* text = line->GetTextObject();
+    auto lineAfter = [text](size_t index) {
+        float x = 0, y = 0, h = 0;
+        text->GetCursorCoordinatesByIndex(int(index), x, y, h);
+        return y;
+    };
+    std::set<float> lineTops;
+    for (size_t start = 0; start < words.size();) {
+        const size_t end = std::min(words.find(' ', start), words.size());
+        EXPECT_FLOAT_EQ(lineAfter(start + 1), lineAfter(end)) << "the word at " << start << " is whole";
+        lineTops.insert(lineAfter(end));
+        start = end + 1;
+    }
+    EXPECT_EQ(lineTops.size(), size_t(line->GetLinesCount()));
+
+    const std::string longWord(80, 'm');
+    area->AddAreaEntry(longWord.c_str());
+    EXPECT_GE(Line(1)->GetLinesCount(), 2) << "a word wider than the area is broken";
+    EXPECT_LE(Line(1)->GetTextWidth(), 300);
 }
 
 TEST_F(TextScrollAreas, LinesAreDrawnOpaqueInTheAreaColour) {

@@ -127,3 +127,53 @@ TEST(Snapshot, SlotsOfATypeShowTheirPeopleAndMarkUndevelopedOnes) {
     world.session->SlotStateLogging("ET_MINE", mines);
     EXPECT_EQ(Bodies(stats), (Strings{"ET_MINE 2 -1 0 -1"}));
 }
+
+// The items whose values follow a rule of their own, read during play.
+TEST(Snapshot, WonderAndLeaderUseItemsFollowTheirRules) {
+    struct Case {
+        const char* what;
+        int yellowBank, happyFaces, freeWorkers, militaryResources, militaryScience;
+        std::string expected;
+    } cases[] = {
+        // d = happy faces - faces the yellow bank calls for (8 at 0, 3 at 9-10, 0 from 17).
+        {"three faces short", 0, 5, 1, 0, 0, "FORC_HF 2 3 1 2 -3"},
+        {"two faces short", 9, 1, 3, 0, 0, "FORC_HF 2 2 3 0 -2"},
+        {"one face short", 10, 2, 0, 0, 0, "FORC_HF 1 1 0 1 -1"},
+        {"faces to spare", 17, 4, 2, 0, 0, "FORC_HF 0 0 2 0 4"},
+        {"reserves over three", 17, 4, 0, 5, 1, "HALD_RS_USE 0 3 2 1"},
+        {"no reserves", 17, 4, 0, 0, 0, "HALD_RS_USE 3 0 3 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VURNTest::RulesWorld world;
+        VURN::PlayerImage& im = world.Image(0);
+        im.finishedWonders.push_back(world.Civ("FORBIDDEN_CITY"));
+        im.haldeckUsed = 1;
+        im.yellowBank = c.yellowBank;
+        im.happyFaces = c.happyFaces;
+        im.freeWorkers = c.freeWorkers;
+        im.militaryResources = c.militaryResources;
+        im.militaryScience = c.militaryScience;
+        const Strings items = Snapshot(world, 0, false);
+        EXPECT_TRUE(Has(items, c.expected)) << testing::PrintToString(items);
+    }
+
+    // The basilica's faces, cut by what the untrimmed happiness leaves
+    // below nine.
+    for (int temples : {0, 12}) {
+        SCOPED_TRACE(temples);
+        VURNTest::RulesWorld world;
+        VURN::PlayerImage& im = world.Image(0);
+        im.finishedWonders.push_back(world.Civ("ST_PETERS_BASILICA"));
+        world.Develop(0, "RELIGION", temples);
+        const Strings items = Snapshot(world, 0, false);
+        const auto happy = std::find_if(items.begin(), items.end(), [](const std::string& s) { return Code(s) == "ET_HAPPY"; });
+        ASSERT_NE(happy, items.end());
+        const int untrimmed = std::stoi(happy->substr(std::string("ET_HAPPY ").size()));
+        const int b = im.CountHappyFacesFromBasilica();
+        EXPECT_EQ(temples > 0, untrimmed >= 9) << "both sides of the cut are seen";
+        const int shown = untrimmed < 9 ? b : std::max(b - untrimmed + 8, 0);
+        EXPECT_TRUE(Has(items, "BASIL_HF " + std::to_string(b) + " " + std::to_string(shown)))
+            << testing::PrintToString(items);
+    }
+}
