@@ -114,7 +114,7 @@ void ActionMenu::PrepareCardRowMenu(const CivilRoles& roles, Civil* civil) {
         const char* totalKey = civil->GetIdentifier() == "RED_CROSS" ? "desc-wonder-total-cost-food"
                                                                       : "desc-wonder-total-cost";
         if (civil->GetAge() == 3) {
-            description.Append("<br /><br />");
+            AppendToDescription("<br /><br />");
             AppendToDescription(Text(totalKey, total));
             AppendWonderScoringRows(*this, roles.session, civil);
         } else {

@@ -22,10 +22,10 @@ void ActionMenu::PrepareGovernmentInPlayMenu(const CivilRoles& roles, Civil* civ
         description = InPlay::Text(roles, "tech-government", Named(player));
         if (civil->GetUnhappy() || civil->GetSmiles() || civil->GetStrength() || civil->GetScience() ||
             civil->GetCulture())
-            AppendToDescription(InPlay::Text(roles, "tech-government-stats"));
+            AppendToDescription(InPlay::Text(roles, "tech-government-stats", Named(player)));
     }
     if (player && player->IsAIA())
-        additionalDescription = InPlay::Text(roles, "tech-government-AIA");
+        additionalDescription = InPlay::Text(roles, "tech-government-AIA", Named(player));
 }
 
 void ActionMenu::PrepareSpecialTechInPlayMenu(const CivilRoles& roles, Civil*) {

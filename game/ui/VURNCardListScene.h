@@ -96,6 +96,14 @@ public:
     Brask::Ptr<MilitaryCard> FindAndSetPositionMilitaryCard(Military* definition, MilitaryCard::PositionInGame p);
     Brask::Ptr<MilitaryCard> FindMilitaryCard(Military* definition, MilitaryCard::PositionInGame p) const;
     Brask::Ptr<MilitaryCard> FindMilCardByOnePosInGame(Military* definition, MilitaryCard::PositionInGame p) const;
+    // The first loaded card of the definition that holds every one of the positions.
+    Brask::Ptr<MilitaryCard> FindMilCardByPosInGame(Military* definition,
+                                                    std::vector<MilitaryCard::PositionInGame>& positions) const;
+    // The loaded military cards of that age in load order, each taking taps
+    // and with its tooltip registered.
+    std::vector<Brask::Ptr<MilitaryCard>> GetMilitaryShowList(int age);
+    // Takes the area out of its parent; nothing for null.
+    static void RemoveArea(Brask::Ptr<QOR::Area> area);
 
     // ---- the events board ----
     static void CreateEventsDeck(const std::vector<Brask::Ptr<QOR::Card>>& cards, QOR::Area* holder, int direction);

@@ -4,6 +4,7 @@
 
 #include "BraskTextureAtlasHelper.h"
 #include "QORPlayerHand.h"
+#include "QORUIManager.h"
 #include "VURNButton.h"
 #include "VURNConcludedPact.h"
 #include "VURNGame.h"
@@ -355,6 +356,33 @@ Brask::Ptr<MilitaryCard> CardListScene::FindMilCardByOnePosInGame(Military* defi
         if (definition && card->GetMilitary() == definition && card->HasPositionInGame(p))
             return card;
     return nullptr;
+}
+
+Brask::Ptr<MilitaryCard> CardListScene::FindMilCardByPosInGame(
+    Military* definition, std::vector<MilitaryCard::PositionInGame>& positions) const {
+    for (const auto& card : militaryCards)
+        if (definition && card->GetMilitary() == definition && card->HasAllPositionsInGame(positions))
+            return card;
+    return nullptr;
+}
+
+std::vector<Brask::Ptr<MilitaryCard>> CardListScene::GetMilitaryShowList(int age) {
+    std::vector<Brask::Ptr<MilitaryCard>> list;
+    QOR::UIManager* ui = QOR::UIManager::GetInstance();
+    for (const auto& card : militaryCards) {
+        if (card->GetAge() != age)
+            continue;
+        card->AcceptTap(false);
+        if (ui)
+            ui->SetTooltip(card->GetTooltip(), card.get(), this, 1000);
+        list.push_back(card);
+    }
+    return list;
+}
+
+void CardListScene::RemoveArea(Brask::Ptr<QOR::Area> area) {
+    if (area)
+        area->RemoveFromParent();
 }
 
 void CardListScene::SetMilitaryCardsPos() {

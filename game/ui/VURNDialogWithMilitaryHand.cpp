@@ -97,7 +97,9 @@ void DialogWithMilitaryHand::CopyPlayersMilitaryHand(Player* player, bool onlyBo
         if (!military || (onlyBonusCards && !military->IsBonus()))
             continue;
         Brask::Ptr<MilitaryCard> copy(new MilitaryCard(military));
+        // A new visual lies face down as in a deck; the player picks by its face.
         copy->SetFacing(QOR::Card::FACE_UP);
+        copy->SetSmall();
         handIndex[copy.get()] = i;
         myHand->AddCard(Brask::Ptr<QOR::Card>(copy.get()), 0);
     }

@@ -44,7 +44,8 @@ public:
     // The hand positions of the chosen cards, in row order.
     std::vector<int> GetChosenCardsHandIndices() const;
     void SetCardDraggingEnabled();
-    // The card's position in the player's hand; -1 for a card of no row.
+    // The card's position in the player's hand; -1 for a card of no row,
+    // never 0, which would make it stand for the hand's first card in an event.
     int GetHandIndex(const MilitaryCard* card) const;
 
     QOR::PlayerHand* GetMyHand() const { return myHand.get(); }

@@ -190,11 +190,8 @@ void PlayDefenseCardsDialog::build(UnresolvedAction* aggression) {
     Brask::Ptr<QOR::PlayerHand> mine = myHand;
     mine->RemoveFromParent();
     Add(mine);
+    // The copies take the small form, the slots' shape, so chosen cards cover them.
     CopyPlayersMilitaryHand(target, false);
-    // The small form has the slots' shape, so chosen cards cover them.
-    for (const Brask::Ptr<QOR::Card>& card : myHand->GetCards())
-        static_cast<MilitaryCard*>(card.get())->SetSmall();
-    myHand->ArrangeCards(0);
 }
 
 void PlayDefenseCardsDialog::Show() {

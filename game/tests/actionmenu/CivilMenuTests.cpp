@@ -72,7 +72,8 @@ TEST(CivilMenu, AgeThreeWonderListsOneScoringRowPerSeat) {
          at = text.find("desc-wonder-scoring-row-player(", at + 1))
         ++rows;
     EXPECT_EQ(rows, 3u) << text;
-    EXPECT_NE(text.find("<br /><br /> desc-wonder-total-cost("), std::string::npos) << text;
+    // The line break is appended like every other piece: after a blank.
+    EXPECT_EQ(text.rfind("desc-where-cardrow <br /><br /> desc-wonder-total-cost(", 0), 0u) << text;
 }
 
 TEST(CivilMenu, GovernmentInHandDevelopsPeacefullyThenByRevolution) {

@@ -1,6 +1,7 @@
 // The civil card menu of governments and leaders in a tableau, and the
 // event-playing and leader ability buttons several menus share.
 #include "InPlayBoard.h"
+#include "VURNConfigPlayer.h"
 #include "VURNGameSessionStates.h"
 
 #include <algorithm>
@@ -42,6 +43,27 @@ TEST(InPlayLeaders, GovernmentStatsLineOnlyAfterAntiquity) {
         EXPECT_STREQ(menu->GetDescription().c_str(), c.description) << c.id;
         EXPECT_TRUE(menu->GetButtons().empty());
     }
+}
+
+// The stats line and the training-opponent line name the tableau's player
+// like the government line before them.
+TEST(InPlayLeaders, GovernmentLinesNameTheTableausPlayer) {
+    MenuWorld world;
+    MenuTest::UseEchoTexts(*world.game, {{"desc-inotherplay-tech-government", "P"},
+                                         {"desc-inotherplay-tech-government-stats", "P"},
+                                         {"desc-inotherplay-tech-government-AIA", "P"}});
+    Brask::Ptr<VURN::ConfigPlayer> training(new VURN::ConfigPlayer());
+    training->isTrainingAI = true;
+    world.players[1]->SetConfigPlayer(training);
+    ASSERT_TRUE(world.players[1]->IsAIA());
+    Brask::Ptr<VURN::ActionMenu> menu = world.MenuFor(InPlay(world, 1, "THEOCRACY").get(), 1);
+    const std::string government = menu->GetDescription().c_str();
+    const std::string named = government.substr(0, government.find(") ") + 1);
+    ASSERT_EQ(named.rfind("desc-inotherplay-tech-government(", 0), 0u) << government;
+    const std::string name = named.substr(named.find('('));
+    ASSERT_GT(name.size(), 2u) << "the player's name is filled in";
+    EXPECT_EQ(government, named + " desc-inotherplay-tech-government-stats" + name);
+    EXPECT_EQ(std::string(menu->GetAdditionalDescription().c_str()), "desc-inotherplay-tech-government-AIA" + name);
 }
 
 TEST(InPlayLeaders, VorneskShowsOnlyTheMedalTextWhileTheMedalExists) {

@@ -152,4 +152,61 @@ TEST(CardListScene, TheBackButtonClosesAnOpenOverviewOnly) {
     EXPECT_FALSE(list.OnBackButtonTapped());
 }
 
+TEST(CardListScene, AgeListsTakeTapsInLoadOrder) {
+    CardListWorld world;
+    CardListScene& list = world.Open(5);
+    std::vector<VURN::MilitaryCard*> loaded;
+    for (const auto& card : list.GetMilitaryCards())
+        if (card->GetAge() == 1) {
+            card->ClearAcceptingEvent();
+            loaded.push_back(card.get());
+        }
+    ASSERT_FALSE(loaded.empty());
+    std::vector<VURN::MilitaryCard*> listed;
+    for (const auto& card : list.GetMilitaryShowList(1)) {
+        listed.push_back(card.get());
+        EXPECT_TRUE(card->IsAcceptingEvent(Brask::TapGestureEvent_ClassName, 0, 0));
+    }
+    EXPECT_EQ(listed, loaded);
+    EXPECT_TRUE(list.GetMilitaryShowList(3).empty()) << "age III is not loaded yet";
+}
+
+TEST(CardListScene, ACardIsFoundOnlyWhenItHoldsEveryPositionAsked) {
+    CardListWorld world;
+    VURN::Deck* military = world.scene->GetActMilitaryDeck();
+    Brask::Ptr<VURN::MilitaryCard> held = world.Take<VURN::MilitaryCard>(military);
+    world.Seat(0).GetHandManager()->AddMilitaryCard(held.get());
+    CardListScene& list = world.Open(5);
+    using P = VURN::MilitaryCard;
+    VURN::MilitaryCard* shown = world.OverviewCard(held->GetMilitary());
+    ASSERT_NE(shown, nullptr);
+    struct Case {
+        std::vector<P::PositionInGame> positions;
+        bool found;
+    } cases[] = {
+        {{P::PIGHandRed}, true},
+        {{}, true},
+        {{P::PIGHandRed, P::PIGTableRed}, false},
+        {{P::PIGHandBlue}, false},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.positions.size());
+        Brask::Ptr<VURN::MilitaryCard> found = list.FindMilCardByPosInGame(held->GetMilitary(), c.positions);
+        EXPECT_EQ(found.get(), c.found ? shown : nullptr);
+    }
+    std::vector<P::PositionInGame> red{P::PIGHandRed};
+    EXPECT_EQ(list.FindMilCardByPosInGame(nullptr, red), nullptr);
+}
+
+TEST(CardListScene, RemovingAnAreaTakesItOutOfItsParent) {
+    Brask::Ptr<QOR::Area> parent(new QOR::Area());
+    Brask::Ptr<QOR::Area> child(new QOR::Area());
+    parent->Add(child);
+    CardListScene::RemoveArea(child);
+    EXPECT_EQ(child->GetParent(), nullptr);
+    EXPECT_TRUE(parent->GetChildren().empty());
+    CardListScene::RemoveArea(child);
+    CardListScene::RemoveArea(nullptr);
+}
+
 } // namespace

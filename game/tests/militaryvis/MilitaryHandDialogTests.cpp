@@ -164,6 +164,11 @@ TEST_F(MilitaryHandDialog, CopyingAgainReplacesTheRowAndItsIndices) {
     dialog->CopyPlayersMilitaryHand(&world.Seat(0), false);
     EXPECT_EQ(Row(Mine()), (Ids{"RAIDERS", "COLONY_I", "BONUS_I", "RAID_I"}));
     EXPECT_TRUE(Row(Chosen()).empty());
+    for (const auto& card : Mine()->GetCards()) {
+        auto* copy = static_cast<VURN::MilitaryCard*>(card.get());
+        EXPECT_TRUE(copy->IsSmall()) << copy->GetMilitary()->GetIdentifier().c_str();
+        EXPECT_TRUE(copy->IsFaceUp()) << "the player picks by the face";
+    }
 }
 
 } // namespace
