@@ -211,3 +211,32 @@ TEST_F(Detail, AGameThatStartsUnderTheDetailDropsItsStartMode) {
     EXPECT_EQ(3u, detail->GetSettingsBox()->GetChildren().size()) << "rules, cards and speed";
 }
 
+
+// The strip of seats stands below the settings' last button and above the
+// action buttons, whatever the panel's height; the portraits' plates name
+// the players, so the seats' own name texts stay hidden.
+TEST_F(Detail, TheSeatStripOverlapsNeitherTheSettingsNorTheActions) {
+    ReceiveLists("", Game(21, 11, 0, ""));
+    VURN::MultiplayerLobbyV2& scene = Open();
+    ReceiveLists("", Game(21, 11, 0, ""));
+    Frames(5);
+    VURN::VURNSessionDetail* detail = OpenDetail(scene.GetRunningList(), 21);
+    ASSERT_NE(nullptr, detail);
+    UseSurface(2436, 1125); // turned to a wide phone's shape: a low panel
+    Frames(5);
+    ASSERT_EQ(detail, lobby->GetSessionDetail());
+    auto top = [](QOR::Component* c) { return c->GetWorldPos2(CIwFVec2(0, 0)).y; };
+    auto bottom = [](QOR::Component* c) { return c->GetWorldPos2(CIwFVec2(0, c->GetHeight())).y; };
+    QOR::Area* strip = detail->GetSlotsBackground();
+    ASSERT_TRUE(strip);
+    float settingsBottom = 0;
+    for (const auto& button : detail->GetSettingsBox()->GetChildren())
+        settingsBottom = std::max(settingsBottom, bottom(button.get()));
+    EXPECT_GE(top(strip), settingsBottom);
+    EXPECT_LE(bottom(strip), top(detail->GetLoadButton()));
+    for (size_t seat = 0; seat < detail->GetRowCount(); ++seat) {
+        SCOPED_TRACE(seat);
+        EXPECT_EQ(detail->GetSeatAvatar(seat)->GetParent(), strip);
+        EXPECT_FALSE(detail->GetSeatName(seat)->IsVisible());
+    }
+}
