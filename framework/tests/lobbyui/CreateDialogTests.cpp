@@ -19,11 +19,12 @@ protected:
         LobbyUiTest::Fixture::SetUp();
         SignIn(1001, "me");
         ReceiveLists("", "", "");
-        OpenLobby();
+        OpenLobby(NewLobby());
         Tap(lobbyScene->GetNewGameButton());
         dialog = lobbyScene->GetCreateDialog();
         ASSERT_TRUE(dialog && dialog->IsShown());
     }
+    virtual QOR::MultiplayerLobbyV2* NewLobby() { return nullptr; }
     // Opens the dropdown and taps its item.
     void Choose(UIDropdown* dropdown, int item) {
         ASSERT_TRUE(dropdown);
@@ -324,4 +325,33 @@ TEST_F(OfflineCreateDialog, NamesAnOfflinePlayerAndKeepsNoReservation) {
     EXPECT_TRUE(dialog->GetSeatLabel(1)->GetText().isEmpty());
     EXPECT_TRUE(dialog->GetReservations().empty());
     EXPECT_EQ(seat->GetList()->GetSelectedIndex(), 1) << "the seat stays on Reserved";
+}
+
+namespace {
+
+// A lobby scene that notes when a list of the dialog covers it and when
+// the cover goes.
+class OverlayLobby : public QOR::MultiplayerLobbyV2 {
+public:
+    void OnOverlayDisplayed() override { heard.push_back("shown"); }
+    void OnOverlayHide() override { heard.push_back("hidden"); }
+    std::vector<std::string> heard;
+};
+
+class CreateDialogOverLobby : public CreateDialog {
+protected:
+    QOR::MultiplayerLobbyV2* NewLobby() override { return new OverlayLobby(); }
+    std::vector<std::string>& Heard() { return static_cast<OverlayLobby&>(*lobbyScene).heard; }
+};
+
+} // namespace
+
+TEST_F(CreateDialogOverLobby, TheLobbyHearsOfTheSettingListsAndOfEveryChoice) {
+    Heard().clear();
+    Choose(dialog->GetSpeedDropdown(), 1);
+    Choose(dialog->GetSynchroDropdown(), 1);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"shown", "hidden", "shown", "hidden"}));
+    Heard().clear();
+    Choose(dialog->GetSeatDropdown(2), 3);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"hidden"})) << "a seat's list is not announced, its choice is";
 }

@@ -205,11 +205,12 @@ protected:
                 "{_userID: -1, timestamp: 77, session_list: {open_sessions: [" + open + "], running_sessions: [" + running +
                     "], finished_sessions: [" + finished + "]}}");
     }
-    // The lobby scene on top, as the scene change opens it.
-    void OpenLobby() {
+    // The lobby scene on top, as the scene change opens it; a test may give
+    // a scene of its own making.
+    void OpenLobby(QOR::MultiplayerLobbyV2* made = nullptr) {
         // Tall enough for the detail's four seat rows.
         game->UseScreen(1920, 1600);
-        lobbyScene = new QOR::MultiplayerLobbyV2();
+        lobbyScene = made ? made : new QOR::MultiplayerLobbyV2();
         game->AddScene(lobbyScene.get());
         game->SetMainScene(lobbyScene.get());
         Frames(30);
