@@ -205,6 +205,23 @@ TEST_F(CreateDialog, TheRowsAndSeatsFollowTheDialogsSize) {
     }
     EXPECT_EQ(std::string(dialog->GetSeatLabel(0)->GetText().c_str()), "me");
     expectBox(dialog->GetListBackdrop(), {0, 0, w, h}, "list backdrop");
+
+    // The reservation dialog: a third of the dialog's width, 400 high.
+    Choose(dialog->GetSeatDropdown(1), 1);
+    QOR::ReservationDialog* reservation = dialog->GetReservationDialog();
+    ASSERT_TRUE(reservation && reservation->IsShown());
+    const float rw = w / 3, rh = 400;
+    expectBox(reservation->GetPanel(), {reservation->GetPanel()->GetX(), reservation->GetPanel()->GetY(), rw, rh},
+              "reservation");
+    expectBox(reservation->GetCloseButton(), {rw - 120, 20, 100, 100}, "reservation close");
+    expectBox(reservation->GetSubmitButton(), {rw - 420, rh - 120, 400, 100}, "Confirm");
+    QOR::Component* login = reservation->GetAutocomplete();
+    EXPECT_NEAR(login->GetWidth(), rw - 40, 0.01);
+    EXPECT_NEAR(login->GetHeight(), 100, 0.01);
+    const CIwFVec2 centre = login->GetWorldPosOfCenter2();
+    const CIwFVec2 middle = reservation->GetPanel()->GetWorldPosOfCenter2();
+    EXPECT_NEAR(centre.x, middle.x, 0.5) << "the login input centred";
+    EXPECT_NEAR(centre.y, middle.y, 0.5);
 }
 
 TEST_F(CreateDialog, AnEmptyNameSendsNothing) {
