@@ -3,9 +3,9 @@
 // the reservation dialog and its login search, and the back button.
 #include "LobbyUiFixture.h"
 
-#include "QORAutocompleteLoginResponseMsg.h"
 #include "QORCreateSessionDialog.h"
 #include "QORReservationDialog.h"
+#include "QORUserFindAutocomplete.h"
 
 using Brask::Ptr;
 using QOR::CreateSessionDialog;
@@ -63,13 +63,7 @@ protected:
         EXPECT_FALSE(reservation->GetSubmitButton()->IsEnabled());
         Tap(reservation->GetAutocomplete());
         Type({login});
-        QOR::AutocompleteLoginResponseMessage answer;
-        answer.SetLogins({{userId, login}, {userId + 1, std::string(login).append("by").c_str()}});
-        Ptr<Brask::NetMessageConfig> wrapped(new Brask::NetMessageConfig());
-        wrapped->SetMessageID(answer.GetQORClassName());
-        wrapped->SetData(answer.CreateDataConfig(350).get());
-        game->GetNetClient()->GetMessages().InvokeListeners(*wrapped);
-        Frames();
+        Offer({{userId, login}, {userId + 1, std::string(login).append("by").c_str()}});
         ASSERT_TRUE(reservation->GetSubmitButton()->IsEnabled()) << "the typed login was offered and picked";
         Tap(reservation->GetSubmitButton());
     }
@@ -158,6 +152,27 @@ TEST_F(CreateDialog, ALoginIsReservedForOneSeatOnly) {
     EXPECT_EQ(reservations.begin()->first, 2002);
     EXPECT_EQ(std::string(reservations.begin()->second.login.c_str()), "bob");
     EXPECT_EQ(reservations.begin()->second.slotId, -1);
+}
+
+TEST_F(CreateDialog, ConfirmWaitsForAPickedLoginAndTypingAgainWithdrawsIt) {
+    Choose(dialog->GetSeatDropdown(1), 1);
+    QOR::ReservationDialog* reservation = dialog->GetReservationDialog();
+    ASSERT_TRUE(reservation && reservation->IsShown());
+    QOR::UserFindAutocomplete* input = reservation->GetAutocomplete();
+    Tap(input);
+    Type({"bo"});
+    Offer({{2002, "bob"}});
+    EXPECT_FALSE(reservation->GetSubmitButton()->IsEnabled()) << "nobody is called bo";
+    auto suggestion = input->GetList()->GetViews().find(0);
+    ASSERT_NE(suggestion, input->GetList()->GetViews().end());
+    Tap(suggestion->second.get());
+    EXPECT_TRUE(reservation->GetSubmitButton()->IsEnabled()) << "bob picked";
+    Tap(input);
+    Type({"x"});
+    EXPECT_FALSE(reservation->GetSubmitButton()->IsEnabled());
+    Tap(reservation->GetSubmitButton());
+    EXPECT_TRUE(reservation->IsShown());
+    EXPECT_TRUE(dialog->GetReservations().empty());
 }
 
 TEST_F(CreateDialog, BackClosesTheReservationThenAListThenTheDialog) {
@@ -330,13 +345,7 @@ TEST_F(OfflineCreateDialog, NamesAnOfflinePlayerAndKeepsNoReservation) {
     ASSERT_TRUE(reservation && reservation->IsShown());
     Tap(reservation->GetAutocomplete());
     Type({"bob"});
-    QOR::AutocompleteLoginResponseMessage answer;
-    answer.SetLogins({{2002, "bob"}});
-    Ptr<Brask::NetMessageConfig> wrapped(new Brask::NetMessageConfig());
-    wrapped->SetMessageID(answer.GetQORClassName());
-    wrapped->SetData(answer.CreateDataConfig(350).get());
-    game->GetNetClient()->GetMessages().InvokeListeners(*wrapped);
-    Frames();
+    Offer({{2002, "bob"}});
     ASSERT_TRUE(reservation->GetSubmitButton()->IsEnabled());
     Tap(reservation->GetSubmitButton());
     EXPECT_TRUE(dialog->GetSeatLabel(1)->GetText().isEmpty());

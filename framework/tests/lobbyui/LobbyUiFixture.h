@@ -11,6 +11,7 @@
 #include "BraskGestureEvent.h"
 #include "BraskNetMessageConfig.h"
 #include "BraskNetMessageObject.h"
+#include "QORAutocompleteLoginResponseMsg.h"
 #include "QORChatCommunicationData.h"
 #include "QORLobbyData.h"
 #include "QORLobbyMessages.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -198,6 +200,16 @@ protected:
         message->SetMessageID(type);
         message->SetData(Brask::Config::LoadFromYamlString(Brask::String(yaml.c_str())).get());
         game->GetNetClient()->GetMessages().InvokeListeners(*message);
+        Frames();
+    }
+    // The server's answer to the login search: its suggestions, by user id.
+    void Offer(const std::map<int, Brask::String>& logins) {
+        QOR::AutocompleteLoginResponseMessage answer;
+        answer.SetLogins(logins);
+        Brask::Ptr<Brask::NetMessageConfig> wrapped(new Brask::NetMessageConfig());
+        wrapped->SetMessageID(answer.GetQORClassName());
+        wrapped->SetData(answer.CreateDataConfig(350).get());
+        game->GetNetClient()->GetMessages().InvokeListeners(*wrapped);
         Frames();
     }
     void ReceiveLists(const std::string& open, const std::string& running, const std::string& finished) {
