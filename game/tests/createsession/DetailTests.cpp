@@ -50,6 +50,15 @@ protected:
         ADD_FAILURE() << "no row of session " << sessionId;
         return nullptr;
     }
+    // The lobby with one running game of the server's list, its detail
+    // opened by a click.
+    VURN::VURNSessionDetail* OpenRunning(int id, const std::string& record) {
+        ReceiveLists("", record);
+        VURN::MultiplayerLobbyV2& scene = Open();
+        ReceiveLists("", record);
+        Frames(5);
+        return OpenDetail(scene.GetRunningList(), id);
+    }
     VURN::Avatar& SeatAvatar(VURN::VURNSessionDetail& detail, size_t seat) {
         return static_cast<VURN::Avatar&>(*detail.GetSeatAvatar(seat));
     }
@@ -180,11 +189,7 @@ TEST_F(Detail, TheKickQuestionShowsTheLoginAsText) {
 
 TEST_F(Detail, ThisDevicesPlayerIsShownOnlineWhereverTheListLastHadThem) {
     // The list holds no online state for anyone: the others read offline.
-    ReceiveLists("", Game(61, 11, 2, "speed: asyncStandard"));
-    VURN::MultiplayerLobbyV2& scene = Open();
-    ReceiveLists("", Game(61, 11, 2, "speed: asyncStandard"));
-    Frames(5);
-    VURN::VURNSessionDetail* detail = OpenDetail(scene.GetRunningList(), 61);
+    VURN::VURNSessionDetail* detail = OpenRunning(61, Game(61, 11, 2, "speed: asyncStandard"));
     ASSERT_NE(nullptr, detail);
     EXPECT_EQ(QOR::Avatar::OFFLINE, SeatAvatar(*detail, 0).GetOnlineState()) << "bob";
     EXPECT_NE(QOR::Avatar::OFFLINE, SeatAvatar(*detail, 2).GetOnlineState()) << "me, in the lobby";
@@ -216,11 +221,7 @@ TEST_F(Detail, AGameThatStartsUnderTheDetailDropsItsStartMode) {
 // action buttons, whatever the panel's height; the portraits' plates name
 // the players, so the seats' own name texts stay hidden.
 TEST_F(Detail, TheSeatStripOverlapsNeitherTheSettingsNorTheActions) {
-    ReceiveLists("", Game(21, 11, 0, ""));
-    VURN::MultiplayerLobbyV2& scene = Open();
-    ReceiveLists("", Game(21, 11, 0, ""));
-    Frames(5);
-    VURN::VURNSessionDetail* detail = OpenDetail(scene.GetRunningList(), 21);
+    VURN::VURNSessionDetail* detail = OpenRunning(21, Game(21, 11, 0, ""));
     ASSERT_NE(nullptr, detail);
     UseSurface(2436, 1125); // turned to a wide phone's shape: a low panel
     Frames(5);
