@@ -362,7 +362,10 @@ void FriendList::OnChatMessagesDownloaded(ChatGroup* group) {
     const int other = members[0] == account->userId ? members[1] : members[0];
     if (other <= 0 || !friendsAdapter->IsFriend(other))
         return;
-    const int selected = friendsList ? friendsList->GetSelectedIndex() : -1;
+    // Only a list of the friends' rows has a friend's row selected; while it
+    // shows the game's members the window stays on the game chat.
+    const bool friendsShown = friendsList && friendsList->GetAdapter() == friendsAdapter.get();
+    const int selected = friendsShown ? friendsList->GetSelectedIndex() : -1;
     FriendItemData* row = &friendsAdapter->GetFriendItemData(other);
     if (row->chatGroupId < 0) {
         row->chatGroupId = group->GetGroupId();

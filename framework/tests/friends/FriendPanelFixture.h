@@ -255,6 +255,13 @@ protected:
         }
     }
 
+    // A message of the server, as the net client hands it to its listeners.
+    void ServerSays(const char* type, const std::string& yaml) {
+        Ptr<Brask::NetMessageConfig> message(new Brask::NetMessageConfig("", Brask::SessionId(), false));
+        message->SetMessageID(type);
+        message->SetData(Brask::Config::LoadFromYamlString(Brask::String(yaml.c_str())).get());
+        registry.InvokeListeners(*message);
+    }
     void Update(float ms) {
         Brask::AnimTimeline::updateRunCount();
         game->getCurrentScene()->update(ms);

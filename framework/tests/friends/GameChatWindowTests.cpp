@@ -15,13 +15,6 @@ namespace {
 class GameChatWindow : public Fixture {
 protected:
     QOR::ChatWindow* Window() const { return dynamic_cast<QOR::ChatWindow*>(panel->GetChatWindow()); }
-    // A message of the server, as the net client hands it to its listeners.
-    void ServerSays(const char* type, const std::string& yaml) {
-        Ptr<Brask::NetMessageConfig> message(new Brask::NetMessageConfig("", Brask::SessionId(), false));
-        message->SetMessageID(type);
-        message->SetData(Brask::Config::LoadFromYamlString(Brask::String(yaml.c_str())).get());
-        registry.InvokeListeners(*message);
-    }
     QOR::IngameChatLine* ShownLine(int index) const {
         const auto& views = Window()->GetMessageList()->GetViews();
         auto found = views.find(index);

@@ -224,6 +224,44 @@ TEST_F(LobbyDataTest, FinishedSessionsCloseTheRunningListOnlyWhenAsked) {
     }
 }
 
+// A game finished on this device goes first in the finished list; shown
+// among the running ones, it also keeps its place in the running map, and
+// a later removal clears the lists but not that map entry.
+TEST_F(LobbyDataTest, AGameFinishedHereGoesFirstAndStaysInTheRunningMapWhenShownThere) {
+    auto has = [](const LobbyData::SessionList& list, int id) {
+        return std::any_of(list.begin(), list.end(),
+                           [id](const LobbyData::SessionPtr& s) { return s->GetSessionId().id == id; });
+    };
+    for (bool together : {true, false}) {
+        lobby = MakeLobby(together);
+        SignIn();
+        ReceiveLists("", Record(1, kMe, 1, User(kMe)) + "," + Record(2, kMe, 1, User(kMe, true)),
+                     Record(3, kMe, 2, User(kMe)));
+        LobbyLog mine; // the lobbies made before still hear the registry
+        lobby->RegisterListener(&mine);
+        mine.codes.clear();
+        lobby->FinishRunningSession(9);
+        EXPECT_TRUE(mine.codes.empty()) << together << ": not a running session";
+
+        lobby->FinishRunningSession(1);
+        EXPECT_EQ(mine.codes, (Codes{"9:1"})) << together;
+        EXPECT_EQ(lobby->GetSession(1)->GetSessionType(), MultiplayerSession::FINISHED) << together;
+        EXPECT_EQ(Ids(lobby->GetFinishedSessionsOrdered()), (std::vector<int>{1, 3})) << together;
+        EXPECT_EQ(lobby->GetFinishedSessions().count(1), 1u) << together;
+        EXPECT_EQ(lobby->GetRunningSessions().count(1), together ? 1u : 0u) << together;
+        EXPECT_EQ(has(lobby->GetRunningSessionsOrdered(), 1), together) << together;
+
+        mine.codes.clear();
+        Receive(LobbyRemoveSessionUpdate::CLASS_NAME, "{sessionID: 1}");
+        EXPECT_EQ(mine.codes, (Codes{"7:1"})) << together;
+        EXPECT_EQ(Ids(lobby->GetFinishedSessionsOrdered()), (std::vector<int>{3})) << together;
+        EXPECT_EQ(lobby->GetFinishedSessions().count(1), 0u) << together;
+        EXPECT_FALSE(has(lobby->GetRunningSessionsOrdered(), 1)) << together;
+        EXPECT_EQ(lobby->GetRunningSessions().count(1), together ? 1u : 0u) << together;
+        lobby->RemoveListener(&mine);
+    }
+}
+
 TEST_F(LobbyDataTest, AStartedSessionMovesToRunningOnlyWhenIPlayInIt) {
     struct Case {
         const char* name;

@@ -44,6 +44,25 @@ protected:
     }()};
 };
 
+TEST_F(LobbyParts, AdaptersAnswerNothingOutsideTheirList) {
+    QOR::OpenSessionAdapter adapter;
+    Brask::Ptr<QOR::MultiplayerSession> one(new QOR::MultiplayerSession(1, "one"));
+    EXPECT_EQ(adapter.GetCount(), 0) << "no list yet";
+    EXPECT_EQ(adapter.GetSessionOn(0), nullptr);
+    EXPECT_EQ(adapter.GetSessionPos(one), -1);
+    EXPECT_EQ(adapter.GetComponent(0, nullptr, list.get(), false), nullptr);
+
+    sessions = {one, Brask::Ptr<QOR::MultiplayerSession>(new QOR::MultiplayerSession(2, "two"))};
+    adapter.SetList(&sessions);
+    EXPECT_EQ(adapter.GetCount(), 2);
+    EXPECT_EQ(adapter.GetSessionOn(-1), nullptr);
+    EXPECT_EQ(adapter.GetSessionOn(2), nullptr);
+    EXPECT_EQ(adapter.GetSessionOn(1), sessions[1].get());
+    EXPECT_EQ(adapter.GetSessionPos(sessions[1]), 1);
+    Brask::Ptr<QOR::MultiplayerSession> lookalike(new QOR::MultiplayerSession(2, "two"));
+    EXPECT_EQ(adapter.GetSessionPos(lookalike), -1) << "the very session, not an equal one";
+}
+
 TEST_F(LobbyParts, OpenItemsColourTheirFirstFourSeatsByKind) {
     // Six seats, three players at most, seat 1 reserved for bob; the owner
     // in the lobby, u2002 offline.

@@ -3,9 +3,9 @@
 // the reservation dialog and its login search, and the back button.
 #include "LobbyUiFixture.h"
 
-#include "QORAutocompleteLoginResponseMsg.h"
 #include "QORCreateSessionDialog.h"
 #include "QORReservationDialog.h"
+#include "QORUserFindAutocomplete.h"
 
 using Brask::Ptr;
 using QOR::CreateSessionDialog;
@@ -19,11 +19,12 @@ protected:
         LobbyUiTest::Fixture::SetUp();
         SignIn(1001, "me");
         ReceiveLists("", "", "");
-        OpenLobby();
+        OpenLobby(NewLobby());
         Tap(lobbyScene->GetNewGameButton());
         dialog = lobbyScene->GetCreateDialog();
         ASSERT_TRUE(dialog && dialog->IsShown());
     }
+    virtual QOR::MultiplayerLobbyV2* NewLobby() { return nullptr; }
     // Opens the dropdown and taps its item.
     void Choose(UIDropdown* dropdown, int item) {
         ASSERT_TRUE(dropdown);
@@ -62,13 +63,7 @@ protected:
         EXPECT_FALSE(reservation->GetSubmitButton()->IsEnabled());
         Tap(reservation->GetAutocomplete());
         Type({login});
-        QOR::AutocompleteLoginResponseMessage answer;
-        answer.SetLogins({{userId, login}, {userId + 1, std::string(login).append("by").c_str()}});
-        Ptr<Brask::NetMessageConfig> wrapped(new Brask::NetMessageConfig());
-        wrapped->SetMessageID(answer.GetQORClassName());
-        wrapped->SetData(answer.CreateDataConfig(350).get());
-        game->GetNetClient()->GetMessages().InvokeListeners(*wrapped);
-        Frames();
+        Offer({{userId, login}, {userId + 1, std::string(login).append("by").c_str()}});
         ASSERT_TRUE(reservation->GetSubmitButton()->IsEnabled()) << "the typed login was offered and picked";
         Tap(reservation->GetSubmitButton());
     }
@@ -159,12 +154,34 @@ TEST_F(CreateDialog, ALoginIsReservedForOneSeatOnly) {
     EXPECT_EQ(reservations.begin()->second.slotId, -1);
 }
 
+TEST_F(CreateDialog, ConfirmWaitsForAPickedLoginAndTypingAgainWithdrawsIt) {
+    Choose(dialog->GetSeatDropdown(1), 1);
+    QOR::ReservationDialog* reservation = dialog->GetReservationDialog();
+    ASSERT_TRUE(reservation && reservation->IsShown());
+    QOR::UserFindAutocomplete* input = reservation->GetAutocomplete();
+    Tap(input);
+    Type({"bo"});
+    Offer({{2002, "bob"}});
+    EXPECT_FALSE(reservation->GetSubmitButton()->IsEnabled()) << "nobody is called bo";
+    auto suggestion = input->GetList()->GetViews().find(0);
+    ASSERT_NE(suggestion, input->GetList()->GetViews().end());
+    Tap(suggestion->second.get());
+    EXPECT_TRUE(reservation->GetSubmitButton()->IsEnabled()) << "bob picked";
+    Tap(input);
+    Type({"x"});
+    EXPECT_FALSE(reservation->GetSubmitButton()->IsEnabled());
+    Tap(reservation->GetSubmitButton());
+    EXPECT_TRUE(reservation->IsShown());
+    EXPECT_TRUE(dialog->GetReservations().empty());
+}
+
 TEST_F(CreateDialog, BackClosesTheReservationThenAListThenTheDialog) {
     Choose(dialog->GetSeatDropdown(2), 2);
     ASSERT_TRUE(dialog->GetReservationDialog() && dialog->GetReservationDialog()->IsShown());
     BackKey();
     EXPECT_FALSE(dialog->GetReservationDialog());
     EXPECT_TRUE(dialog->IsShown());
+    EXPECT_EQ(dialog->GetSeatDropdown(2)->GetList()->GetSelectedIndex(), 2) << "the seat stays reserved";
 
     Tap(dialog->GetSpeedDropdown());
     ASSERT_TRUE(dialog->GetSpeedDropdown()->IsOpened());
@@ -174,4 +191,193 @@ TEST_F(CreateDialog, BackClosesTheReservationThenAListThenTheDialog) {
 
     BackKey();
     EXPECT_FALSE(dialog->IsShown()) << "the lobby closes the dialog";
+}
+
+TEST_F(CreateDialog, TheRowsAndSeatsFollowTheDialogsSize) {
+    const float w = dialog->GetPanel()->GetWidth(), h = dialog->GetPanel()->GetHeight();
+    ASSERT_GT(w, 0);
+    struct Box {
+        float x, y, w, h;
+    };
+    auto expectBox = [](QOR::Component* c, Box b, const std::string& what) {
+        ASSERT_TRUE(c) << what;
+        EXPECT_NEAR(c->GetX(), b.x, 0.01) << what;
+        EXPECT_NEAR(c->GetY(), b.y, 0.01) << what;
+        EXPECT_NEAR(c->GetWidth(), b.w, 0.01) << what;
+        EXPECT_NEAR(c->GetHeight(), b.h, 0.01) << what;
+    };
+    expectBox(dialog->GetCloseButton(), {w - 120, 20, 100, 100}, "close");
+    expectBox(dialog->GetNameInput(), {w / 2 - 400, 20, 800, 100}, "name");
+    expectBox(dialog->GetSubmitButton(), {w - 420, h - 120, 400, 100}, "Create Game");
+    expectBox(dialog->GetSynchroDropdown(), {w / 2 - 400, 140, 800, 100}, "synchro");
+    expectBox(dialog->GetSpeedDropdown(), {w / 2 - 400, 260, 800, 100}, "speed");
+    const float used = 0.666f * w, side = (used - 20) / 4 - 20;
+    float x = (w - used) / 2 + 20;
+    for (int seat = 0; seat < 4; ++seat, x += side + 20) {
+        expectBox(dialog->GetSeatLabel(seat), {x, h - 220, side, 80}, "label " + std::to_string(seat));
+        EXPECT_EQ(dialog->GetSeatLabel(seat)->GetTextfitType(), QOR::UITextArea::FIT_SHRINK_TEXT);
+        expectBox(dialog->GetSeatDropdown(seat), {x, h - 220 - side, side, side}, "seat " + std::to_string(seat));
+    }
+    EXPECT_EQ(std::string(dialog->GetSeatLabel(0)->GetText().c_str()), "me");
+    expectBox(dialog->GetListBackdrop(), {0, 0, w, h}, "list backdrop");
+
+    // The reservation dialog: a third of the dialog's width, 400 high.
+    Choose(dialog->GetSeatDropdown(1), 1);
+    QOR::ReservationDialog* reservation = dialog->GetReservationDialog();
+    ASSERT_TRUE(reservation && reservation->IsShown());
+    const float rw = w / 3, rh = 400;
+    expectBox(reservation->GetPanel(), {reservation->GetPanel()->GetX(), reservation->GetPanel()->GetY(), rw, rh},
+              "reservation");
+    expectBox(reservation->GetCloseButton(), {rw - 120, 20, 100, 100}, "reservation close");
+    expectBox(reservation->GetSubmitButton(), {rw - 420, rh - 120, 400, 100}, "Confirm");
+    QOR::Component* login = reservation->GetAutocomplete();
+    EXPECT_NEAR(login->GetWidth(), rw - 40, 0.01);
+    EXPECT_NEAR(login->GetHeight(), 100, 0.01);
+    const CIwFVec2 centre = login->GetWorldPosOfCenter2();
+    const CIwFVec2 middle = reservation->GetPanel()->GetWorldPosOfCenter2();
+    EXPECT_NEAR(centre.x, middle.x, 0.5) << "the login input centred";
+    EXPECT_NEAR(centre.y, middle.y, 0.5);
+}
+
+TEST_F(CreateDialog, AnEmptyNameSendsNothing) {
+    Tap(dialog->GetNameInput());
+    ASSERT_TRUE(dialog->GetNameInput()->GetClearButton()->IsVisible()) << "shown while the name has the focus";
+    Tap(dialog->GetNameInput()->GetClearButton());
+    ASSERT_TRUE(dialog->GetNameInput()->GetText().isEmpty());
+    EXPECT_FALSE(dialog->GetSubmitButton()->IsEnabled());
+    Game().sent.clear();
+    Tap(dialog->GetSubmitButton());
+    EXPECT_EQ(Game().Count(QOR::LobbyCreateSessionRequest::CLASS_NAME), 0u);
+    EXPECT_TRUE(dialog->IsShown());
+    Tap(dialog->GetNameInput());
+    Type({"Duel"});
+    EXPECT_TRUE(dialog->GetSubmitButton()->IsEnabled());
+    Create();
+    EXPECT_EQ(std::string(dialog->GetSession()->GetName().c_str()), "Duel");
+}
+
+// The seat goes back to the item it showed before "Reserved" was chosen
+// when the reservation is abandoned, or names nobody: a user id of 0 or
+// less from the server is no user.
+TEST_F(CreateDialog, AnAbandonedOrEmptyReservationPutsTheSeatBack) {
+    struct Case {
+        const char* name;
+        int seat, reservedItem, before;
+        int userId; // 0: closed with its "X" before a login was picked
+    };
+    const Case cases[] = {
+        {"second seat closed", 1, 1, 0, 0},
+        {"third seat closed", 2, 2, 1, 0},
+        {"nobody's id", 2, 2, 1, -5},
+        {"user id 0", 1, 1, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != cases) {
+            Tap(dialog->GetCloseButton());
+            Tap(lobbyScene->GetNewGameButton());
+            dialog = lobbyScene->GetCreateDialog();
+        }
+        if (c.userId == 0) {
+            Choose(dialog->GetSeatDropdown(c.seat), c.reservedItem);
+            ASSERT_TRUE(dialog->GetReservationDialog());
+            Tap(dialog->GetReservationDialog()->GetCloseButton());
+        } else {
+            Reserve(c.seat, c.reservedItem, "zed", c.userId + 1); // the id zed gets
+        }
+        ASSERT_TRUE(dialog->GetReservationDialog());
+        EXPECT_FALSE(dialog->GetReservationDialog()->IsShown());
+        EXPECT_EQ(dialog->GetSeatDropdown(c.seat)->GetList()->GetSelectedIndex(), c.before);
+        EXPECT_TRUE(dialog->GetSeatLabel(c.seat)->GetText().isEmpty());
+        EXPECT_TRUE(dialog->GetReservations().empty());
+    }
+}
+
+TEST_F(CreateDialog, AnotherKindForgetsTheSeatsReservationAndOnlyTheFirstTwoSeatsAreRequired) {
+    Reserve(1, 1, "bob", 2002);
+    Choose(dialog->GetSeatDropdown(1), 0);
+    EXPECT_TRUE(dialog->GetSeatLabel(1)->GetText().isEmpty()) << "bob forgotten";
+    Reserve(2, 2, "cat", 3003);
+    Reserve(3, 2, "dan", 4004);
+    EXPECT_EQ(std::string(dialog->GetSeatLabel(3)->GetText().c_str()), "dan");
+    Reserve(3, 2, "eve", 5005);
+    EXPECT_EQ(std::string(dialog->GetSeatLabel(3)->GetText().c_str()), "eve") << "another login for the seat";
+
+    Brask::ConfigMapping& settings = Create();
+    EXPECT_EQ(std::string(settings.GetValueAsString("user_3", "").c_str()), "reserved");
+    EXPECT_EQ(settings.GetValueAsInt("required_players", -1), 2) << "reserved third and fourth seats do not count";
+    std::vector<std::pair<int, std::string>> reserved;
+    for (const auto& [userId, reservation] : dialog->GetSession()->GetReservations())
+        reserved.emplace_back(userId, reservation.login.c_str());
+    EXPECT_EQ(reserved, (std::vector<std::pair<int, std::string>>{{3003, "cat"}, {5005, "eve"}}));
+
+    Tap(lobbyScene->GetNewGameButton());
+    dialog = lobbyScene->GetCreateDialog();
+    Reserve(1, 1, "bob", 2002);
+    Choose(dialog->GetSeatDropdown(2), 0);
+    EXPECT_EQ(Create().GetValueAsInt("required_players", -1), 3) << "a reserved second seat counts";
+}
+
+namespace {
+class OfflineCreateDialog : public LobbyUiTest::Fixture {};
+} // namespace
+
+// Nobody signed in: the dialog names an offline player and keeps no
+// reservation.
+TEST_F(OfflineCreateDialog, NamesAnOfflinePlayerAndKeepsNoReservation) {
+    OpenLobby();
+    Brask::Ptr<CreateSessionDialog> dialog(new CreateSessionDialog(lobby.get(), lobbyScene.get(), 4));
+    dialog->SetBackdrop(0, 0, 0, 150, true);
+    dialog->SetSize(1200, 1000);
+    dialog->InitUI();
+    lobbyScene->GetRootArea()->Add(Brask::RefCountedPtr<QOR::Component>(dialog.get()));
+    dialog->OpenWindow(false);
+    Frames(25);
+    EXPECT_EQ(std::string(dialog->GetSeatLabel(0)->GetText().c_str()), "Offline");
+    EXPECT_EQ(std::string(dialog->GetNameInput()->GetText().c_str()), "Offline Player's game");
+
+    UIDropdown* seat = dialog->GetSeatDropdown(1);
+    Tap(seat);
+    auto reserved = seat->GetList()->GetViews().find(1);
+    ASSERT_NE(reserved, seat->GetList()->GetViews().end());
+    Tap(reserved->second.get());
+    QOR::ReservationDialog* reservation = dialog->GetReservationDialog();
+    ASSERT_TRUE(reservation && reservation->IsShown());
+    Tap(reservation->GetAutocomplete());
+    Type({"bob"});
+    Offer({{2002, "bob"}});
+    ASSERT_TRUE(reservation->GetSubmitButton()->IsEnabled());
+    Tap(reservation->GetSubmitButton());
+    EXPECT_TRUE(dialog->GetSeatLabel(1)->GetText().isEmpty());
+    EXPECT_TRUE(dialog->GetReservations().empty());
+    EXPECT_EQ(seat->GetList()->GetSelectedIndex(), 1) << "the seat stays on Reserved";
+}
+
+namespace {
+
+// A lobby scene that notes when a list of the dialog covers it and when
+// the cover goes.
+class OverlayLobby : public QOR::MultiplayerLobbyV2 {
+public:
+    void OnOverlayDisplayed() override { heard.push_back("shown"); }
+    void OnOverlayHide() override { heard.push_back("hidden"); }
+    std::vector<std::string> heard;
+};
+
+class CreateDialogOverLobby : public CreateDialog {
+protected:
+    QOR::MultiplayerLobbyV2* NewLobby() override { return new OverlayLobby(); }
+    std::vector<std::string>& Heard() { return static_cast<OverlayLobby&>(*lobbyScene).heard; }
+};
+
+} // namespace
+
+TEST_F(CreateDialogOverLobby, TheLobbyHearsOfTheSettingListsAndOfEveryChoice) {
+    Heard().clear();
+    Choose(dialog->GetSpeedDropdown(), 1);
+    Choose(dialog->GetSynchroDropdown(), 1);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"shown", "hidden", "shown", "hidden"}));
+    Heard().clear();
+    Choose(dialog->GetSeatDropdown(2), 3);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"hidden"})) << "a seat's list is not announced, its choice is";
 }

@@ -11,6 +11,7 @@
 #include "BraskGestureEvent.h"
 #include "BraskNetMessageConfig.h"
 #include "BraskNetMessageObject.h"
+#include "QORAutocompleteLoginResponseMsg.h"
 #include "QORChatCommunicationData.h"
 #include "QORLobbyData.h"
 #include "QORLobbyMessages.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -200,16 +202,27 @@ protected:
         game->GetNetClient()->GetMessages().InvokeListeners(*message);
         Frames();
     }
+    // The server's answer to the login search: its suggestions, by user id.
+    void Offer(const std::map<int, Brask::String>& logins) {
+        QOR::AutocompleteLoginResponseMessage answer;
+        answer.SetLogins(logins);
+        Brask::Ptr<Brask::NetMessageConfig> wrapped(new Brask::NetMessageConfig());
+        wrapped->SetMessageID(answer.GetQORClassName());
+        wrapped->SetData(answer.CreateDataConfig(350).get());
+        game->GetNetClient()->GetMessages().InvokeListeners(*wrapped);
+        Frames();
+    }
     void ReceiveLists(const std::string& open, const std::string& running, const std::string& finished) {
         Receive(QOR::LobbyGetListResponse::CLASS_NAME,
                 "{_userID: -1, timestamp: 77, session_list: {open_sessions: [" + open + "], running_sessions: [" + running +
                     "], finished_sessions: [" + finished + "]}}");
     }
-    // The lobby scene on top, as the scene change opens it.
-    void OpenLobby() {
+    // The lobby scene on top, as the scene change opens it; a test may give
+    // a scene of its own making.
+    void OpenLobby(QOR::MultiplayerLobbyV2* made = nullptr) {
         // Tall enough for the detail's four seat rows.
         game->UseScreen(1920, 1600);
-        lobbyScene = new QOR::MultiplayerLobbyV2();
+        lobbyScene = made ? made : new QOR::MultiplayerLobbyV2();
         game->AddScene(lobbyScene.get());
         game->SetMainScene(lobbyScene.get());
         Frames(30);

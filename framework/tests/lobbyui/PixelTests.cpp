@@ -6,7 +6,6 @@
 #include "GLFrameFixture.h"
 #include "LobbyUiFixture.h"
 
-#include "QORAutocompleteLoginResponseMsg.h"
 #include "QORCreateSessionDialog.h"
 #include "QORReservationDialog.h"
 #include "QORSessionDetail.h"
@@ -73,13 +72,7 @@ TEST_F(LobbyPixels, TheCreateDialogWithAReservedSeatAndADetailWithATooltip) {
     ASSERT_TRUE(reservation);
     Tap(reservation->GetAutocomplete());
     Type({"bob"});
-    QOR::AutocompleteLoginResponseMessage answer;
-    answer.SetLogins({{2002, "bob"}});
-    Ptr<Brask::NetMessageConfig> wrapped(new Brask::NetMessageConfig());
-    wrapped->SetMessageID(answer.GetQORClassName());
-    wrapped->SetData(answer.CreateDataConfig(350).get());
-    game->GetNetClient()->GetMessages().InvokeListeners(*wrapped);
-    Frames();
+    Offer({{2002, "bob"}});
     Tap(reservation->GetSubmitButton());
     ASSERT_EQ(std::string(dialog->GetSeatLabel(1)->GetText().c_str()), "bob");
     Shoot("lobby_create_dialog.png");

@@ -50,6 +50,15 @@ protected:
         ADD_FAILURE() << "no row of session " << sessionId;
         return nullptr;
     }
+    // The lobby with one running game of the server's list, its detail
+    // opened by a click.
+    VURN::VURNSessionDetail* OpenRunning(int id, const std::string& record) {
+        ReceiveLists("", record);
+        VURN::MultiplayerLobbyV2& scene = Open();
+        ReceiveLists("", record);
+        Frames(5);
+        return OpenDetail(scene.GetRunningList(), id);
+    }
     VURN::Avatar& SeatAvatar(VURN::VURNSessionDetail& detail, size_t seat) {
         return static_cast<VURN::Avatar&>(*detail.GetSeatAvatar(seat));
     }
@@ -180,11 +189,7 @@ TEST_F(Detail, TheKickQuestionShowsTheLoginAsText) {
 
 TEST_F(Detail, ThisDevicesPlayerIsShownOnlineWhereverTheListLastHadThem) {
     // The list holds no online state for anyone: the others read offline.
-    ReceiveLists("", Game(61, 11, 2, "speed: asyncStandard"));
-    VURN::MultiplayerLobbyV2& scene = Open();
-    ReceiveLists("", Game(61, 11, 2, "speed: asyncStandard"));
-    Frames(5);
-    VURN::VURNSessionDetail* detail = OpenDetail(scene.GetRunningList(), 61);
+    VURN::VURNSessionDetail* detail = OpenRunning(61, Game(61, 11, 2, "speed: asyncStandard"));
     ASSERT_NE(nullptr, detail);
     EXPECT_EQ(QOR::Avatar::OFFLINE, SeatAvatar(*detail, 0).GetOnlineState()) << "bob";
     EXPECT_NE(QOR::Avatar::OFFLINE, SeatAvatar(*detail, 2).GetOnlineState()) << "me, in the lobby";
@@ -211,3 +216,28 @@ TEST_F(Detail, AGameThatStartsUnderTheDetailDropsItsStartMode) {
     EXPECT_EQ(3u, detail->GetSettingsBox()->GetChildren().size()) << "rules, cards and speed";
 }
 
+
+// The strip of seats stands below the settings' last button and above the
+// action buttons, whatever the panel's height; the portraits' plates name
+// the players, so the seats' own name texts stay hidden.
+TEST_F(Detail, TheSeatStripOverlapsNeitherTheSettingsNorTheActions) {
+    VURN::VURNSessionDetail* detail = OpenRunning(21, Game(21, 11, 0, ""));
+    ASSERT_NE(nullptr, detail);
+    UseSurface(2436, 1125); // turned to a wide phone's shape: a low panel
+    Frames(5);
+    ASSERT_EQ(detail, lobby->GetSessionDetail());
+    auto top = [](QOR::Component* c) { return c->GetWorldPos2(CIwFVec2(0, 0)).y; };
+    auto bottom = [](QOR::Component* c) { return c->GetWorldPos2(CIwFVec2(0, c->GetHeight())).y; };
+    QOR::Area* strip = detail->GetSlotsBackground();
+    ASSERT_TRUE(strip);
+    float settingsBottom = 0;
+    for (const auto& button : detail->GetSettingsBox()->GetChildren())
+        settingsBottom = std::max(settingsBottom, bottom(button.get()));
+    EXPECT_GE(top(strip), settingsBottom);
+    EXPECT_LE(bottom(strip), top(detail->GetLoadButton()));
+    for (size_t seat = 0; seat < detail->GetRowCount(); ++seat) {
+        SCOPED_TRACE(seat);
+        EXPECT_EQ(detail->GetSeatAvatar(seat)->GetParent(), strip);
+        EXPECT_FALSE(detail->GetSeatName(seat)->IsVisible());
+    }
+}
