@@ -323,7 +323,7 @@ void FriendList::OnChatGroupsInfo() {
         FriendItemData* row = friendsAdapter->SetFriendRelationGroup(relation.get(), *group);
         if (row && row->chatAdapter && !group->IsDownloaded()) {
             chatData->AskMessages(userId, 100, group->GetOldestMsgID());
-            if (IsChatWindowShowing(row->chatAdapter.get()))
+            if (chatWindowOpen && IsChatWindowShowing(row->chatAdapter.get()))
                 ChatWindowDownloading(true);
         }
     }
