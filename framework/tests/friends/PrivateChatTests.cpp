@@ -46,14 +46,15 @@ protected:
                        (withCid ? ", " + group(kCidGroup, kCid.userId, 0) : std::string()) + "]}");
         Update(16);
     }
-    // A page of a private group's lines, the last `unseen` not yet seen.
+    // A page of a private group's lines, the last `unseen` not yet seen, a
+    // second apart (the chat orders its lines by the second).
     void LinesArrive(int groupId, int friendId, const std::vector<std::string>& texts, int unseen = 0) {
         std::string lines;
         const int total = int(texts.size());
         for (int i = 0; i < total; ++i)
             lines += (i ? ", " : "") + std::string("{messageID: ") + std::to_string(i + 1) + ", authorID: " +
                      std::to_string(friendId) + ", text: '" + texts[size_t(i)] + "', timestamp: " +
-                     std::to_string(1760000000000LL + i) + "}";
+                     std::to_string(1760000000000LL + 1000LL * i) + "}";
         ServerSays(QOR::ChatMessagesResponse::CLASS_NAME,
                    "{_groupID: " + std::to_string(groupId) + ", _groupName: 'p" + std::to_string(groupId) +
                        "', _privateUsersList: [" + std::to_string(kMe) + ", " + std::to_string(friendId) +
