@@ -10,6 +10,9 @@
 #include "QORProfiles.h"
 #include "s3eFile.h"
 
+#include <fstream>
+#include <iterator>
+
 using namespace OnlineLoadTest;
 
 namespace {
@@ -136,6 +139,39 @@ TEST_F(HeldMovesFixture, MovesTheGameWentOnWithoutWaitForThePlayersWord) {
     EXPECT_TRUE(Brask::NetClient::GetGameEventMessages(client->GetOutgoingQueue()).empty());
     held.Answer(Brask::SessionId(7), true);
     EXPECT_TRUE(held.GetEntries().empty());
+}
+
+TEST_F(HeldMovesFixture, AFileKeptByAnEarlierVersionLoadsWholeAndIsWrittenAgainTheSame) {
+    // The file of AMoveMadeWithoutTheServer... as an earlier version wrote it.
+    std::ifstream fixture(std::string(TEST_DATA_DIR) + "/heldmoves/saved-by-an-earlier-version.bin", std::ios::binary);
+    const std::string earlier((std::istreambuf_iterator<char>(fixture)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(earlier.empty());
+    s3eFile* file = s3eFileOpen(QOR::HeldMoves::FILE_NAME, "wb");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(s3eFileWrite(earlier.data(), 1, uint32(earlier.size()), file), uint32(earlier.size()));
+    s3eFileClose(file);
+
+    QOR::HeldMoves restarted;
+    ASSERT_TRUE(restarted.Load());
+    ASSERT_EQ(restarted.GetEntries().size(), 1u);
+    const QOR::HeldMoves::Entry& read = restarted.GetEntries()[0];
+    EXPECT_EQ(read.sessionId, Brask::SessionId(7));
+    EXPECT_EQ(read.userId, kHeldMovesUser);
+    EXPECT_EQ(read.lastEventId, 2);
+    EXPECT_EQ(read.ownSeats, (std::vector<int32_t>{0}));
+    EXPECT_EQ(HeldAmounts(read), (std::vector<int>{5}));
+    const Brask::BaseEvent& move = *static_cast<Brask::NetMessageGameEvent&>(*read.messages.at(0)).GetEvent();
+    EXPECT_EQ(move.GetSendingPlayerID(), Brask::PlayerID(0));
+    EXPECT_GT(move.GetTimestamp(), 0);
+
+    // Saved again, the file has the same bytes.
+    ASSERT_TRUE(restarted.Save());
+    file = s3eFileOpen(QOR::HeldMoves::FILE_NAME, "rb");
+    ASSERT_NE(file, nullptr);
+    std::string again(size_t(s3eFileGetSize(file)), '\0');
+    EXPECT_EQ(s3eFileRead(again.data(), 1, uint32(again.size()), file), uint32(again.size()));
+    s3eFileClose(file);
+    EXPECT_EQ(again, earlier);
 }
 
 } // namespace
