@@ -45,6 +45,17 @@ protected:
         game->changeGameSession(nullptr, true);
         running = nullptr;
     }
+    // The held moves of MoveOfflineAndLeave as a restarted program reads them.
+    static void ExpectTheMoveOfflineReadBack(const QOR::HeldMoves& restarted) {
+        ASSERT_EQ(restarted.GetEntries().size(), 1u);
+        const QOR::HeldMoves::Entry& read = restarted.GetEntries()[0];
+        EXPECT_EQ(read.sessionId, Brask::SessionId(7));
+        EXPECT_EQ(read.userId, kHeldMovesUser);
+        EXPECT_EQ(read.lastEventId, 2);
+        EXPECT_EQ(read.ownSeats, (std::vector<int32_t>{0}));
+        EXPECT_EQ(HeldAmounts(read), (std::vector<int>{5}));
+        EXPECT_EQ(read.messages.at(0)->GetSessionId(), Brask::SessionId(7));
+    }
     static std::vector<int> HeldAmounts(const QOR::HeldMoves::Entry& entry) {
         std::vector<Ptr<Brask::BaseEvent>> events;
         for (const Ptr<Brask::NetMessage>& message : Brask::NetClient::GetGameEventMessages(entry.messages))
@@ -68,14 +79,7 @@ TEST_F(HeldMovesFixture, AMoveMadeWithoutTheServerIsHeldWhenTheBoardIsLeftAndKep
     // The program closed and started again reads the same from the file.
     QOR::HeldMoves restarted;
     ASSERT_TRUE(restarted.Load());
-    ASSERT_EQ(restarted.GetEntries().size(), 1u);
-    const QOR::HeldMoves::Entry& read = restarted.GetEntries()[0];
-    EXPECT_EQ(read.sessionId, Brask::SessionId(7));
-    EXPECT_EQ(read.userId, kHeldMovesUser);
-    EXPECT_EQ(read.lastEventId, 2);
-    EXPECT_EQ(read.ownSeats, entries[0].ownSeats);
-    EXPECT_EQ(HeldAmounts(read), (std::vector<int>{5}));
-    EXPECT_EQ(read.messages[0]->GetSessionId(), Brask::SessionId(7));
+    ExpectTheMoveOfflineReadBack(restarted);
 }
 
 TEST_F(HeldMovesFixture, TheServersEventsAfterTheLastOneSeenDecideWhatIsSent) {
@@ -153,13 +157,9 @@ TEST_F(HeldMovesFixture, AFileKeptByAnEarlierVersionLoadsWholeAndIsWrittenAgainT
 
     QOR::HeldMoves restarted;
     ASSERT_TRUE(restarted.Load());
+    ExpectTheMoveOfflineReadBack(restarted);
     ASSERT_EQ(restarted.GetEntries().size(), 1u);
     const QOR::HeldMoves::Entry& read = restarted.GetEntries()[0];
-    EXPECT_EQ(read.sessionId, Brask::SessionId(7));
-    EXPECT_EQ(read.userId, kHeldMovesUser);
-    EXPECT_EQ(read.lastEventId, 2);
-    EXPECT_EQ(read.ownSeats, (std::vector<int32_t>{0}));
-    EXPECT_EQ(HeldAmounts(read), (std::vector<int>{5}));
     const Brask::BaseEvent& move = *static_cast<Brask::NetMessageGameEvent&>(*read.messages.at(0)).GetEvent();
     EXPECT_EQ(move.GetSendingPlayerID(), Brask::PlayerID(0));
     EXPECT_GT(move.GetTimestamp(), 0);
