@@ -7,24 +7,30 @@ namespace Brask {
 
 SerializationResult SaveEventToArchive(BaseEvent* event, Serializer& serializer, long long timestamp,
                                        SessionId& sessionId) {
-    if (!event || event->GetType() == -1)
+    if (!event || !serializer.formatter)
         return SERIALIZATION_INVALID_DATA;
     if (!event->HasTimestamp())
         event->SetTimestamp(timestamp != 0 ? timestamp : Utils::GetTimeSinceEpochMS());
-    SerializationFormatter& f = *serializer.formatter;
-    long long stamp = event->GetTimestamp();
-    unsigned int session = (unsigned int)sessionId.id;
-    int type = event->GetType();
-    if (f.OpenSection("timestamp") || f.Transfer(stamp, true) || f.CloseSection("timestamp") || f.DelimMapping() ||
-        f.OpenSection("gameSessionId") || f.Transfer(session, true) || f.CloseSection("gameSessionId") ||
-        f.DelimMapping() || f.OpenSection("type") || f.Transfer(type, true) || f.CloseSection("type") ||
-        f.DelimMapping())
+    if (event->GetType() == -1)
         return SERIALIZATION_INVALID_DATA;
-    bool writing = serializer.writing;
-    serializer.writing = true;
-    SerializationResult result = event->Serialize(serializer);
-    serializer.writing = writing;
-    return result == SERIALIZATION_OK ? SERIALIZATION_OK : SERIALIZATION_INVALID_DATA;
+    // Plain values in the serializer's own direction. The binary formatters
+    // never wrote the section names, so records saved before read the same.
+    SerializationFormatter& f = *serializer.formatter;
+    const bool writing = serializer.writing;
+    long long stamp = event->GetTimestamp();
+    int32_t session = sessionId.id;
+    int type = event->GetType();
+    if (f.Transfer(stamp, writing) || f.Transfer(session, writing) || f.Transfer(type, writing))
+        return SERIALIZATION_INVALID_DATA;
+    if (!writing) {
+        event->SetTimestamp(stamp);
+        sessionId = SessionId(session);
+        // A record of another type would fill this event with another
+        // class's fields.
+        if (type != event->GetType())
+            return SERIALIZATION_INVALID_DATA;
+    }
+    return event->Serialize(serializer) == SERIALIZATION_OK ? SERIALIZATION_OK : SERIALIZATION_INVALID_DATA;
 }
 
 Ptr<BaseEvent> LoadEventFromArchive(Serializer& serializer, long long* timestamp, SessionId* sessionId) {

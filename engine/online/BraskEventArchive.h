@@ -5,8 +5,11 @@
 
 namespace Brask {
 
-// 0 on success; 2 for an event without type or a failed transfer. An event
-// without time stamp gets `timestamp`, or the current time when that is 0.
+// Transfers one record in the serializer's direction: 0 on success; 2 for
+// an event without type, a failed transfer or, when reading, a record of
+// another type. An event without time stamp first gets `timestamp`, or the
+// current time when that is 0; reading replaces it and `sessionId` with
+// the record's.
 SerializationResult SaveEventToArchive(BaseEvent* event, Serializer& serializer, long long timestamp,
                                        SessionId& sessionId);
 // Null on any failure, an unregistered type included.

@@ -31,8 +31,9 @@ public:
     // The picture ("d-" dimmed); a list's own identifier without a picture
     // of its own falls back to the base picture without "_exp" or "_mix".
     Brask::String GetImageFile(bool dimmed) const;
-    // The frame of the difficulty; the plain frame for difficulties the
-    // frames do not know.
+    // The frame of the difficulty. A difficulty without a frame of its own
+    // (-1 when the list gives none) gets the plain frame: a frame named
+    // after it does not exist and would draw as an empty box.
     static Brask::String GetFrameFile(int difficulty);
     // The state sign of an ordinary tile.
     Brask::String GetStateSign() const;

@@ -24,12 +24,13 @@ constexpr float kListWidth = 1100;
 void SettingsScene::ShowLanguageSettings() {
     if (!languageTabOffered)
         return;
+    // Back on the tab the list shows the language in use again: a choice
+    // left behind on another tab is dropped where the player can see it, so
+    // the OK of this tab never applies a row that is no longer selected.
     const bool built = languageList != nullptr;
+    if (built)
+        pendingLanguage = StoredLanguage();
     ShowTab(TAB_LANGUAGE);
-    // Back on the tab: the choice made since the settings opened stays. The
-    // OK of the sound and replay tabs applies that choice too, so going back
-    // to the language in use here would drop what the player picked while a
-    // look at another tab made it seem kept.
     if (built)
         SelectLanguage(pendingLanguage);
     ListenToPacks();

@@ -203,6 +203,8 @@ void GameSession::CheckTriplets() {
 
     CheckTripletAchievement("russian", wonder("KREMLIN"), wonder("TRANSCONTINENTAL_RAILROAD"), communism);
     CheckTripletAchievement("american", wonder("FAST_FOOD_CHAINS"), democracy, arenaIII);
+    // The third is the feat the wonder rules register when an action card
+    // helps finish the tower; another name would make the triplet unreachable.
     CheckTripletAchievement("french", feat("savette"), feat("draRevolution"), feat("genialEiffel"));
     CheckTripletAchievement("horde", leader("WELMAR_TEMRIC"), wonder("GREAT_WALL"), feat("wonGWRaid"));
     CheckTripletAchievement("classic", feat("navalPower"), leader("TOSSIVERNO"), wonder("ST_PETERS_BASILICA"));

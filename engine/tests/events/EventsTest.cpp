@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
@@ -376,6 +377,77 @@ TEST_F(Events, ArchiveRecordRoundTripAndRefusals) {
     s2.formatter.SeekToBegRead();
     s2.serializer.writing = false;
     EXPECT_FALSE(LoadEventFromArchive(s2.serializer, nullptr, nullptr));
+}
+
+// Writes like the byte formatter and notes every section name asked for.
+class SectionNames : public StringStreamBinFormatter {
+public:
+    using StringStreamBinFormatter::StringStreamBinFormatter;
+    SerializationResult OpenSection(const char* name) override {
+        names.emplace_back(name);
+        return SERIALIZATION_OK;
+    }
+    std::vector<std::string> names;
+};
+
+template <typename T>
+std::string LittleEndian(T value) {
+    return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+TEST_F(Events, ArchiveRecordFollowsTheSerializersDirectionWithoutSectionNames) {
+    Ptr<EventChatMessage> chat(new EventChatMessage());
+    fill(*chat);
+    StringStream bytes;
+    SectionNames names(&bytes);
+    Serializer writer{&names, 350, true, 2};
+    SessionId session(31);
+    ASSERT_EQ(SaveEventToArchive(chat.get(), writer, 5000, session), SERIALIZATION_OK);
+    EXPECT_EQ(chat->GetTimestamp(), 5000);
+    ASSERT_FALSE(names.names.empty());
+    EXPECT_EQ(names.names.front(), "type") << "the first name is the event's own";
+    for (const char* header : {"timestamp", "gameSessionId"})
+        EXPECT_EQ(std::count(names.names.begin(), names.names.end(), header), 0) << header;
+
+    // Records saved before, with the names the byte formatter never wrote,
+    // have the same bytes.
+    Stream own(350);
+    ASSERT_EQ(own.write(*chat), SERIALIZATION_OK);
+    const std::string earlier = LittleEndian<int64_t>(5000) + LittleEndian<int32_t>(31) +
+                                LittleEndian<int32_t>(EVENT_CHAT_MESSAGE) + own.bytes.str();
+    EXPECT_EQ(bytes.str(), earlier);
+
+    // Read back both ways: by the factory, and into an event of the class.
+    for (bool intoEvent : {false, true}) {
+        SCOPED_TRACE(intoEvent ? "into an event" : "through the factory");
+        Stream in(350, earlier);
+        in.serializer.writing = false;
+        in.formatter.SeekToBegRead();
+        long long stamp = 0;
+        SessionId read(0);
+        Ptr<BaseEvent> back;
+        if (intoEvent) {
+            back = new EventChatMessage();
+            ASSERT_EQ(SaveEventToArchive(back.get(), in.serializer, 0, read), SERIALIZATION_OK);
+            stamp = back->GetTimestamp();
+        } else {
+            back = LoadEventFromArchive(in.serializer, &stamp, &read);
+            ASSERT_TRUE(back);
+        }
+        EXPECT_EQ(stamp, 5000);
+        EXPECT_EQ(read.id, 31);
+        EXPECT_TRUE(back->IsEqual(chat.get()));
+        EXPECT_EQ(in.formatter.GetRemainingRawSize(), 0) << "the whole record read";
+        EXPECT_EQ(in.bytes.str(), earlier) << "nothing written while reading";
+    }
+
+    // Reading a record of another type into an event fails.
+    Stream other(350, earlier);
+    other.serializer.writing = false;
+    other.formatter.SeekToBegRead();
+    EventPlayerQuit quit;
+    SessionId ignored;
+    EXPECT_EQ(SaveEventToArchive(&quit, other.serializer, 0, ignored), SERIALIZATION_INVALID_DATA);
 }
 
 TEST_F(Events, ArchiveRecordWhoseTwoTypesDifferIsRefused) {

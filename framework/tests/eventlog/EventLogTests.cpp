@@ -50,6 +50,25 @@ TEST_F(EventLogTest, FileIsAHeaderAndOneRecordPerEventAppendedInPlace) {
     EXPECT_EQ(Log().GetBytesWritten(), expected.size()) << "the second save wrote only its record";
 }
 
+TEST_F(EventLogTest, AFileOfTheEarlierLayoutLoadsEveryEventWhole) {
+    WriteHost(SavePath("kept.events"), FileHeader(351, 2, 99) + AddRecord(1000, 7) + AddRecord(2000, -3));
+    QOR::EventSaver reader;
+    ASSERT_EQ(reader.LoadEvents("kept"), QOR::EventSaver::LOAD_OK);
+    ASSERT_EQ(reader.GetEventsNum(), 2);
+    const struct {
+        long long timestamp;
+        int amount;
+    } expected[] = {{1000, 7}, {2000, -3}};
+    for (int i = 0; i < 2; ++i) {
+        Ptr<Brask::BaseEvent> event = reader.GetEvent(i);
+        ASSERT_TRUE(event && event->GetType() == EVENT_ADD) << i;
+        EXPECT_EQ(event->GetTimestamp(), expected[i].timestamp);
+        EXPECT_EQ(static_cast<AddEvent&>(*event).amount, expected[i].amount);
+        EXPECT_EQ(event->GetUserID(), 10);
+    }
+    EXPECT_EQ(game->GetRandom().GetSeed(), 99u);
+}
+
 TEST_F(EventLogTest, SavingOnePersistsOnlyThatEventHoweverLongTheGame) {
     Log().SaveEvent(Stamped(1, 1));
     unsigned long long before = Log().GetBytesWritten();

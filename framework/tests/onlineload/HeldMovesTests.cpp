@@ -10,6 +10,9 @@
 #include "QORProfiles.h"
 #include "s3eFile.h"
 
+#include <fstream>
+#include <iterator>
+
 using namespace OnlineLoadTest;
 
 namespace {
@@ -42,6 +45,17 @@ protected:
         game->changeGameSession(nullptr, true);
         running = nullptr;
     }
+    // The held moves of MoveOfflineAndLeave as a restarted program reads them.
+    static void ExpectTheMoveOfflineReadBack(const QOR::HeldMoves& restarted) {
+        ASSERT_EQ(restarted.GetEntries().size(), 1u);
+        const QOR::HeldMoves::Entry& read = restarted.GetEntries()[0];
+        EXPECT_EQ(read.sessionId, Brask::SessionId(7));
+        EXPECT_EQ(read.userId, kHeldMovesUser);
+        EXPECT_EQ(read.lastEventId, 2);
+        EXPECT_EQ(read.ownSeats, (std::vector<int32_t>{0}));
+        EXPECT_EQ(HeldAmounts(read), (std::vector<int>{5}));
+        EXPECT_EQ(read.messages.at(0)->GetSessionId(), Brask::SessionId(7));
+    }
     static std::vector<int> HeldAmounts(const QOR::HeldMoves::Entry& entry) {
         std::vector<Ptr<Brask::BaseEvent>> events;
         for (const Ptr<Brask::NetMessage>& message : Brask::NetClient::GetGameEventMessages(entry.messages))
@@ -65,14 +79,7 @@ TEST_F(HeldMovesFixture, AMoveMadeWithoutTheServerIsHeldWhenTheBoardIsLeftAndKep
     // The program closed and started again reads the same from the file.
     QOR::HeldMoves restarted;
     ASSERT_TRUE(restarted.Load());
-    ASSERT_EQ(restarted.GetEntries().size(), 1u);
-    const QOR::HeldMoves::Entry& read = restarted.GetEntries()[0];
-    EXPECT_EQ(read.sessionId, Brask::SessionId(7));
-    EXPECT_EQ(read.userId, kHeldMovesUser);
-    EXPECT_EQ(read.lastEventId, 2);
-    EXPECT_EQ(read.ownSeats, entries[0].ownSeats);
-    EXPECT_EQ(HeldAmounts(read), (std::vector<int>{5}));
-    EXPECT_EQ(read.messages[0]->GetSessionId(), Brask::SessionId(7));
+    ExpectTheMoveOfflineReadBack(restarted);
 }
 
 TEST_F(HeldMovesFixture, TheServersEventsAfterTheLastOneSeenDecideWhatIsSent) {
@@ -136,6 +143,35 @@ TEST_F(HeldMovesFixture, MovesTheGameWentOnWithoutWaitForThePlayersWord) {
     EXPECT_TRUE(Brask::NetClient::GetGameEventMessages(client->GetOutgoingQueue()).empty());
     held.Answer(Brask::SessionId(7), true);
     EXPECT_TRUE(held.GetEntries().empty());
+}
+
+TEST_F(HeldMovesFixture, AFileKeptByAnEarlierVersionLoadsWholeAndIsWrittenAgainTheSame) {
+    // The file of AMoveMadeWithoutTheServer... as an earlier version wrote it.
+    std::ifstream fixture(std::string(TEST_DATA_DIR) + "/heldmoves/saved-by-an-earlier-version.bin", std::ios::binary);
+    const std::string earlier((std::istreambuf_iterator<char>(fixture)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(earlier.empty());
+    s3eFile* file = s3eFileOpen(QOR::HeldMoves::FILE_NAME, "wb");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(s3eFileWrite(earlier.data(), 1, uint32(earlier.size()), file), uint32(earlier.size()));
+    s3eFileClose(file);
+
+    QOR::HeldMoves restarted;
+    ASSERT_TRUE(restarted.Load());
+    ExpectTheMoveOfflineReadBack(restarted);
+    ASSERT_EQ(restarted.GetEntries().size(), 1u);
+    const QOR::HeldMoves::Entry& read = restarted.GetEntries()[0];
+    const Brask::BaseEvent& move = *static_cast<Brask::NetMessageGameEvent&>(*read.messages.at(0)).GetEvent();
+    EXPECT_EQ(move.GetSendingPlayerID(), Brask::PlayerID(0));
+    EXPECT_GT(move.GetTimestamp(), 0);
+
+    // Saved again, the file has the same bytes.
+    ASSERT_TRUE(restarted.Save());
+    file = s3eFileOpen(QOR::HeldMoves::FILE_NAME, "rb");
+    ASSERT_NE(file, nullptr);
+    std::string again(size_t(s3eFileGetSize(file)), '\0');
+    EXPECT_EQ(s3eFileRead(again.data(), 1, uint32(again.size()), file), uint32(again.size()));
+    s3eFileClose(file);
+    EXPECT_EQ(again, earlier);
 }
 
 } // namespace

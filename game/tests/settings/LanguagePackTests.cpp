@@ -227,6 +227,27 @@ TEST_F(LanguagePacks, AnInstalledPackIsChosenFirstAndDescribedOnTheSecondChoice)
     EXPECT_FALSE(settings->GetLangPopup()->GetDownloadButton()->IsVisible()) << "installed and current";
 }
 
+TEST_F(LanguagePacks, APackChosenFarDownIsDroppedByALookAtAnotherTabAndTheListScrollsBack) {
+    Offer({PackEntry("HU", "Magyar", false), PackEntry("PL", "Polski", false), PackEntry("IT", "Italiano", false),
+           PackEntry("PT", "Portugues", false), PackEntry("NL", "Nederlands", false), PackEntry("FI", "Suomi", true)});
+    OpenLanguages();
+    // Scrolled there without a drag: a drag's press already chooses the row under it.
+    settings->GetLanguageList()->ScrollToPos(12);
+    Frames(3);
+    ASSERT_TRUE(Shown(12));
+    TapOn(settings->GetLanguageList()->GetViews().at(12).get());
+    ASSERT_EQ(std::string(settings->GetPendingLanguage().c_str()), "FI");
+    ASSERT_FALSE(Shown(0)) << "the list was scrolled down to the pack";
+    OpenTab(0);
+    OpenTab(1);
+    Frames(3);
+    EXPECT_EQ(settings->GetLanguageList()->GetSelectedIndex(), 0);
+    EXPECT_TRUE(Shown(0)) << "scrolled back to the language in use";
+    TapOn(settings->GetOkButton(1));
+    EXPECT_STREQ(game->GetOptions()->GetLanguage().c_str(), "EN");
+    EXPECT_EQ(game->GetPendingSceneChange(), VURN::Game::CST_NONE);
+}
+
 TEST_F(LanguagePacks, AnUpdateOfTheLanguageInUseMarksTheTabUntilItIsOpened) {
     game->GetOptions()->SetLanguage("FI", false);
     OpenLanguages();

@@ -220,7 +220,8 @@ TEST_P(LanguageOks, AChosenLanguageIsAppliedByTheOkOfTheSoundLanguageAndReplayTa
     EXPECT_EQ("DE", std::string(settings->GetPendingLanguage().c_str()));
     EXPECT_STREQ("EN", game->GetOptions()->GetLanguage().c_str()) << "nothing applied by choosing";
 
-    OpenTab(c.okTab);
+    if (c.okTab != 1) // a tap on the language header shows the language in use again
+        OpenTab(c.okTab);
     TapOn(settings->GetOkButton(c.okTab));
     EXPECT_STREQ(c.expected, game->GetOptions()->GetLanguage().c_str());
     if (c.rebuilt) {
@@ -237,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Tabs, LanguageOks,
                                            LanguageOk{"graphics", 3, "EN", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Settings, AChosenLanguageStaysChosenAfterALookAtAnotherTab) {
+TEST_F(Settings, ComingBackToTheLanguageTabSelectsTheLanguageInUseAgain) {
     Open(true);
     OpenTab(1);
     QOR::UIScrollList* list = settings->GetLanguageList();
@@ -245,9 +246,12 @@ TEST_F(Settings, AChosenLanguageStaysChosenAfterALookAtAnotherTab) {
     ASSERT_EQ("ZH", std::string(settings->GetPendingLanguage().c_str()));
     OpenTab(0);
     OpenTab(1);
-    EXPECT_EQ(3, list->GetSelectedIndex()) << "not back on the language in use";
+    EXPECT_EQ(0, list->GetSelectedIndex()) << "back on the language in use";
+    EXPECT_EQ("EN", std::string(settings->GetPendingLanguage().c_str()));
     TapOn(settings->GetOkButton(1));
-    EXPECT_STREQ("ZH", game->GetOptions()->GetLanguage().c_str());
+    EXPECT_STREQ("EN", game->GetOptions()->GetLanguage().c_str());
+    EXPECT_EQ(VURN::Game::CST_NONE, game->GetPendingSceneChange()) << "nothing to apply";
+    EXPECT_FALSE(settings->IsOpen());
 }
 
 TEST_F(Settings, TheDimLayerDropsAChosenLanguageButKeepsTheVolumes) {
