@@ -6,6 +6,7 @@
 #include "BraskConsoleLog.h"
 #include "BraskGameStateLogger.h"
 #include "BraskHttpManager.h"
+#include "QORFlurry.h"
 #include "s3eTimer.h"
 
 #include <fstream>
@@ -285,6 +286,35 @@ TEST_F(AnalyticsToolTest, TheInstallationIdentifierStaysOutOfTheLogsAndTheDevice
         EXPECT_EQ(line.find(id), std::string::npos) << line;
     EXPECT_EQ(readHost("ram/gamestate.yaml").find(id), std::string::npos);
     EXPECT_EQ(readHost("ram/analytics/events/2").find(id), std::string::npos);
+}
+
+// The list of enabled tags, on the adapter that tags nothing: no list lets
+// every tag through, a list only the names it holds, and anything but a
+// list clears it.
+TEST(AnalyticsTags, AListOfEnabledTagsLetsOnlyItsNamesThrough) {
+    QOR::Flurry adapter;
+    adapter.StartSession(false);
+    adapter.TagEvent("MM", {{"a", "b"}});
+    adapter.TagEvent("MM");
+    adapter.EndSession(true);
+    EXPECT_TRUE(adapter.IsTagEnabled("MM"));
+    EXPECT_TRUE(adapter.IsTagEnabled(""));
+
+    adapter.SetConfig(Brask::Config::LoadFromJsonString("[\"MM\", \"GS\", 7]"));
+    EXPECT_TRUE(adapter.IsTagEnabled("MM"));
+    EXPECT_TRUE(adapter.IsTagEnabled("GS"));
+    EXPECT_TRUE(adapter.IsTagEnabled("7"));
+    EXPECT_FALSE(adapter.IsTagEnabled("mm")) << "names are compared as they stand";
+    EXPECT_FALSE(adapter.IsTagEnabled("M"));
+    EXPECT_FALSE(adapter.IsTagEnabled(""));
+
+    adapter.SetConfig(Brask::Config::LoadFromJsonString("[]"));
+    EXPECT_FALSE(adapter.IsTagEnabled("MM")) << "an empty list enables nothing";
+
+    adapter.SetConfig(Brask::Config::LoadFromJsonString("{\"MM\": 1}"));
+    EXPECT_TRUE(adapter.IsTagEnabled("XY")) << "a mapping is no list: every tag again";
+    adapter.SetConfig(nullptr);
+    EXPECT_TRUE(adapter.IsTagEnabled("XY"));
 }
 
 TEST(AnalyticsBatch, EventsAreOneCompactJsonArray) {
