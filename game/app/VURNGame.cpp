@@ -184,10 +184,14 @@ void Game::InitAfterLoadingScene() {
     RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
                          QOR::LobbyData_ClassName);
     ResetAchievements();
-    if (GetActiveProfile() && GetActiveProfile()->linked)
-        if (Brask::Ptr<QOR::Achievements> achievements = GetAchievements())
-            achievements->EnableSync();
-    RecreatStatsUploader();
+    // Statistics belong to a profile: without one the uploader waits for the
+    // first profile change, which asks the next frame to make it.
+    if (Brask::Ptr<QOR::Profile> active = GetActiveProfile()) {
+        statsUploader = std::make_unique<StatsUploader>(*this);
+        if (active->linked)
+            if (Brask::Ptr<QOR::Achievements> achievements = GetAchievements())
+                achievements->EnableSync();
+    }
     HoldSplash();
     Brask::ConsoleLog::Info("Game", "start-up complete");
 }

@@ -171,6 +171,7 @@ TEST_F(StartUp, TheProfileListIsLoadedWhenItExistsAndLeftAloneWhenItCannotBe) {
         EXPECT_STREQ(c.active ? c.active : "", active ? active->name.c_str() : "");
         EXPECT_EQ(c.active ? 2u : 0u, game->GetProfiles()->GetProfilesCount());
         EXPECT_EQ(c.linked, game->GetAchievements() && game->GetAchievements()->IsSyncEnabled());
+        EXPECT_EQ(c.active != nullptr, game->GetStatsUploader() != nullptr) << "statistics belong to a profile";
         if (c.file && !c.active) {
             EXPECT_EQ(saved, readHost("ram/profiles/profiles_config.v2")) << "a list that cannot be read is never written over";
         }
