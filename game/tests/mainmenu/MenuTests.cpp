@@ -470,6 +470,31 @@ TEST_F(Menu, ALanguageListWithoutTheCurrentLanguageRebuildsTheMenuOnTheNextFrame
     }
 }
 
+TEST_F(Menu, ALanguageListWithANewerPackOfTheLanguageInUseMarksTheSettingsButton) {
+    Brask::Ptr<QOR::LanguageDownloader> languages(new QOR::LanguageDownloader());
+    const Brask::String current = game->GetCurrentLanguage();
+    // Installed at stamp 1; the server's list offers stamp 1 again, then 2.
+    Brask::ConfigSequence saved;
+    Brask::Ptr<Brask::ConfigMapping> installed(new Brask::ConfigMapping());
+    installed->Set("id", current.c_str());
+    installed->Set("downloaded", true);
+    installed->Set("timestamp", 1);
+    saved.Add(installed.get());
+    languages->ProcessLangList(saved, true);
+    for (int stamp : {1, 2}) {
+        SCOPED_TRACE(stamp);
+        Brask::ConfigSequence offered;
+        Brask::Ptr<Brask::ConfigMapping> pack(new Brask::ConfigMapping());
+        pack->Set("id", current.c_str());
+        pack->Set("timestamp", stamp);
+        offered.Add(pack.get());
+        languages->ProcessLangList(offered, false);
+        menu->ProcessDataEvent(Brask::Ptr<Brask::DataEvent>(new LanguageList()), languages.get());
+        EXPECT_EQ(stamp == 2 ? 1 : 0, menu->GetSettingsCircle()->GetNumber());
+        EXPECT_EQ(stamp == 2, menu->GetSettingsCircle()->IsVisible());
+    }
+}
+
 TEST(MainMenuBadge, ShowsItsNumberOnlyAboveZeroAndPopsWhenItGrows) {
     QOR::NotifCircle circle(Brask::String("Friendlist/redcircle.png"));
     EXPECT_FALSE(circle.IsVisible());
