@@ -63,7 +63,8 @@ void FriendSessionsWindow::SetSize(float width, float height) {
     loadingLabel->SetPosition((width - kLoadingWidth) / 2, (height - kLoadingHeight) / 2);
     maxListHeight = height;
     sessionList->SetSize(width, height);
-    sessionList->SetPosition(0, 0);
+    sessionList->CenterX();
+    sessionList->CenterY();
 }
 
 void FriendSessionsWindow::UpdateUIState() { QOR::UIWindow::UpdateUIState(); }
@@ -94,7 +95,8 @@ void FriendSessionsWindow::ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& 
     panel->SetSize(panel->GetWidth(), height);
     sessionList->SetSize(sessionList->GetWidth(), height);
     sessionList->ScrollToStart();
-    sessionList->SetPosition(0, 0);
+    sessionList->CenterX();
+    sessionList->CenterY();
     sessionList->RegisterListener(QOR::UIOnSelectEvent::CLASS_NAME, this);
 }
 
