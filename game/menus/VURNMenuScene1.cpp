@@ -18,6 +18,7 @@
 #include "QORAchievements.h"
 #include "QORGameSocialServices.h"
 #include "QORLoadScene.h"
+#include "QORMoreGamesData.h"
 #include "QORNotifCircle.h"
 #include "QORUIManager.h"
 #include "VURNAvatar.h"
@@ -144,6 +145,19 @@ void MenuScene1::loadResources() {
         // The online button's badge follows the lobby's sessions on turn.
         game->RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
                                    QOR::LobbyData_ClassName);
+    }
+    if (game) {
+        // Friends see the player back in the game; a profile without an
+        // account may find one already made on this device.
+        Brask::Ptr<QOR::Profile> active = game->GetActiveProfile();
+        if (game->GetActiveProfileOnlineAccount()) {
+            if (active && !active->offlineMode)
+                game->SendClientOnlineState(Brask::BraskOnlineState::IN_GAME, nullptr);
+        } else {
+            game->CheckForConnectedAccounts();
+        }
+        if (Brask::Ptr<Brask::DataProvider> moreGames = game->GetDataProvider(QOR::MoreGamesData::CLASS_NAME))
+            static_cast<QOR::MoreGamesData*>(moreGames.get())->SendTimestamp();
     }
     AddFriendsCorner();
     if (QOR::UIManager* manager = QOR::UIManager::GetInstance())

@@ -4,7 +4,10 @@
 #include "MenuWorld.h"
 
 #include "BraskFile.h"
+#include "BraskHttpManager.h"
+#include "BraskOnlineAccount.h"
 #include "QORLanguageDownloader.h"
+#include "QORMoreGamesData.h"
 #include "QORNotifCircle.h"
 #include "VURNAvatar.h"
 #include "VURNButton.h"
@@ -20,7 +23,11 @@
 #include "VURNTutorialContinueDialog.h"
 #include "VURNWeb.h"
 
+#include <arpa/inet.h>
 #include <cmath>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using VURN::GameSession;
 using VURN::MenuScene1;
@@ -267,6 +274,68 @@ TEST_F(Menu, TheExitQuestionsNoKeepsTheGameRunning) {
     EXPECT_FALSE(game->quitRequested);
     EXPECT_TRUE(Logged("XDXN"));
     EXPECT_EQ(nullptr, menu->GetExitDialog());
+}
+
+TEST_F(Menu, OpeningTellsFriendsThePlayerIsBackOrLooksForAnAccountMadeOnThisDevice) {
+    struct Case {
+        const char* name;
+        bool account, offlineMode;
+        std::vector<int> states;
+        int lookups;
+    } cases[] = {
+        {"no account", false, false, {}, 1},
+        {"account", true, false, {int(Brask::BraskOnlineState::IN_GAME)}, 0},
+        {"account in offline mode", true, true, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        profile->onlineAccount = c.account ? Brask::Ptr<Brask::OnlineAccount>(new Brask::OnlineAccount()) : nullptr;
+        profile->offlineMode = c.offlineMode;
+        Game().onlineStates.clear();
+        Game().accountLookups = 0;
+        Reopen();
+        EXPECT_EQ(c.states, Game().onlineStates);
+        EXPECT_EQ(c.lookups, Game().accountLookups);
+    }
+}
+
+// A loopback port that takes connections and never answers, so a request
+// to it stays in flight.
+class SilentPort {
+public:
+    SilentPort() {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            ::listen(fd, 4) == 0 && ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+            port = ntohs(address.sin_port);
+    }
+    ~SilentPort() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    int fd = -1;
+    int port = 0;
+};
+
+TEST_F(Menu, OpeningAsksForNewCrossPromotion) {
+    SilentPort server;
+    ASSERT_GT(server.port, 0);
+    ASSERT_EQ(nullptr, Brask::HttpManager::GetInstance());
+    Brask::HttpManager::CreateInstance();
+    struct DropQueue {
+        ~DropQueue() { Brask::HttpManager::DestroyInstance(); }
+    } dropQueue;
+    Brask::Ptr<QOR::MoreGamesData> moreGames(new QOR::MoreGamesData());
+    game->AddDataProvider(moreGames.get());
+    ASSERT_FALSE(moreGames->IsRequestInFlight()) << "no address yet";
+    game->GetConfig()->AsMapping().Set("moreGamesApi",
+                                       Brask::String::Format("https://127.0.0.1:%d/moregames", server.port).c_str());
+    Reopen();
+    EXPECT_TRUE(moreGames->IsRequestInFlight());
 }
 
 TEST_F(Menu, TheLoginButtonMarksTheInvitationAsSeenEvenWithAnAccount) {
