@@ -113,6 +113,9 @@ bool FriendSessionsWindow::ProcessGesture(Brask::GestureAccepter* sender, const 
     if (!session || closed)
         return true;
     selectedSessionId = session->GetSessionId().id;
+    // Only to look at the game: the server would otherwise count the player
+    // as present in a friend's game; the spectator window's load button
+    // enters it with a request of its own.
     if (!request.Send(selectedSessionId, false, false)) {
         ShowNotice("spec_load_fail");
         return true;
