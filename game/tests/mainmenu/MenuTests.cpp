@@ -158,6 +158,30 @@ TEST_F(Menu, ACustomGameWithAnAutosaveOffersToContinueIt) {
     EXPECT_FALSE(dialog->open);
 }
 
+TEST_F(Menu, ClosingTheContinueQuestionStartsNothing) {
+    struct Case {
+        int type;
+        const char* tag;
+    } cases[] = {{GameSession::GTSinglePlayer, "CGRXC"}, {GameSession::GTHotSeat, "PPRXC"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        Autosave(c.type, 2, 10);
+        Reopen();
+        OpenLocalGame();
+        TapOn(c.type == GameSession::GTHotSeat ? menu->GetPassAndPlayButton() : menu->GetCustomGameButton());
+        VURN::ConfirmDialog* dialog = menu->GetLoadGameDialog();
+        ASSERT_NE(nullptr, dialog);
+        ASSERT_TRUE(dialog->GetCloseBtn());
+        TapOn(dialog->GetCloseBtn().get());
+        EXPECT_FALSE(dialog->open);
+        EXPECT_FALSE(dialog->IsVisible());
+        EXPECT_TRUE(Logged(c.tag));
+        EXPECT_TRUE(Game().loaded.empty());
+        EXPECT_EQ(nullptr, menu->GetGameSettingScene());
+        EXPECT_TRUE(Saved(std::string("autosave") + GameSession::GetNameOfTypeGame(c.type) + ".events"));
+    }
+}
+
 TEST_F(Menu, StartingOverAnAdvancedGameAsksAgainAndItsFirstButtonKeepsTheSave) {
     Autosave(GameSession::GTSinglePlayer, 1, 60);
     OpenLocalGame();
