@@ -412,10 +412,6 @@ void MenuScene1::RefreshProfileViews() {
         loginLabel->SetHtml(false);
         loginLabel->SetText(account->login.c_str());
         avatar->SetRankValue(account->rank);
-        // A linked profile goes online and offline; another one logs out.
-        logoutButton->SetText(commonText(!profile->linked ? "prof_logout"
-                                         : profile->offlineMode ? "prof_go_online" : "prof_go_offline").c_str());
-        linkButton->SetVisible(!profile->linked);
     }
     profileDirty = false;
 }
@@ -437,6 +433,13 @@ void MenuScene1::RefreshStatus() {
         return;
     }
     const bool offlineMode = profile->linked && profile->offlineMode;
+    // Read every frame: the online button and the profile screen change the
+    // mode too, and a button naming the old mode would do the opposite.
+    const Brask::String logoutText =
+        commonText(!profile->linked ? "prof_logout" : offlineMode ? "prof_go_online" : "prof_go_offline");
+    if (logoutButton->GetText() != logoutText)
+        logoutButton->SetText(logoutText.c_str());
+    linkButton->SetVisible(!profile->linked);
     Brask::NetClient* client = game->GetNetClient();
     avatar->SetOfflineMode(offlineMode);
     if (client && client->IsConnected()) {
@@ -444,7 +447,6 @@ void MenuScene1::RefreshStatus() {
         avatar->SetOnlineState(QOR::Avatar::IN_THIS_SESSION);
     } else if (offlineMode) {
         statusLabel->SetText(commonText("prof_state_offline_mod").c_str());
-        logoutButton->SetText(commonText("prof_go_online").c_str());
     } else {
         const Brask::NetClientStatus status = client ? client->AnalyzeState() : Brask::NetClientStatus();
         if (status.state >= Brask::NetClientStatus::CONNECTING &&

@@ -362,6 +362,28 @@ TEST_F(Menu, OpeningAsksForNewCrossPromotion) {
     EXPECT_TRUE(moreGames->IsRequestInFlight());
 }
 
+TEST_F(Menu, TheAccountButtonsFollowTheProfilesModeAsItChanges) {
+    profile->onlineAccount = new Brask::OnlineAccount();
+    profile->onlineAccount->login = "ann_online";
+    profile->linked = true;
+    profile->offlineMode = true;
+    Reopen();
+    auto logout = [&] { return std::string(menu->GetLogoutButton()->GetText().c_str()); };
+    EXPECT_EQ("prof_go_online", logout());
+    EXPECT_EQ("prof_state_offline_mod", std::string(menu->GetStatusLabel()->GetText().c_str()));
+    EXPECT_FALSE(menu->GetLinkButton()->IsVisible());
+    // Left by the online button or the profile screen: the button offers
+    // the way back, never the mode the profile is already in.
+    profile->SetOfflineMode(false);
+    Frames(2);
+    EXPECT_EQ("prof_go_offline", logout());
+    EXPECT_NE("prof_state_offline_mod", std::string(menu->GetStatusLabel()->GetText().c_str()));
+    profile->linked = false;
+    Frames(2);
+    EXPECT_EQ("prof_logout", logout());
+    EXPECT_TRUE(menu->GetLinkButton()->IsVisible());
+}
+
 TEST_F(Menu, TheLoginButtonMarksTheInvitationAsSeenEvenWithAnAccount) {
     EXPECT_TRUE(menu->GetLoginWarningMark()->IsVisible()) << "not seen yet";
     TapOn(menu->GetToProfileButton());
