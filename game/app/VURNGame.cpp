@@ -278,6 +278,19 @@ void Game::AddDownloadedLanguageFonts(const Brask::Config* languageInfo) {
     }
 }
 
+void Game::SwitchResolutionToOption() {
+    Brask::ResourceManager* manager = Brask::ResourceManager::GetInstance();
+    if (Brask::ResourceManager::ShouldUseSDByDefault() || !manager)
+        return;
+    const bool wanted = GetOptions() && GetOptions()->GetBool("sd", false);
+    if (wanted == manager->IsUsingSD())
+        return;
+    // Shown components keep their own references until they are built anew.
+    manager->RemoveGroup(RG_COMMON);
+    manager->SetUsingSDResources(wanted ? Brask::ResourceManager::SD_ON : Brask::ResourceManager::SD_OFF);
+    LoadDefaultCommonResources();
+}
+
 void Game::ApplyResolutionOption() {
     if (Brask::ResourceManager::ShouldUseSDByDefault())
         return;

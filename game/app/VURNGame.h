@@ -85,6 +85,10 @@ public:
     LoadingScene* GetLoadingScene() const { return loadingScene.get(); }
     // The atlases, the numbers font and the three outline-font families.
     void LoadDefaultCommonResources();
+    // When the option "sd" differs from the pictures in use: the common
+    // resources are dropped and loaded again at the chosen resolution.
+    // Nothing on a device that always uses the low resolution.
+    void SwitchResolutionToOption();
     // A face searched first for glyphs, size 64, in each of the three families.
     void AddPriorityFont(const char* file, int offset);
     // The "fonts" pairs (file, offset) of a downloaded language's
@@ -372,7 +376,7 @@ private:
     // Step 1 of a frame: the pending scene change, taken and cleared before
     // it runs; true when one ran.
     bool UpdateSceneChange();
-    // Applies the low-resolution option, then a new main menu takes over.
+    // Switches to the low-resolution choice, then a new main menu takes over.
     void OpenMainMenu();
     // The picture resolution from the option "sd" (the default when unset).
     void ApplyResolutionOption();

@@ -98,6 +98,9 @@ Brask::String MenuScene1::commonText(const char* key) const {
 
 void MenuScene1::loadResources() {
     Game* game = GetVURNGame();
+    // The settings' low-resolution choice takes effect as the menu is built.
+    if (game)
+        game->SwitchResolutionToOption();
     QOR::Scene::loadResources();
     Brask::TextureAtlasHelper::LoadAtlas("Backgrounds/MenuScene.pack", "Backgrounds/MenuScene.png", true, "");
 

@@ -4,6 +4,8 @@
 #include "MenuWorld.h"
 
 #include "BraskFile.h"
+#include "BraskOptions.h"
+#include "BraskResourceManager.h"
 #include "BraskHttpManager.h"
 #include "BraskOnlineAccount.h"
 #include "QORLanguageDownloader.h"
@@ -382,6 +384,30 @@ TEST_F(Menu, TheAccountButtonsFollowTheProfilesModeAsItChanges) {
     Frames(2);
     EXPECT_EQ("prof_logout", logout());
     EXPECT_TRUE(menu->GetLinkButton()->IsVisible());
+}
+
+TEST_F(Menu, TheLowResolutionChoiceReloadsTheCommonPicturesAsTheMenuIsBuilt) {
+    Brask::ResourceManager* resources = Brask::ResourceManager::GetInstance();
+    ASSERT_NE(nullptr, resources);
+    if (Brask::ResourceManager::ShouldUseSDByDefault())
+        GTEST_SKIP() << "this device always uses the low resolution";
+    game->LoadDefaultCommonResources();
+    const std::vector<unsigned> keys = resources->GetGroupKeys(VURN::RG_COMMON.GetId());
+    ASSERT_FALSE(keys.empty());
+    ASSERT_NE(nullptr, resources->Get(keys.front(), ""));
+    game->SetOptions(Brask::Ptr<Brask::Options>(new Brask::Options("ram://options")));
+    game->GetOptions()->SetBool("sd", true);
+    Reopen();
+    EXPECT_TRUE(resources->IsUsingSD());
+    EXPECT_EQ(nullptr, resources->Get(keys.front(), "")) << "the full-size picture is dropped";
+    const std::vector<unsigned> reloaded = resources->GetGroupKeys(VURN::RG_COMMON.GetId());
+    ASSERT_FALSE(reloaded.empty()) << "loaded again at the chosen resolution";
+    Brask::Resource* after = resources->Get(reloaded.front(), "");
+    EXPECT_NE(nullptr, after);
+    // Unchanged, the next menu loads nothing again.
+    Reopen();
+    EXPECT_EQ(after, resources->Get(reloaded.front(), ""));
+    resources->SetUsingSDResources(Brask::ResourceManager::SD_OFF);
 }
 
 TEST_F(Menu, TheLoginButtonMarksTheInvitationAsSeenEvenWithAnAccount) {
