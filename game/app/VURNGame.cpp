@@ -177,10 +177,7 @@ void Game::InitAfterLoadingScene() {
     }
     SetUpReconnectOverlay();
     CreateDataProviders();
-    if (Brask::Ptr<Brask::DataProvider> downloader = GetDataProvider(QOR::LanguageDownloader::CLASS_NAME))
-        if (Brask::Ptr<QOR::DownloadedLanguage> pack =
-                static_cast<QOR::LanguageDownloader*>(downloader.get())->GetLangInfo(GetCurrentLanguage()))
-            AddDownloadedLanguageFonts(pack->GetAsConfig().get());
+    AddCurrentLanguageFonts();
     RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
                          QOR::LobbyData_ClassName);
     ResetAchievements();
@@ -257,6 +254,13 @@ void Game::CreateDataProviders() {
     AddDataProvider(new QOR::UsersSessionsData());
 }
 
+void Game::AddCurrentLanguageFonts() {
+    if (Brask::Ptr<Brask::DataProvider> downloader = GetDataProvider(QOR::LanguageDownloader::CLASS_NAME))
+        if (Brask::Ptr<QOR::DownloadedLanguage> pack =
+                static_cast<QOR::LanguageDownloader*>(downloader.get())->GetLangInfo(GetCurrentLanguage()))
+            AddDownloadedLanguageFonts(pack->GetAsConfig().get());
+}
+
 void Game::AddDownloadedLanguageFonts(const Brask::Config* languageInfo) {
     if (!languageInfo || !languageInfo->IsMap() || !languageInfo->HasSeq("fonts"))
         return;
@@ -289,6 +293,8 @@ void Game::SwitchResolutionToOption() {
     manager->RemoveGroup(RG_COMMON);
     manager->SetUsingSDResources(wanted ? Brask::ResourceManager::SD_ON : Brask::ResourceManager::SD_OFF);
     LoadDefaultCommonResources();
+    // The new fonts need the downloaded language's faces as the old ones had.
+    AddCurrentLanguageFonts();
 }
 
 void Game::ApplyResolutionOption() {

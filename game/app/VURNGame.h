@@ -94,6 +94,8 @@ public:
     // The "fonts" pairs (file, offset) of a downloaded language's
     // information; at most 8, and only files inside the language's folder.
     void AddDownloadedLanguageFonts(const Brask::Config* languageInfo);
+    // Those of the current language, when it is a downloaded one.
+    void AddCurrentLanguageFonts();
     // Device, version, protocol version and renderer: "linux_1.0.0-7 Renderer:OpenGL".
     Brask::String GetBuildVersion() const { return GetBuildVersion((int)GetRendererType()); }
     // The same for a renderer type index.
