@@ -177,17 +177,18 @@ void Game::InitAfterLoadingScene() {
     }
     SetUpReconnectOverlay();
     CreateDataProviders();
-    if (Brask::Ptr<Brask::DataProvider> downloader = GetDataProvider(QOR::LanguageDownloader::CLASS_NAME))
-        if (Brask::Ptr<QOR::DownloadedLanguage> pack =
-                static_cast<QOR::LanguageDownloader*>(downloader.get())->GetLangInfo(GetCurrentLanguage()))
-            AddDownloadedLanguageFonts(pack->GetAsConfig().get());
+    AddCurrentLanguageFonts();
     RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
                          QOR::LobbyData_ClassName);
     ResetAchievements();
-    if (GetActiveProfile() && GetActiveProfile()->linked)
-        if (Brask::Ptr<QOR::Achievements> achievements = GetAchievements())
-            achievements->EnableSync();
-    RecreatStatsUploader();
+    // Statistics belong to a profile: without one the uploader waits for the
+    // first profile change, which asks the next frame to make it.
+    if (Brask::Ptr<QOR::Profile> active = GetActiveProfile()) {
+        statsUploader = std::make_unique<StatsUploader>(*this);
+        if (active->linked)
+            if (Brask::Ptr<QOR::Achievements> achievements = GetAchievements())
+                achievements->EnableSync();
+    }
     HoldSplash();
     Brask::ConsoleLog::Info("Game", "start-up complete");
 }
@@ -253,6 +254,13 @@ void Game::CreateDataProviders() {
     AddDataProvider(new QOR::UsersSessionsData());
 }
 
+void Game::AddCurrentLanguageFonts() {
+    if (Brask::Ptr<Brask::DataProvider> downloader = GetDataProvider(QOR::LanguageDownloader::CLASS_NAME))
+        if (Brask::Ptr<QOR::DownloadedLanguage> pack =
+                static_cast<QOR::LanguageDownloader*>(downloader.get())->GetLangInfo(GetCurrentLanguage()))
+            AddDownloadedLanguageFonts(pack->GetAsConfig().get());
+}
+
 void Game::AddDownloadedLanguageFonts(const Brask::Config* languageInfo) {
     if (!languageInfo || !languageInfo->IsMap() || !languageInfo->HasSeq("fonts"))
         return;
@@ -272,6 +280,21 @@ void Game::AddDownloadedLanguageFonts(const Brask::Config* languageInfo) {
         AddPriorityFont(file.c_str(), (*entry)[1].AsInt());
         ++added;
     }
+}
+
+void Game::SwitchResolutionToOption() {
+    Brask::ResourceManager* manager = Brask::ResourceManager::GetInstance();
+    if (Brask::ResourceManager::ShouldUseSDByDefault() || !manager)
+        return;
+    const bool wanted = GetOptions() && GetOptions()->GetBool("sd", false);
+    if (wanted == manager->IsUsingSD())
+        return;
+    // Shown components keep their own references until they are built anew.
+    manager->RemoveGroup(RG_COMMON);
+    manager->SetUsingSDResources(wanted ? Brask::ResourceManager::SD_ON : Brask::ResourceManager::SD_OFF);
+    LoadDefaultCommonResources();
+    // The new fonts need the downloaded language's faces as the old ones had.
+    AddCurrentLanguageFonts();
 }
 
 void Game::ApplyResolutionOption() {

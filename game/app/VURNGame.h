@@ -85,11 +85,17 @@ public:
     LoadingScene* GetLoadingScene() const { return loadingScene.get(); }
     // The atlases, the numbers font and the three outline-font families.
     void LoadDefaultCommonResources();
+    // When the option "sd" differs from the pictures in use: the common
+    // resources are dropped and loaded again at the chosen resolution.
+    // Nothing on a device that always uses the low resolution.
+    void SwitchResolutionToOption();
     // A face searched first for glyphs, size 64, in each of the three families.
     void AddPriorityFont(const char* file, int offset);
     // The "fonts" pairs (file, offset) of a downloaded language's
     // information; at most 8, and only files inside the language's folder.
     void AddDownloadedLanguageFonts(const Brask::Config* languageInfo);
+    // Those of the current language, when it is a downloaded one.
+    void AddCurrentLanguageFonts();
     // Device, version, protocol version and renderer: "linux_1.0.0-7 Renderer:OpenGL".
     Brask::String GetBuildVersion() const { return GetBuildVersion((int)GetRendererType()); }
     // The same for a renderer type index.
@@ -372,7 +378,7 @@ private:
     // Step 1 of a frame: the pending scene change, taken and cleared before
     // it runs; true when one ran.
     bool UpdateSceneChange();
-    // Applies the low-resolution option, then a new main menu takes over.
+    // Switches to the low-resolution choice, then a new main menu takes over.
     void OpenMainMenu();
     // The picture resolution from the option "sd" (the default when unset).
     void ApplyResolutionOption();

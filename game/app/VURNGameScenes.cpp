@@ -118,7 +118,7 @@ void Game::GameCleanUp() {
 }
 
 void Game::OpenMainMenu() {
-    ApplyResolutionOption();
+    SwitchResolutionToOption();
     changeScene(Brask::Ptr<Brask::BaseScene>(MenuScene1::Create().get()));
 }
 

@@ -63,7 +63,8 @@ void FriendSessionsWindow::SetSize(float width, float height) {
     loadingLabel->SetPosition((width - kLoadingWidth) / 2, (height - kLoadingHeight) / 2);
     maxListHeight = height;
     sessionList->SetSize(width, height);
-    sessionList->SetPosition(0, 0);
+    sessionList->CenterX();
+    sessionList->CenterY();
 }
 
 void FriendSessionsWindow::UpdateUIState() { QOR::UIWindow::UpdateUIState(); }
@@ -94,7 +95,8 @@ void FriendSessionsWindow::ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& 
     panel->SetSize(panel->GetWidth(), height);
     sessionList->SetSize(sessionList->GetWidth(), height);
     sessionList->ScrollToStart();
-    sessionList->SetPosition(0, 0);
+    sessionList->CenterX();
+    sessionList->CenterY();
     sessionList->RegisterListener(QOR::UIOnSelectEvent::CLASS_NAME, this);
 }
 
@@ -111,6 +113,9 @@ bool FriendSessionsWindow::ProcessGesture(Brask::GestureAccepter* sender, const 
     if (!session || closed)
         return true;
     selectedSessionId = session->GetSessionId().id;
+    // Only to look at the game: the server would otherwise count the player
+    // as present in a friend's game; the spectator window's load button
+    // enters it with a request of its own.
     if (!request.Send(selectedSessionId, false, false)) {
         ShowNotice("spec_load_fail");
         return true;

@@ -18,6 +18,7 @@
 #include "QORAchievements.h"
 #include "QORGameSocialServices.h"
 #include "QORLoadScene.h"
+#include "QORMoreGamesData.h"
 #include "QORNotifCircle.h"
 #include "QORUIManager.h"
 #include "VURNAvatar.h"
@@ -97,6 +98,9 @@ Brask::String MenuScene1::commonText(const char* key) const {
 
 void MenuScene1::loadResources() {
     Game* game = GetVURNGame();
+    // The settings' low-resolution choice takes effect as the menu is built.
+    if (game)
+        game->SwitchResolutionToOption();
     QOR::Scene::loadResources();
     Brask::TextureAtlasHelper::LoadAtlas("Backgrounds/MenuScene.pack", "Backgrounds/MenuScene.png", true, "");
 
@@ -144,6 +148,19 @@ void MenuScene1::loadResources() {
         // The online button's badge follows the lobby's sessions on turn.
         game->RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
                                    QOR::LobbyData_ClassName);
+    }
+    if (game) {
+        // Friends see the player back in the game; a profile without an
+        // account may find one already made on this device.
+        Brask::Ptr<QOR::Profile> active = game->GetActiveProfile();
+        if (game->GetActiveProfileOnlineAccount()) {
+            if (active && !active->offlineMode)
+                game->SendClientOnlineState(Brask::BraskOnlineState::IN_GAME, nullptr);
+        } else {
+            game->CheckForConnectedAccounts();
+        }
+        if (Brask::Ptr<Brask::DataProvider> moreGames = game->GetDataProvider(QOR::MoreGamesData::CLASS_NAME))
+            static_cast<QOR::MoreGamesData*>(moreGames.get())->SendTimestamp();
     }
     AddFriendsCorner();
     if (QOR::UIManager* manager = QOR::UIManager::GetInstance())
@@ -398,10 +415,6 @@ void MenuScene1::RefreshProfileViews() {
         loginLabel->SetHtml(false);
         loginLabel->SetText(account->login.c_str());
         avatar->SetRankValue(account->rank);
-        // A linked profile goes online and offline; another one logs out.
-        logoutButton->SetText(commonText(!profile->linked ? "prof_logout"
-                                         : profile->offlineMode ? "prof_go_online" : "prof_go_offline").c_str());
-        linkButton->SetVisible(!profile->linked);
     }
     profileDirty = false;
 }
@@ -423,6 +436,13 @@ void MenuScene1::RefreshStatus() {
         return;
     }
     const bool offlineMode = profile->linked && profile->offlineMode;
+    // Read every frame: the online button and the profile screen change the
+    // mode too, and a button naming the old mode would do the opposite.
+    const Brask::String logoutText =
+        commonText(!profile->linked ? "prof_logout" : offlineMode ? "prof_go_online" : "prof_go_offline");
+    if (logoutButton->GetText() != logoutText)
+        logoutButton->SetText(logoutText.c_str());
+    linkButton->SetVisible(!profile->linked);
     Brask::NetClient* client = game->GetNetClient();
     avatar->SetOfflineMode(offlineMode);
     if (client && client->IsConnected()) {
@@ -430,7 +450,6 @@ void MenuScene1::RefreshStatus() {
         avatar->SetOnlineState(QOR::Avatar::IN_THIS_SESSION);
     } else if (offlineMode) {
         statusLabel->SetText(commonText("prof_state_offline_mod").c_str());
-        logoutButton->SetText(commonText("prof_go_online").c_str());
     } else {
         const Brask::NetClientStatus status = client ? client->AnalyzeState() : Brask::NetClientStatus();
         if (status.state >= Brask::NetClientStatus::CONNECTING &&

@@ -887,9 +887,16 @@ void MenuScene1::ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Bra
         // A language the downloader no longer offers: the menu is built
         // again, by the game on its next frame and never inside this handler.
         Game* game = GetVURNGame();
-        if (game && provider && provider->Is(QOR::LanguageDownloader::CLASS_NAME) &&
-            !static_cast<QOR::LanguageDownloader*>(provider)->HasLanguage(game->GetCurrentLanguage()))
+        auto* downloader = game && provider && provider->Is(QOR::LanguageDownloader::CLASS_NAME)
+                               ? static_cast<QOR::LanguageDownloader*>(provider)
+                               : nullptr;
+        if (!downloader)
+            return;
+        if (!downloader->HasLanguage(game->GetCurrentLanguage()))
             game->KickThisPlayerFromSession();
+        // A newer pack of the language in use is waiting in the settings.
+        if (settingsCircle)
+            settingsCircle->SetNumber(downloader->HasUpdateFor(game->GetCurrentLanguage()) ? 1 : 0, true);
     } else if (std::strcmp(name, "ConnectionEstablishedEvent") == 0) {
         profileDirty = true;
         if (goOnlineWhenConnected) {

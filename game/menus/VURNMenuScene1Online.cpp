@@ -133,6 +133,7 @@ void MenuScene1::OnConnectedAccountsClosed() {
         return;
     if (closed->submitted) {
         const Brask::String login = closed->GetSelectedLogin();
+        // A login names a person: the usage event goes without it.
         if (game)
             game->GetAnalytics().ConnectedAccountsSelected(Brask::String());
         SetProfile(PVS_NONE);

@@ -11,6 +11,7 @@
 #include "BraskFile.h"
 #include "BraskGestureEngine.h"
 #include "BraskLoginServer.h"
+#include "BraskOptions.h"
 #include "BraskResFontFT.h"
 #include "BraskResourceManager.h"
 #include "BraskVirtualScreen.h"
@@ -171,6 +172,7 @@ TEST_F(StartUp, TheProfileListIsLoadedWhenItExistsAndLeftAloneWhenItCannotBe) {
         EXPECT_STREQ(c.active ? c.active : "", active ? active->name.c_str() : "");
         EXPECT_EQ(c.active ? 2u : 0u, game->GetProfiles()->GetProfilesCount());
         EXPECT_EQ(c.linked, game->GetAchievements() && game->GetAchievements()->IsSyncEnabled());
+        EXPECT_EQ(c.active != nullptr, game->GetStatsUploader() != nullptr) << "statistics belong to a profile";
         if (c.file && !c.active) {
             EXPECT_EQ(saved, readHost("ram/profiles/profiles_config.v2")) << "a list that cannot be read is never written over";
         }
@@ -297,6 +299,42 @@ TEST_F(StartUp, ADownloadedLanguageAddsAtMostEightFontsFromItsOwnFolder) {
     const auto& first = files[7]; // the first added is searched after the later ones
     EXPECT_EQ(-5, first->yOffset);
     EXPECT_EQ(64, first->pixelSize);
+}
+
+TEST_F(StartUp, AResolutionSwitchKeepsTheDownloadedLanguagesFonts) {
+    StartGame();
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    auto merri = [] {
+        Brask::Resource* found =
+            Brask::ResourceManager::GetInstance()->Get(Brask::ResourceManager::Hash("merri"), "merri");
+        return dynamic_cast<Brask::ResFontFT*>(found);
+    };
+    ASSERT_NE(merri(), nullptr);
+    if (Brask::ResourceManager::ShouldUseSDByDefault())
+        GTEST_SKIP() << "this device always uses the low resolution";
+    const size_t plain = merri()->GetFont()->GetFiles().size();
+    Brask::Ptr<Brask::DataProvider> provider = game->GetDataProvider(QOR::LanguageDownloader::CLASS_NAME);
+    ASSERT_TRUE(provider);
+    const std::string yaml = "id: " + std::string(game->GetCurrentLanguage().c_str()) +
+                             "\ndownloaded: true\nfonts:\n  - [\"Fonts/first.ttf\", -5]\n";
+    Brask::Ptr<Brask::Config> pack = Brask::Config::LoadFromYamlString(yaml.c_str(), (int)yaml.size());
+    ASSERT_TRUE(pack && pack->IsMap());
+    Brask::ConfigSequence list;
+    list.Add(pack.get());
+    static_cast<QOR::LanguageDownloader*>(provider.get())->ProcessLangList(list, true);
+    game->AddCurrentLanguageFonts();
+    ASSERT_EQ(plain + 1, merri()->GetFont()->GetFiles().size());
+    if (!game->GetOptions())
+        game->SetOptions(Brask::Ptr<Brask::Options>(new Brask::Options("ram://options")));
+    game->GetOptions()->SetBool("sd", true);
+    Brask::ResFontFT* before = merri();
+    game->SwitchResolutionToOption();
+    EXPECT_TRUE(Brask::ResourceManager::GetInstance()->IsUsingSD());
+    ASSERT_NE(merri(), nullptr);
+    EXPECT_NE(before, merri()) << "loaded again";
+    EXPECT_EQ(plain + 1, merri()->GetFont()->GetFiles().size()) << "the language's face is searched again";
+    Brask::ResourceManager::GetInstance()->SetUsingSDResources(Brask::ResourceManager::SD_OFF);
 }
 
 } // namespace

@@ -4,7 +4,12 @@
 #include "MenuWorld.h"
 
 #include "BraskFile.h"
+#include "BraskOptions.h"
+#include "BraskResourceManager.h"
+#include "BraskHttpManager.h"
+#include "BraskOnlineAccount.h"
 #include "QORLanguageDownloader.h"
+#include "QORMoreGamesData.h"
 #include "QORNotifCircle.h"
 #include "VURNAvatar.h"
 #include "VURNButton.h"
@@ -20,7 +25,11 @@
 #include "VURNTutorialContinueDialog.h"
 #include "VURNWeb.h"
 
+#include <arpa/inet.h>
 #include <cmath>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using VURN::GameSession;
 using VURN::MenuScene1;
@@ -151,6 +160,30 @@ TEST_F(Menu, ACustomGameWithAnAutosaveOffersToContinueIt) {
     EXPECT_FALSE(dialog->open);
 }
 
+TEST_F(Menu, ClosingTheContinueQuestionStartsNothing) {
+    struct Case {
+        int type;
+        const char* tag;
+    } cases[] = {{GameSession::GTSinglePlayer, "CGRXC"}, {GameSession::GTHotSeat, "PPRXC"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        Autosave(c.type, 2, 10);
+        Reopen();
+        OpenLocalGame();
+        TapOn(c.type == GameSession::GTHotSeat ? menu->GetPassAndPlayButton() : menu->GetCustomGameButton());
+        VURN::ConfirmDialog* dialog = menu->GetLoadGameDialog();
+        ASSERT_NE(nullptr, dialog);
+        ASSERT_TRUE(dialog->GetCloseBtn());
+        TapOn(dialog->GetCloseBtn().get());
+        EXPECT_FALSE(dialog->open);
+        EXPECT_FALSE(dialog->IsVisible());
+        EXPECT_TRUE(Logged(c.tag));
+        EXPECT_TRUE(Game().loaded.empty());
+        EXPECT_EQ(nullptr, menu->GetGameSettingScene());
+        EXPECT_TRUE(Saved(std::string("autosave") + GameSession::GetNameOfTypeGame(c.type) + ".events"));
+    }
+}
+
 TEST_F(Menu, StartingOverAnAdvancedGameAsksAgainAndItsFirstButtonKeepsTheSave) {
     Autosave(GameSession::GTSinglePlayer, 1, 60);
     OpenLocalGame();
@@ -267,6 +300,114 @@ TEST_F(Menu, TheExitQuestionsNoKeepsTheGameRunning) {
     EXPECT_FALSE(game->quitRequested);
     EXPECT_TRUE(Logged("XDXN"));
     EXPECT_EQ(nullptr, menu->GetExitDialog());
+}
+
+TEST_F(Menu, OpeningTellsFriendsThePlayerIsBackOrLooksForAnAccountMadeOnThisDevice) {
+    struct Case {
+        const char* name;
+        bool account, offlineMode;
+        std::vector<int> states;
+        int lookups;
+    } cases[] = {
+        {"no account", false, false, {}, 1},
+        {"account", true, false, {int(Brask::BraskOnlineState::IN_GAME)}, 0},
+        {"account in offline mode", true, true, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        profile->onlineAccount = c.account ? Brask::Ptr<Brask::OnlineAccount>(new Brask::OnlineAccount()) : nullptr;
+        profile->offlineMode = c.offlineMode;
+        Game().onlineStates.clear();
+        Game().accountLookups = 0;
+        Reopen();
+        EXPECT_EQ(c.states, Game().onlineStates);
+        EXPECT_EQ(c.lookups, Game().accountLookups);
+    }
+}
+
+// A loopback port that takes connections and never answers, so a request
+// to it stays in flight.
+class SilentPort {
+public:
+    SilentPort() {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            ::listen(fd, 4) == 0 && ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+            port = ntohs(address.sin_port);
+    }
+    ~SilentPort() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    int fd = -1;
+    int port = 0;
+};
+
+TEST_F(Menu, OpeningAsksForNewCrossPromotion) {
+    SilentPort server;
+    ASSERT_GT(server.port, 0);
+    ASSERT_EQ(nullptr, Brask::HttpManager::GetInstance());
+    Brask::HttpManager::CreateInstance();
+    struct DropQueue {
+        ~DropQueue() { Brask::HttpManager::DestroyInstance(); }
+    } dropQueue;
+    Brask::Ptr<QOR::MoreGamesData> moreGames(new QOR::MoreGamesData());
+    game->AddDataProvider(moreGames.get());
+    ASSERT_FALSE(moreGames->IsRequestInFlight()) << "no address yet";
+    game->GetConfig()->AsMapping().Set("moreGamesApi",
+                                       Brask::String::Format("https://127.0.0.1:%d/moregames", server.port).c_str());
+    Reopen();
+    EXPECT_TRUE(moreGames->IsRequestInFlight());
+}
+
+TEST_F(Menu, TheAccountButtonsFollowTheProfilesModeAsItChanges) {
+    profile->onlineAccount = new Brask::OnlineAccount();
+    profile->onlineAccount->login = "ann_online";
+    profile->linked = true;
+    profile->offlineMode = true;
+    Reopen();
+    auto logout = [&] { return std::string(menu->GetLogoutButton()->GetText().c_str()); };
+    EXPECT_EQ("prof_go_online", logout());
+    EXPECT_EQ("prof_state_offline_mod", std::string(menu->GetStatusLabel()->GetText().c_str()));
+    EXPECT_FALSE(menu->GetLinkButton()->IsVisible());
+    // Left by the online button or the profile screen: the button offers
+    // the way back, never the mode the profile is already in.
+    profile->SetOfflineMode(false);
+    Frames(2);
+    EXPECT_EQ("prof_go_offline", logout());
+    EXPECT_NE("prof_state_offline_mod", std::string(menu->GetStatusLabel()->GetText().c_str()));
+    profile->linked = false;
+    Frames(2);
+    EXPECT_EQ("prof_logout", logout());
+    EXPECT_TRUE(menu->GetLinkButton()->IsVisible());
+}
+
+TEST_F(Menu, TheLowResolutionChoiceReloadsTheCommonPicturesAsTheMenuIsBuilt) {
+    Brask::ResourceManager* resources = Brask::ResourceManager::GetInstance();
+    ASSERT_NE(nullptr, resources);
+    if (Brask::ResourceManager::ShouldUseSDByDefault())
+        GTEST_SKIP() << "this device always uses the low resolution";
+    game->LoadDefaultCommonResources();
+    const std::vector<unsigned> keys = resources->GetGroupKeys(VURN::RG_COMMON.GetId());
+    ASSERT_FALSE(keys.empty());
+    ASSERT_NE(nullptr, resources->Get(keys.front(), ""));
+    game->SetOptions(Brask::Ptr<Brask::Options>(new Brask::Options("ram://options")));
+    game->GetOptions()->SetBool("sd", true);
+    Reopen();
+    EXPECT_TRUE(resources->IsUsingSD());
+    EXPECT_EQ(nullptr, resources->Get(keys.front(), "")) << "the full-size picture is dropped";
+    const std::vector<unsigned> reloaded = resources->GetGroupKeys(VURN::RG_COMMON.GetId());
+    ASSERT_FALSE(reloaded.empty()) << "loaded again at the chosen resolution";
+    Brask::Resource* after = resources->Get(reloaded.front(), "");
+    EXPECT_NE(nullptr, after);
+    // Unchanged, the next menu loads nothing again.
+    Reopen();
+    EXPECT_EQ(after, resources->Get(reloaded.front(), ""));
+    resources->SetUsingSDResources(Brask::ResourceManager::SD_OFF);
 }
 
 TEST_F(Menu, TheLoginButtonMarksTheInvitationAsSeenEvenWithAnAccount) {
@@ -467,6 +608,31 @@ TEST_F(Menu, ALanguageListWithoutTheCurrentLanguageRebuildsTheMenuOnTheNextFrame
         menu->ProcessDataEvent(Brask::Ptr<Brask::DataEvent>(new LanguageList()), languages.get());
         EXPECT_EQ(menu.get(), game->getCurrentScene().get()) << "never inside the handler";
         EXPECT_EQ(offered ? VURN::Game::CST_NONE : VURN::Game::CST_MAIN_MENU, game->GetPendingSceneChange());
+    }
+}
+
+TEST_F(Menu, ALanguageListWithANewerPackOfTheLanguageInUseMarksTheSettingsButton) {
+    Brask::Ptr<QOR::LanguageDownloader> languages(new QOR::LanguageDownloader());
+    const Brask::String current = game->GetCurrentLanguage();
+    // Installed at stamp 1; the server's list offers stamp 1 again, then 2.
+    Brask::ConfigSequence saved;
+    Brask::Ptr<Brask::ConfigMapping> installed(new Brask::ConfigMapping());
+    installed->Set("id", current.c_str());
+    installed->Set("downloaded", true);
+    installed->Set("timestamp", 1);
+    saved.Add(installed.get());
+    languages->ProcessLangList(saved, true);
+    for (int stamp : {1, 2}) {
+        SCOPED_TRACE(stamp);
+        Brask::ConfigSequence offered;
+        Brask::Ptr<Brask::ConfigMapping> pack(new Brask::ConfigMapping());
+        pack->Set("id", current.c_str());
+        pack->Set("timestamp", stamp);
+        offered.Add(pack.get());
+        languages->ProcessLangList(offered, false);
+        menu->ProcessDataEvent(Brask::Ptr<Brask::DataEvent>(new LanguageList()), languages.get());
+        EXPECT_EQ(stamp == 2 ? 1 : 0, menu->GetSettingsCircle()->GetNumber());
+        EXPECT_EQ(stamp == 2, menu->GetSettingsCircle()->IsVisible());
     }
 }
 

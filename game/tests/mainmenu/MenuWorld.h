@@ -33,7 +33,18 @@ public:
         loaded.emplace_back(name.c_str());
         return true;
     }
+    void SendClientOnlineState(Brask::BraskOnlineState::OnlineState state,
+                               Brask::Ptr<Brask::ConfigMapping> data) override {
+        onlineStates.push_back(int(state));
+        WindowsTest::WindowsGame::SendClientOnlineState(state, data);
+    }
+    void CheckForConnectedAccounts() override {
+        ++accountLookups;
+        WindowsTest::WindowsGame::CheckForConnectedAccounts();
+    }
     std::vector<std::string> loaded;
+    std::vector<int> onlineStates;
+    int accountLookups = 0;
 };
 
 class MenuWorld : public AvatarTest::World {
