@@ -180,14 +180,16 @@ void Game::InitAfterLoadingScene() {
     AddCurrentLanguageFonts();
     RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
                          QOR::LobbyData_ClassName);
-    ResetAchievements();
-    // Statistics belong to a profile: without one the uploader waits for the
-    // first profile change, which asks the next frame to make it.
+    // Statistics and achievement progress belong to a profile: without one
+    // both wait for the first profile change, which asks the next frame to
+    // make the uploader and loads that profile's progress.
     if (Brask::Ptr<QOR::Profile> active = GetActiveProfile()) {
         statsUploader = std::make_unique<StatsUploader>(*this);
-        if (active->linked)
-            if (Brask::Ptr<QOR::Achievements> achievements = GetAchievements())
+        if (Brask::Ptr<QOR::Achievements> achievements = GetAchievements()) {
+            achievements->UpdateProgressFromFile("");
+            if (active->linked)
                 achievements->EnableSync();
+        }
     }
     HoldSplash();
     Brask::ConsoleLog::Info("Game", "start-up complete");
