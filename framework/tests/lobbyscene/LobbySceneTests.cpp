@@ -352,3 +352,40 @@ TEST_F(LobbyChatFlood, AHugeLineAndAHugeLoginAreShownCut) {
 }
 
 } // namespace
+
+namespace {
+
+// Offline with a session asked for, the game's connection overlay waits for
+// the answer: the lists' overlay stays away until the answer has come.
+TEST_F(LobbyScene, ASessionAskedForKeepsTheListsOverlayAwayWhileOfflineUntilItsAnswer) {
+    LobbySceneTest::Lobby& scene = OpenWithSessions();
+    QOR::UIScrollList* running = scene.GetRunningList();
+    int free = 0;
+    while (free < 2 && SessionOfRow(running, free) != 21)
+        ++free;
+    ASSERT_LT(free, 2);
+    SecondLater();
+    ASSERT_TRUE(TapRow(running, free));
+    if (running->GetSelectedIndex() != free) {
+        ASSERT_TRUE(TapRow(running, free));
+    }
+    ASSERT_TRUE(TapRow(running, free));
+    ASSERT_TRUE(data->IsSessionRequested()) << "the confirm sent the load request";
+
+    lobbyGame->client->LoseConnection();
+    Frames(2);
+    EXPECT_FALSE(scene.GetConnectionOverlay()->IsVisible());
+
+    // The server's answer, as the client takes it, clears the mark.
+    Brask::Ptr<Brask::ConfigMapping> reply(new Brask::ConfigMapping());
+    Brask::Ptr<Brask::ConfigMapping> answer(new Brask::ConfigMapping());
+    answer->Set("sessionID", 21);
+    answer->Set("error", "gone");
+    reply->Add("data", answer.get());
+    lobbyGame->client->OnSessionLoaded(reply.get());
+    EXPECT_FALSE(data->IsSessionRequested());
+    Frames(1);
+    EXPECT_TRUE(scene.GetConnectionOverlay()->IsVisible()) << "offline without a request: the lists are loading";
+}
+
+} // namespace
