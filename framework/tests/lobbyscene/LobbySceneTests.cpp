@@ -47,6 +47,15 @@ protected:
                std::to_string(kMe) + ", maxPlayers: 2, state: " + std::to_string(state) +
                ", users: [{userID: 1001, login: me}, {userID: 2001, login: u2001}]}";
     }
+    // The row selected, then a second tap within the second confirms it.
+    void ConfirmRow(QOR::UIScrollList* list, int index) {
+        SecondLater();
+        ASSERT_TRUE(TapRow(list, index));
+        if (list->GetSelectedIndex() != index) {
+            ASSERT_TRUE(TapRow(list, index));
+        }
+        ASSERT_TRUE(TapRow(list, index));
+    }
     int SessionOfRow(QOR::UIScrollList* list, int index) const {
         QOR::MultiplayerSession* session =
             static_cast<QOR::SessionAdapter*>(list->GetAdapter())->GetSessionOn(index);
@@ -135,13 +144,7 @@ TEST_F(LobbyScene, AConfirmOnALockedRunningSessionOpensTheSameNoticeEachTime) {
     QOR::UIWindow* first = nullptr;
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        SecondLater();
-        // A second tap within the second confirms the row.
-        ASSERT_TRUE(TapRow(running, locked));
-        if (running->GetSelectedIndex() != locked) {
-            ASSERT_TRUE(TapRow(running, locked));
-        }
-        ASSERT_TRUE(TapRow(running, locked));
+        ASSERT_NO_FATAL_FAILURE(ConfirmRow(running, locked));
         QOR::UIWindow* notice = scene.GetLockedSessionNotif();
         ASSERT_NE(notice, nullptr);
         EXPECT_TRUE(notice->IsShown());
@@ -364,12 +367,7 @@ TEST_F(LobbyScene, ASessionAskedForKeepsTheListsOverlayAwayWhileOfflineUntilItsA
     while (free < 2 && SessionOfRow(running, free) != 21)
         ++free;
     ASSERT_LT(free, 2);
-    SecondLater();
-    ASSERT_TRUE(TapRow(running, free));
-    if (running->GetSelectedIndex() != free) {
-        ASSERT_TRUE(TapRow(running, free));
-    }
-    ASSERT_TRUE(TapRow(running, free));
+    ASSERT_NO_FATAL_FAILURE(ConfirmRow(running, free));
     ASSERT_TRUE(data->IsSessionRequested()) << "the confirm sent the load request";
 
     lobbyGame->client->LoseConnection();
