@@ -47,6 +47,13 @@ protected:
                std::to_string(kMe) + ", maxPlayers: 2, state: " + std::to_string(state) +
                ", users: [{userID: 1001, login: me}, {userID: 2001, login: u2001}]}";
     }
+    // The row of the session among the list's rows, or -1.
+    int RowOfSession(QOR::UIScrollList* list, int id) const {
+        for (int index = 0; index < list->GetAdapter()->GetCount(); ++index)
+            if (SessionOfRow(list, index) == id)
+                return index;
+        return -1;
+    }
     // The row selected, then a second tap within the second confirms it.
     void ConfirmRow(QOR::UIScrollList* list, int index) {
         SecondLater();
@@ -137,10 +144,8 @@ TEST_F(LobbyScene, AUserEventRefreshesBothListsAndKeepsTheSelection) {
 TEST_F(LobbyScene, AConfirmOnALockedRunningSessionOpensTheSameNoticeEachTime) {
     LobbySceneTest::Lobby& scene = OpenWithSessions();
     QOR::UIScrollList* running = scene.GetRunningList();
-    int locked = 0;
-    while (locked < 2 && SessionOfRow(running, locked) != 22)
-        ++locked;
-    ASSERT_LT(locked, 2);
+    const int locked = RowOfSession(running, 22);
+    ASSERT_GE(locked, 0);
     QOR::UIWindow* first = nullptr;
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
@@ -363,10 +368,8 @@ namespace {
 TEST_F(LobbyScene, ASessionAskedForKeepsTheListsOverlayAwayWhileOfflineUntilItsAnswer) {
     LobbySceneTest::Lobby& scene = OpenWithSessions();
     QOR::UIScrollList* running = scene.GetRunningList();
-    int free = 0;
-    while (free < 2 && SessionOfRow(running, free) != 21)
-        ++free;
-    ASSERT_LT(free, 2);
+    const int free = RowOfSession(running, 21);
+    ASSERT_GE(free, 0);
     ASSERT_NO_FATAL_FAILURE(ConfirmRow(running, free));
     ASSERT_TRUE(data->IsSessionRequested()) << "the confirm sent the load request";
 
