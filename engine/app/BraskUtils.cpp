@@ -274,6 +274,8 @@ const char* getGraphicModeName(int width, int height) {
 }
 
 bool IsIPhoneXLayout() {
+    if (g_ScreenCutoutsOverride >= 0)
+        return g_ScreenCutoutsOverride == 1;
     if (canvasInsideSafeArea() || osId() != 14)
         return false;
     String model = getDeviceModelNameAsStr();

@@ -73,8 +73,9 @@ int getGraphicModeIndex(int width, int height);
 bool IsIPhoneXLayout();
 void SetForceAndroidCutouts(bool force);
 bool IsDisplayWithScreenCutouts();
-// Test seam: 0 or 1 answers IsDisplayWithScreenCutouts for every device;
-// -1 (the default) asks the device again.
+// Test seam, for every device: 0 a plain screen, 1 the notched iPhone
+// layout (both questions answer true), 2 cut-outs without that layout (an
+// Android phone with forced cut-outs); -1 (the default) asks the device.
 void SetScreenCutoutsOverride_internal(int value);
 bool IsUltraWideScreen();
 

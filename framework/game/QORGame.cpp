@@ -28,6 +28,8 @@
 #include "QORLobbyMessages.h"
 #include "QOROnlineProfileDetail.h"
 #include "QORPuppetMasterMsg.h"
+#include "QORConnectionFailedMsg.h"
+#include "QORDisconnectByOtherClientMsg.h"
 #include "BraskNetMessageConfig.h"
 
 namespace QOR {
@@ -63,16 +65,16 @@ Game::Game() : dispatcher(new Dispatcher(this)) {
     RegisterProfileCloudMessages();
     Brask::OnlineProfileDetailsData::SetDetailCreator(
         [] { return std::unique_ptr<Brask::OnlineProfileDetailBase>(new OnlineProfileDetail()); });
+    RegisterDispatcher();
+    if (!UIManager::GetInstance()) {
+        new UIManager();
+        ownsUIManager = true;
+    }
     // The remote-control message reaches the running session through here.
     if (Brask::NetClient* client = GetNetClient())
         client->RegisterNetMsgListener(PuppetMasterMsg_ClassName, this, 0);
     RegisterServerAnswerListeners();
     RegisterWidgetClasses();
-    if (!UIManager::GetInstance()) {
-        new UIManager();
-        ownsUIManager = true;
-    }
-    RegisterDispatcher();
 }
 
 void Game::RegisterDispatcher() {
@@ -85,6 +87,14 @@ void Game::RegisterDispatcher() {
 }
 
 Game::~Game() {
+    if (ownsUIManager)
+        delete UIManager::GetInstance();
+    BMLabel::Terminate();
+    // The plane holds components: let it go while the engine still runs.
+    Billboard::_projectionPlane = nullptr;
+    if (dispatcherRegistered)
+        if (Brask::GestureEngine* engine = Brask::BaseApp::GetGestureEngine())
+            engine->removeDispatcher(dispatcher.get());
     if (connectedAccountsRequest)
         if (Brask::HttpManager* manager = Brask::HttpManager::GetInstance())
             manager->removeRequest(connectedAccountsRequest);
@@ -92,14 +102,6 @@ Game::~Game() {
     UnregisterPlatformCallbacks();
     Console::SetLogHook(false);
     ConsoleData::Release();
-    if (dispatcherRegistered)
-        if (Brask::GestureEngine* engine = Brask::BaseApp::GetGestureEngine())
-            engine->removeDispatcher(dispatcher.get());
-    BMLabel::Terminate();
-    // The plane holds components: let it go while the engine still runs.
-    Billboard::_projectionPlane = nullptr;
-    if (ownsUIManager)
-        delete UIManager::GetInstance();
 }
 
 Brask::GestureDispatcher* Game::GetGestureDispatcher() const { return dispatcher.get(); }
@@ -115,9 +117,11 @@ void Game::init() {
     RegisterPlatformCallbacks();
     CreateCrashReportUploader();
     InitAnalytics();
-    RemoveFrameDelegate(FrameDelegate(analyticsTool.get(), &AnalyticsTool::Update));
-    // The frame's own milliseconds, before any state's speed factor.
-    AddFrameDelegate(FrameDelegate(analyticsTool.get(), &AnalyticsTool::Update));
+    // Heard only once the game runs; the net client acts on both itself
+    // after its listeners.
+    if (Brask::NetClient* client = GetNetClient())
+        for (const char* type : {DisconnectByOtherClientMsg_ClassName, ConnectionFailedMsg_ClassName})
+            client->RegisterNetMsgListener(type, this, 0);
     analyticsFrontEnd->StartSession(false);
     // The gesture engine may have started after the game was made.
     RegisterDispatcher();
@@ -141,8 +145,9 @@ bool Game::CloseVirtualKeyboard() {
 }
 
 float Game::GetUIScaling() const {
-    // Notched phones, whose layouts leave room around the cut-outs.
-    if (Brask::Utils::IsDisplayWithScreenCutouts())
+    // The notched iPhone layout leaves room around the notch; other screens
+    // with cut-outs keep the full scale unless they are very wide.
+    if (Brask::Utils::IsIPhoneXLayout())
         return 0.7f;
     const Brask::VirtualScreen* screen = GetVirtualScreen();
     return screen && screen->surfaceWidth > 2000 ? 0.7f : 1.0f;
@@ -266,6 +271,8 @@ bool Game::update(float ms) {
     ProcessSavedSessionLoadingData();
     UpdateLostConnection(ms);
     heldMoves.Update(*this, ms);
+    // The frame's own milliseconds, before any state's speed factor.
+    analyticsTool->Update(ms);
     if (UIManager* manager = UIManager::GetInstance())
         manager->Update(ms);
     if (Brask::Ptr<EventSession> current = GetEventSession())

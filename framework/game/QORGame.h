@@ -477,8 +477,8 @@ public:
 protected:
     // The lobby's events for the game object; false for other events.
     bool ProcessLobbyDataEvent(const Brask::Ptr<Brask::DataEvent>& event);
-    // The server's answers this object takes: the token replies and the
-    // disconnection notices (left to the net client after the listeners).
+    // The server's token replies; the disconnection notices are heard from
+    // init on (left to the net client after the listeners).
     void RegisterServerAnswerListeners();
     Brask::Ptr<Brask::HttpRequest> connectedAccountsRequest;
     std::unique_ptr<Brask::Timer> liveStartTimer;

@@ -10,8 +10,6 @@
 #include "BraskUtils.h"
 #include "QORChatCommunicationData.h"
 #include "QORChatMessages.h"
-#include "QORConnectionFailedMsg.h"
-#include "QORDisconnectByOtherClientMsg.h"
 #include "QORNoticeMessages.h"
 #include "s3eFirebase.h"
 #include "s3eTimer.h"
@@ -57,8 +55,7 @@ void Game::RegisterServerAnswerListeners() {
     Brask::NetClient* client = GetNetClient();
     if (!client)
         return;
-    for (const char* type : {DisconnectByOtherClientMsg_ClassName, ConnectionFailedMsg_ClassName,
-                             UpdateFirebaseCloudMessagingTokenResponseMessage::CLASS_NAME,
+    for (const char* type : {UpdateFirebaseCloudMessagingTokenResponseMessage::CLASS_NAME,
                              RemoveFirebaseCloudMessagingTokenResponseMessage::CLASS_NAME})
         client->RegisterNetMsgListener(type, this, 0);
 }

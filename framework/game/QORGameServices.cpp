@@ -39,23 +39,24 @@ void Game::OnPauseMethod() {
     Brask::BaseGame::OnPauseMethod();
     // A push opened before the pause may be tapped again on the way back.
     pushLoading = false;
+    // The marker goes first: a kill while the rest is written is no crash.
+    Brask::File::fileDelete(kCrashMarker);
     if (analyticsFrontEnd)
         analyticsFrontEnd->EndSession(true);
     Console::SaveTabs();
-    Brask::File::fileDelete(kCrashMarker);
 }
 
 void Game::OnResumeMethod() {
     Brask::BaseGame::OnResumeMethod();
+    CrashCheckSetRunning();
     if (analyticsFrontEnd)
         analyticsFrontEnd->StartSession(true);
-    CrashCheckSetRunning();
 }
 
 void Game::OnExitMethod() {
+    Brask::File::fileDelete(kCrashMarker);
     if (analyticsFrontEnd)
         analyticsFrontEnd->EndSession(false);
-    Brask::File::fileDelete(kCrashMarker);
 }
 
 void Game::CrashCheckSetRunning() {

@@ -65,6 +65,9 @@ Brask::SessionId Game::GetCurrentSessionIDAfterLogin(bool enter) {
 // ---- the answer ------------------------------------------------------------------
 
 bool Game::OnSessionResponse(Brask::ConfigMapping* reply) {
+    Brask::Ptr<Brask::DataProvider> lobby = GetDataProvider(LobbyData_ClassName);
+    if (lobby && lobby->Is(LobbyData_ClassName))
+        static_cast<LobbyData*>(lobby.get())->SetSessionRequested(false);
     if (reply && reply->HasMap("data"))
         SetLoadDataConfig(Brask::Ptr<Brask::ConfigMapping>(&reply->GetValue("data")->AsMapping()));
     return true;

@@ -270,7 +270,10 @@ bool LobbyData::SendLoadSession(const Brask::SessionId& id) {
         if (!session || session->IsInLockedState())
             return false;
     }
-    return game->GetNetClient()->SendLoadSessionRequest(id, true, false);
+    if (!game->GetNetClient()->SendLoadSessionRequest(id, true, false))
+        return false;
+    sessionRequested = true;
+    return true;
 }
 
 void LobbyData::UpdateSessionSettings(const Brask::SessionId& id, const Brask::String& key,

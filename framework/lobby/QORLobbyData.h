@@ -172,6 +172,12 @@ public:
     void SetAbandoned(bool value) { abandoned = value; }
     bool IsAbandoned() const { return abandoned; }
 
+    // Set while a load request the lobby sent awaits the server's answer;
+    // the game object clears it when the answer arrives. The lobby scene
+    // hides its loading overlay while it is set and the client is offline.
+    void SetSessionRequested(bool value) { sessionRequested = value; }
+    bool IsSessionRequested() const { return sessionRequested; }
+
     // Sessions for which it is true leave the ordered open list when sorted.
     void SetOpenSessionFilter(SessionFilter filter) { openFilter = std::move(filter); }
 
@@ -259,6 +265,7 @@ private:
     bool finishedInRunningList;
     bool replacedByComputer = false;
     bool abandoned = false;
+    bool sessionRequested = false;
     bool askListsOnAccountChange = true;
     int64_t lastListTime = 0;
     SessionMap openById;

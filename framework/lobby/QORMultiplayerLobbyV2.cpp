@@ -251,8 +251,16 @@ void MultiplayerLobbyV2::releaseResources() { Scene::releaseResources(); }
 bool MultiplayerLobbyV2::update(float dt) {
     Game* game = GetQORGame();
     Brask::NetClient* client = game ? game->GetNetClient() : nullptr;
-    if (client && !client->IsConnected())
-        OnListLoading();
+    if (client && !client->IsConnected()) {
+        // A session the lobby asked for is awaited behind the game's own
+        // connection overlay: the lists' overlay would only cover it.
+        if (lobbyData && lobbyData->IsSessionRequested()) {
+            if (connectionOverlay)
+                connectionOverlay->SetVisible(false);
+        } else {
+            OnListLoading();
+        }
+    }
     if (lobbyData && lobbyData->IsReplacedByComputer()) {
         lobbyData->SetReplacedByComputer(false);
         if (lobbyData->IsAbandoned())

@@ -47,6 +47,22 @@ protected:
                std::to_string(kMe) + ", maxPlayers: 2, state: " + std::to_string(state) +
                ", users: [{userID: 1001, login: me}, {userID: 2001, login: u2001}]}";
     }
+    // The row of the session among the list's rows, or -1.
+    int RowOfSession(QOR::UIScrollList* list, int id) const {
+        for (int index = 0; index < list->GetAdapter()->GetCount(); ++index)
+            if (SessionOfRow(list, index) == id)
+                return index;
+        return -1;
+    }
+    // The row selected, then a second tap within the second confirms it.
+    void ConfirmRow(QOR::UIScrollList* list, int index) {
+        SecondLater();
+        ASSERT_TRUE(TapRow(list, index));
+        if (list->GetSelectedIndex() != index) {
+            ASSERT_TRUE(TapRow(list, index));
+        }
+        ASSERT_TRUE(TapRow(list, index));
+    }
     int SessionOfRow(QOR::UIScrollList* list, int index) const {
         QOR::MultiplayerSession* session =
             static_cast<QOR::SessionAdapter*>(list->GetAdapter())->GetSessionOn(index);
@@ -128,20 +144,12 @@ TEST_F(LobbyScene, AUserEventRefreshesBothListsAndKeepsTheSelection) {
 TEST_F(LobbyScene, AConfirmOnALockedRunningSessionOpensTheSameNoticeEachTime) {
     LobbySceneTest::Lobby& scene = OpenWithSessions();
     QOR::UIScrollList* running = scene.GetRunningList();
-    int locked = 0;
-    while (locked < 2 && SessionOfRow(running, locked) != 22)
-        ++locked;
-    ASSERT_LT(locked, 2);
+    const int locked = RowOfSession(running, 22);
+    ASSERT_GE(locked, 0);
     QOR::UIWindow* first = nullptr;
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        SecondLater();
-        // A second tap within the second confirms the row.
-        ASSERT_TRUE(TapRow(running, locked));
-        if (running->GetSelectedIndex() != locked) {
-            ASSERT_TRUE(TapRow(running, locked));
-        }
-        ASSERT_TRUE(TapRow(running, locked));
+        ASSERT_NO_FATAL_FAILURE(ConfirmRow(running, locked));
         QOR::UIWindow* notice = scene.GetLockedSessionNotif();
         ASSERT_NE(notice, nullptr);
         EXPECT_TRUE(notice->IsShown());
@@ -349,6 +357,36 @@ TEST_F(LobbyChatFlood, AHugeLineAndAHugeLoginAreShownCut) {
     const std::vector<float>& ends = view->GetList()->GetItemEnds();
     EXPECT_GT(ends[0] - starts[0], 60) << "the cut line wraps";
     EXPECT_FLOAT_EQ(ends[0] - starts[0], ends[2] - starts[2]);
+}
+
+} // namespace
+
+namespace {
+
+// Offline with a session asked for, the game's connection overlay waits for
+// the answer: the lists' overlay stays away until the answer has come.
+TEST_F(LobbyScene, ASessionAskedForKeepsTheListsOverlayAwayWhileOfflineUntilItsAnswer) {
+    LobbySceneTest::Lobby& scene = OpenWithSessions();
+    QOR::UIScrollList* running = scene.GetRunningList();
+    const int free = RowOfSession(running, 21);
+    ASSERT_GE(free, 0);
+    ASSERT_NO_FATAL_FAILURE(ConfirmRow(running, free));
+    ASSERT_TRUE(data->IsSessionRequested()) << "the confirm sent the load request";
+
+    lobbyGame->client->LoseConnection();
+    Frames(2);
+    EXPECT_FALSE(scene.GetConnectionOverlay()->IsVisible());
+
+    // The server's answer, as the client takes it, clears the mark.
+    Brask::Ptr<Brask::ConfigMapping> reply(new Brask::ConfigMapping());
+    Brask::Ptr<Brask::ConfigMapping> answer(new Brask::ConfigMapping());
+    answer->Set("sessionID", 21);
+    answer->Set("error", "gone");
+    reply->Add("data", answer.get());
+    lobbyGame->client->OnSessionLoaded(reply.get());
+    EXPECT_FALSE(data->IsSessionRequested());
+    Frames(1);
+    EXPECT_TRUE(scene.GetConnectionOverlay()->IsVisible()) << "offline without a request: the lists are loading";
 }
 
 } // namespace
