@@ -56,10 +56,10 @@ void Console::SetLogHook(bool installed) {
 bool Console::IsLogHookInstalled() { return Brask::ConsoleLog::GetSink() == &LogToConsole; }
 
 void Console::OnFrame(bool developerMode) {
-    const bool allowed = IsAllowed(developerMode);
-    SetLogHook(allowed);
-    if (allowed)
-        PumpNetlibLogs();
+    SetLogHook(IsAllowed(developerMode));
+    // Every frame, console or not: the library's queue is short, and its
+    // lines belong in the log a bug report sends.
+    PumpNetlibLogs();
 }
 
 bool Console::displayed = false;

@@ -28,7 +28,8 @@ public:
     // Installs or removes the console as the engine log's sink.
     static void SetLogHook(bool installed);
     static bool IsLogHookInstalled();
-    // Once a frame, before anything else: hook and pump when allowed.
+    // Once a frame, before anything else: hooks the engine log when allowed
+    // and always pumps the library's log.
     static void OnFrame(bool developerMode);
 
     // ---- the developer windows (inside an open ImGui frame) ----

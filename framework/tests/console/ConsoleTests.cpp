@@ -4,6 +4,8 @@
 #include "BraskConsoleLog.h"
 #include "QORConsole.h"
 #include "QORImGuiConsoleWidget.h"
+#include "httpclient/NetLog.h"
+#include "netlib.h"
 
 #include <imgui.h>
 
@@ -172,6 +174,26 @@ TEST_F(ConsoleTest, EngineLogLinesReachTheConsoleOnlyInDeveloperMode) {
     EXPECT_FALSE(QOR::Console::IsLogHookInstalled());
     Brask::ConsoleLog::Info("Shop", "quiet");
     EXPECT_EQ(Lines().size(), 1u);
+    Brask::ConsoleLog::SetSink(before);
+}
+
+// The library's queued lines reach the log every frame, in developer mode
+// or not (a bug report sends that log).
+TEST_F(ConsoleTest, TheLibrarysLogIsPumpedOnEveryFrameWithOrWithoutTheConsole) {
+    httpclient::installLogger();
+    const Brask::ConsoleLog::Sink before = Brask::ConsoleLog::GetSink();
+    for (bool developerMode : {false, true}) {
+        SCOPED_TRACE(developerMode ? "developer mode" : "player mode");
+        const size_t shown = Lines().size();
+        httpclient::logInfo(httpclient::kTargetHttp, "GET /news ", developerMode ? 2 : 1);
+        QOR::Console::OnFrame(developerMode);
+        ASSERT_EQ(Lines().size(), shown + 1);
+        EXPECT_NE(Lines().back().find(developerMode ? "GET /news 2" : "GET /news 1"), std::string::npos)
+            << Lines().back();
+        char rest[64];
+        EXPECT_EQ(qorhttp_pop_log(rest, sizeof rest, nullptr), 0u) << "the queue is drained";
+    }
+    QOR::Console::OnFrame(false);
     Brask::ConsoleLog::SetSink(before);
 }
 
