@@ -111,6 +111,8 @@ TEST_F(TutorialPlay, TheFirstChaptersPlayInOrderFromTheDeal) {
     std::iota(expected.begin(), expected.end(), 1);
     EXPECT_EQ(std::vector<int>(visited.begin(), visited.begin() + 50), expected) << path;
     EXPECT_TRUE(driver.refused.empty()) << driver.refused.front();
+    EXPECT_TRUE(driver.aimless.empty()) << Joined(driver.aimless);
+    EXPECT_TRUE(driver.speechless.empty()) << Joined(driver.speechless);
     EXPECT_TRUE(driver.stuck.empty()) << driver.stuck.front();
     for (int chapter = 2; chapter <= 5; ++chapter) {
         const Brask::String stem = VURN::Game::GetTutorialChapterSaveFile(chapter);
@@ -236,6 +238,14 @@ TEST_F(TutorialPlay, TheLaterChaptersPlayOnInOrder) {
     ASSERT_GE(visited.size(), (size_t)kReached) << Path(visited);
     EXPECT_EQ(std::vector<int>(visited.begin(), visited.begin() + kReached), Steps(1, kReached)) << Path(visited);
     EXPECT_TRUE(driver.refused.empty()) << driver.refused.front();
+    // This board draws no building pictures, so the layer of the first island
+    // that the colony's line frames is missing here (the picture's layers are
+    // checked with the card visuals).
+    std::vector<std::string> aimless;
+    std::copy_if(driver.aimless.begin(), driver.aimless.end(), std::back_inserter(aimless),
+                 [](const std::string& mark) { return mark.rfind("154: ", 0) != 0; });
+    EXPECT_TRUE(aimless.empty()) << Joined(aimless);
+    EXPECT_TRUE(driver.speechless.empty()) << Joined(driver.speechless);
     EXPECT_TRUE(driver.stuck.empty()) << driver.stuck.front();
     EXPECT_EQ(paused, (std::map<int, bool>{{65, false}, {66, true}, {67, true}, {68, false}}));
     for (int chapter = 2; chapter <= VURN::Tutorial::ChapterOfStep(kReached); ++chapter) {
@@ -612,12 +622,12 @@ TEST_F(TutorialPlay, ATapOnTheEnlargedCardMovesOnALineThatWaitsForATap) {
     VURN::GameScene* board = world.scene.get();
     VURN::CardDetailArea* detail = board->GetCardDetailArea();
     ASSERT_NE(detail, nullptr);
-    // The opponent's government, shown as the tap on it shows it; its first
+    // The opponent's government, shown by the player's tap on it; its first
     // line waits for a tap.
     ASSERT_TRUE(driver.PlayUntil(76, 120000)) << driver.Head();
     VURN::Player* opp = world.session->GetVURNPlayer(1);
     ASSERT_NE(opp, nullptr);
-    board->ShowCardDetail(Brask::Ptr<VURN::MyCard>(opp->GetPlayerArea()->GetGovernment().get()));
+    EXPECT_EQ(detail->GetCard(), opp->GetPlayerArea()->GetGovernment().get());
     auto waitsOnTheCard = [&world, detail] {
         VURN::Tutorial* t = world.tutorial();
         return t && detail->IsShown() && t->WaitsForTap() && t->GetItems().front()->type == VURN::Tutorial::TILine;

@@ -14,6 +14,7 @@
 #include "VURNActionButtonIds.h"
 #include "VURNBasicInfoDialog.h"
 #include "VURNButtonRound.h"
+#include "VURNCardDetailArea.h"
 #include "VURNCardRow.h"
 #include "VURNCivil.h"
 #include "VURNCivilCard.h"
@@ -40,6 +41,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -176,6 +178,7 @@ public:
             }
             if (done())
                 return true;
+            NoteMarksWithoutTarget(*t);
 
             // A person taps the lines on and lets the pauses between them run: a
             // tap would end a delay at once, and the game flow the delay waits
@@ -253,11 +256,40 @@ public:
                     : std::string(", dialog ") + Scene()->GetShownDialogs().back()->GetQORClassName());
     }
 
+    // "step: item" of every mark queued on nothing: an emphasis or a pulse
+    // whose component is missing, a demonstration that starts or ends at the
+    // scene's origin (its component was missing when it was queued).
+    std::vector<std::string> aimless;
+    std::vector<std::string> speechless; // "step: key" of every line queued without a speaker
     std::vector<std::string> refused; // "step: action" of every refused report
     std::vector<std::string> stuck;   // steps that waited for an action the table has not
     QORTest::RecordingAnalytics recording;
 
 private:
+    void NoteMarksWithoutTarget(VURN::Tutorial& t) {
+        using T = VURN::Tutorial;
+        for (const auto& item : t.GetItems()) {
+            if (!item || !seenItems.insert(item.get()).second)
+                continue;
+            kept.push_back(item);
+            const bool marks = item->type == T::TIEmphasize || item->type == T::TIChangeEmphasizeN ||
+                               item->type == T::TIComponentPulsing;
+            const bool demo = item->type == T::TIShowDrag || item->type == T::TIShowSwipe;
+            const bool atOrigin = (item->fromX == 0 && item->fromY == 0) || (item->toX == 0 && item->toY == 0);
+            if ((marks && !item->component.get()) || (demo && atOrigin))
+                aimless.push_back(std::to_string(t.GetPhase()) + ": type " + std::to_string(item->type) + " after " +
+                                  lastText);
+            if (item->type == T::TILine && !item->component.get())
+                speechless.push_back(std::to_string(t.GetPhase()) + ": " + item->text.c_str());
+            if (item->type == T::TILine)
+                lastText = item->text.c_str();
+        }
+    }
+    // The items seen are held, so that no later item takes the address of one.
+    std::set<const void*> seenItems;
+    std::vector<Brask::Ptr<VURN::Tutorial::TutItem>> kept;
+    std::string lastText;
+
     int Check(const char* action, QOR::Component* component) {
         VURN::Tutorial* t = Session()->GetTutorial();
         const int step = t ? t->GetPhase() : -1;
@@ -316,6 +348,12 @@ private:
         if (entry.hand >= 0)
             return HandCard(entry.hand);
         if (entry.id) {
+            // The card the player would tap: in his hand, else on his tableau.
+            VURN::Civil* civil = world.loader->TouchCertainCivil(Brask::String(entry.id));
+            if (const int index = HandIndexOf([civil](const VURN::Civil& c) { return &c == civil; }); index >= 0)
+                return HandCard(index);
+            if (QOR::Component* onTableau = civil ? Me()->GetPlayerArea()->GetCardByCivil(civil).get() : nullptr)
+                return onTableau;
             loose = new VURN::CivilCard(Brask::Ptr<VURN::Civil>(world.loader->TouchCertainCivil(Brask::String(entry.id))));
             return loose.get();
         }
@@ -404,6 +442,19 @@ private:
         state->ProcessEvent(target, &end);
     }
 
+    // A card enlarged or closed as the board does it once the tutorial
+    // allows it: the card detail shows the card, or hides.
+    void ReportCardView(const char* action, QOR::Component* card) {
+        if (Check(action, card))
+            return;
+        VURN::GameScene* board = Scene();
+        const std::string name = action;
+        if (name == "zoom-card" && card && card->Is(VURN::MyCard::ClassName()))
+            board->ShowCardDetail(Brask::Ptr<VURN::MyCard>(static_cast<VURN::MyCard*>(card)));
+        else if (name == "unzoom-card" && board->GetCardDetailArea())
+            board->GetCardDetailArea()->Hide(true);
+    }
+
     void TakeRow(int slot) {
         auto* card = static_cast<VURN::CivilCard*>(RowCard(slot));
         if (card && !Check("take-card", card))
@@ -427,7 +478,7 @@ private:
             Check(entry.action, nullptr);
             break;
         case Act::ReportCard:
-            Check(entry.action, CardOf(entry));
+            ReportCardView(entry.action, CardOf(entry));
             break;
         case Act::TakeRow:
             if (entry.slot >= 0) {
@@ -551,7 +602,7 @@ private:
             break;
         }
         case Act::ReportPart:
-            Check(entry.action, Part(entry.id));
+            ReportCardView(entry.action, Part(entry.id));
             break;
         case Act::PlayTechId: {
             VURN::Civil* tech = world.loader->TouchCertainCivil(Brask::String(entry.id));
