@@ -49,7 +49,8 @@ namespace TutorialTest {
 
 // What the player does; the table of a chapter lists them by step.
 enum class Act {
-    Report,      // only the report: a view opened or closed, a drag started (`action`)
+    Report,      // only the report: a view opened or closed, a drag started (`action`); "unzoom"
+                 // also closes the zoom area
     ReportCard,  // the report with a card: the row card of `slot`, else the tableau card of `tech`,
                  // else the hand card of `hand`, else a loose card of `id`
     TakeRow,     // a card taken from the row slot (or, without a slot, the slot of the technology `tech` of
@@ -475,7 +476,9 @@ private:
         VURN::PlayerImage* image = Me()->GetPlayerImage();
         switch (entry.act) {
         case Act::Report:
-            Check(entry.action, nullptr);
+            // A zoom area closed as the board closes it once allowed.
+            if (!Check(entry.action, nullptr) && std::string(entry.action) == "unzoom")
+                Scene()->HideZoomArea();
             break;
         case Act::ReportCard:
             ReportCardView(entry.action, CardOf(entry));
