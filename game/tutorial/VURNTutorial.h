@@ -132,7 +132,8 @@ public:
     QOR::Component* CivilDeckOnBoard() const;
     // Queues the emphasis of the action-token panel at the civil actions.
     void EmphasizeCivilActions(float delay);
-    // The card shown by the scene's card detail area.
+    // The enlarged card the scene's card detail area shows (the card it
+    // was opened from while there is no copy).
     QOR::Component* CardDetailCard() const;
     // The opponent's tableau card of a technology type and age, found by
     // the technology slot of its rules state.

@@ -8,6 +8,7 @@
 // allows it, carried out: a rules event sent through the current state, or
 // the undo of the session. Which steps ran is read from the usage events
 // the script reports.
+#include "BraskAnimTimeline.h"
 #include "RecordingAnalytics.h"
 #include "ShippedTutorial.h"
 #include "VURNActionButton.h"
@@ -135,6 +136,8 @@ public:
     }
     // One frame of the game played, at the fixed frame time.
     void Frame() {
+        if (clock)
+            Brask::AnimTimeline::updateRunCount();
         if (!followed) {
             world.Frame(kFrameMs);
             return;
@@ -180,6 +183,9 @@ public:
             if (done())
                 return true;
             NoteMarksWithoutTarget(*t);
+            NoteFramesOffScreen(*t);
+            if (everyFrame)
+                everyFrame(*t);
 
             // A person taps the lines on and lets the pauses between them run: a
             // tap would end a delay at once, and the game flow the delay waits
@@ -262,6 +268,13 @@ public:
     // scene's origin (its component was missing when it was queued).
     std::vector<std::string> aimless;
     std::vector<std::string> speechless; // "step: key" of every line queued without a speaker
+    // Looks at the tutorial in every frame, before the player acts.
+    std::function<void(VURN::Tutorial&)> everyFrame;
+    // Runs the animation clock in every frame, so that the board's moves end.
+    bool clock = false;
+    // "step: frame i at (x, y)" of every frame that stood off the screen, when watched.
+    bool watchFrames = false;
+    std::vector<std::string> offScreen;
     std::vector<std::string> refused; // "step: action" of every refused report
     std::vector<std::string> stuck;   // steps that waited for an action the table has not
     QORTest::RecordingAnalytics recording;
@@ -287,6 +300,26 @@ private:
         }
     }
     // The items seen are held, so that no later item takes the address of one.
+    void NoteFramesOffScreen(VURN::Tutorial& t) {
+        VURN::GameScene* board = Scene();
+        QOR::Area* root = board ? board->GetRootArea() : nullptr;
+        if (!watchFrames || !root)
+            return;
+        const float w = root->GetWidth(), h = root->GetHeight();
+        for (size_t i = 0; i < t.GetEmphasisFrames().size(); ++i) {
+            QOR::Area* frame = t.GetEmphasisFrames()[i].get();
+            if (!frame || !frame->GetParent())
+                continue;
+            const CIwFVec2 at = frame->GetWorldPosOfCenter2();
+            if (at.x >= 0 && at.x <= w && at.y >= 0 && at.y <= h)
+                continue;
+            const std::string note = std::to_string(t.GetPhase()) + ": frame " + std::to_string(i) + " at (" +
+                                     std::to_string((int)at.x) + ", " + std::to_string((int)at.y) + ") after " +
+                                     lastText;
+            if (std::find(offScreen.begin(), offScreen.end(), note) == offScreen.end())
+                offScreen.push_back(note);
+        }
+    }
     std::set<const void*> seenItems;
     std::vector<Brask::Ptr<VURN::Tutorial::TutItem>> kept;
     std::string lastText;
