@@ -306,6 +306,17 @@ private:
         if (!watchFrames || !root)
             return;
         const float w = root->GetWidth(), h = root->GetHeight();
+        // A demonstration runs between two points of the screen.
+        if (t.demoActive) {
+            for (const CIwFVec2& at : {CIwFVec2(t.demoFromX, t.demoFromY), CIwFVec2(t.demoToX, t.demoToY)}) {
+                if (at.x >= 0 && at.x <= w && at.y >= 0 && at.y <= h)
+                    continue;
+                const std::string note = std::to_string(t.GetPhase()) + ": demonstration at (" +
+                                         std::to_string((int)at.x) + ", " + std::to_string((int)at.y) + ")";
+                if (std::find(offScreen.begin(), offScreen.end(), note) == offScreen.end())
+                    offScreen.push_back(note);
+            }
+        }
         for (size_t i = 0; i < t.GetEmphasisFrames().size(); ++i) {
             QOR::Area* frame = t.GetEmphasisFrames()[i].get();
             if (!frame || !frame->GetParent())
