@@ -350,6 +350,33 @@ TEST_F(TutorialPlay, FromTheFifthChaptersSaveTheTutorialPlaysToTheMainMenu) {
     loaded->CleanUp();
 }
 
+// Each chapter's save, written as its first step starts, is continued at
+// that first step, read off the saved board.
+TEST_F(TutorialPlay, EveryChapterSaveResumesAtItsChapterFirstStep) {
+    TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
+    TutorialTest::SignIn(*world.game, {"Player"});
+    TutorialTest::TutorialDriver driver(world);
+    for (const auto* table : AllChapters())
+        driver.Add(*table);
+    world.game->SetHeadless(false);
+    ASSERT_TRUE(world.Deal());
+    world.session->GetEventSaver().SetSavingEnabled(true);
+    ASSERT_TRUE(driver.PlayUntil(157, 200000)) << driver.Head();
+    for (int chapter = 2; chapter <= VURN::Tutorial::kChapters; ++chapter) {
+        SCOPED_TRACE(chapter);
+        world.game->StartTutorial(chapter);
+        Brask::Ptr<VURN::GameSession> loaded = ShowLoadedGame(world, driver);
+        ASSERT_TRUE(loaded);
+        VURN::Tutorial* script = loaded->GetTutorial();
+        const int step = script ? script->GetPhase() : -1;
+        const int round = loaded->GetRound();
+        loaded->ClearStates();
+        loaded->SetTutorial(nullptr);
+        loaded->CleanUp();
+        EXPECT_EQ(step, VURN::Tutorial::FirstStepOfChapter(chapter)) << "round " << round;
+    }
+}
+
 // What the opponent has built and holds: the workers of every developed
 // technology slot (-1 for one not developed), then its hands and actions.
 std::vector<int> OpponentTableau(VURN::GameSession& session) {
