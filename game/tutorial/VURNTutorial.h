@@ -88,6 +88,7 @@ public:
         int hand = 0;         // civil hand
         int militaryHand = 0; // military hand
         int resources = 0;
+        bool holdsMonarchy = false; // "MONARCHY" is in the civil hand
         bool mineIDeveloped = false, labIDeveloped = false, infantryADeveloped = false;
         int farmA = 0, mineA = 0, labA = 0, templeA = 0, infantryA = 0, mineI = 0, labI = 0;
     };

@@ -377,6 +377,64 @@ TEST_F(TutorialPlay, EveryChapterSaveResumesAtItsChapterFirstStep) {
     }
 }
 
+// A game left at any step that waits for the player and continued from
+// the autosave resumes in the same chapter, at that step, one before it, or
+// past steps in which the player only opens or closes views (never past a
+// move still to make), and plays on from there.
+TEST_F(TutorialPlay, AGameContinuedAtAnyWaitingStepResumesInItsChapterNoLater) {
+    TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
+    TutorialTest::TutorialDriver driver(world);
+    ASSERT_TRUE(DealAutosavedOnScreen(world, driver));
+    std::vector<Brask::Ptr<VURN::GameSession>> left;
+    std::vector<std::string> wrong;
+    // The first round is left from its production on, once the autosave holds moves.
+    int last = 8, continued = 0;
+    // The last chapter stops the autosave as it starts.
+    constexpr int kLastAutosavedStep = 138;
+    while (true) {
+        const bool waits = driver.PlayUntil(
+            [&] {
+                VURN::Tutorial* t = driver.Session()->GetTutorial();
+                return t && t->GetPhase() > last && t->WaitsForAction();
+            },
+            60000);
+        VURN::Tutorial* t = driver.Session()->GetTutorial();
+        if (!waits || !t || t->GetPhase() > kLastAutosavedStep)
+            break;
+        const int step = t->GetPhase();
+        left.push_back(driver.Session());
+        ASSERT_TRUE(world.game->LoadGameFromFile(kAutosaveStem)) << step;
+        Brask::Ptr<VURN::GameSession> loaded = ShowLoadedGame(world, driver);
+        ASSERT_TRUE(loaded) << step;
+        ASSERT_NE(loaded->GetTutorial(), nullptr) << step;
+        const int resumed = loaded->GetTutorial()->GetPhase();
+        if (VURN::Tutorial::ChapterOfStep(resumed) != VURN::Tutorial::ChapterOfStep(step) ||
+            !driver.OnlyLooksBetween(step, resumed))
+            wrong.push_back(std::to_string(step) + " resumed at " + std::to_string(resumed));
+        driver.RewindTo(std::min(resumed, step));
+        ++continued;
+        last = step;
+    }
+    const std::string head = driver.Head();
+    const int reached = driver.Session()->GetTutorial() ? driver.Session()->GetTutorial()->GetPhase() : -1;
+    for (const auto& session : left)
+        if (session.get() != world.session.get()) {
+            session->ClearStates();
+            session->SetTutorial(nullptr);
+            session->CleanUp();
+        }
+    if (driver.Session() != world.session.get()) {
+        driver.Session()->ClearStates();
+        driver.Session()->SetTutorial(nullptr);
+        driver.Session()->CleanUp();
+    }
+    EXPECT_GT(reached, kLastAutosavedStep) << head;
+    EXPECT_GT(continued, 50);
+    EXPECT_TRUE(wrong.empty()) << Joined(wrong);
+    EXPECT_TRUE(driver.refused.empty()) << Joined(driver.refused);
+    EXPECT_TRUE(driver.stuck.empty()) << Joined(driver.stuck);
+}
+
 // What the opponent has built and holds: the workers of every developed
 // technology slot (-1 for one not developed), then its hands and actions.
 std::vector<int> OpponentTableau(VURN::GameSession& session) {

@@ -268,6 +268,30 @@ public:
     // scene's origin (its component was missing when it was queued).
     std::vector<std::string> aimless;
     std::vector<std::string> speechless; // "step: key" of every line queued without a speaker
+    // True when the player only opens or closes views in the steps from
+    // `from` up to `to` (none when `to` is not past `from`).
+    bool OnlyLooksBetween(int from, int to) const {
+        for (int step = from; step < to; ++step) {
+            auto found = script.find(step);
+            if (found == script.end())
+                continue;
+            for (const DriverStep& entry : found->second) {
+                const bool eventsOverview = (entry.act == Act::Tap || entry.act == Act::TapUntil) && entry.id &&
+                                            std::string(entry.id) == "events-deck";
+                if (entry.act != Act::Report && entry.act != Act::ReportCard && entry.act != Act::ReportPart &&
+                    entry.act != Act::Zoom && entry.act != Act::ZoomNation && entry.act != Act::Swipe &&
+                    entry.act != Act::ZoomEvent && !eventsOverview)
+                    return false;
+            }
+        }
+        return true;
+    }
+    // The player acts again from the first action of `step` on: a game
+    // continued from its save resumes there.
+    void RewindTo(int step) {
+        done.erase(done.lower_bound(step), done.end());
+        stuckAt = -1;
+    }
     // Looks at the tutorial in every frame, before the player acts.
     std::function<void(VURN::Tutorial&)> everyFrame;
     // Runs the animation clock in every frame, so that the board's moves end.
