@@ -377,10 +377,11 @@ TEST_F(TutorialPlay, EveryChapterSaveResumesAtItsChapterFirstStep) {
     }
 }
 
-// A game left at any step that waits for the player and continued from
-// the autosave resumes in the same chapter, at that step, one before it, or
-// past steps in which the player only opens or closes views (never past a
-// move still to make), and plays on from there.
+// A game left at any step that waits for the player (a line to tap or an
+// action) and continued from the autosave resumes in the same chapter (or,
+// left in the production that ends it, in the next one), at that step, one
+// before it, or past steps in which the player only opens or closes views
+// (never past a move still to make), and plays on from there.
 TEST_F(TutorialPlay, AGameContinuedAtAnyWaitingStepResumesInItsChapterNoLater) {
     TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
     TutorialTest::TutorialDriver driver(world);
@@ -395,7 +396,7 @@ TEST_F(TutorialPlay, AGameContinuedAtAnyWaitingStepResumesInItsChapterNoLater) {
         const bool waits = driver.PlayUntil(
             [&] {
                 VURN::Tutorial* t = driver.Session()->GetTutorial();
-                return t && t->GetPhase() > last && t->WaitsForAction();
+                return t && t->GetPhase() > last && (t->WaitsForAction() || t->WaitsForTap());
             },
             60000);
         VURN::Tutorial* t = driver.Session()->GetTutorial();
@@ -408,8 +409,11 @@ TEST_F(TutorialPlay, AGameContinuedAtAnyWaitingStepResumesInItsChapterNoLater) {
         ASSERT_TRUE(loaded) << step;
         ASSERT_NE(loaded->GetTutorial(), nullptr) << step;
         const int resumed = loaded->GetTutorial()->GetPhase();
-        if (VURN::Tutorial::ChapterOfStep(resumed) != VURN::Tutorial::ChapterOfStep(step) ||
-            !driver.OnlyLooksBetween(step, resumed))
+        // Left in the production that ends the chapter, the game goes on with the next one.
+        const int chapter = VURN::Tutorial::ChapterOfStep(step);
+        const bool inChapter = VURN::Tutorial::ChapterOfStep(resumed) == chapter ||
+                               resumed == VURN::Tutorial::FirstStepOfChapter(chapter + 1);
+        if (!inChapter || !driver.OnlyLooksBetween(step, resumed))
             wrong.push_back(std::to_string(step) + " resumed at " + std::to_string(resumed));
         driver.RewindTo(std::min(resumed, step));
         ++continued;
