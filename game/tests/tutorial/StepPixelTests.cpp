@@ -125,7 +125,20 @@ TEST_F(TutorialStepPixels, EveryFrameStandsOnTheScreenAndOnTheEnlargedCard) {
     const std::set<int> enlarged = {20, 54, 66, 76, 79, 95, 118};
     std::map<int, int> framesOnTheCard;
     std::vector<std::string> astray;
+    std::vector<std::string> speakersOff;
     driver.everyFrame = [&](VURN::Tutorial& t) {
+        // The component a shown line speaks at stands on the screen.
+        QOR::Area* root = world->scene->GetRootArea();
+        if (!t.GetItems().empty() && t.GetItems().front()->type == VURN::Tutorial::TILine) {
+            if (QOR::Component* at = t.GetItems().front()->component.get()) {
+                const CIwFVec2 c = at->GetWorldPosOfCenter2();
+                const std::string note = std::to_string(t.GetPhase()) + " " + t.GetItems().front()->text.c_str() +
+                                         " at (" + std::to_string((int)c.x) + ", " + std::to_string((int)c.y) + ")";
+                if ((c.x < 0 || c.x > root->GetWidth() || c.y < 0 || c.y > root->GetHeight()) &&
+                    std::find(speakersOff.begin(), speakersOff.end(), note) == speakersOff.end())
+                    speakersOff.push_back(note);
+            }
+        }
         if (!enlarged.count(t.GetPhase()))
             return;
         VURN::CardDetailArea* detail = world->scene->GetCardDetailArea();
@@ -158,6 +171,10 @@ TEST_F(TutorialStepPixels, EveryFrameStandsOnTheScreenAndOnTheEnlargedCard) {
     for (size_t i = 0; i < astray.size() && i < 20; ++i)
         stray += astray[i] + "; ";
     EXPECT_TRUE(astray.empty()) << astray.size() << " frames away from the enlarged card: " << stray;
+    std::string speakers;
+    for (const std::string& note : speakersOff)
+        speakers += note + "; ";
+    EXPECT_TRUE(speakersOff.empty()) << speakers;
 }
 
 TEST_F(TutorialStepPixels, TheCardCostsLineMarksThreeCardsOfTheRow) {
