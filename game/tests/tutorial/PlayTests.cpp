@@ -15,6 +15,7 @@
 #include "QORAchievements.h"
 #include "VURNMapObject.h"
 #include "VURNZoomArea.h"
+#include "VURNInGameControlArea.h"
 #include "VURNAvatar.h"
 #include "BraskGestureEngine.h"
 #include "BraskVirtualScreen.h"
@@ -348,6 +349,33 @@ TEST_F(TutorialPlay, FromTheFifthChaptersSaveTheTutorialPlaysToTheMainMenu) {
     world.game->EraseDataProvider(achievements.get());
     loaded->ClearStates();
     loaded->CleanUp();
+}
+
+// The end-turn button pulses for the player only while the script lets it:
+// not during the explanation after the first card is taken ("pulsing off"),
+// from the line that asks to end the turn on ("pulsing on").
+TEST_F(TutorialPlay, TheEndTurnButtonPulsesOnlyWhileTheScriptAllowsIt) {
+    TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
+    TutorialTest::SignIn(*world.game, {"Player"});
+    TutorialTest::TutorialDriver driver(world);
+    driver.Add(kChapter1);
+    world.game->SetHeadless(false);
+    ASSERT_TRUE(world.Deal());
+    VURN::Tutorial* tutorial = world.tutorial();
+    auto headLine = [tutorial](const char* key) {
+        return !tutorial->GetItems().empty() && tutorial->GetItems().front()->type == VURN::Tutorial::TILine &&
+               tutorial->GetItems().front()->text == tutorial->FormatText(key);
+    };
+    auto pulses = [&world] {
+        VURN::InGameControlArea* controls = world.scene->GetControlArea();
+        return controls && controls->GetEndTurnButton() &&
+               controls->GetEndTurnButton()->HasVisualState(QOR::Component::Pulsing);
+    };
+    ASSERT_TRUE(driver.PlayUntil([&] { return headLine("tut-round1-card-taken"); }, 60000)) << driver.Head();
+    ASSERT_EQ(world.session->GetVURNPlayer(0)->GetPlayerImage()->GetCivilActions(), 0) << "nothing is left to do";
+    EXPECT_FALSE(pulses()) << "the explanation holds the player's eye";
+    ASSERT_TRUE(driver.PlayUntil([&] { return headLine("tut-round1-end-turn"); }, 60000)) << driver.Head();
+    EXPECT_TRUE(pulses());
 }
 
 // Each chapter's save, written as its first step starts, is continued at
