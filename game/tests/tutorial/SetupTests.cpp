@@ -126,6 +126,28 @@ TEST(TutorialSetup, TheOpponentJoinsInTheOtherColourWithItsTableau) {
     }
 }
 
+// Every card of the joined opponent's tableau shows the workers and blue
+// tokens its rules state holds.
+TEST(TutorialSetup, TheJoinedOpponentsCardsShowItsTokens) {
+    TutorialTest::ShippedTutorialWorld world(Brask::COLOR_RED);
+    world.tutorial()->PerformEventCommand(1);
+    VURN::Player* opp = world.session->GetVURNPlayer(1);
+    ASSERT_NE(opp, nullptr);
+    VURN::PlayerImage& image = *opp->GetPlayerImage();
+    int checked = 0;
+    for (int type = 0; type < 11; ++type)
+        for (int age = 0; age < 4; ++age) {
+            const VURN::TechSlot& slot = image.GetSlot(type, age);
+            Brask::Ptr<VURN::CivilCard> card = slot.civil ? opp->GetPlayerArea()->GetCardByCivil(slot.civil) : nullptr;
+            if (!slot.developed || !card)
+                continue;
+            ++checked;
+            EXPECT_EQ(card->GetYellowTokensCount(), (int)slot.workers) << slot.civil->GetIdentifier().c_str();
+            EXPECT_EQ(card->GetBlueTokensCount(), (int)slot.blueTokens) << slot.civil->GetIdentifier().c_str();
+        }
+    EXPECT_GE(checked, 7);
+}
+
 TEST(TutorialSetup, TheJoinedOpponentGetsAFreshOverviewAndTheZoomStaysOnTheLocalPlayer) {
     TutorialTest::ShippedTutorialWorld world(Brask::COLOR_RED);
     Brask::Ptr<VURN::PlayersOverview> old(world.scene->GetPlayersOverview());
