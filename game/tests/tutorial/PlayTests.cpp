@@ -34,15 +34,20 @@ namespace {
 const char* const kAutosaveStem = "autosavetutorial";
 
 // A signed-in player's tutorial dealt on a board that builds its pictures,
-// saving every move to the autosave, with every chapter's moves to play.
-bool DealAutosavedOnScreen(TutorialTest::ShippedTutorialWorld& world, TutorialDriver& driver) {
+// with every chapter's moves to play.
+bool DealOnScreen(TutorialTest::ShippedTutorialWorld& world, TutorialDriver& driver) {
     TutorialTest::SignIn(*world.game, {"Player"});
-    world.session->GetEventSaver().SetSaveName(kAutosaveStem);
-    world.session->GetEventSaver().SetSavingEnabled(true);
     for (const auto* table : AllChapters())
         driver.Add(*table);
     world.game->SetHeadless(false);
     return world.Deal();
+}
+
+// The same, saving every move to the autosave.
+bool DealAutosavedOnScreen(TutorialTest::ShippedTutorialWorld& world, TutorialDriver& driver) {
+    world.session->GetEventSaver().SetSaveName(kAutosaveStem);
+    world.session->GetEventSaver().SetSavingEnabled(true);
+    return DealOnScreen(world, driver);
 }
 
 // The steps from the first to the last, in order.
@@ -382,12 +387,8 @@ TEST_F(TutorialPlay, TheEndTurnButtonPulsesOnlyWhileTheScriptAllowsIt) {
 // that first step, read off the saved board.
 TEST_F(TutorialPlay, EveryChapterSaveResumesAtItsChapterFirstStep) {
     TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
-    TutorialTest::SignIn(*world.game, {"Player"});
     TutorialTest::TutorialDriver driver(world);
-    for (const auto* table : AllChapters())
-        driver.Add(*table);
-    world.game->SetHeadless(false);
-    ASSERT_TRUE(world.Deal());
+    ASSERT_TRUE(DealOnScreen(world, driver));
     world.session->GetEventSaver().SetSavingEnabled(true);
     ASSERT_TRUE(driver.PlayUntil(157, 200000)) << driver.Head();
     for (int chapter = 2; chapter <= VURN::Tutorial::kChapters; ++chapter) {
@@ -730,12 +731,8 @@ namespace {
 // tutorial refuses, and the line would never go).
 TEST_F(TutorialPlay, ATapOnTheEnlargedCardMovesOnALineThatWaitsForATap) {
     TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
-    TutorialTest::SignIn(*world.game, {"Player"});
     TutorialTest::TutorialDriver driver(world);
-    for (const auto* table : AllChapters())
-        driver.Add(*table);
-    world.game->SetHeadless(false);
-    ASSERT_TRUE(world.Deal());
+    ASSERT_TRUE(DealOnScreen(world, driver));
     VURN::GameScene* board = world.scene.get();
     VURN::CardDetailArea* detail = board->GetCardDetailArea();
     ASSERT_NE(detail, nullptr);
