@@ -410,13 +410,16 @@ TEST_F(TutorialPlay, EveryChapterSaveResumesAtItsChapterFirstStep) {
 // action) and continued from the autosave resumes in the same chapter (or,
 // left in the production that ends it, in the next one), at that step, one
 // before it, or past steps in which the player only opens or closes views
-// (never past a move still to make), and plays on from there.
+// (never past a move still to make), with the board parts the player had
+// at that step, and plays on from there.
 TEST_F(TutorialPlay, AGameContinuedAtAnyWaitingStepResumesInItsChapterNoLater) {
     TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
     TutorialTest::TutorialDriver driver(world);
     ASSERT_TRUE(DealAutosavedOnScreen(world, driver));
     std::vector<Brask::Ptr<VURN::GameSession>> left;
-    std::vector<std::string> wrong;
+    std::vector<std::string> wrong, hidden;
+    // The board parts shown as each step is first left.
+    std::map<int, std::vector<int>> shownAt;
     // The first round is left from its production on, once the autosave holds moves.
     int last = 8, continued = 0;
     // The last chapter stops the autosave as it starts.
@@ -432,12 +435,26 @@ TEST_F(TutorialPlay, AGameContinuedAtAnyWaitingStepResumesInItsChapterNoLater) {
         if (!waits || !t || t->GetPhase() > kLastAutosavedStep)
             break;
         const int step = t->GetPhase();
+        std::vector<int>& shown = shownAt[step];
+        if (shown.empty())
+            for (int part = 0; part < VURN::GameScene::BP_COUNT; ++part)
+                if (driver.Scene()->IsBoardPartVisible(VURN::GameScene::BoardPart(part)))
+                    shown.push_back(part);
         left.push_back(driver.Session());
         ASSERT_TRUE(world.game->LoadGameFromFile(kAutosaveStem)) << step;
         Brask::Ptr<VURN::GameSession> loaded = ShowLoadedGame(world, driver);
         ASSERT_TRUE(loaded) << step;
         ASSERT_NE(loaded->GetTutorial(), nullptr) << step;
         const int resumed = loaded->GetTutorial()->GetPhase();
+        // The board parts the player had at the resumed step are there again;
+        // the event decks, shown as the eighth round's event is chosen, come
+        // back with the opponent's politics.
+        for (int part : shownAt[resumed]) {
+            const bool eventDecksLater = part == VURN::GameScene::BP_EVENT_DECKS && resumed <= 103;
+            if (!eventDecksLater && !driver.Scene()->IsBoardPartVisible(VURN::GameScene::BoardPart(part)))
+                hidden.push_back(std::to_string(step) + " resumed at " + std::to_string(resumed) + ": part " +
+                                 std::to_string(part));
+        }
         // Left in the production that ends the chapter, the game goes on with the next one.
         const int chapter = VURN::Tutorial::ChapterOfStep(step);
         const bool inChapter = VURN::Tutorial::ChapterOfStep(resumed) == chapter ||
@@ -464,6 +481,7 @@ TEST_F(TutorialPlay, AGameContinuedAtAnyWaitingStepResumesInItsChapterNoLater) {
     EXPECT_GT(reached, kLastAutosavedStep) << head;
     EXPECT_GT(continued, 50);
     EXPECT_TRUE(wrong.empty()) << Joined(wrong);
+    EXPECT_TRUE(hidden.empty()) << Joined(hidden);
     EXPECT_TRUE(driver.refused.empty()) << Joined(driver.refused);
     EXPECT_TRUE(driver.stuck.empty()) << Joined(driver.stuck);
 }
