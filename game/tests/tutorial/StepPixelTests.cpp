@@ -108,10 +108,10 @@ protected:
     Ptr<Brask::Renderer> renderer;
 };
 
-// Every frame the played steps show stands on the screen, with the board's
-// moves run to their end; the frames of the steps that explain the enlarged
-// card stand on the enlarged card the player reads, not on the small card
-// it was opened from.
+// Every frame, demonstration and speaker of the played steps stands on the
+// screen, with the board's moves run to their end; the frames of the steps
+// that explain the enlarged card stand on the enlarged card the player
+// reads, not on the small card it was opened from.
 TEST_F(TutorialStepPixels, EveryFrameStandsOnTheScreenAndOnTheEnlargedCard) {
     TutorialTest::SignIn(*world->game, {"Player"});
     TutorialTest::TutorialDriver driver(*world);
