@@ -93,12 +93,9 @@ Brask::String HimejiName() {
     return castle ? castle->GetMsgName() : Brask::String("HIMEJI_CASTLE");
 }
 
-// The tutorial's script holds the player's eye on something else: no
-// button pulses for attention meanwhile.
-bool TutorialHoldsEmphasis(GameSession* session) {
-    Tutorial* tutorial = session ? session->GetTutorial() : nullptr;
-    return tutorial && !tutorial->GetEmphasisFrames().empty();
-}
+// The tutorial's script has switched the buttons' pulsing off: it holds the
+// player's eye on something else meanwhile.
+bool TutorialHoldsEmphasis(GameSession* session) { return session && session->TutorialPulsingDisabled(); }
 
 } // namespace
 

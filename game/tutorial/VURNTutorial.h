@@ -88,6 +88,7 @@ public:
         int hand = 0;         // civil hand
         int militaryHand = 0; // military hand
         int resources = 0;
+        bool holdsMonarchy = false; // "MONARCHY" is in the civil hand
         bool mineIDeveloped = false, labIDeveloped = false, infantryADeveloped = false;
         int farmA = 0, mineA = 0, labA = 0, templeA = 0, infantryA = 0, mineI = 0, labI = 0;
     };
@@ -132,7 +133,8 @@ public:
     QOR::Component* CivilDeckOnBoard() const;
     // Queues the emphasis of the action-token panel at the civil actions.
     void EmphasizeCivilActions(float delay);
-    // The card shown by the scene's card detail area.
+    // The enlarged card the scene's card detail area shows (the card it
+    // was opened from while there is no copy).
     QOR::Component* CardDetailCard() const;
     // The opponent's tableau card of a technology type and age, found by
     // the technology slot of its rules state.

@@ -77,7 +77,10 @@ int StepInChapter6(const Board& b) {
         return 59;
     if (b.mineI == 1 && b.resources < 3)
         return 62;
-    return b.resources == 3 ? 63 : 64;
+    // The second mine is still to be upgraded once the action cards are
+    // played, whatever they brought: the stock pile and the reserves give
+    // four resources, and a count of exactly three would skip the upgrade.
+    return b.mineI == 1 ? 63 : 64;
 }
 
 int StepInChapter7(const Board& b) {
@@ -91,8 +94,11 @@ int StepInChapter7(const Board& b) {
         return 81;
     if (b.mineA == 1)
         return 84;
+    // The government card is still to be taken: its step asks for it again,
+    // else the player would end the turn without the card the revolution of
+    // the next round plays.
     if (!b.othersTurn && b.actionPhase)
-        return 87;
+        return b.holdsMonarchy ? 87 : 86;
     return !b.actionPhase ? 89 : 90;
 }
 
@@ -202,6 +208,7 @@ Tutorial::LoadedBoard Tutorial::ReadLoadedBoard() const {
     b.freeWorkers = image->freeWorkers;
     b.civilActions = image->GetCivilActions();
     b.resources = image->resources;
+    b.holdsMonarchy = image->HasCivilInHand("MONARCHY");
     if (HandManager* hands = me->GetHandManager()) {
         b.hand = hands->GetCivilCardsCount();
         b.militaryHand = hands->GetMilitaryHand() ? hands->GetMilitaryHand()->GetHandSize() : 0;

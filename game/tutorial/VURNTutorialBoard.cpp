@@ -129,10 +129,17 @@ void Tutorial::EmphasizeCivilActions(float delay) {
                    GetCivilActionsOffset(2), kCivilActionsDy);
 }
 
+// The enlarged copy the player reads: the card it was opened from stays
+// small on its board (or hidden under a building), so marks placed by it
+// would stand away from the text they point at.
 QOR::Component* Tutorial::CardDetailCard() const {
     GameScene* gameScene = scene.get();
     CardDetailArea* detail = gameScene ? gameScene->GetCardDetailArea() : nullptr;
-    return detail ? (QOR::Component*)detail->GetCard() : nullptr;
+    if (!detail)
+        return nullptr;
+    if (MyCard* copy = detail->GetEnlargedCard())
+        return copy;
+    return detail->GetCard();
 }
 
 MyCard* Tutorial::OppTechCard(CivilConsts::TechType type, int age) const {

@@ -235,9 +235,7 @@ void Tutorial::PerformChapter2() {
         AddDelay(1000);
         break;
     case 20: { // R2_pyramid_zoomed2
-        GameScene* gameScene = scene.get();
-        CardDetailArea* detail = gameScene ? gameScene->GetCardDetailArea() : nullptr;
-        QOR::Component* wonder = detail ? (QOR::Component*)detail->GetCard() : nullptr;
+        QOR::Component* wonder = CardDetailCard();
         AddLine("tut-round2-wonder-zoomed");
         AddLine("tut-round2-wonder-zoomed1");
         AddLine("tut-round2-wonder-zoomed3");

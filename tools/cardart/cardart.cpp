@@ -791,7 +791,7 @@ void WriteBillboards(Writer& out, const std::vector<CivilEntry>& civils) {
         island.Circle(sea.accent, 30, 40, 24);
         DrawEmblem(island, Emblem::Colony, 30, 22, 34, sea.ink, Hex(0xd83a2a));
         int column = (i - 1) % 4, row = (i - 1) / 4;
-        layers.push_back(MakeLayer("colony_" + std::to_string(i), 10 + column * 62 + row * 28, 90 + row * 50, island));
+        layers.push_back(MakeLayer("island_" + std::to_string(i), 10 + column * 62 + row * 28, 90 + row * 50, island));
     }
     out.Psd("buildings/billboard_colonies.psd", kBoardW, kBoardH, layers);
 

@@ -8,6 +8,7 @@
 #include "VURNBuildingImageArea.h"
 #include "VURNCardPictures.h"
 #include "VURNCivilCard.h"
+#include "VURNMilitaryCard.h"
 #include "VURNPlayerArea.h"
 
 using Brask::Ptr;
@@ -137,6 +138,23 @@ TEST_F(BuildingPictureTest, WonderShowsItsStageOfConstruction) {
     finished->UpdateImagesByCard(colossus.get());
     EXPECT_EQ(Shown(*finished),
               (std::vector<Brask::String>{"img", Brask::String::Format("stage%d", Civ("COLOSSUS")->GetNumOfPhases())}));
+}
+
+// The tutorial frames the first island by its layer's name.
+TEST_F(BuildingPictureTest, ColoniesShowOneNamedIslandPerColony) {
+    Ptr<VURN::PlayerArea> board(new VURN::PlayerArea());
+    players[0]->SetPlayerArea(board.get());
+    std::vector<Ptr<VURN::MilitaryCard>> territories;
+    for (int i = 0; i < 2; ++i) {
+        territories.emplace_back(new VURN::MilitaryCard(Mil("INHABITED_TERRITORY_1")));
+        territories.back()->SetOwner(players[0].get());
+        board->AddColony(territories.back().get(), i);
+    }
+    Ptr<BuildingImageArea> area(new BuildingImageArea());
+    area->UpdateImagesByCard(territories.front().get());
+    EXPECT_EQ(Shown(*area), (std::vector<Brask::String>{"sea", "island_1", "island_2"}));
+    ASSERT_NE(area->GetArea("island_1"), nullptr);
+    EXPECT_TRUE(area->GetArea("island_1")->IsVisible());
 }
 
 TEST_F(BuildingPictureTest, TheCardIsHeldByALinkThatNeverDangles) {

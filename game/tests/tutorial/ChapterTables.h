@@ -10,7 +10,7 @@ namespace TutorialTest {
 using CC = VURN::CivilConsts;
 
 inline const std::vector<DriverStep> kChapter1 = {
-    {2, Act::Report, "zoom-buildings"},
+    {2, Act::Zoom, "zoom-buildings", 1},
     {3, Act::Report, "unzoom"},
     {5, Act::ReportCard, "zoom-card", 4},
     {6, Act::ReportCard, "unzoom-card", 4},
@@ -19,7 +19,7 @@ inline const std::vector<DriverStep> kChapter1 = {
 };
 inline const std::vector<DriverStep> kChapter2 = {
     {10, Act::PlayLeader},
-    {11, Act::Report, "zoom-buildings"},
+    {11, Act::Zoom, "zoom-buildings", 1},
     {12, Act::ReportCard, "zoom-card", -1, CC::TT_FARM},
     {12, Act::BuildButton, nullptr, -1, CC::TT_FARM},
     {13, Act::Report, "unzoom"},
@@ -40,7 +40,7 @@ inline const std::vector<DriverStep> kChapter3 = {
     {26, Act::DisabledButton, "build"},
     {28, Act::ReportCard, "unzoom-card", -1, -1, 0},
     {29, Act::Population},
-    {30, Act::Report, "zoom-buildings"},
+    {30, Act::Zoom, "zoom-buildings", 1},
     {31, Act::Report, "free-worker-start"},
     {31, Act::ReportCard, "build", -1, CC::TT_LAB},
     {32, Act::BuildButton, nullptr, -1, CC::TT_LAB, 0},
@@ -61,7 +61,7 @@ inline const std::vector<DriverStep> kChapter4 = {
     {43, Act::Undo},
     {44, Act::Report, "free-worker-start"},
     {44, Act::Build, nullptr, -1, CC::TT_TEMPLE},
-    {45, Act::Report, "zoom-buildings"},
+    {45, Act::Zoom, "zoom-buildings", 1},
     {47, Act::TakeOffered},
     {48, Act::EndTurn},
 };

@@ -15,6 +15,7 @@
 #include "QORAchievements.h"
 #include "VURNMapObject.h"
 #include "VURNZoomArea.h"
+#include "VURNInGameControlArea.h"
 #include "VURNAvatar.h"
 #include "BraskGestureEngine.h"
 #include "BraskVirtualScreen.h"
@@ -33,15 +34,20 @@ namespace {
 const char* const kAutosaveStem = "autosavetutorial";
 
 // A signed-in player's tutorial dealt on a board that builds its pictures,
-// saving every move to the autosave, with every chapter's moves to play.
-bool DealAutosavedOnScreen(TutorialTest::ShippedTutorialWorld& world, TutorialDriver& driver) {
+// with every chapter's moves to play.
+bool DealOnScreen(TutorialTest::ShippedTutorialWorld& world, TutorialDriver& driver) {
     TutorialTest::SignIn(*world.game, {"Player"});
-    world.session->GetEventSaver().SetSaveName(kAutosaveStem);
-    world.session->GetEventSaver().SetSavingEnabled(true);
     for (const auto* table : AllChapters())
         driver.Add(*table);
     world.game->SetHeadless(false);
     return world.Deal();
+}
+
+// The same, saving every move to the autosave.
+bool DealAutosavedOnScreen(TutorialTest::ShippedTutorialWorld& world, TutorialDriver& driver) {
+    world.session->GetEventSaver().SetSaveName(kAutosaveStem);
+    world.session->GetEventSaver().SetSavingEnabled(true);
+    return DealOnScreen(world, driver);
 }
 
 // The steps from the first to the last, in order.
@@ -111,6 +117,8 @@ TEST_F(TutorialPlay, TheFirstChaptersPlayInOrderFromTheDeal) {
     std::iota(expected.begin(), expected.end(), 1);
     EXPECT_EQ(std::vector<int>(visited.begin(), visited.begin() + 50), expected) << path;
     EXPECT_TRUE(driver.refused.empty()) << driver.refused.front();
+    EXPECT_TRUE(driver.aimless.empty()) << Joined(driver.aimless);
+    EXPECT_TRUE(driver.speechless.empty()) << Joined(driver.speechless);
     EXPECT_TRUE(driver.stuck.empty()) << driver.stuck.front();
     for (int chapter = 2; chapter <= 5; ++chapter) {
         const Brask::String stem = VURN::Game::GetTutorialChapterSaveFile(chapter);
@@ -236,6 +244,14 @@ TEST_F(TutorialPlay, TheLaterChaptersPlayOnInOrder) {
     ASSERT_GE(visited.size(), (size_t)kReached) << Path(visited);
     EXPECT_EQ(std::vector<int>(visited.begin(), visited.begin() + kReached), Steps(1, kReached)) << Path(visited);
     EXPECT_TRUE(driver.refused.empty()) << driver.refused.front();
+    // This board draws no building pictures, so the layer of the first island
+    // that the colony's line frames is missing here (the picture's layers are
+    // checked with the card visuals).
+    std::vector<std::string> aimless;
+    std::copy_if(driver.aimless.begin(), driver.aimless.end(), std::back_inserter(aimless),
+                 [](const std::string& mark) { return mark.rfind("154: ", 0) != 0; });
+    EXPECT_TRUE(aimless.empty()) << Joined(aimless);
+    EXPECT_TRUE(driver.speechless.empty()) << Joined(driver.speechless);
     EXPECT_TRUE(driver.stuck.empty()) << driver.stuck.front();
     EXPECT_EQ(paused, (std::map<int, bool>{{65, false}, {66, true}, {67, true}, {68, false}}));
     for (int chapter = 2; chapter <= VURN::Tutorial::ChapterOfStep(kReached); ++chapter) {
@@ -338,6 +354,136 @@ TEST_F(TutorialPlay, FromTheFifthChaptersSaveTheTutorialPlaysToTheMainMenu) {
     world.game->EraseDataProvider(achievements.get());
     loaded->ClearStates();
     loaded->CleanUp();
+}
+
+// The end-turn button pulses for the player only while the script lets it:
+// not during the explanation after the first card is taken ("pulsing off"),
+// from the line that asks to end the turn on ("pulsing on").
+TEST_F(TutorialPlay, TheEndTurnButtonPulsesOnlyWhileTheScriptAllowsIt) {
+    TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
+    TutorialTest::SignIn(*world.game, {"Player"});
+    TutorialTest::TutorialDriver driver(world);
+    driver.Add(kChapter1);
+    world.game->SetHeadless(false);
+    ASSERT_TRUE(world.Deal());
+    VURN::Tutorial* tutorial = world.tutorial();
+    auto headLine = [tutorial](const char* key) {
+        return !tutorial->GetItems().empty() && tutorial->GetItems().front()->type == VURN::Tutorial::TILine &&
+               tutorial->GetItems().front()->text == tutorial->FormatText(key);
+    };
+    auto pulses = [&world] {
+        VURN::InGameControlArea* controls = world.scene->GetControlArea();
+        return controls && controls->GetEndTurnButton() &&
+               controls->GetEndTurnButton()->HasVisualState(QOR::Component::Pulsing);
+    };
+    ASSERT_TRUE(driver.PlayUntil([&] { return headLine("tut-round1-card-taken"); }, 60000)) << driver.Head();
+    ASSERT_EQ(world.session->GetVURNPlayer(0)->GetPlayerImage()->GetCivilActions(), 0) << "nothing is left to do";
+    EXPECT_FALSE(pulses()) << "the explanation holds the player's eye";
+    ASSERT_TRUE(driver.PlayUntil([&] { return headLine("tut-round1-end-turn"); }, 60000)) << driver.Head();
+    EXPECT_TRUE(pulses());
+}
+
+// Each chapter's save, written as its first step starts, is continued at
+// that first step, read off the saved board.
+TEST_F(TutorialPlay, EveryChapterSaveResumesAtItsChapterFirstStep) {
+    TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
+    TutorialTest::TutorialDriver driver(world);
+    ASSERT_TRUE(DealOnScreen(world, driver));
+    world.session->GetEventSaver().SetSavingEnabled(true);
+    ASSERT_TRUE(driver.PlayUntil(157, 200000)) << driver.Head();
+    for (int chapter = 2; chapter <= VURN::Tutorial::kChapters; ++chapter) {
+        SCOPED_TRACE(chapter);
+        world.game->StartTutorial(chapter);
+        Brask::Ptr<VURN::GameSession> loaded = ShowLoadedGame(world, driver);
+        ASSERT_TRUE(loaded);
+        VURN::Tutorial* script = loaded->GetTutorial();
+        const int step = script ? script->GetPhase() : -1;
+        const int round = loaded->GetRound();
+        loaded->ClearStates();
+        loaded->SetTutorial(nullptr);
+        loaded->CleanUp();
+        EXPECT_EQ(step, VURN::Tutorial::FirstStepOfChapter(chapter)) << "round " << round;
+    }
+}
+
+// A game left at any step that waits for the player (a line to tap or an
+// action) and continued from the autosave resumes in the same chapter (or,
+// left in the production that ends it, in the next one), at that step, one
+// before it, or past steps in which the player only opens or closes views
+// (never past a move still to make), with the board parts the player had
+// at that step, and plays on from there.
+TEST_F(TutorialPlay, AGameContinuedAtAnyWaitingStepResumesInItsChapterNoLater) {
+    TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
+    TutorialTest::TutorialDriver driver(world);
+    ASSERT_TRUE(DealAutosavedOnScreen(world, driver));
+    std::vector<Brask::Ptr<VURN::GameSession>> left;
+    std::vector<std::string> wrong, hidden;
+    // The board parts shown as each step is first left.
+    std::map<int, std::vector<int>> shownAt;
+    // The first round is left from its production on, once the autosave holds moves.
+    int last = 8, continued = 0;
+    // The last chapter stops the autosave as it starts.
+    constexpr int kLastAutosavedStep = 138;
+    while (true) {
+        const bool waits = driver.PlayUntil(
+            [&] {
+                VURN::Tutorial* t = driver.Session()->GetTutorial();
+                return t && t->GetPhase() > last && (t->WaitsForAction() || t->WaitsForTap());
+            },
+            60000);
+        VURN::Tutorial* t = driver.Session()->GetTutorial();
+        if (!waits || !t || t->GetPhase() > kLastAutosavedStep)
+            break;
+        const int step = t->GetPhase();
+        std::vector<int>& shown = shownAt[step];
+        if (shown.empty())
+            for (int part = 0; part < VURN::GameScene::BP_COUNT; ++part)
+                if (driver.Scene()->IsBoardPartVisible(VURN::GameScene::BoardPart(part)))
+                    shown.push_back(part);
+        left.push_back(driver.Session());
+        ASSERT_TRUE(world.game->LoadGameFromFile(kAutosaveStem)) << step;
+        Brask::Ptr<VURN::GameSession> loaded = ShowLoadedGame(world, driver);
+        ASSERT_TRUE(loaded) << step;
+        ASSERT_NE(loaded->GetTutorial(), nullptr) << step;
+        const int resumed = loaded->GetTutorial()->GetPhase();
+        // The board parts the player had at the resumed step are there again;
+        // the event decks, shown as the eighth round's event is chosen, come
+        // back with the opponent's politics.
+        for (int part : shownAt[resumed]) {
+            const bool eventDecksLater = part == VURN::GameScene::BP_EVENT_DECKS && resumed <= 103;
+            if (!eventDecksLater && !driver.Scene()->IsBoardPartVisible(VURN::GameScene::BoardPart(part)))
+                hidden.push_back(std::to_string(step) + " resumed at " + std::to_string(resumed) + ": part " +
+                                 std::to_string(part));
+        }
+        // Left in the production that ends the chapter, the game goes on with the next one.
+        const int chapter = VURN::Tutorial::ChapterOfStep(step);
+        const bool inChapter = VURN::Tutorial::ChapterOfStep(resumed) == chapter ||
+                               resumed == VURN::Tutorial::FirstStepOfChapter(chapter + 1);
+        if (!inChapter || !driver.OnlyLooksBetween(step, resumed))
+            wrong.push_back(std::to_string(step) + " resumed at " + std::to_string(resumed));
+        driver.RewindTo(std::min(resumed, step));
+        ++continued;
+        last = step;
+    }
+    const std::string head = driver.Head();
+    const int reached = driver.Session()->GetTutorial() ? driver.Session()->GetTutorial()->GetPhase() : -1;
+    for (const auto& session : left)
+        if (session.get() != world.session.get()) {
+            session->ClearStates();
+            session->SetTutorial(nullptr);
+            session->CleanUp();
+        }
+    if (driver.Session() != world.session.get()) {
+        driver.Session()->ClearStates();
+        driver.Session()->SetTutorial(nullptr);
+        driver.Session()->CleanUp();
+    }
+    EXPECT_GT(reached, kLastAutosavedStep) << head;
+    EXPECT_GT(continued, 50);
+    EXPECT_TRUE(wrong.empty()) << Joined(wrong);
+    EXPECT_TRUE(hidden.empty()) << Joined(hidden);
+    EXPECT_TRUE(driver.refused.empty()) << Joined(driver.refused);
+    EXPECT_TRUE(driver.stuck.empty()) << Joined(driver.stuck);
 }
 
 // What the opponent has built and holds: the workers of every developed
@@ -603,21 +749,17 @@ namespace {
 // tutorial refuses, and the line would never go).
 TEST_F(TutorialPlay, ATapOnTheEnlargedCardMovesOnALineThatWaitsForATap) {
     TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
-    TutorialTest::SignIn(*world.game, {"Player"});
     TutorialTest::TutorialDriver driver(world);
-    for (const auto* table : AllChapters())
-        driver.Add(*table);
-    world.game->SetHeadless(false);
-    ASSERT_TRUE(world.Deal());
+    ASSERT_TRUE(DealOnScreen(world, driver));
     VURN::GameScene* board = world.scene.get();
     VURN::CardDetailArea* detail = board->GetCardDetailArea();
     ASSERT_NE(detail, nullptr);
-    // The opponent's government, shown as the tap on it shows it; its first
+    // The opponent's government, shown by the player's tap on it; its first
     // line waits for a tap.
     ASSERT_TRUE(driver.PlayUntil(76, 120000)) << driver.Head();
     VURN::Player* opp = world.session->GetVURNPlayer(1);
     ASSERT_NE(opp, nullptr);
-    board->ShowCardDetail(Brask::Ptr<VURN::MyCard>(opp->GetPlayerArea()->GetGovernment().get()));
+    EXPECT_EQ(detail->GetCard(), opp->GetPlayerArea()->GetGovernment().get());
     auto waitsOnTheCard = [&world, detail] {
         VURN::Tutorial* t = world.tutorial();
         return t && detail->IsShown() && t->WaitsForTap() && t->GetItems().front()->type == VURN::Tutorial::TILine;

@@ -189,6 +189,18 @@ TEST(TutorialScript, TheStepAfterLoadingIsReadOffTheBoard) {
         {"round 3 in the own production", board(3, [](Board& b) { b.inProduction = true; b.hand = 2; }), 36},
         {"one player in production", board(1, [](Board& b) { b.inProduction = b.onePlayer = true; b.hasLeader = false; }), 10},
         {"chapter 5, no stage yet", board(5, [](Board& b) { b.hasWonderUnderConstruction = true; }), 50},
+        // The action cards played bring four resources; the second mine is still to upgrade.
+        {"chapter 6, actions played", board(6, [](Board& b) { b.mineIDeveloped = true; b.mineI = 1; b.resources = 4; }), 63},
+        {"chapter 6, second mine upgraded",
+         board(6, [](Board& b) { b.mineIDeveloped = true; b.mineI = 2; b.resources = 3; }), 64},
+        // In the own action phase the government card is asked for until it is in the hand.
+        {"chapter 7, government to take", board(7, [](Board& b) {
+             b.infantryADeveloped = true; b.infantryA = 2; b.hasMilitarySpecial = true; b.actionPhase = true;
+         }), 86},
+        {"chapter 7, government taken", board(7, [](Board& b) {
+             b.infantryADeveloped = true; b.infantryA = 2; b.hasMilitarySpecial = true; b.actionPhase = true;
+             b.holdsMonarchy = true;
+         }), 87},
         {"chapter 9, the discard", board(9, [](Board& b) { b.discardPhase = true; }), 132},
         {"chapter 10", board(10, [](Board&) {}), 139},
         {"past chapter 10", board(11, [](Board&) {}), 159},

@@ -1,6 +1,7 @@
 // The tutorial game on the shipped catalogue: its fixed decks dealt by the
 // real set-up, the scripted opponent joining, the warriors, and the
 // chapter saves.
+#include "BraskAnimTimeline.h"
 #include "EngineDriveFixture.h"
 #include "ShippedTutorial.h"
 #include "TutorialWorld.h"
@@ -124,6 +125,68 @@ TEST(TutorialSetup, TheOpponentJoinsInTheOtherColourWithItsTableau) {
         world.tutorial()->PerformEventCommand(3);
         EXPECT_EQ(world.session->GetPlayersCount(), 2);
     }
+}
+
+// Every card of the joined opponent's tableau shows the workers and blue
+// tokens its rules state holds.
+TEST(TutorialSetup, TheJoinedOpponentsCardsShowItsTokens) {
+    TutorialTest::ShippedTutorialWorld world(Brask::COLOR_RED);
+    world.tutorial()->PerformEventCommand(1);
+    VURN::Player* opp = world.session->GetVURNPlayer(1);
+    ASSERT_NE(opp, nullptr);
+    VURN::PlayerImage& image = *opp->GetPlayerImage();
+    int checked = 0;
+    for (int type = 0; type < 11; ++type)
+        for (int age = 0; age < 4; ++age) {
+            const VURN::TechSlot& slot = image.GetSlot(type, age);
+            Brask::Ptr<VURN::CivilCard> card = slot.civil ? opp->GetPlayerArea()->GetCardByCivil(slot.civil) : nullptr;
+            if (!slot.developed || !card)
+                continue;
+            ++checked;
+            EXPECT_EQ(card->GetYellowTokensCount(), (int)slot.workers) << slot.civil->GetIdentifier().c_str();
+            EXPECT_EQ(card->GetBlueTokensCount(), (int)slot.blueTokens) << slot.civil->GetIdentifier().c_str();
+        }
+    EXPECT_GE(checked, 7);
+}
+
+// The guest speaker card peeks in tilted from the left edge and slides
+// back out, keeping its tilt, and leaves the board once it is out.
+TEST(TutorialSetup, TheGuestCardPeeksInAndHidesAgain) {
+    TutorialTest::ShippedTutorialWorld world(Brask::COLOR_RED);
+    VURN::Tutorial& tutorial = *world.tutorial();
+    tutorial.SetGuestSpeakerCard("GORVADEL_DA_MELVASI");
+    QOR::Component* card = tutorial.guestSpeakerCard.get();
+    ASSERT_NE(card, nullptr);
+    QOR::Area* root = world.scene->GetRootArea();
+    const float h = root->GetHeight();
+    auto run = [&world](float seconds) {
+        for (float t = 0; t < seconds * 1000; t += 16) {
+            Brask::AnimTimeline::updateRunCount();
+            world.Frame(16);
+        }
+    };
+    tutorial.DoAnim("card_peek");
+    EXPECT_EQ(card->GetParent(), root);
+    EXPECT_EQ(card->GetDrawLayer(0), 7);
+    EXPECT_NEAR(card->GetAngle(), -3.14159265f / 8, 1e-4f);
+    EXPECT_FLOAT_EQ(card->GetScaleX(), 0.75f);
+    const CIwFVec2 start = card->GetAnimatedPosInTime(0, false), peek = card->GetAnimatedPosInTime(0.4f, false);
+    EXPECT_NEAR(start.x, -150, 0.5f);
+    EXPECT_NEAR(start.y, h / 2 - 120, 0.5f);
+    EXPECT_NEAR(peek.x, 50, 0.5f);
+    EXPECT_NEAR(peek.y, h / 2 - 220, 0.5f);
+    run(0.6f);
+    tutorial.DoAnim("card_hide");
+    // It holds its place for 0.8 s, then slides out in 0.8 s.
+    EXPECT_NEAR(card->GetAnimatedPosInTime(0.8f, false).x, 50, 0.5f);
+    EXPECT_NEAR(card->GetAnimatedPosInTime(1.6f, false).x, -150, 0.5f);
+    EXPECT_NEAR(card->GetAnimatedPosInTime(1.6f, false).y, h / 2 - 120, 0.5f);
+    run(0.7f);
+    EXPECT_EQ(card->GetParent(), root);
+    run(1.2f);
+    EXPECT_EQ(card->GetParent(), nullptr) << "out of sight, off the board";
+    EXPECT_NEAR(card->GetAngle(), -3.14159265f / 8, 1e-4f);
+    tutorial.DoAnim("no_such_move");
 }
 
 TEST(TutorialSetup, TheJoinedOpponentGetsAFreshOverviewAndTheZoomStaysOnTheLocalPlayer) {

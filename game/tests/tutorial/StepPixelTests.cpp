@@ -13,6 +13,7 @@
 #include "ProfileSaves.h"
 #include "VURNGameScene.h"
 #include "VURNPlayer.h"
+#include "VURNCardDetailArea.h"
 #include "VURNCardRow.h"
 #include "VURNCivilCard.h"
 #include "VURNCardListScene.h"
@@ -20,7 +21,10 @@
 
 #include <bgfx/bgfx.h>
 
+#include <cmath>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 using Brask::Ptr;
@@ -103,6 +107,75 @@ protected:
     std::unique_ptr<TutorialTest::ShippedTutorialWorld> world;
     Ptr<Brask::Renderer> renderer;
 };
+
+// Every frame, demonstration and speaker of the played steps stands on the
+// screen, with the board's moves run to their end; the frames of the steps
+// that explain the enlarged card stand on the enlarged card the player
+// reads, not on the small card it was opened from.
+TEST_F(TutorialStepPixels, EveryFrameStandsOnTheScreenAndOnTheEnlargedCard) {
+    TutorialTest::SignIn(*world->game, {"Player"});
+    TutorialTest::TutorialDriver driver(*world);
+    for (const auto* table : TutorialTest::AllChapters())
+        driver.Add(*table);
+    world->game->SetHeadless(false);
+    driver.clock = true;
+    driver.watchFrames = true;
+    // A frame stands beside its target: within the gap and the bounce of it.
+    constexpr float kBeside = VURN::TutorialTools::kEmphasisGap + 40;
+    const std::set<int> enlarged = {20, 54, 66, 76, 79, 95, 118};
+    std::map<int, int> framesOnTheCard;
+    std::vector<std::string> astray;
+    std::vector<std::string> speakersOff;
+    driver.everyFrame = [&](VURN::Tutorial& t) {
+        // The component a shown line speaks at stands on the screen.
+        QOR::Area* root = world->scene->GetRootArea();
+        if (!t.GetItems().empty() && t.GetItems().front()->type == VURN::Tutorial::TILine) {
+            if (QOR::Component* at = t.GetItems().front()->component.get()) {
+                const CIwFVec2 c = at->GetWorldPosOfCenter2();
+                const std::string note = std::to_string(t.GetPhase()) + " " + t.GetItems().front()->text.c_str() +
+                                         " at (" + std::to_string((int)c.x) + ", " + std::to_string((int)c.y) + ")";
+                if ((c.x < 0 || c.x > root->GetWidth() || c.y < 0 || c.y > root->GetHeight()) &&
+                    std::find(speakersOff.begin(), speakersOff.end(), note) == speakersOff.end())
+                    speakersOff.push_back(note);
+            }
+        }
+        if (!enlarged.count(t.GetPhase()))
+            return;
+        VURN::CardDetailArea* detail = world->scene->GetCardDetailArea();
+        VURN::MyCard* copy = detail && detail->IsShown() ? detail->GetEnlargedCard() : nullptr;
+        if (!copy)
+            return;
+        const CIwFVec2 centre = copy->GetWorldPosOfCenter2();
+        const float halfW = copy->GetWidth() * copy->GetWorldScaleX() / 2 + kBeside;
+        const float halfH = copy->GetHeight() * copy->GetWorldScaleY() / 2 + kBeside;
+        for (const auto& frame : t.GetEmphasisFrames()) {
+            if (!frame || !frame->GetParent())
+                continue;
+            const CIwFVec2 at = frame->GetWorldPosOfCenter2();
+            if (std::abs(at.x - centre.x) <= halfW && std::abs(at.y - centre.y) <= halfH)
+                ++framesOnTheCard[t.GetPhase()];
+            else
+                astray.push_back(std::to_string(t.GetPhase()) + " at (" + std::to_string((int)at.x) + ", " +
+                                 std::to_string((int)at.y) + ")");
+        }
+    };
+    ASSERT_TRUE(world->Deal());
+    ASSERT_TRUE(driver.PlayUntil(157, 200000)) << driver.Head();
+    std::string off;
+    for (const std::string& note : driver.offScreen)
+        off += note + "; ";
+    EXPECT_TRUE(driver.offScreen.empty()) << off;
+    for (int step : enlarged)
+        EXPECT_GT(framesOnTheCard[step], 0) << "step " << step;
+    std::string stray;
+    for (size_t i = 0; i < astray.size() && i < 20; ++i)
+        stray += astray[i] + "; ";
+    EXPECT_TRUE(astray.empty()) << astray.size() << " frames away from the enlarged card: " << stray;
+    std::string speakers;
+    for (const std::string& note : speakersOff)
+        speakers += note + "; ";
+    EXPECT_TRUE(speakersOff.empty()) << speakers;
+}
 
 TEST_F(TutorialStepPixels, TheCardCostsLineMarksThreeCardsOfTheRow) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());

@@ -8,12 +8,14 @@
 // allows it, carried out: a rules event sent through the current state, or
 // the undo of the session. Which steps ran is read from the usage events
 // the script reports.
+#include "BraskAnimTimeline.h"
 #include "RecordingAnalytics.h"
 #include "ShippedTutorial.h"
 #include "VURNActionButton.h"
 #include "VURNActionButtonIds.h"
 #include "VURNBasicInfoDialog.h"
 #include "VURNButtonRound.h"
+#include "VURNCardDetailArea.h"
 #include "VURNCardRow.h"
 #include "VURNCivil.h"
 #include "VURNCivilCard.h"
@@ -40,6 +42,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,7 +50,8 @@ namespace TutorialTest {
 
 // What the player does; the table of a chapter lists them by step.
 enum class Act {
-    Report,      // only the report: a view opened or closed, a drag started (`action`)
+    Report,      // only the report: a view opened or closed, a drag started (`action`); "unzoom"
+                 // also closes the zoom area
     ReportCard,  // the report with a card: the row card of `slot`, else the tableau card of `tech`,
                  // else the hand card of `hand`, else a loose card of `id`
     TakeRow,     // a card taken from the row slot (or, without a slot, the slot of the technology `tech` of
@@ -132,6 +136,8 @@ public:
     }
     // One frame of the game played, at the fixed frame time.
     void Frame() {
+        if (clock)
+            Brask::AnimTimeline::updateRunCount();
         if (!followed) {
             world.Frame(kFrameMs);
             return;
@@ -176,6 +182,10 @@ public:
             }
             if (done())
                 return true;
+            NoteMarksWithoutTarget(*t);
+            NoteFramesOffScreen(*t);
+            if (everyFrame)
+                everyFrame(*t);
 
             // A person taps the lines on and lets the pauses between them run: a
             // tap would end a delay at once, and the game flow the delay waits
@@ -253,11 +263,102 @@ public:
                     : std::string(", dialog ") + Scene()->GetShownDialogs().back()->GetQORClassName());
     }
 
+    // "step: item" of every mark queued on nothing: an emphasis or a pulse
+    // whose component is missing, a demonstration that starts or ends at the
+    // scene's origin (its component was missing when it was queued).
+    std::vector<std::string> aimless;
+    std::vector<std::string> speechless; // "step: key" of every line queued without a speaker
+    // True when the player only opens or closes views in the steps from
+    // `from` up to `to` (none when `to` is not past `from`).
+    bool OnlyLooksBetween(int from, int to) const {
+        for (int step = from; step < to; ++step) {
+            auto found = script.find(step);
+            if (found == script.end())
+                continue;
+            for (const DriverStep& entry : found->second) {
+                const bool eventsOverview = (entry.act == Act::Tap || entry.act == Act::TapUntil) && entry.id &&
+                                            std::string(entry.id) == "events-deck";
+                if (entry.act != Act::Report && entry.act != Act::ReportCard && entry.act != Act::ReportPart &&
+                    entry.act != Act::Zoom && entry.act != Act::ZoomNation && entry.act != Act::Swipe &&
+                    entry.act != Act::ZoomEvent && !eventsOverview)
+                    return false;
+            }
+        }
+        return true;
+    }
+    // The player acts again from the first action of `step` on: a game
+    // continued from its save resumes there.
+    void RewindTo(int step) {
+        done.erase(done.lower_bound(step), done.end());
+        stuckAt = -1;
+    }
+    // Looks at the tutorial in every frame, before the player acts.
+    std::function<void(VURN::Tutorial&)> everyFrame;
+    // Runs the animation clock in every frame, so that the board's moves end.
+    bool clock = false;
+    // "step: frame i at (x, y)" of every frame that stood off the screen, when watched.
+    bool watchFrames = false;
+    std::vector<std::string> offScreen;
     std::vector<std::string> refused; // "step: action" of every refused report
     std::vector<std::string> stuck;   // steps that waited for an action the table has not
     QORTest::RecordingAnalytics recording;
 
 private:
+    void NoteMarksWithoutTarget(VURN::Tutorial& t) {
+        using T = VURN::Tutorial;
+        for (const auto& item : t.GetItems()) {
+            if (!item || !seenItems.insert(item.get()).second)
+                continue;
+            kept.push_back(item);
+            const bool marks = item->type == T::TIEmphasize || item->type == T::TIChangeEmphasizeN ||
+                               item->type == T::TIComponentPulsing;
+            const bool demo = item->type == T::TIShowDrag || item->type == T::TIShowSwipe;
+            const bool atOrigin = (item->fromX == 0 && item->fromY == 0) || (item->toX == 0 && item->toY == 0);
+            if ((marks && !item->component.get()) || (demo && atOrigin))
+                aimless.push_back(std::to_string(t.GetPhase()) + ": type " + std::to_string(item->type) + " after " +
+                                  lastText);
+            if (item->type == T::TILine && !item->component.get())
+                speechless.push_back(std::to_string(t.GetPhase()) + ": " + item->text.c_str());
+            if (item->type == T::TILine)
+                lastText = item->text.c_str();
+        }
+    }
+    // The items seen are held, so that no later item takes the address of one.
+    void NoteFramesOffScreen(VURN::Tutorial& t) {
+        VURN::GameScene* board = Scene();
+        QOR::Area* root = board ? board->GetRootArea() : nullptr;
+        if (!watchFrames || !root)
+            return;
+        const float w = root->GetWidth(), h = root->GetHeight();
+        // A demonstration runs between two points of the screen.
+        if (t.demoActive) {
+            for (const CIwFVec2& at : {CIwFVec2(t.demoFromX, t.demoFromY), CIwFVec2(t.demoToX, t.demoToY)}) {
+                if (at.x >= 0 && at.x <= w && at.y >= 0 && at.y <= h)
+                    continue;
+                const std::string note = std::to_string(t.GetPhase()) + ": demonstration at (" +
+                                         std::to_string((int)at.x) + ", " + std::to_string((int)at.y) + ")";
+                if (std::find(offScreen.begin(), offScreen.end(), note) == offScreen.end())
+                    offScreen.push_back(note);
+            }
+        }
+        for (size_t i = 0; i < t.GetEmphasisFrames().size(); ++i) {
+            QOR::Area* frame = t.GetEmphasisFrames()[i].get();
+            if (!frame || !frame->GetParent())
+                continue;
+            const CIwFVec2 at = frame->GetWorldPosOfCenter2();
+            if (at.x >= 0 && at.x <= w && at.y >= 0 && at.y <= h)
+                continue;
+            const std::string note = std::to_string(t.GetPhase()) + ": frame " + std::to_string(i) + " at (" +
+                                     std::to_string((int)at.x) + ", " + std::to_string((int)at.y) + ") after " +
+                                     lastText;
+            if (std::find(offScreen.begin(), offScreen.end(), note) == offScreen.end())
+                offScreen.push_back(note);
+        }
+    }
+    std::set<const void*> seenItems;
+    std::vector<Brask::Ptr<VURN::Tutorial::TutItem>> kept;
+    std::string lastText;
+
     int Check(const char* action, QOR::Component* component) {
         VURN::Tutorial* t = Session()->GetTutorial();
         const int step = t ? t->GetPhase() : -1;
@@ -316,6 +417,12 @@ private:
         if (entry.hand >= 0)
             return HandCard(entry.hand);
         if (entry.id) {
+            // The card the player would tap: in his hand, else on his tableau.
+            VURN::Civil* civil = world.loader->TouchCertainCivil(Brask::String(entry.id));
+            if (const int index = HandIndexOf([civil](const VURN::Civil& c) { return &c == civil; }); index >= 0)
+                return HandCard(index);
+            if (QOR::Component* onTableau = civil ? Me()->GetPlayerArea()->GetCardByCivil(civil).get() : nullptr)
+                return onTableau;
             loose = new VURN::CivilCard(Brask::Ptr<VURN::Civil>(world.loader->TouchCertainCivil(Brask::String(entry.id))));
             return loose.get();
         }
@@ -404,6 +511,19 @@ private:
         state->ProcessEvent(target, &end);
     }
 
+    // A card enlarged or closed as the board does it once the tutorial
+    // allows it: the card detail shows the card, or hides.
+    void ReportCardView(const char* action, QOR::Component* card) {
+        if (Check(action, card))
+            return;
+        VURN::GameScene* board = Scene();
+        const std::string name = action;
+        if (name == "zoom-card" && card && card->Is(VURN::MyCard::ClassName()))
+            board->ShowCardDetail(Brask::Ptr<VURN::MyCard>(static_cast<VURN::MyCard*>(card)));
+        else if (name == "unzoom-card" && board->GetCardDetailArea())
+            board->GetCardDetailArea()->Hide(true);
+    }
+
     void TakeRow(int slot) {
         auto* card = static_cast<VURN::CivilCard*>(RowCard(slot));
         if (card && !Check("take-card", card))
@@ -424,10 +544,12 @@ private:
         VURN::PlayerImage* image = Me()->GetPlayerImage();
         switch (entry.act) {
         case Act::Report:
-            Check(entry.action, nullptr);
+            // A zoom area closed as the board closes it once allowed.
+            if (!Check(entry.action, nullptr) && std::string(entry.action) == "unzoom")
+                Scene()->HideZoomArea();
             break;
         case Act::ReportCard:
-            Check(entry.action, CardOf(entry));
+            ReportCardView(entry.action, CardOf(entry));
             break;
         case Act::TakeRow:
             if (entry.slot >= 0) {
@@ -551,7 +673,7 @@ private:
             break;
         }
         case Act::ReportPart:
-            Check(entry.action, Part(entry.id));
+            ReportCardView(entry.action, Part(entry.id));
             break;
         case Act::PlayTechId: {
             VURN::Civil* tech = world.loader->TouchCertainCivil(Brask::String(entry.id));

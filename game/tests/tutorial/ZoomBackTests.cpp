@@ -35,10 +35,9 @@ TEST_F(ZoomBack, ATapOnTheStripUnderTheZoomedCardsGoesBack) {
     }
     ASSERT_TRUE(tutorial->WaitsForAction());
     ASSERT_EQ(tutorial->GetPhase(), 3);
-    // The buildings zoomed as the board does it for a tap on them.
+    // The buildings zoomed by the player in the step before, as the board
+    // does it for a tap on them.
     VURN::GameScene& scene = *world.scene;
-    scene.ShowZoomArea(world.session->GetVURNPlayer(0), VURN::ZoomArea::VTBuildings);
-    world.session->SetUI();
     for (int frame = 0; frame < 60; ++frame)
         world.Frame();
     ASSERT_TRUE(scene.IsZoomAreaShown());
