@@ -241,8 +241,11 @@ void Tutorial::RestoreBoardForPhase(TutPhase resumed, bool civilActionsHidden) {
         {GameScene::BP_CIVIL_DECK, 23},       {GameScene::BP_NEW_POPULATION_BUTTON, 29},
         {GameScene::BP_BLUE_BANK, 36},        {GameScene::BP_YELLOW_BANK, 36},
         {GameScene::BP_DETAIL_ARROWS, 61},    {GameScene::BP_STRENGTH, 70},
-        {GameScene::BP_EVENT_DECKS, 103},     {GameScene::BP_ZOOM_ARROWS, 72},
+        {GameScene::BP_EVENT_DECKS, 91},      {GameScene::BP_ZOOM_ARROWS, 72},
     };
+    // The event decks come on at step 92, where the eighth round's event is
+    // played from them: a game continued after that finds them there (from
+    // step 104 on only, the decks the player was choosing from were gone).
     gameScene->SetBoardPartVisibility(GameScene::BP_CIVIL_ACTIONS, !civilActionsHidden, false);
     for (const Threshold& t : kThresholds)
         if (resumed > t.after)

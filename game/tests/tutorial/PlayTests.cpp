@@ -446,12 +446,9 @@ TEST_F(TutorialPlay, AGameContinuedAtAnyWaitingStepResumesInItsChapterNoLater) {
         ASSERT_TRUE(loaded) << step;
         ASSERT_NE(loaded->GetTutorial(), nullptr) << step;
         const int resumed = loaded->GetTutorial()->GetPhase();
-        // The board parts the player had at the resumed step are there again;
-        // the event decks, shown as the eighth round's event is chosen, come
-        // back with the opponent's politics.
+        // The board parts the player had at the resumed step are there again.
         for (int part : shownAt[resumed]) {
-            const bool eventDecksLater = part == VURN::GameScene::BP_EVENT_DECKS && resumed <= 103;
-            if (!eventDecksLater && !driver.Scene()->IsBoardPartVisible(VURN::GameScene::BoardPart(part)))
+            if (!driver.Scene()->IsBoardPartVisible(VURN::GameScene::BoardPart(part)))
                 hidden.push_back(std::to_string(step) + " resumed at " + std::to_string(resumed) + ": part " +
                                  std::to_string(part));
         }
