@@ -54,8 +54,10 @@ Brask::Ptr<Label> LoadingScene::AddLoadingLine(QOR::Area& splash, float screenWi
 
 void LoadingScene::loadResources() {
     Brask::ResourceManager* manager = Brask::ResourceManager::GetInstance();
+    // Filed for good: no scene's release, nor a reload of the common
+    // pictures at another resolution, takes the loading screen away.
     if (manager)
-        manager->SetCurrentGroup(RG_COMMON);
+        manager->SetCurrentGroup(Brask::RG_PERMANENT);
     QOR::Scene::loadResources();
     Brask::Ptr<QOR::Area> splash = CoverWithSplash(*rootArea);
     if (firstLoad)

@@ -12,12 +12,12 @@ bool PreLoadingScene::Is(const char* className) const { return className == CLAS
 
 void PreLoadingScene::loadResources() {
     QOR::Scene::loadResources();
-    // The splash is filed with the common pictures, where the loading scene
-    // that shows it next finds it: filed with this scene, it went when the
-    // scene did and the loading scene decoded and uploaded it again.
+    // The splash is filed in the loading scene's group, where that scene
+    // finds it next: filed with this scene, it went when the scene did and
+    // the loading scene decoded and uploaded it again.
     Brask::ResourceManager* manager = Brask::ResourceManager::GetInstance();
     if (manager)
-        manager->SetCurrentGroup(RG_COMMON);
+        manager->SetCurrentGroup(Brask::RG_PERMANENT);
     Brask::Ptr<QOR::Area> splash(new QOR::Area("loading.jpg", QOR::Area::BgImage));
     if (manager)
         manager->SetCurrentGroup(Brask::RG_DEFAULT);

@@ -97,6 +97,9 @@ TEST_F(StartUp, TheSplashPictureIsLoadedOnceForTheSplashAndTheLoadingScene) {
         Frame(); // the change to the main menu shows the loading scene again
     ASSERT_STREQ("MenuScene1", CurrentSceneName());
     EXPECT_EQ(splash.get(), resources->GetTexture("loading.jpg", true)) << "the splash was loaded again";
+    // A reload of the common pictures (another resolution) leaves it alone.
+    resources->RemoveGroup(VURN::RG_COMMON);
+    EXPECT_EQ(splash.get(), resources->GetTexture("loading.jpg", true)) << "the splash went with the common pictures";
 }
 
 // The program's clock, set by the test while a guard lives.
