@@ -142,9 +142,10 @@ void MenuScene1::loadResources() {
         game->GetGameSocialServices().SignIn();
         game->RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
                                    "Achievements");
-        // Logins and the connection's changes reach the menu.
-        if (Brask::NetClient* client = game->GetNetClient())
-            client->RegisterListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)));
+        // Logins and the connection's changes reach the menu through the
+        // game's base provider, the net client.
+        game->RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
+                                   Brask::DataProvider_ClassName);
         // The online button's badge follows the lobby's sessions on turn.
         game->RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
                                    QOR::LobbyData_ClassName);
