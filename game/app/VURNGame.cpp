@@ -180,16 +180,16 @@ void Game::InitAfterLoadingScene() {
     AddCurrentLanguageFonts();
     RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
                          QOR::LobbyData_ClassName);
-    // Statistics and achievement progress belong to a profile: without one
-    // both wait for the first profile change, which asks the next frame to
-    // make the uploader and loads that profile's progress.
+    // The reset loads the achievements' structure, which the progress read
+    // then fills; without an active profile that read finds no folder.
+    ResetAchievements();
+    // Statistics belong to a profile: without one the uploader waits for the
+    // first profile change, which asks the next frame to make it.
     if (Brask::Ptr<QOR::Profile> active = GetActiveProfile()) {
         statsUploader = std::make_unique<StatsUploader>(*this);
-        if (Brask::Ptr<QOR::Achievements> achievements = GetAchievements()) {
-            achievements->UpdateProgressFromFile("");
-            if (active->linked)
+        if (active->linked)
+            if (Brask::Ptr<QOR::Achievements> achievements = GetAchievements())
                 achievements->EnableSync();
-        }
     }
     HoldSplash();
     Brask::ConsoleLog::Info("Game", "start-up complete");
