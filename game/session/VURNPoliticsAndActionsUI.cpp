@@ -95,7 +95,7 @@ Brask::String HimejiName() {
 
 // The tutorial's script has switched the buttons' pulsing off: it holds the
 // player's eye on something else meanwhile.
-bool TutorialHoldsEmphasis(GameSession* session) { return session && session->TutorialPulsingDisabled(); }
+bool TutorialStopsPulsing(GameSession* session) { return session && session->TutorialPulsingDisabled(); }
 
 } // namespace
 
@@ -433,7 +433,7 @@ void PA::SetStateUIPolitics() {
         return;
     }
     SetInfo(GameText(second ? "hint-round-politics2-0" : "hint-round-politics-0"));
-    if (controls && !TutorialHoldsEmphasis(session))
+    if (controls && !TutorialStopsPulsing(session))
         Pulse(controls->GetPassPoliticButton().get());
 }
 
@@ -450,7 +450,7 @@ void PA::SetStateUIActions() {
     bool offered = ActionsCardRow(me.get());
     if (endTurn)
         endTurn->SetText(GameText(IsInternationalAgreementPhase() ? "finish_btn" : "end_turn").c_str());
-    const bool pulse = !TutorialHoldsEmphasis(session);
+    const bool pulse = !TutorialStopsPulsing(session);
 
     // In the first round (and the international agreement's actions) only
     // the card row can be used.
@@ -597,7 +597,7 @@ void PA::ActionsHint(Player* me, bool offered) {
     } else {
         SetInfo(GameText("hint-round-actions-0"));
     }
-    if (pulse && controls && !TutorialHoldsEmphasis(session))
+    if (pulse && controls && !TutorialStopsPulsing(session))
         Pulse(controls->GetEndTurnButton().get());
 
     // A wonder of another seat that this player may build a stage of.

@@ -326,7 +326,11 @@ std::pair<float, float> GraphStatsCanvas::GetMinMaxYValue(GraphStatsDrawContent 
         // A round without a sample never lowers a minimum: taken as its
         // value it would pull the amount scale down to -2^31 and every
         // marker height with it.
-        auto lower = [](int a, int b) { return a == kGraphCanvasNoSample ? b : b == kGraphCanvasNoSample ? a : std::min(a, b); };
+        auto lower = [](int a, int b) {
+            if (a == kGraphCanvasNoSample)
+                return b;
+            return b == kGraphCanvasNoSample ? a : std::min(a, b);
+        };
         float hi, lo;
         if (round < 0 || round > roundCount) {
             hi = float(s.maximum.empty() ? s.initial : std::max(s.initial, *std::max_element(s.maximum.begin(), s.maximum.end())));

@@ -10,8 +10,9 @@
 // While the profile has an online account and the net client is connected,
 // Update sends at most one stored game, oldest first, every 2000 ms; with
 // none waiting, the first finished, cancelled or resigned record not yet
-// accepted on its own (a game's record goes with its log and once more alone). Stored files that cannot be sent as they are
-// move to "stats/stored/bad/". Main thread only.
+// accepted on its own (a game's record goes with its log, then once more
+// alone). Stored files that cannot be sent as they are move to
+// "stats/stored/bad/". Main thread only.
 #include "BraskHttpRequest.h"
 #include "BraskString.h"
 #include "VURNCustomGameStat.h"
