@@ -112,10 +112,13 @@ public:
     // Writes the log lines into the game log (the markers "#indent",
     // "#unindent", "#bigindent", "#bigunindent" step the indentation),
     // remembering where they start; the undo takes them out again and puts
-    // the indentation back; the redo writes them anew. Nothing without a log.
-    void DoLogging();
+    // the indentation back; the redo writes them anew. Answers the log's
+    // entry count afterwards (0 and nothing written without a log).
+    int DoLogging();
     void UndoLogging();
-    void RedoLogging() { DoLogging(); }
+    int RedoLogging() { return DoLogging(); }
+    // How many indentation steps a big indent or unindent moves.
+    static constexpr int kBigIndentSteps = 3;
 
     // Game log lines and indentation markers.
     void LogMsg(Brask::String line);

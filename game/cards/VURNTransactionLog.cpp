@@ -16,10 +16,10 @@ QOR::Log* gameLog() {
 
 } // namespace
 
-void Transaction::DoLogging() {
+int Transaction::DoLogging() {
     QOR::Log* log = gameLog();
     if (!log)
-        return;
+        return 0;
     logStart = log->GetEntriesCount();
     indentBefore = log->currentIndentLevel;
     for (const Brask::String& line : logLines) {
@@ -28,15 +28,16 @@ void Transaction::DoLogging() {
         } else if (line == "#unindent") {
             log->UnIndent();
         } else if (line == "#bigindent") {
-            log->Indent();
-            log->Indent();
+            for (int step = 0; step < kBigIndentSteps; ++step)
+                log->Indent();
         } else if (line == "#bigunindent") {
-            log->UnIndent();
-            log->UnIndent();
+            for (int step = 0; step < kBigIndentSteps; ++step)
+                log->UnIndent();
         } else {
             log->AddEntry(line);
         }
     }
+    return log->GetEntriesCount();
 }
 
 void Transaction::UndoLogging() {
