@@ -96,7 +96,8 @@ constexpr int kMaxDownloadedFonts = 8;
 } // namespace
 
 // The game's events are made by the event factory when saved games and
-// the server's frames are read.
+// the server's frames are read; their factories are registered before main,
+// and the call below is what links the registry into the program.
 Game::Game() {
     VURNGEvent::RegisterAllEvents();
     RegisterGameMessages();

@@ -16,18 +16,11 @@ const char* const kServiceType = "VURNGame";
 // Only the own fields are compared for an echo, so any version serves.
 constexpr int kEchoVersion = 350;
 
+// The engine's list form bounds the count (0 to kSerializationMaxSize) and,
+// when reading, by the bytes that remain, so a hostile count allocates nothing.
 template <typename List>
 Brask::SerializationResult transferList(List& list, Brask::Serializer& serializer) {
-    using Brask::SERIALIZATION_INVALID_DATA;
-    if (serializer.writing && list.size() > (size_t)EventFields::kMaxListEntries)
-        return SERIALIZATION_INVALID_DATA;
-    Brask::SerializationResult result = Brask::SerializableSTLContainerReserve::Serialize(list, serializer);
-    if (result == Brask::SERIALIZATION_OK && list.size() > (size_t)EventFields::kMaxListEntries) {
-        // No player holds that many cards: a corrupt or hostile event.
-        list.clear();
-        return SERIALIZATION_INVALID_DATA;
-    }
-    return result;
+    return Brask::SerializableSTLContainerReserve::Serialize(list, serializer);
 }
 
 // The own fields of an event as bytes.

@@ -28,9 +28,10 @@ constexpr Brask::EventType kFirstType = VURNETEventUndo;
 constexpr Brask::EventType kLastType = VURNETEventChangeTacticNew;
 constexpr int kTypeCount = kLastType - kFirstType + 1;
 
-// Registers the factory of every game event under application id 2 (once
-// per process; a later call registers nothing new). False, with a log line
-// per type, when a type id was already taken by another factory.
+// Every game event registers its factory under application id 2 while the
+// program's statics are set up; this registers nothing. Calling it keeps the
+// registry in a program linked from the static library. False, with a log
+// line per type, when a type id had been taken by another factory.
 bool RegisterAllEvents();
 
 // "VURNET" and the class name of a game event type ("VURNETEventTakeCard");
@@ -40,12 +41,10 @@ const char* GetTypeName(Brask::EventType type);
 } // namespace VURNGEvent
 
 // Transfers the fields of an event one after the other, stopping at the
-// first failure; the result is the first non-zero one. Lists hold at most
-// kMaxListEntries entries, in both directions.
+// first failure; the result is the first non-zero one. Lists hold 0 to
+// Brask::kSerializationMaxSize entries, in both directions.
 class EventFields {
 public:
-    static constexpr int kMaxListEntries = 64;
-
     explicit EventFields(Brask::Serializer& serializer) : serializer(serializer) {}
 
     EventFields& operator()(int32_t& value);

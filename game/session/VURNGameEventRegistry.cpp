@@ -6,7 +6,22 @@
 
 namespace VURN {
 
-#define VURN_GAME_EVENT(id, name) bool name::_registeredInEventFactory = false;
+namespace {
+
+// Each class registers its factory while the program's statics are set up,
+// keeping the answer. The event factory is made on first use, so it exists
+// whichever static comes first. This file is kept in the program by the call
+// of RegisterAllEvents at start-up: a static library's object that nothing
+// names is left out by the linker, with its initialisers.
+template <typename Event>
+bool registerAtStart(Brask::EventType type) {
+    return Brask::BaseEventFactory::GetInstance()->RegisterEvent(Brask::QOR_APP_2, type,
+                                                                 Brask::CreateNewEvent<Brask::QOR_APP_2, Event>);
+}
+
+} // namespace
+
+#define VURN_GAME_EVENT(id, name) bool name::_registeredInEventFactory = registerAtStart<name>(id);
 #include "VURNGameEventList.inc"
 #undef VURN_GAME_EVENT
 
@@ -29,24 +44,20 @@ constexpr bool idsRunWithoutGaps() {
 // The names are looked up by the offset of the type.
 static_assert(idsRunWithoutGaps(), "the type ids run in list order without gaps");
 
-template <typename Event>
-bool registerEvent(Brask::BaseEventFactory& factory, Brask::EventType type) {
-    if (Event::_registeredInEventFactory)
-        return true;
-    Event::_registeredInEventFactory =
-        factory.RegisterEvent(Brask::QOR_APP_2, type, Brask::CreateNewEvent<Brask::QOR_APP_2, Event>);
-    if (!Event::_registeredInEventFactory)
-        IwTraceChannel("GAME", "game event type %d is registered already: %s not registered", type,
-                       GetTypeName(type));
-    return Event::_registeredInEventFactory;
-}
-
 } // namespace
 
 bool RegisterAllEvents() {
-    Brask::Ptr<Brask::BaseEventFactory> factory = Brask::BaseEventFactory::GetInstance();
+    // Registers nothing: the statics above did. It builds and drops one
+    // event and answers whether every type got its factory, with a log line
+    // for each that did not.
+    { Brask::Ptr<BaseGameEvent> probe(new EventUndo(nullptr)); }
     bool all = true;
-#define VURN_GAME_EVENT(id, name) all = registerEvent<name>(*factory, id) && all;
+#define VURN_GAME_EVENT(id, name)                                                                           \
+    if (!name::_registeredInEventFactory) {                                                                 \
+        IwTraceChannel("GAME", "game event type %d was registered already: %s not registered", id,          \
+                       GetTypeName(id));                                                                    \
+        all = false;                                                                                        \
+    }
 #include "VURNGameEventList.inc"
 #undef VURN_GAME_EVENT
     return all;

@@ -121,8 +121,8 @@ TEST(GameEventLists, StoredCountsAreBoundedBeforeAnythingIsRead) {
     const Case cases[] = {
         {0, 0, true, 0},          // an empty list
         {2, 2, true, 2},          //
-        {64, 64, true, 64},       // the most a player can list
-        {65, 65, false, 0},       // more than any hand holds
+        {64, 64, true, 64},       //
+        {65, 65, true, 65},       // longer than any hand, still a valid list
         {16777217, 0, false, 0},  // beyond the engine's limit
         {-1, 0, false, 0},        // negative
         {40, 2, false, 0},        // claims more than the bytes hold
@@ -139,11 +139,15 @@ TEST(GameEventLists, StoredCountsAreBoundedBeforeAnythingIsRead) {
     }
 }
 
-TEST(GameEventLists, ATooLongListIsNotWritten) {
+TEST(GameEventLists, AnyListTheEngineCanHoldIsWrittenAndReadBack) {
     std::vector<int32_t> list(65, 1);
+    list.back() = 7;
     ByteSerializer out(350);
-    EXPECT_EQ(VURN::EventFields(out.serializer)(list).result, Brask::SERIALIZATION_INVALID_DATA);
-    EXPECT_TRUE(out.stream.str().empty());
+    ASSERT_EQ(VURN::EventFields(out.serializer)(list).result, Brask::SERIALIZATION_OK);
+    std::vector<int32_t> read;
+    ByteSerializer in(out.stream.str(), 350);
+    ASSERT_EQ(VURN::EventFields(in.serializer)(read).result, Brask::SERIALIZATION_OK);
+    EXPECT_EQ(read, list);
 }
 
 // ---- arrival --------------------------------------------------------------

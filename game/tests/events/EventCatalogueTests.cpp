@@ -154,7 +154,25 @@ std::vector<Row> Catalogue() {
     return rows;
 }
 
+// Whether the factory knew every type before any test ran, that is before
+// anything called the registry.
+bool knownBeforeAnyTest = false;
+
+class RegisteredAtStart : public testing::Environment {
+public:
+    void SetUp() override {
+        auto factory = Brask::BaseEventFactory::GetInstance();
+        knownBeforeAnyTest = true;
+        for (Brask::EventType type = VURNGEvent::kFirstType; type <= VURNGEvent::kLastType; ++type)
+            knownBeforeAnyTest = knownBeforeAnyTest && factory->IsRegistered(Brask::QOR_APP_2, type);
+    }
+};
+
+testing::Environment* const registeredAtStart = testing::AddGlobalTestEnvironment(new RegisteredAtStart);
+
 } // namespace
+
+TEST(GameEventCatalogue, EveryTypeIsRegisteredBeforeMainWithoutACall) { EXPECT_TRUE(knownBeforeAnyTest); }
 
 TEST(GameEventCatalogue, EveryTypeIsRegisteredOnceUnderTheGameAndCreatesItsOwnClass) {
     EXPECT_TRUE(VURNGEvent::RegisterAllEvents());
