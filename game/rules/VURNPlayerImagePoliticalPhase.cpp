@@ -130,10 +130,9 @@ Transaction* PlayerImage::PlayEventTransactionPI(Transaction* transaction, Milit
     const bool brisande = Rules::Is(leader, "BRISANDE") && Rules::CurrentAge() <= 3;
     if (brisande) {
         transaction->AddDrawMilitaryCards(2);
-        // With the other items of the transaction: it cannot be undone, so
-        // the item stays as surely as one written at once would.
+        // Recorded while the transaction is built, not carried by it.
         if (log)
-            Rules::AddStat(transaction, "BRI_MC", card, 2);
+            Rules::StatAtOnce("BRI_MC", card, 2);
     }
     if (!log) {
         transaction->AddSetPhase(8, false);

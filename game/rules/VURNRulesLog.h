@@ -19,6 +19,14 @@ template <typename... Args> void AddStat(Transaction* transaction, const char* c
         transaction->AddGameStat(session->GetStats()->Get(code, args...));
 }
 
+// Appends the statistics item to the running session's statistics at once,
+// outside any transaction: it stays whatever becomes of the transaction.
+template <typename... Args> void StatAtOnce(const char* code, Args... args) {
+    GameSession* session = GetVURNGameSession();
+    if (GameStats* stats = session ? session->GetStats() : nullptr)
+        stats->AddItem(stats->Get(code, args...));
+}
+
 // The running game's achievements; null when it keeps none.
 Brask::Ptr<QOR::Achievements> GameAchievements();
 

@@ -164,7 +164,7 @@ TEST(PoliticalPhase, EventIsNamedOnlyForThisDevicesPlayerOutsidePassAndPlay) {
     }
 }
 
-TEST(PoliticalPhase, BrisandeDrawsTwoCardsWithAnEventAndTheItemIsUndone) {
+TEST(PoliticalPhase, BrisandeDrawsTwoCardsWithAnEventAndItsItemIsRecordedAtOnceForGood) {
     RulesWorld world;
     PlayerImage& im = world.Image(0);
     im.PlayLeader(world.Civ("BRISANDE"));
@@ -174,10 +174,13 @@ TEST(PoliticalPhase, BrisandeDrawsTwoCardsWithAnEventAndTheItemIsUndone) {
     const auto draws = AtomicsOf(*t, Atomic::ADrawMilitaryCards);
     ASSERT_EQ(draws.size(), 1u);
     EXPECT_EQ(draws[0]->value1, 2);
-    EXPECT_TRUE(HasStat(*t, "BRI_MC", " 2"));
-    // Nothing reaches the statistics log before the transaction is carried out.
-    EXPECT_EQ(world.session->GetStats()->GetAsStr().c_str(), std::string());
+    // Not a change of the transaction: in the statistics log before it is
+    // carried out, and still there after it is undone.
+    EXPECT_FALSE(HasStat(*t, "BRI_MC", " 2"));
+    const std::string recorded = world.session->GetStats()->GetAsStr().c_str();
+    EXPECT_NE(recorded.find("BRI_MC"), std::string::npos);
     ExpectUndoRestores(world, 0, t.get());
+    EXPECT_EQ(world.session->GetStats()->GetAsStr().c_str(), recorded);
 }
 
 TEST(PoliticalPhase, PeloRuvoKeepsTheTacticPrivateFrom286) {
