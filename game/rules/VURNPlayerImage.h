@@ -816,6 +816,8 @@ public:
     Brask::String OutdatedInPlay(int age, bool immortalLeader) const;
     // Appends a readable line to `report` for every difference between the hands.
     void CheckHands(const SeatBoard& board, Brask::String& report) const;
+    // Reads the two hand sizes of the board and reports nothing.
+    void CheckHands(const SeatBoard& board) const;
 
     std::vector<CivInHand> civilHand;
     std::vector<MilInHand> militaryHand;

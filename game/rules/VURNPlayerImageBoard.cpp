@@ -240,6 +240,12 @@ Brask::String PlayerImage::OutdatedInPlay(int age, bool immortalLeader) const {
     return Brask::String();
 }
 
+// The quiet form: it reads the hand manager's two sizes and tells nothing.
+void PlayerImage::CheckHands(const SeatBoard& board) const {
+    (void)board.GetCivilHand().size();
+    (void)board.GetMilitaryHand().size();
+}
+
 void PlayerImage::CheckHands(const SeatBoard& board, Brask::String& report) const {
     const Player* seat = GetPlayer();
     // The report is shown as rich text: the seat's name is escaped first.
@@ -259,9 +265,11 @@ void PlayerImage::CheckHands(const SeatBoard& board, Brask::String& report) cons
     }
 
     const std::vector<Military*> military = board.GetMilitaryHand();
-    // A hand showing a card of no known kind is not compared.
+    // A hand showing a virtual card is not compared. A slot of the hand
+    // manager without a card stops too: comparing it would read through a
+    // null card.
     for (const Military* card : military)
-        if (!card || card->GetType() >= Military::MCT_VIRTUAL)
+        if (!card || card->GetType() == Military::MCT_VIRTUAL)
             return;
     if (military.size() != militaryHand.size()) {
         report.Append(Brask::String::Format("Player %s - military hand size inconsistency (%d vs %d) <br />",

@@ -92,6 +92,8 @@ struct Matched {
     }
     PlayerImage& im;
     ShownBoard board;
+    // A military card whose type letter names no kind.
+    Brask::Ptr<VURN::Military> kindless{new VURN::Military(*VURNTest::YamlTree("{id: KINDLESS, type: Q}"))};
 };
 
 TEST(Consistency, TheStateMatchesOnlyWhenEveryItemDoes) {
@@ -179,9 +181,15 @@ TEST(Consistency, TheHandReportNamesEachDifference) {
              return "Player Ann - military card 0 inconsistency (" + std::string(w.Mil("RAID_2")->GetName().c_str()) +
                     " vs " + w.Mil("RAID_1")->GetName().c_str() + ") <br />";
          }},
-        {"a card of no known kind stops the military lines",
+        {"a virtual card stops the military lines",
          [](RulesWorld& w, Matched& m) { m.board.militaryHand = {w.Mil("DEMARIONS_CONQUEST"), w.Mil("RAID_2")}; },
          [](RulesWorld&) { return std::string(); }},
+        {"a slot without a card stops the military lines",
+         [](RulesWorld& w, Matched& m) { m.board.militaryHand = {nullptr, w.Mil("RAID_2")}; },
+         [](RulesWorld&) { return std::string(); }},
+        {"a card of no kind is compared like any other",
+         [](RulesWorld&, Matched& m) { m.board.militaryHand = {m.kindless.get(), m.kindless.get()}; },
+         [](RulesWorld&) { return std::string("Player Ann - military hand size inconsistency (2 vs 1) <br />"); }},
     };
     for (const Case& c : cases) {
         RulesWorld world;
