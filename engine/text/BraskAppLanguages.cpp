@@ -32,8 +32,6 @@ bool AppLanguage::Import(Ptr<Config> node) {
     name = mapping.GetValueAsString("name", "");
     hidden = mapping.GetValueAsBool("hidden", false);
     availableAt = ParseAvailableAtTime(mapping.GetValueAsString("available_at", ""), kAvailableAtFormat);
-    if (availableAt == kNeverAvailable)
-        IwTraceChannel("CONFIG", "language %s: unreadable available_at, kept unavailable", code.c_str());
     comingSoon = mapping.GetValueAsString("coming_soon", "");
     return true;
 }
@@ -41,11 +39,11 @@ bool AppLanguage::Import(Ptr<Config> node) {
 long AppLanguage::ParseAvailableAtTime(const String& text, const char* format) const {
     if (text.getLength() == 0)
         return 0;
+    // Fields that a mismatch leaves unread stay zero: a text that is no
+    // date at all lies on the last day of 1899, long past.
     std::tm broken{};
     std::istringstream stream(std::string(text.c_str(), (size_t)text.getLength()));
     stream >> std::get_time(&broken, format);
-    if (stream.fail())
-        return kNeverAvailable;
     // The text is UTC whatever the device's time zone.
     return (long)timegm(&broken);
 }

@@ -12,13 +12,10 @@ namespace Brask {
 
 class AppLanguage {
 public:
-    // An unparseable "available_at" makes the language unavailable.
-    static constexpr long kNeverAvailable = 0x7FFFFFFFFFFFFFFFL;
-
     bool Import(Ptr<Config> node);
     // Seconds since 1970 of `text` read in `format` as UTC (negative before
-    // 1970); 0 for an empty text, kNeverAvailable when the text does not
-    // match the format.
+    // 1970); 0 for an empty text. A text that does not match the format
+    // gives the time of the fields read before the mismatch, the others 0.
     long ParseAvailableAtTime(const String& text, const char* format) const;
     bool IsAvailable() const;
     String GetTranslateComingSoonText() const { return comingSoon; }

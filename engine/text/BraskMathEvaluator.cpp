@@ -44,7 +44,7 @@ int arithmetic(char op, int left, int right) {
 
 String BraskMathEvaluator::EvaluateParam(const Table& table, const String& expression) {
     Budget budget;
-    return Evaluate(table, expression, 0, budget);
+    return Evaluate(table, expression, budget);
 }
 
 String BraskMathEvaluator::EvaluateParamAsStr(const Table& table, const String& expression) {
@@ -155,21 +155,21 @@ String BraskMathEvaluator::EvaluateOperator(const String& token, std::stack<Stri
 
 String BraskMathEvaluator::GetOperandValue(const String& token, const Table& table) {
     Budget budget;
-    return OperandValue(token, table, 0, budget);
+    return OperandValue(token, table, budget);
 }
 
-String BraskMathEvaluator::Evaluate(const Table& table, const String& expression, int depth, Budget& budget) {
+String BraskMathEvaluator::Evaluate(const Table& table, const String& expression, Budget& budget) {
     std::stack<String> values;
     for (const String& token : InfixToPostfix(expression)) {
         if (IsOperator(std::string(token.c_str(), (size_t)token.getLength())))
             values.push(EvaluateOperator(token, values));
         else
-            values.push(OperandValue(token, table, depth, budget));
+            values.push(OperandValue(token, table, budget));
     }
     return values.empty() ? String() : values.top();
 }
 
-String BraskMathEvaluator::OperandValue(const String& token, const Table& table, int depth, Budget& budget) {
+String BraskMathEvaluator::OperandValue(const String& token, const Table& table, Budget& budget) {
     if (token.IsOnlyNumber())
         return token;
     int length = token.getLength();
@@ -178,7 +178,7 @@ String BraskMathEvaluator::OperandValue(const String& token, const Table& table,
     auto lookup = [&](const String& key) { return table.find(key); };
     // Takes the value's share of the budget; false once it is spent.
     auto mayExpand = [&](const String& value) {
-        if (depth >= kMaxDepth || budget.expansions >= kMaxExpansions ||
+        if (budget.expansions >= kMaxExpansions ||
             value.getLength() > kMaxExpandedLength - budget.length)
             return false;
         ++budget.expansions;
@@ -193,7 +193,7 @@ String BraskMathEvaluator::OperandValue(const String& token, const Table& table,
     if (token.StartsWith("param")) {
         auto it = lookup(token);
         if (it != table.end() && mayExpand(it->second))
-            return Evaluate(table, it->second, depth + 1, budget);
+            return Evaluate(table, it->second, budget);
     }
     if (token.StartsWith("$")) {
         auto it = lookup(token.getSubString(1));
@@ -203,7 +203,7 @@ String BraskMathEvaluator::OperandValue(const String& token, const Table& table,
     if (token.StartsWith("@")) {
         auto it = lookup(token.getSubString(1));
         if (it != table.end() && mayExpand(it->second))
-            return Evaluate(table, it->second, depth + 1, budget);
+            return Evaluate(table, it->second, budget);
     }
     return token;
 }

@@ -27,20 +27,19 @@ public:
     static String GetOperandValue(const String& token, const Table& table);
 
 private:
-    // Values that refer to themselves end after this many nested
-    // evaluations, and one expression expands at most kMaxExpansions values
-    // and kMaxExpandedLength characters of values in all (a value naming
-    // itself twice would otherwise double the work at every level, and a
-    // long one multiply it).
-    static constexpr int kMaxDepth = 32;
+    // One expression expands at most kMaxExpansions values and
+    // kMaxExpandedLength characters of values in all, however deep: a value
+    // that refers to itself would never end, one naming itself twice would
+    // double the work at every level, and a long one multiply it. A chain of
+    // values that ends is evaluated whole within that budget.
     static constexpr int kMaxExpansions = 1000;
     static constexpr int kMaxExpandedLength = 1 << 16;
     struct Budget {
         int expansions = 0;
         int length = 0;
     };
-    static String Evaluate(const Table& table, const String& expression, int depth, Budget& budget);
-    static String OperandValue(const String& token, const Table& table, int depth, Budget& budget);
+    static String Evaluate(const Table& table, const String& expression, Budget& budget);
+    static String OperandValue(const String& token, const Table& table, Budget& budget);
 };
 
 } // namespace Brask

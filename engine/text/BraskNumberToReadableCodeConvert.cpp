@@ -52,14 +52,21 @@ String NumberToReadableCodeConvert::GetCode(unsigned number) const {
 }
 
 unsigned NumberToReadableCodeConvert::GetNumber(const String& code) const {
-    // Only a code Validate takes has a number: a typed code may be anything,
-    // and a long one has no value in 32 bits.
-    if (!Validate(code))
-        return 0;
-    uint64_t base = digits.size() - 1, total = 0, weight = 1;
+    // The input is not checked: a pair that is no syllable counts 0 and a
+    // last lone letter is passed over. A total beyond 32 bits has no number
+    // and answers 0 (converting it would wrap to another session's number).
+    const uint64_t kLargest = 0xFFFFFFFFu;
+    const uint64_t base = digits.size() - 1;
+    uint64_t total = 0, weight = 1;
     for (String digit : GetDigitsFromCode(code)) {
-        total += (uint64_t)GetNumberFromDigit(digit) * weight;
-        weight *= base;
+        const uint64_t value = (uint64_t)GetNumberFromDigit(digit);
+        if (value != 0 && weight > kLargest)
+            return 0;
+        total += value * weight;
+        if (total > kLargest)
+            return 0;
+        if (weight <= kLargest)
+            weight *= base;
     }
     return (unsigned)total;
 }

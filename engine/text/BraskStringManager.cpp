@@ -39,6 +39,10 @@ struct WordTables {
     List subject, object, possessive, cardinal, ordinal;
 };
 
+// The German ordinals from 13 on are the plain words: the inherited table
+// carried blanks around them (a doubled space wherever a text fills one in)
+// and gave 23 a dative ending ("dreiundzwanzigsten") where every other entry
+// is nominative.
 const WordTables& germanWords() {
     static const WordTables t{
         {"er", "sie", "es"},
@@ -81,6 +85,7 @@ const WordTables& frenchWords() {
     return t;
 }
 
+// Ordinal 30 is "第三十"; the inherited "第二二十" is no Chinese number.
 const WordTables& chineseWords() {
     static const WordTables t{
         {"他", "她", "它"},

@@ -53,7 +53,7 @@ TEST(MathEvaluator, Expressions) {
         {"'open", "'open)"},
         {"3 +)", "3"},
         {"@self", "@self"},
-        {"paramLoop", "32"}, // ends at the depth limit
+        {"paramLoop", "1000"}, // ends when the expansions are spent
     };
     for (const Case& c : cases)
         EXPECT_EQ(str(BraskMathEvaluator::EvaluateParam(table, c.expression)), c.result) << c.expression;
@@ -69,6 +69,11 @@ TEST(MathEvaluator, Expressions) {
         ones += "1 + ";
     BraskMathEvaluator::Table longLoop{{"param1", String(("param1 + " + ones + "1").c_str())}};
     EXPECT_EQ(str(BraskMathEvaluator::EvaluateParam(longLoop, "param1")), "15003");
+    // A chain of values that ends is evaluated whole, however deep.
+    BraskMathEvaluator::Table chain{{"param40", "7"}};
+    for (int i = 0; i < 40; ++i)
+        chain[String(("param" + std::to_string(i)).c_str())] = String(("param" + std::to_string(i + 1)).c_str());
+    EXPECT_EQ(str(BraskMathEvaluator::EvaluateParam(chain, "param0")), "7");
     BraskMathEvaluator::Table noTier;
     EXPECT_EQ(str(BraskMathEvaluator::EvaluateParam(noTier, "tier")), "tier");
 }

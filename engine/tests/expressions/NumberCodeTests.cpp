@@ -61,16 +61,28 @@ TEST(NumberCode, SyllablesAndValidation) {
     EXPECT_EQ(codes.GetNumberFromDigit(bad), 0);
 }
 
-TEST(NumberCode, CodesValidateRefusesHaveNoNumber) {
+TEST(NumberCode, CodesValidateRefusesReadUncheckedAndTooLargeOnesHaveNoNumber) {
     NumberToReadableCodeConvert codes;
     // Long codes once overflowed the double total into NaN before it was
     // converted to an integer.
     std::string longCode;
     for (int i = 0; i < 400; ++i)
         longCode += "HU";
-    for (const char* code : {"HUHUHUHUHUHU", "JAJAJAJAJAJAMA", "MAXE", "maje", "MAJ", "MA JE", longCode.c_str()}) {
-        ASSERT_FALSE(codes.Validate(code)) << code;
-        EXPECT_EQ(codes.GetNumber(code), 0u) << code;
+    struct Case {
+        const char* code;
+        unsigned number;
+    } const cases[] = {
+        {"HUHUHUHUHUHU", 0u},  // beyond 32 bits
+        {"JAJAJAJAJAJAMA", 0u}, // beyond 32 bits
+        {"MAXE", 1u},          // "XE" is no syllable and counts 0
+        {"maje", 0u},          // no syllable at all
+        {"MAJ", 1u},           // the lone last letter is passed over
+        {"MA JE", 1u},         // " J" counts 0, the lone "E" is passed over
+        {longCode.c_str(), 0u},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(codes.Validate(c.code)) << c.code;
+        EXPECT_EQ(codes.GetNumber(c.code), c.number) << c.code;
     }
     // The largest code that fits still reads.
     EXPECT_EQ(codes.GetNumber(codes.GetCode(4294967295u)), 4294967295u);

@@ -27,7 +27,7 @@ TEST(AppLanguages, ImportAvailabilityAndOrder) {
     EXPECT_TRUE(table.IsLanguageAvailable("de"));
     EXPECT_FALSE(table.IsLanguageAvailable("cs"));
     EXPECT_FALSE(table.IsLanguageAvailable("xx"));
-    EXPECT_FALSE(table.IsLanguageAvailable("bad")); // an unreadable date never becomes available
+    EXPECT_TRUE(table.IsLanguageAvailable("bad")); // an unreadable date lies in 1899
     EXPECT_EQ(table.GetLanguages().at("fr").name, "Second");
     EXPECT_TRUE(table.GetLanguages().at("en").hidden);
     EXPECT_EQ(table.GetLanguages().at("de").comingSoon, "");
@@ -35,7 +35,7 @@ TEST(AppLanguages, ImportAvailabilityAndOrder) {
     std::string order;
     for (const AppLanguage& language : table.GetAllLanguagesSorted())
         order += std::string(language.code.c_str()) + ",";
-    EXPECT_EQ(order, "de,en,fr,pl,bad,cs,");
+    EXPECT_EQ(order, "bad,de,en,fr,pl,cs,");
 }
 
 TEST(AppLanguages, DatesAreUtc) {
@@ -49,7 +49,8 @@ TEST(AppLanguages, DatesAreUtc) {
     unsetenv("TZ");
     tzset();
     EXPECT_EQ(language.ParseAvailableAtTime("", "%d/%m/%Y %H:%M:%S"), 0);
-    EXPECT_EQ(language.ParseAvailableAtTime("soon", "%d/%m/%Y %H:%M:%S"), AppLanguage::kNeverAvailable);
+    // No field read: 31 December 1899, 00:00:00 UTC.
+    EXPECT_EQ(language.ParseAvailableAtTime("soon", "%d/%m/%Y %H:%M:%S"), -2209075200L);
     // A date before 1970 is a moment long past, not a failure.
     EXPECT_EQ(language.ParseAvailableAtTime("31/12/1969 23:59:59", "%d/%m/%Y %H:%M:%S"), -1);
     AppLanguages table;
