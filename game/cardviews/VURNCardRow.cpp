@@ -99,7 +99,8 @@ void CardRow::InZoomArea() {
     AddAnimationKeyframe(0.6f, Brask::AnimEaseType(1), Brask::AnimEaseType(1));
     SetVisible(false);
     AddAnimationKeyframe(0.5f, Brask::AnimEaseType(0), Brask::AnimEaseType(0));
-    AcceptTap(false);
+    // `true` takes the tap off the list: the hidden row takes none.
+    AcceptTap(true);
 }
 
 void CardRow::OutZoomArea() {
@@ -109,7 +110,7 @@ void CardRow::OutZoomArea() {
     SetStartPosition();
     AddAnimationKeyframe(0.6f, Brask::AnimEaseType(1), Brask::AnimEaseType(1));
     CommitAnimation(ANIM_DURATION, Brask::AnimEaseType(0));
-    AcceptTap(true);
+    AcceptTap(false);
 }
 
 // ---- queries --------------------------------------------------------------------

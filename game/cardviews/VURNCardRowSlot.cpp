@@ -7,7 +7,10 @@ namespace VURN {
 namespace {
 constexpr int kBallLayer = 4;
 constexpr uint8_t kTintAlpha = 230;
-// The taker's band: this share of the slot's height, along its foot.
+// The taker's band: this share of the slot's height, along its foot. A tint
+// over the whole slot left a bright, untitled plate where the taken card had
+// been, which players read as a card still on offer; the slot now looks
+// empty at once and the band says who took its card.
 constexpr float kTintShare = 0.1f;
 } // namespace
 

@@ -58,14 +58,15 @@ Brask::Ptr<QOR::Area> PictureOfHeight(const char* path, float height) {
     area->SetSize(height * area->GetImageRatio(), height);
     return area;
 }
-// A picture of a value with its number beside it, `w` x `h` in design units.
+// A picture of a value with its number beside it, `w` x `h` in design units;
+// `small` is the card's look when the piece is built, which picks the digits.
 Brask::Ptr<QOR::Area> ValuePiece(float w, float h, const char* picture, float pw, float ph, int value, float nx,
-                                 float ny, bool plus) {
+                                 float ny, bool plus, bool small) {
     Brask::Ptr<QOR::Area> area = Empty(w, h);
     Brask::Ptr<QOR::Area> icon = Picture(picture);
     icon->SetSize(pw, ph);
     area->Add(icon, 0, 0);
-    AreaDecorator::SetNumber(value, area.get(), nx, ny, kBigDigits, 0.8f, false, plus);
+    AreaDecorator::SetNumber(value, area.get(), nx, ny, kBigDigits, 0.8f, small, plus);
     area->SetScaleXY(S, S);
     return area;
 }
@@ -320,21 +321,21 @@ void CivilCard::buildValuePieces() {
             symbol->SetPivot(0.5f, 0.5f);
             pieces.bigSymbol->Add(symbol, 100, 100);
         }
-        AreaDecorator::SetNumber(value, pieces.bigSymbol.get(), 100, 100, kBigDigits, 1.0f, false, false);
+        AreaDecorator::SetNumber(value, pieces.bigSymbol.get(), 100, 100, kBigDigits, 1.0f, small, false);
         pieces.bigSymbol->SetPivot(0.5f, 0.5f);
         pieces.bigSymbol->SetScaleXY(S, S);
     }
     if (civil->GetScience() != 0)
         pieces.science = ValuePiece(136, 119, small ? "GameScene/science.png" : "Cards/img/science.png", 101, 119,
-                                    civil->GetScience(), 101, 59.5f, false);
+                                    civil->GetScience(), 101, 59.5f, false, small);
     if (civil->GetCulture() > 0) {
         const float pw = small ? 110.0f : 95.0f;
         pieces.culture = ValuePiece(136, 119, small ? "GameScene/culture.png" : "Cards/img/culture.png", pw,
-                                    small ? 110.0f : 110.0f, civil->GetCulture(), pw, 59.5f, false);
+                                    small ? 110.0f : 110.0f, civil->GetCulture(), pw, 59.5f, false, small);
     }
     if (civil->GetResources() > 0 && kind != 0 && kind != 2)
         pieces.resources = ValuePiece(150, 119, "Cards/img/resource_small.png", 140, 110, civil->GetResources(), 140,
-                                      59.5f, true);
+                                      59.5f, true, small);
     int strength = civil->GetStrength();
     if (civil->GetIdentifier() == "DICTATOR") {
         // The strength the last seat with this leader has gathered, else the card's.
@@ -347,7 +348,7 @@ void CivilCard::buildValuePieces() {
     }
     if ((civil->GetStrength() >= 1 && !pieces.bigSymbol) || civil->GetIdentifier() == "DICTATOR") {
         pieces.strength = ValuePiece(144, 144, small ? "GameScene/strength.png" : "Cards/img/strength_small.png", 137,
-                                     144, strength, 137, 72, false);
+                                     144, strength, 137, 72, false, small);
         pieces.strength->SetPivot(0.5f, 0.5f);
     }
     if (civil->GetSmiles() > 0 || civil->GetUnhappy() > 0) {
@@ -376,7 +377,7 @@ void CivilCard::buildValuePieces() {
         pieces.colonizationBonus = Picture("Cards/img/colonization_bonus.png");
         pieces.colonizationBonus->SetSize(130, 121);
         AreaDecorator::SetNumber(civil->GetExplore(), pieces.colonizationBonus.get(), 130.0f * 6 / 7, 60.5f,
-                                 kBigDigits, 0.8f, false, false);
+                                 kBigDigits, 0.8f, small, false);
         pieces.colonizationBonus->SetPivot(0.5f, 0.5f);
         pieces.colonizationBonus->SetScaleXY(S, S);
     }
@@ -392,7 +393,7 @@ void CivilCard::buildValuePieces() {
         pieces.wonderCosts = Empty(float(stages + 1) * 100, 90);
         for (int i = 0; i < stages; ++i)
             AreaDecorator::SetNumber(costs[size_t(i)], pieces.wonderCosts.get(), 50 + 100 * float(i), 45, kCostDigits,
-                                     1.0f, false, false);
+                                     1.0f, small, false);
         const bool food = civil->IsWonderBuiltUsingFood();
         Brask::Ptr<QOR::Area> symbol = Picture(food ? "Cards/img/food.png" : "Cards/img/resource_small.png");
         symbol->SetSize(food ? 83.0f : 115.0f, 90);
@@ -462,7 +463,7 @@ void CivilCard::UpdateTechnologyCostImg() {
         if (small) {
             pieces.technologyCost = Picture(picture);
             pieces.technologyCost->SetSize(160, 160);
-            AreaDecorator::SetNumber(price, pieces.technologyCost.get(), 80, 80, digits, 1.3f, false, false);
+            AreaDecorator::SetNumber(price, pieces.technologyCost.get(), 80, 80, digits, 1.3f, small, false);
         } else {
             pieces.technologyCost = Empty(179, 125);
             Brask::Ptr<QOR::Area> cost = Picture(picture);
@@ -471,7 +472,7 @@ void CivilCard::UpdateTechnologyCostImg() {
             Brask::Ptr<QOR::Area> science = Picture("Cards/img/science_small.png");
             science->SetSize(86, 126);
             pieces.technologyCost->Add(science, 93, 0);
-            AreaDecorator::SetNumber(price, pieces.technologyCost.get(), 179.0f / 3, 125.0f / 2, digits, 1.0f, false,
+            AreaDecorator::SetNumber(price, pieces.technologyCost.get(), 179.0f / 3, 125.0f / 2, digits, 1.0f, small,
                                      false);
         }
         pieces.technologyCost->SetScaleXY(S, S);
@@ -485,7 +486,7 @@ void CivilCard::UpdateTechnologyCostImg() {
         const float w = small ? 125.0f : 101.0f, h = small ? 125.0f : 103.0f;
         pieces.revolutionCost->SetSize(w, h);
         AreaDecorator::SetNumber(price, pieces.revolutionCost.get(), w / 2, h / 2, kBigDigits, small ? 0.6f : 0.5f,
-                                 false, false);
+                                 small, false);
         pieces.revolutionCost->SetScaleXY(S, S);
     }
 }
@@ -512,7 +513,7 @@ void CivilCard::UpdateBuildingCostImg() {
     resource->SetSize(115, 90);
     resource->SetPivot(0.5f, 0.5f);
     pieces.buildingCost->Add(resource, 210 - 57.5f, 132.0f / 2 + 10);
-    AreaDecorator::SetNumber(price, pieces.buildingCost.get(), cost->GetLeft() + 65, 66, kCostDigits, 1.0f, false,
+    AreaDecorator::SetNumber(price, pieces.buildingCost.get(), cost->GetLeft() + 65, 66, kCostDigits, 1.0f, small,
                              false);
     pieces.buildingCost->SetScaleXY(S, S);
 }
@@ -629,6 +630,9 @@ void CivilCard::AddAll() {
     placePosition();
 }
 
+// In a hand, a card laid over part of this one would cut the title at a
+// fixed step and place under it; FitTitle writes it in the part left in
+// sight instead (and as the look placed it everywhere else).
 void CivilCard::PlaceTitleInSight() {
     if (title && titlePlace.width > 0)
         FitTitle(*title, titlePlace);

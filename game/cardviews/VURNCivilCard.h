@@ -68,7 +68,9 @@ public:
     // Replaces the definition, reloads the picture and rebuilds the pieces;
     // they are placed at the next change of look.
     void ChangeByCivil(Brask::Ptr<Civil> value);
-    // The identifier's text in the "civNames" table ("HOLLYWOOD" shows none).
+    // The identifier's text in the "civNames" table. "HOLLYWOOD" too: the
+    // generated pictures carry no printed title, so an empty one would leave
+    // the card nameless.
     Brask::String GetTitle() const;
 
     void SetSmall() override;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BraskAnimTimeline.h"
+#include "BraskGestureEvent.h"
 #include "BraskOptions.h"
 #include "BraskSoundSystem.h"
 #include "CardVisualFixture.h"
@@ -103,6 +104,15 @@ TEST_F(CardRowVisualTest, TakerTintIsOneAreaInTheLastTakersColour) {
     EXPECT_EQ(slot->GetTint(), nullptr);
     EXPECT_EQ(tint->GetParent(), nullptr);
     EXPECT_FALSE(slot->GetVisualStates() & QOR::Component::Faded);
+}
+
+TEST_F(CardRowVisualTest, TheRowTakesTapsOnlyWhileItIsOutOfTheZoomArea) {
+    Ptr<CardRow> row(new CardRow());
+    const char* tap = Brask::TapGestureEvent_ClassName;
+    row->InZoomArea();
+    EXPECT_FALSE(row->IsAcceptingEvent(tap, row->GetX(), row->GetY()));
+    row->OutZoomArea();
+    EXPECT_TRUE(row->IsAcceptingEvent(tap, row->GetX(), row->GetY()));
 }
 
 TEST_F(CardRowVisualTest, CrossIsMadeOnceAndStaysOnTop) {

@@ -134,6 +134,23 @@ TEST_F(CivilCardTest, GovernmentActionsTakeTheirOwnRows) {
     EXPECT_EQ(rebound->GetPieces().govCivilActions, nullptr);
 }
 
+TEST_F(CivilCardTest, TheSmallLookWritesItsCostsInTheCostDigits) {
+    auto digitsOf = [](const QOR::Area& area, const char* prefix) {
+        for (int digit = 0; digit <= 9; ++digit)
+            if (HasChildWith(area, Picture(Brask::String::Format("%s%d.png", prefix, digit).c_str())))
+                return true;
+        return false;
+    };
+    Ptr<CivilCard> card = Card("MONARCHY");
+    card->SetBig();
+    ASSERT_NE(card->GetPieces().revolutionCost, nullptr);
+    EXPECT_TRUE(digitsOf(*card->GetPieces().revolutionCost, "Cards/img/big_"));
+    card->SetSmall();
+    ASSERT_NE(card->GetPieces().revolutionCost, nullptr);
+    EXPECT_TRUE(digitsOf(*card->GetPieces().revolutionCost, "Cards/img/cost_"));
+    EXPECT_FALSE(digitsOf(*card->GetPieces().revolutionCost, "Cards/img/big_"));
+}
+
 TEST_F(CivilCardTest, TitleAndTextBoxOfCardsWithLongTexts) {
     Game().SetText("civNames", "HOLLYWOOD", "Hollywood");
     Game().SetText("civNames", "IRRIGATION", "Irrigation");
