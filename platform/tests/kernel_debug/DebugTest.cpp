@@ -430,6 +430,47 @@ TEST_F(DebugTest, ReportsNameTheFileWithoutItsFolders)
     }
 }
 
+// An empty format is one of the cases.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-zero-length"
+TEST_F(DebugTest, MessagesAndSolutionsFillTheirBuffers)
+{
+    s3eDebugGlobals& g = g_s3eDebugGlobals;
+    IwDebugAssertSetMessage("%s", "");
+    EXPECT_STREQ("Message: \n", g.m_Message) << "a format that gives nothing";
+    IwDebugAssertSetMessage("");
+    EXPECT_STREQ("", g.m_Message);
+    const std::string longText(3000, 'x');
+    IwDebugAssertSetMessage("%s", longText.c_str());
+    EXPECT_EQ("Message: " + std::string(2037, 'x') + "\n", std::string(g.m_Message));
+    IwDebugAssertSetSolution("%s", longText.c_str());
+    EXPECT_EQ("\nSolution: " + std::string(1011, 'x') + "\n", std::string(g.m_Solution));
+    IwDebugAssertSetSolution("");
+    EXPECT_EQ(1023u, strlen(g.m_Solution)) << "an empty solution leaves the buffer";
+    g.m_Message[0] = 0;
+    g.m_Solution[0] = 0;
+
+    // Every plain assertion's report has its message line.
+    kerneltest::AssertRecorder asserts;
+    IwAssert(S3E, 1 + 1 == 3);
+    ASSERT_EQ(1u, kerneltest::AssertRecorder::Reports().size());
+    const std::string& report = kerneltest::AssertRecorder::Reports()[0].m_Report;
+    EXPECT_EQ("Expression: 1 + 1 == 3\nMessage: \n", report.substr(report.find("Expression: ")));
+}
+#pragma GCC diagnostic pop
+
+struct BoxAnswerCase {
+    int m_Pressed;
+    int32 m_Answer;
+};
+
+TEST_F(DebugTest, ABoxAnswersTheButtonPressed)
+{
+    const BoxAnswerCase cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {7, 3}, {-1, -1}};
+    for (const BoxAnswerCase& c : cases)
+        EXPECT_EQ(c.m_Answer, s3eDebugBoxAnswer(c.m_Pressed)) << c.m_Pressed;
+}
+
 int32 s_NestedAnswer = -1;
 int32 RaiseNested(void*, void*)
 {
