@@ -187,6 +187,10 @@ TEST_F(UserFileTest, UserFileSystemsAnswerAfterEveryHostDrive)
     EXPECT_EQ(s3eFileGetFileInt("packs", S3E_FILE_ISDIR), 1);
     char text[32];
     EXPECT_STREQ(s3eFileGetFileString("pack.txt", S3E_FILE_DRIVE, text, sizeof(text)), "user");
+    // The user drive's name is copied with one byte less than the others.
+    char five[5];
+    EXPECT_STREQ(s3eFileGetFileString("pack.txt", S3E_FILE_DRIVE, five, sizeof(five)), "use");
+    EXPECT_STREQ(s3eFileGetFileString("ram.txt", S3E_FILE_DRIVE, five, sizeof(five)), "ram:");
 
     // Seek and tell go to the callbacks; reads bypass the shared buffer.
     s3eFile* f = s3eFileOpen("pack.txt", "rb");
