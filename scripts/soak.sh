@@ -50,7 +50,8 @@ play() {
   line=$("$tool" --players "$p" "${levels[@]}" --seed "$s" --games 1 "${extra[@]}" \
            --s3e:RomPath="$build_dir/rom" --s3e:RamPath="$file.ram" 2>"$file.err") || rc=$?
   rm -rf "$file.ram"
-  printf '%s\n' "$line" >"$file.out"
+  # The game's row and what follows it, without the platform's start-up lines.
+  sed -n '/^game /,$p' <<<"$line" >"$file.out"
   echo "$rc" >"$file.rc"
 }
 export -f play

@@ -18,6 +18,15 @@ const char* BaseName(const char* file)
     return base;
 }
 
+// `prefix`, the formatted text (cut to fit) and a line feed, in `buffer`.
+void FillPrefixed(char* buffer, size_t size, const char* prefix, const char* format, va_list args)
+{
+    const size_t len = (size_t)snprintf(buffer, size, "%s", prefix);
+    // One byte stays free for the line feed.
+    vsnprintf(buffer + len, size - len - 1, format, args);
+    strcat(buffer, "\n");
+}
+
 void Append(char* buffer, size_t size, const char* text)
 {
     // Cut to fit: a report longer than its buffer is cut.
@@ -71,13 +80,10 @@ void IwDebugAssertSetSolution(const char* format, ...)
 {
     if (!format || !*format)
         return;
-    s3eDebugGlobals& g = g_s3eDebugGlobals;
-    char text[1000];
     va_list args;
     va_start(args, format);
-    vsnprintf(text, sizeof text, format, args);
+    FillPrefixed(g_s3eDebugGlobals.m_Solution, sizeof g_s3eDebugGlobals.m_Solution, "\nSolution: ", format, args);
     va_end(args);
-    snprintf(g.m_Solution, sizeof g.m_Solution, "\nSolution: %s\n", text);
 }
 
 void IwDebugAssertSetUID(int32 id)
@@ -90,13 +96,10 @@ void IwDebugAssertSetMessage(const char* format, ...)
     s3eDebugGlobals& g = g_s3eDebugGlobals;
     g.m_Message[0] = 0;
     if (format && *format) {
-        char text[2000];
         va_list args;
         va_start(args, format);
-        vsnprintf(text, sizeof text, format, args);
+        FillPrefixed(g.m_Message, sizeof g.m_Message, "Message: ", format, args);
         va_end(args);
-        if (*text)
-            snprintf(g.m_Message, sizeof g.m_Message, "Message: %s\n", text);
     }
     if (g.m_AssertTextCallback) {
         const size_t len = strlen(g.m_Message);

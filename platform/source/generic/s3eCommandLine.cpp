@@ -20,7 +20,9 @@ std::string Unquote(std::string text)
 
 void StoreSetting(const std::string& group, const std::string& key, const std::string& value, s3eBool overwrite)
 {
-    // Secrets given on the command line never reach the trace.
+    // No secret in a trace: the trace file outlives the run and is read by
+    // others, so a password or token given on the command line is traced as
+    // "***" (the setting itself keeps its value).
     const char* shown = s3eDebugIsSecretName(key.c_str()) ? "***" : value.c_str();
     IwTrace(LOADER, ("setting [%s]  %s=%s\n", group.c_str(), key.c_str(), shown));
     s3eConfigSetString(group.c_str(), key.c_str(), value.c_str(), overwrite);

@@ -1,7 +1,6 @@
 // The ".icf" reader: sections, condition lines on settings and on the
 // device, plain, quoted and arithmetic assignments.
 #include <ctype.h>
-#include <errno.h>
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
@@ -390,30 +389,24 @@ void Store(const char* key, size_t keyLen, const char* value)
     s3eConfigStoreHash(HashFileText(s_Reader.m_Group, key, keyLen), value, true);
 }
 
-// An integer read like %i. `*outOfRange` is set when it does not fit a long
-// long (strtoll then answers its limit).
-bool ReadInt(const char*& p, long long* value, bool* outOfRange)
+// An integer read like %i into a 32-bit int: the low 32 bits of the number.
+bool ReadInt(const char*& p, uint32* value)
 {
     const char* q = SkipSpace(p);
     char* end = nullptr;
-    errno = 0;
     const long long v = strtoll(q, &end, 0);
     if (end == q)
         return false;
-    if (errno == ERANGE)
-        *outOfRange = true;
-    *value = v;
+    *value = (uint32)(unsigned long long)v;
     p = end;
     return true;
 }
 
-// N + M * referenced, when it fits the int that the settings are read as.
-bool ArithmeticValue(long long n, long long m, int32 referenced, long long* value)
+// N + M * referenced in 32 bits. Done unsigned so that a result beyond an
+// int wraps around instead of overflowing a signed int.
+int32 ArithmeticValue(uint32 n, uint32 m, int32 referenced)
 {
-    long long product = 0;
-    if (__builtin_mul_overflow(m, (long long)referenced, &product) || __builtin_add_overflow(n, product, value))
-        return false;
-    return *value >= INT32_MIN && *value <= INT32_MAX;
+    return (int32)(n + m * (uint32)referenced);
 }
 
 // "[group] name": a reference to another setting.
@@ -459,20 +452,19 @@ bool Arithmetic(const char* line, const char* key, size_t keyLen, const char* va
     char group[kMaxName + 1];
     char name[kMaxValue + 1];
     bool nameTooLong = false;
-    bool outOfRange = false;
-    long long n = 0, m = 1;
+    uint32 n = 0, m = 1;
     const char* p = valueStart;
     bool matched = false;
 
     const char* a = p;
     if (ReadReference(a, group, name, &nameTooLong) && !nameTooLong) {
         const char* b = a;
-        if (ReadSymbol(b, '+') && ReadInt(b, &n, &outOfRange)) {
+        if (ReadSymbol(b, '+') && ReadInt(b, &n)) {
             p = b;
             matched = true;
-        } else if (b = a, ReadSymbol(b, '*') && ReadInt(b, &m, &outOfRange)) {
+        } else if (b = a, ReadSymbol(b, '*') && ReadInt(b, &m)) {
             const char* c = b;
-            if (ReadSymbol(c, '+') && ReadInt(c, &n, &outOfRange))
+            if (ReadSymbol(c, '+') && ReadInt(c, &n))
                 b = c;
             p = b;
             matched = true;
@@ -480,9 +472,9 @@ bool Arithmetic(const char* line, const char* key, size_t keyLen, const char* va
     }
     if (!matched && !nameTooLong) {
         const char* b = p;
-        if (ReadInt(b, &n, &outOfRange) && ReadSymbol(b, '+') && ReadReference(b, group, name, &nameTooLong) && !nameTooLong) {
+        if (ReadInt(b, &n) && ReadSymbol(b, '+') && ReadReference(b, group, name, &nameTooLong) && !nameTooLong) {
             const char* c = b;
-            if (ReadSymbol(c, '*') && ReadInt(c, &m, &outOfRange))
+            if (ReadSymbol(c, '*') && ReadInt(c, &m))
                 b = c;
             p = b;
             matched = true;
@@ -510,13 +502,8 @@ bool Arithmetic(const char* line, const char* key, size_t keyLen, const char* va
         IwAssertMsgUID(S3E, false, 30, ("Parse error in config file: Couldn't get value for [%s]%s in arithmetic expression", group, name));
         return true;
     }
-    long long result = 0;
-    if (outOfRange || !ArithmeticValue(n, m, referenced, &result)) {
-        IwAssertMsgUID(S3E, false, 35, ("Parse error in config file: value out of range in arithmetic expression parsing:\n%128s", line));
-        return true;
-    }
     char value[32];
-    snprintf(value, sizeof value, "%lld", result);
+    snprintf(value, sizeof value, "%d", (int)ArithmeticValue(n, m, referenced));
     Store(key, keyLen, value);
     return true;
 }

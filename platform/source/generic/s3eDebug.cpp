@@ -7,7 +7,6 @@
 #include <time.h>
 
 #include <mutex>
-#include <string>
 
 #include "s3eDebug_internal.h"
 
@@ -26,16 +25,6 @@ bool s_WritingFile = false;      // a line being written to the trace file
 
 const size_t kTraceFileLimit = 750000;
 const size_t kTraceFileKeep = 375000;
-
-// Where trace lines go in the program's life: before the debug settings are
-// read nobody knows yet (the lines wait in memory), then the settings
-// decide, and after the debug module ends they are dropped. No line reaches
-// the console unless the settings ask for it: standard output belongs to
-// the program.
-enum class TracePhase { Early, Configured, Ended };
-TracePhase s_Phase = TracePhase::Early;
-std::string s_EarlyLines;
-const size_t kEarlyLinesLimit = 65536;
 
 bool Quiet()
 {
@@ -73,7 +62,10 @@ void WriteFile(const char* text)
     s_WritingFile = false;
 }
 
-// Copies `text` into `buffer` (cut to fit) with secrets masked.
+// No secret or device identifier in a log or trace: the console may be
+// recorded and the trace file outlives the run and is read by others, so
+// every line written to either is copied into `buffer` (cut to fit) with
+// the values of secret-looking names masked.
 const char* Redacted(const char* text, char* buffer, size_t size)
 {
     const size_t len = strnlen(text, size - 1);
@@ -138,21 +130,18 @@ bool IsNameChar(char c)
     return isalnum((unsigned char)c) || c == '_' || c == '-';
 }
 
+// While the debug module runs its trace-to-console flag decides; before it
+// starts and after it ends, lines go to the console unless S3E_QUIET is set.
 bool ConsoleTakesTraceLines()
 {
-    const bool known = s_Phase == TracePhase::Configured || s3eDeviceIsInitialised(S3E_DEVICE_INIT_DEBUG);
-    return known && g_s3eDebugGlobals.m_TraceToConsole != 0;
+    if (s3eDeviceIsInitialised(S3E_DEVICE_INIT_DEBUG))
+        return g_s3eDebugGlobals.m_TraceToConsole != 0;
+    return !Quiet();
 }
 
 bool FileTakesTraceLines()
 {
     return g_s3eDebugGlobals.m_TraceEnabled && s_TraceFile && !s_WritingFile;
-}
-
-bool EarlyLinesTakeTraceLines()
-{
-    return s_Phase == TracePhase::Early && !s3eDeviceIsInitialised(S3E_DEVICE_INIT_DEBUG) &&
-           s_EarlyLines.size() < kEarlyLinesLimit;
 }
 
 // Whether a trace line written now would reach an output. Asked before a
@@ -161,39 +150,26 @@ bool EarlyLinesTakeTraceLines()
 bool TraceHasOutput()
 {
     std::lock_guard<std::recursive_mutex> lock(s_TraceLock);
-    return FileTakesTraceLines() || ConsoleTakesTraceLines() || EarlyLinesTakeTraceLines();
+    return FileTakesTraceLines() || ConsoleTakesTraceLines();
 }
 
-// The lines kept from before the settings were known go where the settings
-// send trace lines, in their order, ahead of every later line.
-void ReleaseEarlyLines()
-{
-    std::lock_guard<std::recursive_mutex> lock(s_TraceLock);
-    s_Phase = TracePhase::Configured;
-    const std::string lines = std::move(s_EarlyLines);
-    s_EarlyLines.clear();
-    if (lines.empty())
-        return;
-    if (FileTakesTraceLines())
-        WriteFile(lines.c_str());
-    if (ConsoleTakesTraceLines())
-        s3eDebugOutputString_platform(lines.c_str());
-}
-
+// The trace file: iwtrace.txt in the user's Documents folder.
 void TraceOpen()
 {
     char path[1024];
-    const char* folder = s3eExecGetDocumentsFolder();
-    if (folder && *folder)
-        snprintf(path, sizeof path, "%s/iwtrace.txt", folder);
+    const char* home = getenv("HOME");
+    if (home)
+        snprintf(path, sizeof path, "%s/Documents/iwtrace.txt", home);
     else
         snprintf(path, sizeof path, "iwtrace.txt");
     s3eDebugTraceOpenFile(path);
 }
 
-void TraceVersionInfo(bool toOutput)
+// The first two lines are output (console and trace) at the start, traced
+// otherwise.
+void TraceVersionInfo(bool atStart)
 {
-    if (toOutput) {
+    if (atStart) {
         s3eDebugOutputString("");
         s3eDebugOutputString("VURN platform layer, " __DATE__);
     } else {
@@ -207,7 +183,9 @@ void TraceVersionInfo(bool toOutput)
     s3eDebugTraceLinef(" OS Version   : %s (%d.%d)", s3eDeviceGetString(S3E_DEVICE_OS_VERSION), (v >> 16) & 0xffff, v & 0xffff);
     s3eDebugTraceLinef(" Device ID    : %s (%#lx)", s3eDeviceGetString(S3E_DEVICE_ID), (unsigned long)(uint32)s3eDeviceGetInt(S3E_DEVICE_ID));
     s3eDebugTraceLinef(" Device Class : %s (%ld)", s3eDeviceGetString(S3E_DEVICE_CLASS), (long)s3eDeviceGetInt(S3E_DEVICE_CLASS));
-    // Personal identifiers never reach the trace file.
+    // No device identifier in a log or trace: the phone number, the unique
+    // id and the device name identify the player, and the trace is read by
+    // others.
     s3eDebugTraceLinef(" Phone Number : <redacted>");
     s3eDebugTraceLinef(" Unique ID    : <redacted>");
     s3eDebugTraceLinef(" Device Name  : <redacted>");
@@ -223,7 +201,7 @@ void ApplyTraceToFile(bool want)
         g.m_TraceFileOpen = 1;
         TraceOpen();
         s3eDebugTraceLine("-- START TRACE TO FILE --");
-        s3eDebugTraceLinef("tracing to: '%s'", g.m_TraceFilePath);
+        s3eDebugOutputPrintf("tracing to: '%s'", g.m_TraceFilePath);
         TraceVersionInfo(false);
     } else if (!want && g.m_TraceFileOpen) {
         s3eDebugTraceLine("-- TRACING TO FILE STOPPED --");
@@ -408,16 +386,10 @@ void s3eDebugTraceLine(const char* text)
     std::lock_guard<std::recursive_mutex> lock(s_TraceLock);
     const bool toFile = FileTakesTraceLines();
     const bool toConsole = ConsoleTakesTraceLines();
-    const bool toEarly = !toFile && !toConsole && EarlyLinesTakeTraceLines();
-    if (!toFile && !toConsole && !toEarly)
+    if (!toFile && !toConsole)
         return;
     char safe[1024];
     text = Redacted(text, safe, sizeof safe);
-    if (toEarly) {
-        s_EarlyLines += text;
-        if (s_EarlyLines.empty() || s_EarlyLines.back() != '\n')
-            s_EarlyLines += '\n';
-    }
     if (toFile)
         WriteFile(text);
     if (toConsole)
@@ -660,11 +632,9 @@ void s3eDebugReadConfig(bool onlyAssertSettings)
     g.m_TraceToFileDefault = 0;
     s3eInternalCallBegin();
     if (!onlyAssertSettings) {
-        // S3E_QUIET keeps the console free whatever the settings say.
-        g.m_TraceToConsole = s3eConfigGetBool("SysTraceToConsole", g.m_TraceToConsole) && !Quiet();
-        g.m_TraceEnabled = s3eConfigGetBool("SysTrace", 0);
+        g.m_TraceToConsole = s3eConfigGetBool("SysTraceToConsole", g.m_TraceToConsole);
         ApplyTraceToFile(s3eConfigGetBool("SysTraceToFile", 0));
-        ReleaseEarlyLines();
+        g.m_TraceEnabled = s3eConfigGetBool("SysTrace", 0);
     }
     if (s3eConfigGetBool("SysAssertDontStop", 0) || s3eConfigGetBool("AssertDontStop", 0))
         g.m_AssertMode = 1;
@@ -690,28 +660,23 @@ s3eResult s3eDebugInit()
 {
     s3eDebugGlobals& g = g_s3eDebugGlobals;
     g.m_AssertEnabled = 1;
-    if (s_Phase != TracePhase::Configured)
-        ReleaseEarlyLines();
     if (!g.m_TraceEnabled)
         return S3E_RESULT_SUCCESS;
+    g.m_TraceToConsole = !Quiet();
     s3eDebugTraceLine("-- START TRACE --");
     if (!g.m_TraceFileOpen) {
         g.m_TraceFileOpen = 1;
         TraceOpen();
         s3eDebugTraceLine("-- START TRACE TO FILE --");
-        s3eDebugTraceLinef("tracing to: '%s'", g.m_TraceFilePath);
+        s3eDebugOutputPrintf("tracing to: '%s'", g.m_TraceFilePath);
     }
-    TraceVersionInfo(false);
+    TraceVersionInfo(true);
     return S3E_RESULT_SUCCESS;
 }
 
 void s3eDebugTerminate()
 {
     s3eDebugTraceLine("-- END TRACE --");
-    {
-        std::lock_guard<std::recursive_mutex> lock(s_TraceLock);
-        s_Phase = TracePhase::Ended;
-    }
     s3eDebugTraceClose();
     s3eFreeGlobals(S3E_GLOBALS_DEBUG, &g_s3eDebugGlobals, sizeof g_s3eDebugGlobals);
 }

@@ -67,7 +67,8 @@ void s3eDebugCacheAdd(s3eChannelCacheEntry* cache, int32 size, int32* pos, const
                       int32 level, int32 value);
 void s3eDebugCacheRemove(s3eChannelCacheEntry* cache, int32 size, const char* channel);
 
-// The folder of the trace file ("" until the data folders are set up).
-const char* s3eExecGetDocumentsFolder();
+// The answer of a message box for the id of the button pressed (-1 when it
+// was closed without one).
+int32 s3eDebugBoxAnswer(int pressed);
 
 #endif

@@ -34,8 +34,11 @@ bool isRawPath(const char* path)
     return startsWithNoCase(path, g_Drives[S3E_FILE_DRIVE_RAW]);
 }
 
-// A path from data or the network must stay inside its drive: no host paths,
-// no way up, no backslashes (which the host would not read as we do).
+// Paths come from data files, layouts and the network, and such a path must
+// never leave its drive (reaching the player's other files): refused are
+// host paths ("raw://", which only the configuration loader may open), ".."
+// segments, absolute paths (also after a drive prefix, "ram:///etc") and
+// backslashes (which the host would not read as we do).
 bool pathStaysInDrive(const char* path)
 {
     if (isRawPath(path) || strchr(path, '\\'))
@@ -338,7 +341,9 @@ int32 s3eFileReadDriveIndex(const char* path)
 
 s3eFS* s3eFileGetFS(const char* path, uint32 flags, uint32 deviceId)
 {
-    // Host paths are only for the configuration loader, which does not search.
+    // Host paths are only for the configuration loader, which opens them
+    // without a search: a path from data or the network never reaches the
+    // host's files through the raw drive.
     if (path && isRawPath(path))
     {
         s3eFileSetError(S3E_FILE_ERR_INVALID_PATH, S3E_ERROR_PRI_NORMAL, deviceId);
@@ -769,9 +774,10 @@ void s3eFileReadConfig()
         snprintf(key, sizeof(key), "FileExtraDrive%dPrefix", n);
         if (s3eConfigGetStringS3E(key, prefix) != S3E_RESULT_SUCCESS)
         {
-            // One incomplete drive must not cost the others or the case rule.
+            // The rest of the file settings, the case rule among them, are
+            // not read: names stay folded to lower case.
             IwAssertReportUID(S3E, "false", 57, ("Extra drive specified without specifying prefix"));
-            continue;
+            return;
         }
         if (s3eFileMountDrive(prefix, id) != S3E_RESULT_SUCCESS)
             IwAssertReportUID(S3E, "false", 0, ("Error adding extra drive: %s -> %s", id, prefix));

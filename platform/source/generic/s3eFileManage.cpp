@@ -201,7 +201,7 @@ s3eFileList* s3eFileListDirectory(const char* path)
 s3eResult s3eFileListNext(s3eFileList* list, char* out, int32 size)
 {
     s3eFileListRecord* record = checkedList(list);
-    if (!record || !out || size <= 0)
+    if (!record || !out)
     {
         s3eFileSetError(S3E_FILE_ERR_PARAM, S3E_ERROR_PRI_MAJOR);
         return S3E_RESULT_ERROR;
@@ -212,7 +212,10 @@ s3eResult s3eFileListNext(s3eFileList* list, char* out, int32 size)
         s3eFileSetError(S3E_FILE_ERR_NO_MORE, S3E_ERROR_PRI_MINOR);
         return S3E_RESULT_ERROR;
     }
-    s3eFileStrlcpy(out, record->m_Cursor, (size_t)size);
+    // A negative size, taken as an unsigned one, would let the copy run past
+    // the buffer: nothing is copied then (nor for a size of 0).
+    if (size > 0)
+        s3eFileStrlcpy(out, record->m_Cursor, (size_t)size);
     record->m_Cursor += strlen(record->m_Cursor) + 1;
     return S3E_RESULT_SUCCESS;
 }
@@ -525,7 +528,10 @@ char* s3eFileGetFileString(const char* path, s3eFileStats property, char* out, i
         s3eFS* fs = s3eFileGetFS(path, 0, S3E_MODULE_FILE);
         if (!fs)
             return nullptr;
-        s3eFileStrlcpy(out, fs->m_Type->m_UseCallbacks ? "user" : fs->m_Name, (size_t)size);
+        if (fs->m_Type->m_UseCallbacks)
+            s3eFileStrlcpy(out, "user", (size_t)size - 1);
+        else
+            s3eFileStrlcpy(out, fs->m_Name, (size_t)size);
         return out;
     }
     case S3E_FILE_REAL_PATH:

@@ -4,6 +4,7 @@
 #include "s3eFile_internal.h"
 
 #include "s3eDevice_internal.h"
+#include "s3eDeviceGlobals_internal.h"
 
 namespace
 {
@@ -139,7 +140,8 @@ s3eResult s3eFile_UserFSInit()
 
 s3eResult s3eFileAddUserFileSys(const s3eUserFileSysCallbacks* callbacks)
 {
-    IwTrace(FILE, ("s3eFileAddUserFileSys Version:%i", (int)(s3eDeviceGetInt(S3E_DEVICE_SDK_VERSION) >> 16)));
+    // The major version that s3eDeviceVersionCheck compares.
+    IwTrace(FILE, ("s3eFileAddUserFileSys Version:%i", (int)g_s3eDeviceGlobals.m_AppVersionMajor));
     if (!callbacks || !hasRequiredFields(callbacks))
     {
         s3eFileSetError(S3E_FILE_ERR_PARAM, S3E_ERROR_PRI_NORMAL);

@@ -25,9 +25,9 @@ struct ReentryGuard {
     ~ReentryGuard() { flag = false; }
 };
 
-// Modifiers that take part in shortcuts: the lock keys do not.
+// Modifiers that take part in shortcuts: num lock and caps lock do not.
 uint16 shortcutModifiers(uint16 mod) {
-    return mod & ~(KMOD_NUM | KMOD_CAPS | KMOD_SCROLL);
+    return mod & ~(KMOD_NUM | KMOD_CAPS);
 }
 
 bool only(uint16 mod, uint16 group) {
@@ -239,7 +239,8 @@ bool SessionData::shortcutDeleteSelection() {
 
 bool SessionData::shortcutCopy() {
     if (secure) {
-        // A password never leaves the field.
+        // A password is never put in the clear on the clipboard, where any
+        // program can read it: copy and cut do nothing in a secure session.
         IwTrace(TEXT_INPUT, ("Copy refused in a secure session"));
         return false;
     }

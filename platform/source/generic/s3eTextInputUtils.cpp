@@ -243,7 +243,7 @@ int32 s3eTextEditBuffer::cursorToPreviousLetter(int32 position) const {
     if (p < 1) {
         return 0;
     }
-    int32 boundary = cursorAlignCodepointStart(p > kLookBehind ? p - kLookBehind : 0);
+    int32 boundary = p > kLookBehind ? p - kLookBehind : 0;
     for (;;) {
         int32 next = cursorToNextLetter(boundary);
         if (next >= p || next == boundary) {

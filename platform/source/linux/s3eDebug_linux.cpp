@@ -1,13 +1,18 @@
 // Console output and message boxes on Linux.
 #include <stdio.h>
 
-#include "s3eDevice_internal.h"
+#include "s3eDebug_internal.h"
 #include "s3eWindow.h"
 
 void s3eDebugOutputString_platform(const char* text)
 {
     fputs(text, stdout);
     fflush(stdout);
+}
+
+int32 s3eDebugBoxAnswer(int pressed)
+{
+    return pressed > 2 ? 3 : pressed;
 }
 
 int32 s3eDebugDisplayError(int32 type, const char* text, bool isAssertion)
@@ -40,5 +45,5 @@ int32 s3eDebugDisplayError(int32 type, const char* text, bool isAssertion)
         fputs("error displaying message box\n", stderr);
         return 3;
     }
-    return pressed > 2 || pressed < 0 ? 3 : pressed;
+    return s3eDebugBoxAnswer(pressed);
 }

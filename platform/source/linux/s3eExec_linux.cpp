@@ -21,8 +21,6 @@ extern char** environ;
 
 namespace {
 
-std::string s_DocumentsFolder;
-
 std::string Setting(const char* key)
 {
     char value[S3E_CONFIG_STRING_MAX] = "";
@@ -74,11 +72,6 @@ std::string AbsoluteFolder(const std::string& path)
 
 }
 
-const char* s3eExecGetDocumentsFolder()
-{
-    return s_DocumentsFolder.c_str();
-}
-
 bool s3eExecSetupPaths()
 {
     // The command line may name the folders; it is read into the settings
@@ -109,7 +102,6 @@ bool s3eExecSetupPaths()
     } else {
         ram = AbsoluteFolder(ram);
         s3eFileSetDrivePrefix("ram://", ram.c_str());
-        s_DocumentsFolder = ram;
         IwTrace(LOADER, ("documentDir = %s", ram.c_str()));
     }
 

@@ -130,6 +130,7 @@ TEST_F(FileTest, AFailedCopyLeavesNoFileInRam)
     EXPECT_EQ(readHost("rom/save.dat"), std::string(5000, 'x'));
 }
 
+// Paths from data files, layouts and the network never leave their drive.
 TEST_F(FileTest, PathsThatLeaveTheirDriveAreRefused)
 {
     writeHost("secret.txt", "secret");
@@ -351,7 +352,18 @@ protected:
     }
 };
 
-TEST_F(FileConfigTest, ADriveWithoutPrefixDoesNotStopTheSettings)
+namespace
+{
+std::vector<std::string> s_DriveSettingReports;
+
+int32 RecordDriveSettingReport(const char*, const char*, const char*, int32, const char* report, s3eBool)
+{
+    s_DriveSettingReports.push_back(report ? report : "");
+    return IW_ASSERT_CONTINUE;
+}
+} // namespace
+
+TEST_F(FileConfigTest, ADriveWithoutPrefixStopsTheSettings)
 {
     std::filesystem::create_directories(m_Root / "second");
     writeHost("second/Mixed.txt", "second drive");
@@ -359,12 +371,19 @@ TEST_F(FileConfigTest, ADriveWithoutPrefixDoesNotStopTheSettings)
     s3eConfigSetString("s3e", "FileExtraDrive1ID", "second://", S3E_TRUE);
     s3eConfigSetString("s3e", "FileExtraDrive1Prefix", host("second").c_str(), S3E_TRUE);
     s3eConfigSetString("s3e", "FileUseCase", "1", S3E_TRUE);
+    s_DriveSettingReports.clear();
+    IwAssertCallback previous = IwAssertRegisterCallback(RecordDriveSettingReport);
     s3eFileReadConfig();
+    IwAssertRegisterCallback(previous);
 
-    EXPECT_EQ(readAll("second://Mixed.txt"), "second drive");
-    // The case rule was read too: names keep their case now.
+    ASSERT_EQ(s_DriveSettingReports.size(), 1u);
+    EXPECT_NE(s_DriveSettingReports[0].find("Extra drive specified without specifying prefix"), std::string::npos);
+    // The drives after it are not mounted.
+    EXPECT_EQ(readAll("second://Mixed.txt"), "<open failed>");
+    // The case rule stays unread: names are folded to lower case.
     ASSERT_TRUE(writeAll("ram://Saved.TXT", "x"));
-    EXPECT_TRUE(hostExists("ram/Saved.TXT"));
+    EXPECT_TRUE(hostExists("ram/saved.txt"));
+    EXPECT_FALSE(hostExists("ram/Saved.TXT"));
 }
 
 TEST_F(FileConfigTest, TheCaseRuleFoldsNamesToLowerCase)

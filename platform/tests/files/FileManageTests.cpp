@@ -62,6 +62,22 @@ TEST_F(FileTest, ListingsAreSortedWithoutDuplicatesAcrossDrives)
     EXPECT_EQ(s3eFileGetError(), S3E_FILE_ERR_INVALID_PATH);
 }
 
+TEST_F(FileTest, ListNextWithoutRoomPassesTheNameBy)
+{
+    for (const char* name : {"ram/e/a.txt", "ram/e/b.txt", "ram/e/c.txt"})
+        writeHost(name, "");
+    s3eFileList* list = s3eFileListDirectory("ram://e");
+    ASSERT_NE(list, nullptr);
+    char name[16] = "untouched";
+    EXPECT_EQ(s3eFileListNext(list, name, 0), S3E_RESULT_SUCCESS);
+    EXPECT_STREQ(name, "untouched");
+    EXPECT_EQ(s3eFileListNext(list, name, -5), S3E_RESULT_SUCCESS);
+    EXPECT_STREQ(name, "untouched");
+    EXPECT_EQ(s3eFileListNext(list, name, sizeof(name)), S3E_RESULT_SUCCESS);
+    EXPECT_STREQ(name, "c.txt");
+    EXPECT_EQ(s3eFileListClose(list), S3E_RESULT_SUCCESS);
+}
+
 TEST_F(FileTest, ListHandlesAreLimitedAndListingsAreSnapshots)
 {
     writeHost("ram/d/longname.txt", "");

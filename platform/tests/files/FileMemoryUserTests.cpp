@@ -1,5 +1,7 @@
 // Memory files and user-registered file systems.
 #include "FileTestFixture.h"
+#include "s3eDebug_internal.h"
+#include "s3eDeviceGlobals_internal.h"
 #include "s3eFile_internal.h"
 
 #include <map>
@@ -187,6 +189,10 @@ TEST_F(UserFileTest, UserFileSystemsAnswerAfterEveryHostDrive)
     EXPECT_EQ(s3eFileGetFileInt("packs", S3E_FILE_ISDIR), 1);
     char text[32];
     EXPECT_STREQ(s3eFileGetFileString("pack.txt", S3E_FILE_DRIVE, text, sizeof(text)), "user");
+    // The user drive's name is copied with one byte less than the others.
+    char five[5];
+    EXPECT_STREQ(s3eFileGetFileString("pack.txt", S3E_FILE_DRIVE, five, sizeof(five)), "use");
+    EXPECT_STREQ(s3eFileGetFileString("ram.txt", S3E_FILE_DRIVE, five, sizeof(five)), "ram:");
 
     // Seek and tell go to the callbacks; reads bypass the shared buffer.
     s3eFile* f = s3eFileOpen("pack.txt", "rb");
@@ -217,6 +223,21 @@ TEST_F(UserFileTest, UserFileSystemsAnswerAfterEveryHostDrive)
     EXPECT_EQ(readAll("packs/a"), "<open failed>");
     EXPECT_EQ(s3eFileRemoveUserFileSys(&cb), S3E_RESULT_ERROR);
     EXPECT_EQ(s3eFileGetError(), S3E_FILE_ERR_NOT_FOUND);
+}
+
+TEST_F(UserFileTest, RegistrationTracesTheVersionThatIsCompared)
+{
+    const std::string trace = host("trace.txt");
+    ASSERT_EQ(s3eDebugTraceOpenFile(trace.c_str()), S3E_RESULT_SUCCESS);
+    s3eDebugSetInt(S3E_DEBUG_TRACE_ENABLED, 1);
+    const uint8 major = g_s3eDeviceGlobals.m_AppVersionMajor;
+    g_s3eDeviceGlobals.m_AppVersionMajor = 2;
+    s3eUserFileSysCallbacks cb = userCallbacks(true);
+    EXPECT_EQ(s3eFileAddUserFileSys(&cb), S3E_RESULT_SUCCESS);
+    g_s3eDeviceGlobals.m_AppVersionMajor = major;
+    s3eDebugSetInt(S3E_DEBUG_TRACE_ENABLED, 0);
+    s3eDebugTraceClose();
+    EXPECT_NE(readHost("trace.txt").find("FILE: s3eFileAddUserFileSys Version:2\n"), std::string::npos);
 }
 
 TEST_F(UserFileTest, RegistrationRules)

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "../kernel_support/KernelTestSupport.h"
@@ -66,12 +70,11 @@ const IcfCase kIcfCases[] = {
      "Couldn't get value for [s3e]Nope"},
     {"arithmetic at the largest int", "[s3e]\nH = 1073741823\nW = [s3e]H * 2 + 1\n", "s3e", "W", "2147483647", nullptr},
     {"arithmetic at the smallest int", "[s3e]\nH = -1073741824\nW = [s3e]H * 2\n", "s3e", "W", "-2147483648", nullptr},
-    {"arithmetic beyond an int", "[s3e]\nH = 1073741824\nW = [s3e]H * 2\n", "s3e", "W", "<missing>",
-     "value out of range in arithmetic expression"},
-    {"arithmetic overflowing a long long", "[s3e]\nH = 2147483647\nW = [s3e]H * 9223372036854775807 + 9223372036854775807\n",
-     "s3e", "W", "<missing>", "value out of range in arithmetic expression"},
-    {"arithmetic with a number beyond a long long", "[s3e]\nH = 0\nW = 99999999999999999999999 + [s3e]H\n", "s3e", "W",
-     "<missing>", "value out of range in arithmetic expression"},
+    // Settings are 32-bit ints: a result beyond one wraps around.
+    {"arithmetic beyond an int wraps", "[s3e]\nH = 1073741824\nW = [s3e]H * 2\n", "s3e", "W", "-2147483648", nullptr},
+    {"arithmetic on the largest int wraps", "[s3e]\nH = 2147483647\nBig = [s3e] H * 2147483647\n", "s3e", "Big", "1", nullptr},
+    {"arithmetic with numbers beyond an int keeps their low 32 bits", "[s3e]\nH = 1\nW = 4294967298 + [s3e]H * 4294967299\n",
+     "s3e", "W", "5", nullptr},
     {"a later line overwrites", "[a]\nk = 1\nk = 2\n", "a", "k", "2", nullptr},
     {"assignment without a group", "k = 1\n", "", "k", "<missing>", "no group set"},
     {"OS test on a newer version is active", "[a]\n{OS = IPHONE >= 9.0}\nk = on\n", "a", "k", "on", nullptr},
@@ -217,6 +220,31 @@ TEST_F(ConfigTest, CommandLineSettings)
         ParseCommandLineData(c.m_Line, S3E_TRUE);
         EXPECT_EQ(c.m_Expected, Get(c.m_Group, c.m_Key)) << c.m_Line;
     }
+}
+
+TEST_F(ConfigTest, TheCommandLineTraceShowsNoSecret)
+{
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("kernel_config_trace_" + std::to_string(getpid()) + ".txt");
+    std::filesystem::remove(path);
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eDebugTraceOpenFile(path.string().c_str()));
+    s3eDebugSetInt(S3E_DEBUG_TRACE_ENABLED, 1);
+    ParseCommandLineData("\"--password=hunter2\" \"--s3e:AuthToken=abc123\" --level=3", S3E_TRUE);
+    s3eDebugSetInt(S3E_DEBUG_TRACE_ENABLED, 0);
+    s3eDebugTraceClose();
+    std::ifstream in(path, std::ios::binary);
+    const std::string trace((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+
+    // A secret's value is traced as three stars, whatever its length.
+    EXPECT_NE(std::string::npos, trace.find("setting [commandline]  password=***\n"));
+    EXPECT_NE(std::string::npos, trace.find("setting [s3e]  AuthToken=***\n"));
+    EXPECT_NE(std::string::npos, trace.find("setting [commandline]  level=3\n"));
+    EXPECT_EQ(std::string::npos, trace.find("hunter2"));
+    EXPECT_EQ(std::string::npos, trace.find("abc123"));
+    // The settings themselves keep their values.
+    EXPECT_EQ("hunter2", Get("commandline", "password"));
+    EXPECT_EQ("abc123", Get("s3e", "AuthToken"));
 }
 
 TEST_F(ConfigTest, TheCommandLineOverridesFiles)

@@ -220,29 +220,144 @@ TEST_F(DebugTest, LinesReachOnlyTheOutputsThatAreOnAndNeverWithTheirSecrets)
     s3eDeviceMarkInitialised(S3E_DEVICE_INIT_DEBUG, false);
 }
 
+// Sets an environment variable (or removes it, for null) for one scope.
+class EnvironmentSetting {
+public:
+    EnvironmentSetting(const char* name, const char* value) : m_Name(name)
+    {
+        const char* old = getenv(name);
+        m_Had = old != nullptr;
+        if (old)
+            m_Old = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~EnvironmentSetting()
+    {
+        if (m_Had)
+            setenv(m_Name, m_Old.c_str(), 1);
+        else
+            unsetenv(m_Name);
+    }
+
+private:
+    const char* m_Name;
+    bool m_Had = false;
+    std::string m_Old;
+};
+
+struct ConsoleCase {
+    const char* m_Name;
+    bool m_Started;     // the debug module is running
+    bool m_Quiet;       // S3E_QUIET is set
+    bool m_Flag;        // trace-to-console flag
+    bool m_OnConsole;
+};
+
+TEST_F(DebugTest, TraceLinesReachTheConsoleByTheModulesStateAndS3EQuiet)
+{
+    const ConsoleCase cases[] = {
+        {"before the start", false, false, false, true},
+        {"before the start, quiet", false, true, true, false},
+        {"running with the flag", true, true, true, true},
+        {"running without the flag", true, false, false, false},
+    };
+    for (const ConsoleCase& c : cases) {
+        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_DEBUG, c.m_Started);
+        g_s3eDebugGlobals.m_TraceToConsole = c.m_Flag;
+        EnvironmentSetting quiet("S3E_QUIET", c.m_Quiet ? "1" : nullptr);
+        ::testing::internal::CaptureStdout();
+        s3eDebugTraceLine("console probe");
+        const std::string console = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(c.m_OnConsole, console.find("console probe\n") != std::string::npos) << c.m_Name;
+    }
+
+    // After the module has ended, lines reach the console unless quiet.
+    s3eDeviceMarkInitialised(S3E_DEVICE_INIT_DEBUG, true);
+    s3eDebugTerminate();
+    s3eDeviceMarkInitialised(S3E_DEVICE_INIT_DEBUG, false);
+    EnvironmentSetting quiet("S3E_QUIET", nullptr);
+    ::testing::internal::CaptureStdout();
+    s3eDebugTraceLine("after the end");
+    EXPECT_EQ("after the end\n", ::testing::internal::GetCapturedStdout());
+}
+
+struct StartCase {
+    const char* m_Name;
+    bool m_Quiet;
+};
+
+// Reading the settings opens the file before tracing is switched on, so its
+// first lines go only to the console; the start then sets the console flag
+// from S3E_QUIET and outputs the banner's first lines in any case.
+TEST_F(DebugTest, TheTraceStartsAsTheSettingsAndS3EQuietSay)
+{
+    const StartCase cases[] = {{"quiet", true}, {"not quiet", false}};
+    for (const StartCase& c : cases) {
+        s3eDebugTraceClose();
+        s3eFreeGlobals(S3E_GLOBALS_DEBUG, &g_s3eDebugGlobals, sizeof g_s3eDebugGlobals);
+        s3eDebugResetGlobals();
+        const std::filesystem::path documents = m_Folder / "Documents";
+        std::filesystem::remove_all(documents);
+        std::filesystem::create_directories(documents);
+        EnvironmentSetting home("HOME", m_Folder.string().c_str());
+        EnvironmentSetting quiet("S3E_QUIET", c.m_Quiet ? "1" : nullptr);
+        s3eConfigSetString("s3e", "SysTraceToFile", "1", S3E_TRUE);
+        s3eConfigSetString("s3e", "SysTrace", "1", S3E_TRUE);
+        s3eConfigSetString("s3e", "SysTraceToConsole", "1", S3E_TRUE);
+
+        ::testing::internal::CaptureStdout();
+        s3eDebugReadConfig(false);
+        const std::string read = ::testing::internal::GetCapturedStdout();
+        const std::string path = s3eDebugTraceFilePath();
+        EXPECT_EQ((documents / "iwtrace.txt").string(), path) << c.m_Name;
+        EXPECT_EQ("", ReadFile(path)) << c.m_Name << ": tracing was off while the file was opened";
+        EXPECT_NE(std::string::npos, read.find("tracing to: '" + path + "'\n")) << c.m_Name;
+        EXPECT_EQ(!c.m_Quiet, read.find("-- START TRACE TO FILE --\n") != std::string::npos) << c.m_Name;
+        EXPECT_EQ(!c.m_Quiet, read.find("System Info:\n") != std::string::npos) << c.m_Name;
+        EXPECT_EQ(1, g_s3eDebugGlobals.m_TraceToConsole) << c.m_Name << ": the setting alone decides";
+        EXPECT_EQ(1, s3eDebugGetInt(S3E_DEBUG_TRACE_ENABLED)) << c.m_Name;
+
+        ::testing::internal::CaptureStdout();
+        s3eDebugInit();
+        const std::string started = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(c.m_Quiet ? 0 : 1, g_s3eDebugGlobals.m_TraceToConsole) << c.m_Name;
+        EXPECT_NE(std::string::npos, started.find("\nVURN platform layer, ")) << c.m_Name;
+        EXPECT_EQ(!c.m_Quiet, started.find("-- START TRACE --\n") != std::string::npos) << c.m_Name;
+        EXPECT_EQ(!c.m_Quiet, started.find("System Info:\n") != std::string::npos) << c.m_Name;
+        s3eDebugTraceClose();
+        const std::string file = ReadFile(path);
+        EXPECT_NE(std::string::npos, file.find("-- START TRACE --\n")) << c.m_Name;
+        EXPECT_NE(std::string::npos, file.find("\nVURN platform layer, ")) << c.m_Name;
+        EXPECT_NE(std::string::npos, file.find("System Info:\n")) << c.m_Name;
+    }
+}
+
 TEST_F(DebugTest, TheBannerLeavesOutPersonalIdentifiers)
 {
+    std::filesystem::create_directories(m_Folder / "Documents");
+    EnvironmentSetting home("HOME", m_Folder.string().c_str());
     s3eConfigSetString("s3e", "SysTraceToFile", "1", S3E_TRUE);
     s3eConfigSetString("s3e", "SysTrace", "1", S3E_TRUE);
-    // The trace file lands in the data folder (ram://).
-    s3eConfigSetString("s3e", "RamPath", m_Folder.string().c_str(), S3E_TRUE);
-    s3eConfigSetString("s3e", "RomPath", m_Folder.string().c_str(), S3E_TRUE);
-    s3eExecSetupPaths();
+    ::testing::internal::CaptureStdout();
     s3eDebugReadConfig(false);
     s3eDebugInit();
+    const std::string console = ::testing::internal::GetCapturedStdout();
     const std::string path = s3eDebugTraceFilePath();
-    EXPECT_EQ((m_Folder / "iwtrace.txt").string(), path);
     s3eDebugTraceClose();
     const std::string text = ReadFile(path);
     EXPECT_NE(std::string::npos, text.find("System Info:"));
+    EXPECT_NE(std::string::npos, text.find(" Phone Number : <redacted>"));
     EXPECT_NE(std::string::npos, text.find(" Unique ID    : <redacted>"));
     EXPECT_NE(std::string::npos, text.find(" Device Name  : <redacted>"));
     char host[128] = "";
     gethostname(host, sizeof host - 1);
     if (strlen(host) > 3) {
         EXPECT_EQ(std::string::npos, text.find(std::string(" ") + host + "\n"));
+        EXPECT_EQ(std::string::npos, console.find(std::string(" ") + host + "\n"));
     }
-    std::filesystem::remove(path);
 }
 
 // Each call is one assertion site.
@@ -313,6 +428,47 @@ TEST_F(DebugTest, ReportsNameTheFileWithoutItsFolders)
         EXPECT_TRUE(kerneltest::AssertRecorder::Contains(c.m_Shown)) << c.m_File;
         EXPECT_TRUE(kerneltest::AssertRecorder::Contains("Line: 12\nExpression: a == b\n"));
     }
+}
+
+// An empty format is one of the cases.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-zero-length"
+TEST_F(DebugTest, MessagesAndSolutionsFillTheirBuffers)
+{
+    s3eDebugGlobals& g = g_s3eDebugGlobals;
+    IwDebugAssertSetMessage("%s", "");
+    EXPECT_STREQ("Message: \n", g.m_Message) << "a format that gives nothing";
+    IwDebugAssertSetMessage("");
+    EXPECT_STREQ("", g.m_Message);
+    const std::string longText(3000, 'x');
+    IwDebugAssertSetMessage("%s", longText.c_str());
+    EXPECT_EQ("Message: " + std::string(2037, 'x') + "\n", std::string(g.m_Message));
+    IwDebugAssertSetSolution("%s", longText.c_str());
+    EXPECT_EQ("\nSolution: " + std::string(1011, 'x') + "\n", std::string(g.m_Solution));
+    IwDebugAssertSetSolution("");
+    EXPECT_EQ(1023u, strlen(g.m_Solution)) << "an empty solution leaves the buffer";
+    g.m_Message[0] = 0;
+    g.m_Solution[0] = 0;
+
+    // Every plain assertion's report has its message line.
+    kerneltest::AssertRecorder asserts;
+    IwAssert(S3E, 1 + 1 == 3);
+    ASSERT_EQ(1u, kerneltest::AssertRecorder::Reports().size());
+    const std::string& report = kerneltest::AssertRecorder::Reports()[0].m_Report;
+    EXPECT_EQ("Expression: 1 + 1 == 3\nMessage: \n", report.substr(report.find("Expression: ")));
+}
+#pragma GCC diagnostic pop
+
+struct BoxAnswerCase {
+    int m_Pressed;
+    int32 m_Answer;
+};
+
+TEST_F(DebugTest, ABoxAnswersTheButtonPressed)
+{
+    const BoxAnswerCase cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {7, 3}, {-1, -1}};
+    for (const BoxAnswerCase& c : cases)
+        EXPECT_EQ(c.m_Answer, s3eDebugBoxAnswer(c.m_Pressed)) << c.m_Pressed;
 }
 
 int32 s_NestedAnswer = -1;

@@ -118,6 +118,14 @@ TEST_F(EditBuffer, PreviousLetterLooksBackAtMostAHundredBytes) {
     EXPECT_EQ(249, buffer.cursorToPreviousLetter(250));
     load(std::string(150, 'q') + kCombined);
     EXPECT_EQ(150, buffer.cursorToPreviousLetter(153));
+    // One letter of 121 bytes: the walk starts 100 bytes back, inside the
+    // letter (byte 20 is the second byte of an accent), and that byte
+    // counts as a letter of its own.
+    std::string accents = "e";
+    for (int i = 0; i < 60; ++i)
+        accents += "\xCC\x81";
+    load(accents);
+    EXPECT_EQ(21, buffer.cursorToPreviousLetter(120));
 }
 
 TEST_F(EditBuffer, CodePointsAroundAPosition) {

@@ -171,7 +171,7 @@ TEST_F(SessionTest, ShortcutsFromKeys) {
     EXPECT_EQ(0, delegate.selStart);
     EXPECT_EQ(7, delegate.selEnd);
     EXPECT_FALSE(key(SDLK_a, KMOD_LGUI)) << "everything is selected already";
-    EXPECT_TRUE(key(SDLK_UP, KMOD_LGUI | KMOD_NUM | KMOD_CAPS)) << "lock keys are not modifiers";
+    EXPECT_TRUE(key(SDLK_UP, KMOD_LGUI | KMOD_NUM | KMOD_CAPS)) << "num and caps lock are not modifiers";
     EXPECT_EQ(0, delegate.selEnd);
     EXPECT_FALSE(key(SDLK_UP, KMOD_LGUI)) << "already at the start";
     EXPECT_TRUE(key(SDLK_DELETE));
@@ -180,6 +180,15 @@ TEST_F(SessionTest, ShortcutsFromKeys) {
     EXPECT_EQ("e two", delegate.text);
     EXPECT_FALSE(key(SDLK_DELETE, KMOD_RALT)) << "delete to word start with nothing before: no change";
     EXPECT_EQ((std::vector<int32>{102, 107, 500, 500, 108, 108, 201, 201, 202}), delegate.shortcuts);
+}
+
+TEST_F(SessionTest, ScrollLockIsAModifierThatMakesNoShortcut) {
+    begin("abc", 3, 3);
+    EXPECT_TRUE(key(SDLK_BACKSPACE, KMOD_SCROLL)) << "consumed as a typing key";
+    EXPECT_EQ("abc", std::string(s3eTextInputSession().buffer.getData()));
+    EXPECT_TRUE(delegate.shortcuts.empty());
+    EXPECT_TRUE(key(SDLK_BACKSPACE, KMOD_NUM | KMOD_CAPS));
+    EXPECT_EQ("ab", delegate.text);
 }
 
 TEST_F(SessionTest, BackspaceDeletesAWholeLetter) {

@@ -31,6 +31,7 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace TableTest {
@@ -158,8 +159,13 @@ bool TableDriver::Run(const std::function<void()>& script, int maxFrames) {
     const std::string ram = "--s3e:RamPath=" + (folder / "ram").string();
     const std::string windowWidth = "--s3e:WinWidth=" + std::to_string(width);
     const std::string windowHeight = "--s3e:WinHeight=" + std::to_string(height);
-    // The program keeps its trace log in its documents folder (the ram
-    // drive): the log that is searched for missing resources afterwards.
+    // The program keeps its trace log in the Documents folder of its home:
+    // the run's folder stands in for the home, so the log searched for
+    // missing resources afterwards is this run's.
+    std::filesystem::create_directories(folder / "Documents");
+    const char* home = getenv("HOME");
+    const std::optional<std::string> savedHome = home ? std::optional<std::string>(home) : std::nullopt;
+    setenv("HOME", folder.c_str(), 1);
     std::vector<std::string> args = {"vurn", rom, ram, windowWidth, windowHeight, "--s3e:SysTraceToFile=1", "--s3e:SysTrace=1"};
     args.insert(args.end(), programOptions.begin(), programOptions.end());
     std::vector<char*> argv;
@@ -169,6 +175,10 @@ bool TableDriver::Run(const std::function<void()>& script, int maxFrames) {
     sync->script = std::thread([this, script] { ScriptThread(script); });
     const int result = s3ePlatformRun(int(args.size()), argv.data(), &DriverHooks::Entry, g_s3eModules,
                                       g_s3eModuleCount);
+    if (savedHome)
+        setenv("HOME", savedHome->c_str(), 1);
+    else
+        unsetenv("HOME");
     std::printf("%s: %d frames, %u drawn (%u of them only where they changed), %u left as the window showed them\n",
                 name.c_str(), frame, unsigned(framesDrawn), unsigned(framesInPart), unsigned(framesUnchanged));
     // The program has ended: a script still waiting for frames is told so.
@@ -528,7 +538,7 @@ std::vector<std::string> TableDriver::LogLines() const {
         std::lock_guard<std::mutex> lock(g_logMutex);
         lines = g_log;
     }
-    std::ifstream trace(folder / "ram" / "iwtrace.txt");
+    std::ifstream trace(folder / "Documents" / "iwtrace.txt");
     for (std::string line; std::getline(trace, line);)
         lines.push_back(line);
     return lines;
