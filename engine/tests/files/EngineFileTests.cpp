@@ -149,9 +149,11 @@ TEST_F(EngineFileTest, ConfigFilesByName) {
     Ptr<Config> yaml = Config::LoadFromFile("ram://t.yaml", Config::COMPRESSION_NONE);
     ASSERT_TRUE(yaml);
     EXPECT_EQ((*yaml)["n"].AsInt(), 5);
-    // No XML writer, and binary bytes under an XML name would be misread.
-    EXPECT_FALSE(tree.SaveAsFile("ram://t.xml", Config::COMPRESSION_NONE));
-    EXPECT_FALSE(hostExists("ram/t.xml"));
+    // There is no XML writer: an XML name is written in the binary form.
+    EXPECT_TRUE(tree.SaveAsFile("ram://t.xml", Config::COMPRESSION_ZLIB));
+    Ptr<Config> xmlNamed = Config::LoadFromBinaryFile("ram://t.xml", Config::COMPRESSION_ZLIB);
+    ASSERT_TRUE(xmlNamed);
+    EXPECT_EQ((*xmlNamed)["n"].AsInt(), 5);
     for (int mode : {0, 1, 2, 3}) {
         ASSERT_TRUE(tree.SaveAsFile("ram://t.bin", (Config::Compression)mode));
         Ptr<Config> back = Config::LoadFromFile("ram://t.bin", (Config::Compression)mode);
