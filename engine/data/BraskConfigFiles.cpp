@@ -107,12 +107,8 @@ bool Config::SaveAsFile(const char* path, Compression compression) const {
         return SaveAsJsonFile(path, compression == COMPRESSION_NONE);
     if (endsWith(path, "yaml"))
         return SaveAsYamlFile(path);
-    // There is no XML writer; binary bytes under an XML name would only be
-    // misread later.
-    if (endsWith(path, "xml")) {
-        IwTraceChannel("CONFIG", "cannot save %s: XML is read only", path);
-        return false;
-    }
+    // There is no XML writer: any other name, an XML one too, takes the
+    // binary form.
     return SaveAsBinaryFile(path, compression);
 }
 

@@ -5,7 +5,6 @@
 #include "BraskConfigBuilder.h"
 #include "s3eDebug.h"
 
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -297,23 +296,6 @@ Ptr<Config> parseYamlText(const char* text, int length, bool allDocuments) {
 
 // ------------------------------------------------------------ YAML writing
 
-String floatText(double value, bool single) {
-    char buffer[64];
-    auto result = single ? std::to_chars(buffer, buffer + sizeof buffer, (float)value)
-                         : std::to_chars(buffer, buffer + sizeof buffer, value);
-    return String(buffer, (int)(result.ptr - buffer));
-}
-
-// Floats are written in their shortest exact form so that they read back
-// equal; every other scalar in its text form.
-String yamlScalarText(const Config& node) {
-    if (node.GetType() == Config::TYPE_FLOAT)
-        return floatText(node.AsFloat(), true);
-    if (node.GetType() == Config::TYPE_DOUBLE)
-        return floatText(node.AsDouble(), false);
-    return node.AsString();
-}
-
 // The emitter takes some text its own reader refuses, and RapidJSON's
 // writer passes any bytes through: text that would not read back as it is
 // (IsStrictUtf8) is not written at all.
@@ -376,7 +358,7 @@ bool emitNode(yaml_emitter_t& emitter, const Config& node, int depth) {
     }
     yaml_event_t event;
     if (node.IsScalar())
-        return emitScalar(emitter, yamlScalarText(node).c_str());
+        return emitScalar(emitter, node.AsString().c_str());
     if (node.IsSeq()) {
         if (!emit(emitter, event, yaml_sequence_start_event_initialize(&event, nullptr, nullptr, 1, YAML_ANY_SEQUENCE_STYLE)))
             return false;

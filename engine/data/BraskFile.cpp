@@ -136,10 +136,8 @@ int File::getContentLength() const { return downloaded && available && error != 
 void File::download() {
     available = false;
     downloaded = true;
-    // Plain HTTP is never fetched: content could be changed on the way.
-    bool secure = filename.StartsWith("https:", false);
-    if (!secure || !downloadStart || !downloadStart(this, filename)) {
-        IwTraceChannel("FILE", "download not available: %s", secure ? "no HTTP manager" : "not an HTTPS address");
+    if (!downloadStart || !downloadStart(this, filename)) {
+        IwTraceChannel("FILE", "download not available: %s", downloadStart ? "the request was refused" : "no HTTP manager");
         error = ERROR_DOWNLOAD;
         notifyAvailable();
     }

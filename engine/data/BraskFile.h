@@ -3,7 +3,7 @@
 // drive ("rom://", "ram://", ...). A path that is an HTTP address is
 // downloaded through the engine's HTTP manager and then read from memory;
 // until that manager installs its download hooks such paths answer "not
-// available" (error 5). Only HTTPS addresses are ever downloaded.
+// available" (error 5). HTTP and HTTPS addresses are both fetched.
 #include "BraskString.h"
 #include "s3eFile.h"
 

@@ -29,12 +29,14 @@ bool Options::Save(const char* target) {
     return ConfigLoader::Save(values.get(), name, "yaml");
 }
 
-// A key holding a mapping or sequence counts as missing for the typed getters.
-int Options::GetInt(const char* key, int d) const { return values->GetValueAsInt(key, d); }
-long long Options::GetLInt(const char* key, long long d) const { return values->GetValueAsLLInt(key, d); }
-float Options::GetFloat(const char* key, float d) const { return values->GetValueAsFloat(key, d); }
-bool Options::GetBool(const char* key, bool d) const { return values->GetValueAsBool(key, d); }
-String Options::GetString(const char* key, const char* d) const { return values->GetValueAsString(key, d); }
+// The stored node answers through its own conversion whatever its kind (a
+// mapping or a sequence as 0, false or the empty text); only a missing key
+// gives the default.
+int Options::GetInt(const char* key, int d) const { Ptr<Config> node = values->GetValue(key); return node ? node->AsInt() : d; }
+long long Options::GetLInt(const char* key, long long d) const { Ptr<Config> node = values->GetValue(key); return node ? node->AsLLInt() : d; }
+float Options::GetFloat(const char* key, float d) const { Ptr<Config> node = values->GetValue(key); return node ? node->AsFloat() : d; }
+bool Options::GetBool(const char* key, bool d) const { Ptr<Config> node = values->GetValue(key); return node ? node->AsBool() : d; }
+String Options::GetString(const char* key, const char* d) const { Ptr<Config> node = values->GetValue(key); return node ? node->AsString() : String(d); }
 
 float Options::GetSoundVolume() const { return GetFloat("sounds", 0.5f); }
 bool Options::SetSoundVolume(float volume, bool save) { SetFloat("sounds", volume); return saveIf(save); }

@@ -22,6 +22,9 @@ void Resource::Load() {
 void Resource::Unload() {
     if (loadCount == 1)
         _Unload();
+    // An Unload without a Load must not go below 0: the next Load would not
+    // load, and the Unload that matches a later one would release the
+    // resource while another user still holds its load.
     if (loadCount > 0)
         loadCount = countLoads ? loadCount - 1 : 0;
 }

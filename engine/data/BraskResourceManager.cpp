@@ -138,6 +138,7 @@ void ResourceManager::RemoveGroup(unsigned char group) {
     for (unsigned key : keys)
         table.erase(key);
     keys.clear();
+    unfiled[group].clear();
 }
 
 const std::vector<unsigned>& ResourceManager::GetGroupKeys(unsigned char group) const {
@@ -149,6 +150,8 @@ void ResourceManager::RemoveAll() {
     table.clear();
     for (std::vector<unsigned>& keys : groupKeys)
         keys.clear();
+    for (std::vector<Ptr<Resource>>& held : unfiled)
+        held.clear();
 }
 
 String ResourceManager::GetPrefix() const {
@@ -177,6 +180,21 @@ T* ResourceManager::registerCreated(T* created) {
     return dynamic_cast<T*>(Get(key, created->GetName().c_str()));
 }
 
+template <typename T>
+T* ResourceManager::keepCreated(T* created) {
+    if (!created)
+        return nullptr;
+    Ptr<Resource> hold(created);
+    if (Add(created, Hash(created->GetName().c_str())))
+        return created;
+    if (currentGroup >= ResourceGroup::kMaxGroups)
+        return nullptr;
+    // The table keeps the first under a taken key, and nothing else holds
+    // the new one: it would be destroyed while the caller uses it.
+    unfiled[currentGroup].push_back(hold);
+    return created;
+}
+
 template <typename T, typename Make>
 T* ResourceManager::getOrCreate(const char* name, Make make) {
     if (!name)
@@ -200,8 +218,9 @@ ResTexture* ResourceManager::GetTextureRes(const char* name, bool premultiply) {
         if (Resource* found = Get(Hash(other.c_str()), other.c_str()))
             return dynamic_cast<ResTexture*>(found);
     const String& path = (sdFallback && !File::fileExists(preferred.c_str())) ? other : preferred;
-    // A texture resource is made even for a file it cannot load; a missing
-    // file is reported here instead.
+    // A texture resource is made even for a file it cannot load: filed and
+    // handed out, it would look loaded, draw nothing and hide the missing
+    // file. A missing file therefore gives no resource and is reported.
     ResTexture* created = File::fileExists(path.c_str()) ? registerCreated(ResTexture::Create(path.c_str(), premultiply))
                                                          : nullptr;
     if (!created)
@@ -225,9 +244,12 @@ Texture* ResourceManager::GetTexture(const char* name, bool premultiply) {
 
 Texture* ResourceManager::CreateTexture(const char* name, bool premultiply) {
     String path = GetPrefix(name);
-    if (!File::fileExists(path.c_str()))
+    // As GetTextureRes: a missing file gives no texture that looks loaded.
+    if (!File::fileExists(path.c_str())) {
+        ReportMissing("texture", name);
         return nullptr;
-    ResTexture* resource = registerCreated(ResTexture::Create(path.c_str(), premultiply));
+    }
+    ResTexture* resource = keepCreated(ResTexture::Create(path.c_str(), premultiply));
     return resource ? resource->GetTexture() : nullptr;
 }
 
@@ -237,7 +259,7 @@ FontSimple* ResourceManager::GetFontBM(const char* name) {
 }
 
 FontSimple* ResourceManager::CreateFontBM(const char* name) {
-    ResFontBM* resource = registerCreated(ResFontBM::Create(name));
+    ResFontBM* resource = keepCreated(ResFontBM::Create(name));
     return resource ? resource->GetFont(nullptr, 0) : nullptr;
 }
 
@@ -247,7 +269,7 @@ FontSimple* ResourceManager::GetFontFT(const char* name) {
 }
 
 FontSimple* ResourceManager::CreateFontFT(const char* name) {
-    ResFontFT* resource = registerCreated(ResFontFT::Create(name, false));
+    ResFontFT* resource = keepCreated(ResFontFT::Create(name, false));
     return resource ? resource->GetFont() : nullptr;
 }
 
@@ -268,7 +290,7 @@ ResPSD* ResourceManager::GetPSD(const char* name) {
 }
 
 ResPSD* ResourceManager::CreatePSD(const char* name) {
-    return registerCreated(ResPSD::Create(name));
+    return keepCreated(ResPSD::Create(name));
 }
 
 Texture* ResourceManager::GetTextureFromPSD(const char* name, const char* layer, int* x, int* y) {
@@ -278,7 +300,7 @@ Texture* ResourceManager::GetTextureFromPSD(const char* name, const char* layer,
 }
 
 Texture* ResourceManager::CreateTextureFromPSD(const char* name, const char* layer, int* x, int* y) {
-    ResPSD* psd = registerCreated(ResPSD::Create(GetPrefix(name).c_str()));
+    ResPSD* psd = keepCreated(ResPSD::Create(GetPrefix(name).c_str()));
     return psd ? psd->GetLayer(layer, x, y) : nullptr;
 }
 
@@ -287,7 +309,7 @@ ResSound* ResourceManager::GetSound(const char* name, bool streamFromFile) {
 }
 
 ResSound* ResourceManager::CreateSound(const char* name, bool streamFromFile) {
-    return registerCreated(ResSound::Create(name, streamFromFile));
+    return keepCreated(ResSound::Create(name, streamFromFile));
 }
 
 ResParticleLib* ResourceManager::GetParticleLib(const char* name) {
@@ -295,7 +317,7 @@ ResParticleLib* ResourceManager::GetParticleLib(const char* name) {
 }
 
 ResParticleLib* ResourceManager::CreateParticleLib(const char* name) {
-    return registerCreated(ResParticleLib::Create(name));
+    return keepCreated(ResParticleLib::Create(name));
 }
 
 ResSpineSkeletonData* ResourceManager::GetSpineSkeletonData(const char* name, spine::AttachmentLoader* loader,
@@ -310,16 +332,16 @@ ResSpineSkeletonData* ResourceManager::GetSpineSkeletonData(const char* name, sp
 
 ResSpineSkeletonData* ResourceManager::CreateSpineSkeletonData(const char* name, spine::AttachmentLoader* loader,
                                                                float scale) {
-    return registerCreated(ResSpineSkeletonData::Create(name, loader, scale));
+    return keepCreated(ResSpineSkeletonData::Create(name, loader, scale));
 }
 
 ResSpineSkeletonData* ResourceManager::CreateSpineSkeletonData(const char* name, spine::Atlas* atlas,
                                                                float scale) {
-    return registerCreated(ResSpineSkeletonData::Create(name, atlas, scale));
+    return keepCreated(ResSpineSkeletonData::Create(name, atlas, scale));
 }
 
 ResSpineSkeletonData* ResourceManager::_CreateSpineSkeletonDataInternal(ResSpineSkeletonData* resource) {
-    return registerCreated(resource);
+    return keepCreated(resource);
 }
 
 void ResourceManager::LoadAtlas(const char* base, bool premultiply, const char* atlasName) {
@@ -354,7 +376,9 @@ int ResourceManager::LoadTextureAtlas(const String& pageFormat, const String& im
     if (sdFallback && !File::fileExists((prefix + printPage(pageFormat.c_str(), 1)).c_str()))
         prefix = usingSD ? "" : "sd/";
     bool numbered = pageFormat.indexOf("%d") >= 0 && imageFormat.indexOf("%d") >= 0;
-    int pages = numbered ? std::max(count, 1) : 1;
+    // Loading stops once the next page number reaches the larger of count
+    // and 2: one page for a count up to 2, count - 1 pages above that.
+    int pages = numbered ? std::max(count, 2) - 1 : 1;
     int loaded = 0;
     for (int page = 1; page <= pages; ++page) {
         String pageFile = prefix + printPage(pageFormat.c_str(), page);

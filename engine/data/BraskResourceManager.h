@@ -72,6 +72,9 @@ public:
     String ToString() const { return String(); }
 
     // The getters answer null (and log) when the resource cannot be made.
+    // The Create operations look nothing up: they hand back the resource
+    // they made, filed unless its key is taken (then held with the current
+    // group until that group is removed).
     ResTexture* GetTextureRes(const char* name, bool premultiply);
     Texture* GetTexture(const char* name, bool premultiply);
     Texture* CreateTexture(const char* name, bool premultiply);
@@ -102,8 +105,9 @@ public:
     // or with -1 up to the first missing page file.
     void LoadAtlas(const char* pageFormat, const char* imageFormat, int count, bool premultiply,
                    const char* atlasName);
-    // Pages 1 to count (one page when a format has no "%d"), stopping at the
-    // first missing or failing page. The number of pages loaded.
+    // Pages 1 to count - 1 for a count of 3 or more, else page 1 only (also
+    // when a format has no "%d"), stopping at the first missing or failing
+    // page. The number of pages loaded.
     int LoadTextureAtlas(const String& pageFormat, const String& imageFormat, const String& atlasName,
                          bool premultiply, int count);
 
@@ -117,10 +121,14 @@ private:
     T* getOrCreate(const char* name, Make make);
     template <typename T>
     T* registerCreated(T* created);
+    template <typename T>
+    T* keepCreated(T* created);
 
     unsigned char currentGroup = 0;
     std::unordered_map<unsigned, Ptr<Resource>> table;
     std::vector<unsigned> groupKeys[ResourceGroup::kMaxGroups];
+    // Per group, what the Create operations made under a key already taken.
+    std::vector<Ptr<Resource>> unfiled[ResourceGroup::kMaxGroups];
     bool usingSD = false;
     bool sdFallback = false;
 };

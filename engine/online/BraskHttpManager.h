@@ -5,7 +5,7 @@
 // on the main thread. Main thread only; a delegate may add or remove
 // requests (a request added then is first polled at the next update).
 // While it exists the manager fetches the engine files whose path is an
-// HTTPS address (it installs the file layer's download hooks).
+// HTTP or HTTPS address (it installs the file layer's download hooks).
 #include "BraskFile.h"
 #include "BraskHttpRequest.h"
 

@@ -181,6 +181,9 @@ String StringManager::ParseAndCreateVectorPlayerString(const String& separators,
     FillVectWithStrings(separators, parts);
     while (parts.size() < 2)
         parts.push_back(String());
+    // A plain name is typed by a person and would otherwise inject rich-text
+    // markup into the joined phrase, so it is escaped; a decorated name
+    // already escapes its own text.
     std::vector<String> names;
     for (const Ptr<BraskPlayerI>& player : players)
         names.push_back(!player                             ? String()

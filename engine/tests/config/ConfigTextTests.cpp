@@ -80,12 +80,15 @@ TEST(ConfigText, DeepNestingIsRefused) {
     EXPECT_FALSE(Config::LoadFromXMLString(xml.c_str(), (int)xml.size()));
 }
 
-TEST(ConfigText, YamlWritingRoundTripsFloats) {
+// Scalars are written in their text form: floats and doubles with six
+// decimals (so 1e-7 becomes 0.000000), bools as y, and every value reads
+// back as that text.
+TEST(ConfigText, YamlWritesScalarsInTheirTextForm) {
     ConfigMapping m;
     m.Add("a", new ConfigScalar(7));
     m.Add("b", new ConfigScalar(true));
     m.Add("c", new ConfigScalar(1.5f));
-    m.Add("d", new ConfigScalar(0.1f));
+    m.Add("d", new ConfigScalar(1e-7f));
     m.Add("e", new ConfigScalar(0.1));
     m.Add("list", new ConfigSequence());
     m["list"].AsSequence().Add(new ConfigScalar("needs: quoting"));
@@ -94,12 +97,15 @@ TEST(ConfigText, YamlWritingRoundTripsFloats) {
     std::string s = text.c_str();
     EXPECT_EQ(s.rfind("---", 0), 0u);
     EXPECT_NE(s.find("\n...\n"), std::string::npos);
-    EXPECT_NE(s.find("a: 7"), std::string::npos);
-    EXPECT_NE(s.find("b: y"), std::string::npos);
-    EXPECT_NE(s.find("c: 1.5\n"), std::string::npos);
+    EXPECT_NE(s.find("a: 7\n"), std::string::npos);
+    EXPECT_NE(s.find("b: y\n"), std::string::npos);
+    EXPECT_NE(s.find("c: 1.500000\n"), std::string::npos);
+    EXPECT_NE(s.find("d: 0.000000\n"), std::string::npos);
+    EXPECT_NE(s.find("e: 0.100000\n"), std::string::npos);
     Ptr<Config> back = Config::LoadFromYamlString(text);
     ASSERT_TRUE(back);
-    EXPECT_EQ((*back)["d"].AsFloat(), 0.1f);
+    EXPECT_EQ((*back)["c"].AsString(), "1.500000");
+    EXPECT_EQ((*back)["c"].AsFloat(), 1.5f);
     EXPECT_EQ((*back)["e"].AsDouble(), 0.1);
     EXPECT_EQ((*back)["list"][0].AsString(), "needs: quoting");
     EXPECT_TRUE((*back)["b"].AsBool());

@@ -53,28 +53,41 @@ TEST_F(EngineFileTest, HttpPathsAreNotAvailableWithoutTheManager) {
     EXPECT_EQ(file.getContentLength(), -1);
 }
 
-TEST_F(EngineFileTest, DownloadsAreHttpsOnlyAndCompleteFromMemory) {
+TEST_F(EngineFileTest, HttpAndHttpsDownloadsCompleteFromMemory) {
     static File* started = nullptr;
-    File::SetDownloadHooks([](File* f, const String&) { started = f; return true; }, nullptr);
-    File plain;
-    EXPECT_TRUE(plain.open("http://example.invalid/a.txt", nullptr, false));
-    EXPECT_EQ(plain.getError(), File::ERROR_DOWNLOAD);
-    EXPECT_EQ(started, nullptr);
-
-    File secure;
-    EXPECT_TRUE(secure.open("https://example.invalid/a.txt", nullptr, false));
-    EXPECT_EQ(started, &secure);
-    EXPECT_FALSE(secure.isAvailable());
-    String body("downloaded body");
-    secure.fileReceived(&body);
-    // The platform makes no memory file: the body is there, the handle not.
-    EXPECT_TRUE(secure.isAvailable());
-    EXPECT_EQ(secure.getError(), File::ERROR_OPEN);
-    EXPECT_STREQ(secure.getContent(), "downloaded body");
-    EXPECT_EQ(secure.getContentLength(), 15);
-    char head[10] = {0};
-    EXPECT_FALSE(secure.read(head, 9));
-    EXPECT_EQ(secure.getFileSize(), -1);
+    static String startedUrl;
+    File::SetDownloadHooks(
+        [](File* f, const String& url) {
+            started = f;
+            startedUrl = url;
+            return true;
+        },
+        nullptr);
+    for (const char* url : {"http://example.invalid/a.txt", "HTTP://example.invalid/a.txt", "https://example.invalid/a.txt"}) {
+        started = nullptr;
+        File file;
+        EXPECT_TRUE(file.open(url, nullptr, false)) << url;
+        EXPECT_EQ(started, &file) << url;
+        EXPECT_EQ(startedUrl, url);
+        EXPECT_FALSE(file.isAvailable()) << url;
+        EXPECT_EQ(file.getError(), 0) << url;
+        String body("downloaded body");
+        file.fileReceived(&body);
+        // The platform makes no memory file: the body is there, the handle not.
+        EXPECT_TRUE(file.isAvailable()) << url;
+        EXPECT_EQ(file.getError(), File::ERROR_OPEN) << url;
+        EXPECT_STREQ(file.getContent(), "downloaded body") << url;
+        EXPECT_EQ(file.getContentLength(), 15) << url;
+        char head[10] = {0};
+        EXPECT_FALSE(file.read(head, 9)) << url;
+        EXPECT_EQ(file.getFileSize(), -1) << url;
+    }
+    File failed;
+    EXPECT_TRUE(failed.open("http://example.invalid/b.txt", nullptr, false));
+    failed.fileReceived(nullptr);
+    EXPECT_TRUE(failed.isAvailable());
+    EXPECT_EQ(failed.getError(), File::ERROR_DOWNLOAD);
+    EXPECT_EQ(failed.getContent(), nullptr);
     File::SetDownloadHooks(nullptr, nullptr);
     started = nullptr;
 }
@@ -149,9 +162,11 @@ TEST_F(EngineFileTest, ConfigFilesByName) {
     Ptr<Config> yaml = Config::LoadFromFile("ram://t.yaml", Config::COMPRESSION_NONE);
     ASSERT_TRUE(yaml);
     EXPECT_EQ((*yaml)["n"].AsInt(), 5);
-    // No XML writer, and binary bytes under an XML name would be misread.
-    EXPECT_FALSE(tree.SaveAsFile("ram://t.xml", Config::COMPRESSION_NONE));
-    EXPECT_FALSE(hostExists("ram/t.xml"));
+    // There is no XML writer: an XML name is written in the binary form.
+    EXPECT_TRUE(tree.SaveAsFile("ram://t.xml", Config::COMPRESSION_ZLIB));
+    Ptr<Config> xmlNamed = Config::LoadFromBinaryFile("ram://t.xml", Config::COMPRESSION_ZLIB);
+    ASSERT_TRUE(xmlNamed);
+    EXPECT_EQ((*xmlNamed)["n"].AsInt(), 5);
     for (int mode : {0, 1, 2, 3}) {
         ASSERT_TRUE(tree.SaveAsFile("ram://t.bin", (Config::Compression)mode));
         Ptr<Config> back = Config::LoadFromFile("ram://t.bin", (Config::Compression)mode);

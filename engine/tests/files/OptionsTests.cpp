@@ -45,6 +45,24 @@ TEST_F(EngineFileTest, OptionsPreferV2OverYaml) {
     EXPECT_EQ(both.GetFPS(), 25);
 }
 
+// A damaged or hand-edited file may hold a mapping or a sequence where a
+// value belongs: the node answers through its own conversion, and only a
+// missing key gives the default.
+TEST_F(EngineFileTest, OptionsAMappingOrSequenceAnswersItsOwnConversion) {
+    writeHost("ram/options.yaml", "fps: {a: 30}\nhand: [right]\nsounds: [1]\nlanguage: {CS: y}\n"
+                                  "fullscreen: {a: y}\nprofile_win_timestamp: [5]\n");
+    Options options("ram://options");
+    EXPECT_EQ(options.GetFPS(), 0);
+    EXPECT_FALSE(options.IsRightHanded());
+    EXPECT_FLOAT_EQ(options.GetSoundVolume(), 0.0f);
+    EXPECT_EQ(options.GetLanguage(), "");
+    EXPECT_TRUE(options.IsLanguageSet());
+    EXPECT_FALSE(options.GetBool("fullscreen", true));
+    EXPECT_EQ(options.GetLInt("profile_win_timestamp", 1536318765LL), 0LL);
+    EXPECT_EQ(options.GetInt("w_wide", 1280), 1280);
+    EXPECT_FLOAT_EQ(options.GetMusicVolume(), 0.5f);
+}
+
 TEST_F(EngineFileTest, OptionsFilesToDownload) {
     Options options("ram://options");
     options.SetFilesToDownload({"b", "a"}, false);

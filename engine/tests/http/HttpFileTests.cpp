@@ -1,5 +1,6 @@
-// Engine files whose path is an HTTPS address, read through the HTTP
-// manager from a loopback server trusted through the test authority.
+// Engine files whose path is an HTTP or HTTPS address, read through the
+// HTTP manager from loopback servers (the HTTPS one trusted through the
+// test authority).
 #include "BraskFile.h"
 #include "BraskHttpManager.h"
 #include "netlib.h"
@@ -48,27 +49,36 @@ std::optional<Response> serve(const Request& request, TestConnection&) {
 
 } // namespace
 
-TEST_F(HttpFiles, AnHttpsPathReadsTheBodyAsServed) {
+TEST_F(HttpFiles, HttpAndHttpsPathsReadTheBodyAsServed) {
     KeyAndCert cert = ca.issue("IP:127.0.0.1");
-    HttpTestServer server(serve, &cert);
-    File file;
-    // The body is kept, but the platform opens no memory file over it: the
-    // waiting open answers false with the open error.
-    EXPECT_FALSE(file.open(server.url("/data/pack.bin?token=secret").c_str(), nullptr, true));
-    EXPECT_EQ(file.getError(), File::ERROR_OPEN);
-    EXPECT_TRUE(file.isAvailable());
-    ASSERT_EQ(file.getContentLength(), (int)kBody.size());
-    EXPECT_EQ(0, std::memcmp(file.getContent(), kBody.data(), kBody.size()));
-    EXPECT_EQ(file.getFileSize(), -1);
-    EXPECT_EQ(HttpManager::GetInstance()->GetQueuedCount(), 0u);
+    HttpTestServer secure(serve, &cert);
+    HttpTestServer plain(serve);
+    for (HttpTestServer* server : {&secure, &plain}) {
+        const std::string url = server->url("/data/pack.bin?token=secret");
+        SCOPED_TRACE(url);
+        File file;
+        // The body is kept, but the platform opens no memory file over it: the
+        // waiting open answers false with the open error.
+        EXPECT_FALSE(file.open(url.c_str(), nullptr, true));
+        EXPECT_EQ(file.getError(), File::ERROR_OPEN);
+        EXPECT_TRUE(file.isAvailable());
+        ASSERT_EQ(file.getContentLength(), (int)kBody.size());
+        EXPECT_EQ(0, std::memcmp(file.getContent(), kBody.data(), kBody.size()));
+        EXPECT_EQ(file.getFileSize(), -1);
+        EXPECT_EQ(HttpManager::GetInstance()->GetQueuedCount(), 0u);
+        EXPECT_EQ(server->seen().size(), 1u);
+    }
 }
 
-TEST_F(HttpFiles, PlainHttpAndFailedAnswersAreDownloadErrors) {
+// An HTTPS server that the trusted authorities did not certify is refused.
+TEST_F(HttpFiles, FailedAnswersAndUntrustedServersAreDownloadErrors) {
     KeyAndCert cert = ca.issue("IP:127.0.0.1");
-    HttpTestServer server(serve, &cert);
-    // The same server under the plain scheme: a fetch would show in its log.
-    const std::string plain = "http" + server.url("/data.bin").substr(5);
-    for (const std::string& url : {plain, server.url("/missing.bin")}) {
+    HttpTestServer secure(serve, &cert);
+    HttpTestServer plain(serve);
+    TestAuthority stranger;
+    KeyAndCert foreign = stranger.issue("IP:127.0.0.1");
+    HttpTestServer untrusted(serve, &foreign);
+    for (const std::string& url : {secure.url("/missing.bin"), plain.url("/missing.bin"), untrusted.url("/data.bin")}) {
         SCOPED_TRACE(url);
         File file;
         EXPECT_FALSE(file.open(url.c_str(), nullptr, true));
@@ -76,7 +86,6 @@ TEST_F(HttpFiles, PlainHttpAndFailedAnswersAreDownloadErrors) {
         EXPECT_EQ(file.getContent(), nullptr);
         EXPECT_EQ(file.getContentLength(), -1);
     }
-    EXPECT_EQ(server.seen().size(), 1u) << "plain HTTP never reaches the network";
 }
 
 TEST_F(HttpFiles, AFileDestroyedWhileDownloadingIsForgotten) {

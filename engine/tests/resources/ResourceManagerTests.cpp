@@ -92,6 +92,13 @@ TEST(Resource, LoadsNestOnlyWhenCounted) {
     EXPECT_EQ(counted->unloads, 1);
     counted->Unload(); // an extra unload stays at zero
     EXPECT_EQ(counted->loadCount, 0);
+    // So two later users load it and the first one's Unload keeps it loaded.
+    counted->Load();
+    EXPECT_EQ(counted->loads, 2);
+    counted->Load();
+    counted->Unload();
+    EXPECT_EQ(counted->unloads, 1);
+    EXPECT_EQ(counted->loadCount, 1);
 }
 
 TEST_F(ResourceManagerTest, NamesDifferingInCaseAreOneResource) {
@@ -113,6 +120,8 @@ TEST_F(ResourceManagerTest, AddKeepsTheFirstUnderAKey) {
     // A refused resource nobody holds does not leak.
     EXPECT_FALSE(manager->Add(new CountingResource("same", &destroyed)));
     EXPECT_EQ(destroyed, 1);
+    // Released while `destroyed` still exists.
+    manager->RemoveAll();
 }
 
 TEST_F(ResourceManagerTest, GroupsAreReleasedTogether) {
@@ -184,6 +193,7 @@ TEST_F(ResourceManagerTest, GroupIdsRunOutAndTheRestAreRefused) {
     EXPECT_NE(manager->Get(ResourceManager::Hash("in-last"), "in-last"), nullptr);
     manager->SetCurrentGroup(refused);
     EXPECT_EQ(manager->GetSound("rom://sounds/click.ogg", false), nullptr);
+    manager->RemoveAll(); // while `destroyed` still exists
 }
 
 TEST_F(ResourceManagerTest, LowResolutionVariants) {
@@ -245,6 +255,8 @@ TEST_F(ResourceManagerTest, TypedGettersCreateOnceAndReportMissingFiles) {
         {"psd layer", manager->GetTextureFromPSD("rom://art/none.psd", "layer", nullptr, nullptr) == nullptr},
         {"bitmap font", ResourceManager::GetFont("rom://fonts/none.fnt") == nullptr},
         {"texture", manager->GetTexture("rom://none.png", false) == nullptr},
+        {"texture resource", manager->GetTextureRes("rom://none.png", false) == nullptr},
+        {"created texture", manager->CreateTexture("rom://none.png", false) == nullptr},
     };
     for (const Missing& m : missing)
         EXPECT_TRUE(m.null) << m.what;
@@ -255,7 +267,6 @@ TEST_F(ResourceManagerTest, TypedGettersCreateOnceAndReportMissingFiles) {
     ResSound* none = manager->GetSound("rom://sounds/none.ogg", false);
     ASSERT_NE(none, nullptr);
     EXPECT_EQ(none->GetSound(), nullptr);
-    EXPECT_EQ(manager->CreateSound("rom://sounds/none.ogg", false), none);
     EXPECT_EQ(manager->GetSound("rom://../none.ogg", false), nullptr);
     EXPECT_EQ(manager->GetCount(), 4u);
 
@@ -268,11 +279,37 @@ TEST_F(ResourceManagerTest, TypedGettersCreateOnceAndReportMissingFiles) {
     EXPECT_TRUE(ResFontFT::IsLibraryStarted());
 }
 
-TEST_F(ResourceManagerTest, AtlasOfNPagesLoadsNPages) {
+// Pages ui1 to ui3 exist: a count up to 2 loads one page, a count n above
+// that n - 1 pages, and a missing page ends the atlas early.
+// The Create operations hand back what they made; under a taken key the
+// table keeps the first, and the new one lives until its group is removed.
+TEST_F(ResourceManagerTest, CreateHandsBackTheNewResource) {
+    manager->SetCurrentGroup(groupA());
+    ResSound* filed = manager->GetSound("rom://sounds/click.ogg", true);
+    ASSERT_NE(filed, nullptr);
+    ResSound* made = manager->CreateSound("rom://sounds/click.ogg", false);
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made, filed);
+    EXPECT_FALSE(made->IsStreamed());
+    EXPECT_EQ(manager->GetSound("rom://sounds/click.ogg", false), filed);
+    ResPSD* psd = manager->CreatePSD("rom://art/board.psd");
+    ASSERT_NE(psd, nullptr);
+    ResPSD* second = manager->CreatePSD("rom://art/board.psd");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, psd);
+    EXPECT_EQ(manager->GetPSD("rom://art/board.psd"), psd);
+    EXPECT_EQ(manager->GetCount(), 2u);
+    EXPECT_EQ(std::string(made->GetName().c_str()), std::string(filed->GetName().c_str()));
+    manager->RemoveGroup(groupA());
+    EXPECT_EQ(manager->GetCount(), 0u);
+    manager->SetCurrentGroup(RG_DEFAULT);
+}
+
+TEST_F(ResourceManagerTest, AtlasLoadsOnePageUpToTwoAndOneLessThanTheCountAbove) {
     struct Case {
         int count;
         int pages;
-    } cases[] = {{1, 1}, {2, 2}, {3, 3}, {5, 3}, {0, 1}};
+    } cases[] = {{-1, 1}, {0, 1}, {1, 1}, {2, 1}, {3, 2}, {4, 3}, {6, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
         manager->RemoveAll();

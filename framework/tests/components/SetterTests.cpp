@@ -171,8 +171,8 @@ TEST_F(Setters, AreaBackgroundsAndTheirReadBacks) {
     const Case cases[] = {
         {"{image: ui/panel.png}", QOR::Area::BgImage, "image", "{image: ui/panel.png}"},
         {"{9patch: [ui/frame.png, 0.25, 0.75]}", QOR::Area::Bg9Patch, "9patch",
-         "{image: ui/frame.png, u0: 0.25, u1: 0.75}"},
-        {"{3patch: {image: ui/bar.png, u1: 0.5}}", QOR::Area::Bg3Patch, "3patch", "{image: ui/bar.png, u1: 0.5}"},
+         "{image: ui/frame.png, u0: 0.250000, u1: 0.750000}"},
+        {"{3patch: {image: ui/bar.png, u1: 0.5}}", QOR::Area::Bg3Patch, "3patch", "{image: ui/bar.png, u1: 0.500000}"},
         {"{bg_color: [0, 0, 0, 128]}", QOR::Area::BgColor, "bg_color", "[0, 0, 0, 128]"},
         {"{bg_color: [255, 255, 255]}", QOR::Area::BgColor, "bg_color", "{}"},
         {"{image: ui/panel.png, bg_color: [1, 2, 3]}", QOR::Area::BgColor, "image", nullptr},
@@ -190,7 +190,8 @@ TEST_F(Setters, AreaBackgroundsAndTheirReadBacks) {
             continue;
         }
         ASSERT_TRUE(back->HasKey(c.key)) << c.yaml;
-        // Compared as layout texts, where every scalar reads as a string.
+        // Compared as layout texts, where every scalar reads as a string
+        // (floats are written with six decimals).
         Brask::String yaml, got, want;
         back->GetValue(c.key)->SaveAsYamlString(yaml);
         Brask::Config::LoadFromYamlString(yaml)->SaveAsJsonString(got, false);
