@@ -214,16 +214,12 @@ s3eResult s3eCreateWindowAtDisplay(int32 width, int32 height, int32 ignored, int
     g_Window.height = height;
     g_Window.fullscreen = true;
     clearRequests();
-    s3eDeviceRegisterSDLEventHandler(20, s3eWindowHandleSDLEvent);
-    s3eDeviceRegisterPumpHook(s3eWindowUpdate);
     s3eScreenInsetsInit_platform();
     return S3E_RESULT_SUCCESS;
 }
 
 void s3eDestroyWindow() {
     if (g_Window.window) {
-        s3eDeviceUnregisterSDLEventHandler(s3eWindowHandleSDLEvent);
-        s3eDeviceUnregisterPumpHook(s3eWindowUpdate);
         SDL_DestroyWindow(g_Window.window);
         g_Window.window = nullptr;
     }

@@ -171,6 +171,51 @@ TEST_F(WindowSurfaceTest, SizeChangesReachTheSurfaceOnce) {
     EXPECT_EQ(notifications, g_SizeChanges.size()) << "an unchanged size notifies nobody";
 }
 
+bool dropEveryEvent(const SDL_Event*) {
+    return false;
+}
+
+TEST_F(WindowSurfaceTest, AHookThatDropsEveryEventDoesNotStopAResize) {
+    struct Case {
+        const char* name;
+        uint32 type;
+        uint8 kind;
+    } cases[] = {
+        {"resized", SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESIZED},
+        {"size changed", SDL_WINDOWEVENT, SDL_WINDOWEVENT_SIZE_CHANGED},
+        {"display orientation", SDL_DISPLAYEVENT, SDL_DISPLAYEVENT_ORIENTATION},
+    };
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCreateWindow(320, 200));
+    startSurface();
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eWindowSetFullscreen(false));
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eWindowResize(400, 300));
+    pump();
+    pump();
+    ASSERT_EQ(400, s3eWindowGetWidth());
+    s3eSetHandleEventHook(dropEveryEvent);
+    int32 width = 400;
+    for (const Case& c : cases) {
+        width += 20;
+        SDL_SetWindowSize(s3eGetSDLWindow(), width, 300);
+        // Only the case's own event reaches the pump.
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        SDL_Event event = {};
+        event.type = c.type;
+        if (c.type == SDL_WINDOWEVENT) {
+            event.window.event = c.kind;
+            event.window.windowID = SDL_GetWindowID(s3eGetSDLWindow());
+        } else {
+            event.display.event = c.kind;
+        }
+        SDL_PushEvent(&event);
+        pump();
+        EXPECT_EQ(width, s3eWindowGetWidth()) << c.name;
+        EXPECT_EQ(width, s3eSurfaceGetWidth()) << c.name;
+    }
+    s3eSetHandleEventHook(nullptr);
+}
+
 TEST_F(WindowSurfaceTest, WindowRequestsNeedAWindow) {
     EXPECT_EQ(S3E_RESULT_ERROR, s3eWindowResize(10, 10));
     EXPECT_EQ(S3E_RESULT_ERROR, s3eWindowSetFullscreen(true));
