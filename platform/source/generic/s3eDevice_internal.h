@@ -89,16 +89,19 @@ typedef enum s3eModulePhase {
     S3E_MODULE_PHASE_CORE,      // before the configuration is read: device, file, timer, config
     S3E_MODULE_PHASE_SETTINGS,  // read their settings once the configuration is known
     S3E_MODULE_PHASE_SERVICES,  // callbacks, debug, error: after the SDL hints
+    S3E_MODULE_PHASE_NATIVE,    // native services, once SDL's video runs
     S3E_MODULE_PHASE_DISPLAY    // window and display modules (s3eInitDisplaySubsystems)
 } s3eModulePhase;
 
 // One line of the start-up table (s3eModules.cpp). Entries of a phase start
 // in table order. A failed start of a module that is not optional ends the
-// start-up; an optional one is traced and left out (never terminated).
-// Shutdown stops the started modules with an init bit in the fixed order
-// AUDIO, POINTER, ACCELEROMETER, TIMER, CONFIG, ERROR, SURFACE, KEYBOARD,
-// DEBUG, FILE, CALLBACKS, then started entries without a bit, last started
-// first.
+// start-up; an optional one is left out (never terminated). Only modules
+// with an init bit are traced ("Initialising FILE", "Terminating FILE"):
+// entries without one (the window, the native services) start and stop
+// untraced. Shutdown stops the started modules with an init bit in the
+// fixed order AUDIO, POINTER, ACCELEROMETER, TIMER, CONFIG, ERROR, SURFACE,
+// KEYBOARD, DEBUG, FILE, CALLBACKS, then started entries without a bit,
+// last started first.
 struct s3eModuleEntry {
     const char* name;          // upper case, as traced: "FILE"
     uint32 initBit;            // S3E_DEVICE_INIT_*; 0 for none

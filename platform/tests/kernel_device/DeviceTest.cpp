@@ -274,15 +274,6 @@ int32 OtherNotification(void*, void*)
     return 0;
 }
 
-std::string ReadText(const std::filesystem::path& path)
-{
-    s3eDebugTraceFlush();
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 size_t CountOf(const std::string& text, const std::string& what)
 {
     size_t count = 0;
@@ -291,34 +282,9 @@ size_t CountOf(const std::string& text, const std::string& what)
     return count;
 }
 
-// Trace lines written while it lives go to a file of its own.
-class TraceCapture {
-public:
-    TraceCapture()
-        : m_Path(std::filesystem::temp_directory_path() /
-                 ("kernel_device_trace_" + std::to_string(getpid()) + ".txt"))
-    {
-        std::filesystem::remove(m_Path);
-        m_Open = s3eDebugTraceOpenFile(m_Path.string().c_str()) == S3E_RESULT_SUCCESS;
-        s3eDebugSetInt(S3E_DEBUG_TRACE_ENABLED, 1);
-    }
-    ~TraceCapture()
-    {
-        s3eDebugSetInt(S3E_DEBUG_TRACE_ENABLED, 0);
-        s3eDebugTraceClose();
-        std::filesystem::remove(m_Path);
-    }
-    bool Open() const { return m_Open; }
-    std::string Text() const { return ReadText(m_Path); }
-
-private:
-    std::filesystem::path m_Path;
-    bool m_Open = false;
-};
-
 TEST_F(DeviceTest, TheNetworkMonitorRunsWhileAnyNetworkCallbackIsRegistered)
 {
-    const TraceCapture trace;
+    const kerneltest::TraceCapture trace("kernel_device_trace");
     ASSERT_TRUE(trace.Open());
     EXPECT_EQ(0, s3eDeviceRegister(S3E_DEVICE_NETWORK_ONLINE, RecordNotification, (void*)"online"));
     EXPECT_EQ(0, s3eDeviceRegister(S3E_DEVICE_NETWORK_ONLINE, OtherNotification, nullptr));
@@ -341,7 +307,7 @@ bool DropUserEvents(const SDL_Event* e)
 
 TEST_F(DeviceTest, OnlyWhatTheHookLetsThroughIsTracedAsAUserEvent)
 {
-    const TraceCapture trace;
+    const kerneltest::TraceCapture trace("kernel_device_trace");
     ASSERT_TRUE(trace.Open());
     s3eSetHandleEventHook(DropUserEvents);
     PushUserEvent();
@@ -389,7 +355,7 @@ TEST_F(DeviceTest, CpuCoresCountPhysicalCoresNotHardwareThreads)
         {"no topology folder", root / "missing", -1},
     };
     for (const auto& c : cases) {
-        const TraceCapture trace;
+        const kerneltest::TraceCapture trace("kernel_device_trace");
         ASSERT_TRUE(trace.Open());
         EXPECT_EQ(c.m_Cores, s3eDeviceGetNumCpuCores_internal(c.m_Folder.string().c_str())) << c.m_Name;
         EXPECT_EQ(c.m_Cores < 0 ? 1u : 0u, CountOf(trace.Text(), "Failed to get number of CPU cores, errno: "))
