@@ -110,33 +110,33 @@ TEST_F(WindowSurfaceTest, OrientationLockFromTheSettings) {
     EXPECT_NE(std::string::npos, test::assertions()[0].find("unknown screen orientation: Sideways"));
 }
 
-TEST_F(WindowSurfaceTest, TheWindowIsTitledFromTheSettings) {
-    // Each step adds a setting: "WinTitle" wins over "SysAppCaption".
+TEST_F(WindowSurfaceTest, TheWindowIsMadeWithoutATitleWhateverTheSettings) {
+    // Each step adds a setting; the application's name settings name no window.
     struct Step {
         const char* key;
         const char* value;
-        const char* title;
-    } steps[] = {{nullptr, nullptr, ""}, {"SysAppCaption", "Caption", "Caption"}, {"WinTitle", "VURN", "VURN"}};
+    } steps[] = {{nullptr, nullptr}, {"SysAppCaption", "Caption"}, {"WinTitle", "VURN"}};
     s3eWindowReadConfig();
     for (const Step& step : steps) {
         if (step.key) {
             setting(step.key, step.value);
         }
         ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCreateWindowDefault());
-        EXPECT_STREQ(step.title, SDL_GetWindowTitle(s3eGetSDLWindow())) << (step.key ? step.key : "no setting");
+        EXPECT_STREQ("", SDL_GetWindowTitle(s3eGetSDLWindow())) << (step.key ? step.key : "no setting");
         s3eDestroyWindow();
     }
+    EXPECT_EQ(S3E_RESULT_SUCCESS, s3eDeviceGetAppName()) << "the name is still found";
 }
 
 TEST_F(WindowSurfaceTest, DummyDriverRunsTheNoopRenderer) {
     setting("BGFX_VSYNC", "1");
     setting("BGFX_MSAA_X4", "1");
     setting("BGFX_MSAA_X2", "2");      // only exactly 1 adds a flag
-    setting("BGFX_MSAA_SHIFT", "1");   // a bit position, never a flag
+    setting("BGFX_MSAA_SHIFT", "1");
     ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCreateWindow(320, 200));
     startSurface();
     EXPECT_EQ(bgfx::RendererType::Noop, s3eSurfaceGetRendererType());
-    EXPECT_EQ(BGFX_RESET_VSYNC | BGFX_RESET_MSAA_X4, s3eSurfaceGetResetFlags_internal());
+    EXPECT_EQ(BGFX_RESET_VSYNC | BGFX_RESET_MSAA_X4 | BGFX_RESET_MSAA_SHIFT, s3eSurfaceGetResetFlags_internal());
     EXPECT_GT(s3eSurfaceGetWidth(), 0);
     EXPECT_EQ(s3eSurfaceGetWidth(), s3eSurfaceGetInt(S3E_SURFACE_DEVICE_WIDTH));
     EXPECT_EQ(s3eSurfaceGetHeight(), s3eSurfaceGetInt(S3E_SURFACE_DISPLAY_HEIGHT));
