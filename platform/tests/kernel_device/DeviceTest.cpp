@@ -274,14 +274,6 @@ int32 OtherNotification(void*, void*)
     return 0;
 }
 
-size_t CountOf(const std::string& text, const std::string& what)
-{
-    size_t count = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++count;
-    return count;
-}
-
 TEST_F(DeviceTest, TheNetworkMonitorRunsWhileAnyNetworkCallbackIsRegistered)
 {
     const kerneltest::TraceCapture trace("kernel_device_trace");
@@ -293,11 +285,12 @@ TEST_F(DeviceTest, TheNetworkMonitorRunsWhileAnyNetworkCallbackIsRegistered)
     EXPECT_EQ(1, s3eDeviceRegister(S3E_DEVICE_NETWORK_ONLINE, OtherNotification, nullptr));
     EXPECT_EQ(0, s3eDeviceUnRegister(S3E_DEVICE_NETWORK_ONLINE, RecordNotification));
     EXPECT_EQ(0, s3eDeviceUnRegister(S3E_DEVICE_NETWORK_OFFLINE, RecordNotification));
-    EXPECT_EQ(0u, CountOf(trace.Text(), "Stopping network checker")) << "one online callback is still registered";
+    EXPECT_EQ(0u, kerneltest::CountOf(trace.Text(), "Stopping network checker"))
+        << "one online callback is still registered";
     EXPECT_EQ(0, s3eDeviceUnRegister(S3E_DEVICE_NETWORK_ONLINE, OtherNotification));
     const std::string text = trace.Text();
-    EXPECT_EQ(1u, CountOf(text, "Starting network checker")) << text;
-    EXPECT_EQ(1u, CountOf(text, "Stopping network checker")) << text;
+    EXPECT_EQ(1u, kerneltest::CountOf(text, "Starting network checker")) << text;
+    EXPECT_EQ(1u, kerneltest::CountOf(text, "Stopping network checker")) << text;
 }
 
 bool DropUserEvents(const SDL_Event* e)
@@ -313,11 +306,11 @@ TEST_F(DeviceTest, OnlyWhatTheHookLetsThroughIsTracedAsAUserEvent)
     PushUserEvent();
     FullYield();
     s3eSetHandleEventHook(nullptr);
-    EXPECT_EQ(0u, CountOf(trace.Text(), "got SDL_USEREVENT")) << "dropped by the hook";
+    EXPECT_EQ(0u, kerneltest::CountOf(trace.Text(), "got SDL_USEREVENT")) << "dropped by the hook";
     EXPECT_TRUE(Log().empty());
     PushUserEvent();
     FullYield();
-    EXPECT_EQ(1u, CountOf(trace.Text(), "got SDL_USEREVENT"));
+    EXPECT_EQ(1u, kerneltest::CountOf(trace.Text(), "got SDL_USEREVENT"));
 }
 
 // A CPU topology as the system lays it out: one folder per processor with
@@ -358,9 +351,10 @@ TEST_F(DeviceTest, CpuCoresCountPhysicalCoresNotHardwareThreads)
         const kerneltest::TraceCapture trace("kernel_device_trace");
         ASSERT_TRUE(trace.Open());
         EXPECT_EQ(c.m_Cores, s3eDeviceGetNumCpuCores_internal(c.m_Folder.string().c_str())) << c.m_Name;
-        EXPECT_EQ(c.m_Cores < 0 ? 1u : 0u, CountOf(trace.Text(), "Failed to get number of CPU cores, errno: "))
+        const std::string text = trace.Text();
+        EXPECT_EQ(c.m_Cores < 0 ? 1u : 0u, kerneltest::CountOf(text, "Failed to get number of CPU cores, errno: "))
             << c.m_Name;
-        EXPECT_EQ(0u, CountOf(trace.Text(), "defaulting to 1 core")) << c.m_Name;
+        EXPECT_EQ(0u, kerneltest::CountOf(text, "defaulting to 1 core")) << c.m_Name;
     }
     std::filesystem::remove_all(root);
     const int32 cores = s3eDeviceGetInt(S3E_DEVICE_NUM_CPU_CORES);

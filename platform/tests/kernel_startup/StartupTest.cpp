@@ -136,6 +136,16 @@ int Entry()
     return s_EntryResult;
 }
 
+// The platform's life with `args` as the command line.
+int RunPlatform(std::vector<std::string> args, int (*entry)(), const s3eModuleEntry* modules, int count)
+{
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return s3ePlatformRun((int)args.size(), argv.data(), entry, modules, count);
+}
+
 class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -174,11 +184,7 @@ protected:
         std::vector<std::string> args = {"vurn", "--s3e:RomPath=" + (m_Folder / "rom").string(),
                                          "--s3e:RamPath=" + (m_Folder / "ram").string()};
         args.insert(args.end(), extra.begin(), extra.end());
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        const int result = s3ePlatformRun((int)args.size(), argv.data(), Entry, modules, count);
+        const int result = RunPlatform(args, Entry, modules, count);
         // A failed start leaves its modules running; stop them for the next test.
         if (result != 0)
             s3eDeviceTerminate();
@@ -266,13 +272,9 @@ TEST_F(StartupTest, RelativeDataFoldersStillFindTheirFiles)
     // The start-up enters the data folder; folders named relative to where
     // the program was started must keep pointing at the same place.
     std::filesystem::current_path(m_Folder);
-    std::vector<std::string> args = {"vurn", "--s3e:RomPath=rom/", "--s3e:RamPath=./ram"};
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
     s_SeenFromApp.clear();
-    const int result = s3ePlatformRun((int)args.size(), argv.data(), Entry, kModules, kModuleCount);
+    const int result =
+        RunPlatform({"vurn", "--s3e:RomPath=rom/", "--s3e:RamPath=./ram"}, Entry, kModules, kModuleCount);
     ASSERT_EQ(0, result);
     EXPECT_EQ("1", s_SeenFromApp) << "rom://app.icf was read";
 }
@@ -352,11 +354,7 @@ int ExitingEntry()
 
 void RunExiting(const std::string& rom, const std::string& ram)
 {
-    std::vector<std::string> args = {"vurn", rom, ram};
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    s3ePlatformRun((int)args.size(), argv.data(), ExitingEntry, kModules, kModuleCount);
+    RunPlatform({"vurn", rom, ram}, ExitingEntry, kModules, kModuleCount);
 }
 
 TEST_F(StartupTest, ExitIsReportedAndEndsWithStatusOneAtOnce)
@@ -396,15 +394,11 @@ TEST_F(StartupTest, OnlyTheModulesOfTheInitMaskAreTraced)
     const char* home = getenv("HOME");
     const std::string previousHome = home ? home : "";
     setenv("HOME", m_Folder.string().c_str(), 1);
-    std::vector<std::string> args = {"vurn", "--s3e:RomPath=" + (m_Folder / "rom").string(),
-                                     "--s3e:RamPath=" + (m_Folder / "ram").string(), "--s3e:SysTrace=1",
-                                     "--s3e:SysTraceToFile=1"};
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
     s_TracePath.clear();
-    const int result = s3ePlatformRun((int)args.size(), argv.data(), NoteTracePath, g_s3eModules, g_s3eModuleCount);
+    const int result = RunPlatform({"vurn", "--s3e:RomPath=" + (m_Folder / "rom").string(),
+                                    "--s3e:RamPath=" + (m_Folder / "ram").string(), "--s3e:SysTrace=1",
+                                    "--s3e:SysTraceToFile=1"},
+                                   NoteTracePath, g_s3eModules, g_s3eModuleCount);
     if (home)
         setenv("HOME", previousHome.c_str(), 1);
     else
@@ -481,10 +475,7 @@ TEST(OSExecTest, TheTraceShowsNoQueryOrFragmentOfALink)
         s3eOSExecExecute(c.m_Url, S3E_FALSE);
         s3eOSExecExecuteWithFallbackURL(c.m_Url, nullptr, S3E_FALSE);
         const std::string text = trace.Text();
-        size_t shown = 0;
-        for (size_t at = text.find(c.m_Traced); at != std::string::npos; at = text.find(c.m_Traced, at + 1))
-            ++shown;
-        EXPECT_EQ(2u, shown) << c.m_Url << "\n" << text;
+        EXPECT_EQ(2u, kerneltest::CountOf(text, c.m_Traced)) << c.m_Url << "\n" << text;
         EXPECT_EQ(std::string::npos, text.find("K7Q2Z9")) << c.m_Url;
         EXPECT_EQ(std::string::npos, text.find("P8X3W1")) << c.m_Url;
     }

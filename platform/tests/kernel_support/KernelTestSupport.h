@@ -77,6 +77,15 @@ inline bool StartKernel(bool running = true)
     return ok;
 }
 
+// How often `what` stands in `text`.
+inline size_t CountOf(const std::string& text, const std::string& what)
+{
+    size_t count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++count;
+    return count;
+}
+
 // Trace lines written while it lives go to a file of its own, named by
 // `name` and the process.
 class TraceCapture {
