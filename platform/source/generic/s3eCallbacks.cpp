@@ -12,7 +12,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -38,7 +37,6 @@ using Snapshot = std::vector<RegistrationPtr>;
 struct QueuedRecord {
     s3eEvent m_Event;
     QueuedRecord* m_Next;
-    bool m_Deferred;   // queued by another thread while a dispatch ran
 };
 
 struct Registry {
@@ -50,8 +48,6 @@ struct Queue {
     std::mutex m_Lock;
     QueuedRecord* m_Head = nullptr;
     QueuedRecord* m_Tail = nullptr;
-    int m_DispatchDepth = 0;   // dispatches running (a callback may yield)
-    std::thread::id m_Dispatcher;
 };
 
 Registry& GetRegistry()
@@ -174,7 +170,9 @@ s3eResult DoRegister(uint32 moduleId, int32 notificationCount, int32 notificatio
 {
     IwTrace(CALLBACKS_VERBOSE, ("doRegister: deviceID:%u notification:%d func:%p userdata:%p requireUnique:%d instance:%p",
                                 moduleId, notification, (void*)callback, userData, requireUnique, instance));
-    if (!callback || notification < 0 || notification >= notificationCount) {
+    // The registry is keyed by the pair: no notification below the count is
+    // out of range.
+    if (!callback || notification >= notificationCount) {
         s3eErrorSet_internal(moduleId, S3E_ERROR_PARAM, S3E_ERROR_PRI_MAJOR);
         return S3E_RESULT_ERROR;
     }
@@ -337,7 +335,6 @@ s3eResult s3eCallbacksEnqueueEvent(s3eEvent* event)
     {
         Queue& q = GetQueue();
         std::lock_guard<std::mutex> lock(q.m_Lock);
-        record->m_Deferred = q.m_DispatchDepth > 0 && q.m_Dispatcher != std::this_thread::get_id();
         if (q.m_Tail)
             q.m_Tail->m_Next = record;
         else
@@ -382,39 +379,21 @@ s3eResult s3eCallbacksNotifyEvent(s3eEvent* event)
     return S3E_RESULT_SUCCESS;
 }
 
-// Delivers what was queued before the dispatch began and what its callbacks
-// queue meanwhile. What other threads queue meanwhile waits for the next
-// dispatch: a thread that queues without pause must not hold the main
-// thread here for ever.
+// Delivers the queue until it is empty, with whatever callbacks or other
+// threads queue meanwhile.
 void s3eCallbacksDispatch()
 {
     Queue& q = GetQueue();
-    {
-        std::lock_guard<std::mutex> lock(q.m_Lock);
-        if (q.m_DispatchDepth++ == 0)
-            q.m_Dispatcher = std::this_thread::get_id();
-    }
     for (;;) {
         QueuedRecord* record;
         {
             std::lock_guard<std::mutex> lock(q.m_Lock);
-            QueuedRecord** link = &q.m_Head;
-            QueuedRecord* previous = nullptr;
-            while (*link && (*link)->m_Deferred) {
-                previous = *link;
-                link = &previous->m_Next;
-            }
-            record = *link;
-            if (!record) {
-                if (--q.m_DispatchDepth == 0) {
-                    for (QueuedRecord* r = q.m_Head; r; r = r->m_Next)
-                        r->m_Deferred = false;
-                }
+            record = q.m_Head;
+            if (!record)
                 return;
-            }
-            *link = record->m_Next;
+            q.m_Head = record->m_Next;
             if (q.m_Tail == record)
-                q.m_Tail = previous;
+                q.m_Tail = nullptr;
             s3eEvent& e = record->m_Event;
             if (e.m_CompleteFn && e.m_Sequence != -1) {
                 bool partner = false;

@@ -1,5 +1,6 @@
 // The device module: properties, life-cycle notifications, quit and pause
 // requests, languages and architectures.
+#include <errno.h>
 #include <string.h>
 #include <strings.h>
 
@@ -125,17 +126,21 @@ int32 s3eDeviceGetInt(int32 property)
     case 23:
     case 27:
         return 0;
-    case S3E_DEVICE_NUM_CPU_CORES: {
-        const int32 cores = s3eDeviceGetInt_platform(property);
-        if (cores == -1) {
-            IwTrace(DEVICE, ("S3E_DEVICE_NUM_CPU_CORES not supported on this device, defaulting to 1 core"));
-            return 1;
-        }
-        return cores;
-    }
+    case S3E_DEVICE_NUM_CPU_CORES: return s3eDeviceGetNumCpuCores_internal(nullptr);
     case S3E_DEVICE_SUPPORTS_QUIT: return 1;
     default: return s3eDeviceGetInt_platform(property);
     }
+}
+
+int32 s3eDeviceGetNumCpuCores_internal(const char* cpuFolder)
+{
+    const int32 cores = s3eDeviceCountPhysicalCores_platform(cpuFolder);
+    if (cores < 0) {
+        const int error = errno;
+        IwTrace(DEVICE_VERBOSE, ("Failed to get number of CPU cores, errno: %s", strerror(error)));
+        return -1;
+    }
+    return cores;
 }
 
 const char* s3eDeviceGetFullVersionString()

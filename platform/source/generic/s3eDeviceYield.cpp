@@ -5,6 +5,8 @@
 
 #include "s3eDeviceGlobals_internal.h"
 #include "s3eSurface.h"
+#include "s3eTextInput_internal.h"
+#include "s3eWindow.h"
 
 namespace {
 
@@ -28,6 +30,10 @@ void HandleWindowEvent(const SDL_WindowEvent& w)
 {
     IwTrace(DEVICE_VERBOSE, ("Received window event: %d, windowId: %d", (int)w.event, (int)w.windowID));
     switch (w.event) {
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        s3eWindowNotifyAboutSizeChange();
+        break;
     case SDL_WINDOWEVENT_MINIMIZED:
         s3eDeviceNotify_internal(S3E_DEVICE_PAUSE, 0);
         break;
@@ -37,16 +43,24 @@ void HandleWindowEvent(const SDL_WindowEvent& w)
         if (Paused())
             s3eDeviceNotify_internal(S3E_DEVICE_UNPAUSE, 0);
         break;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        s3eWindowNotifyAboutDisplayChange();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        // Losing focus does not pause: a paused yield holds the whole main
+        // loop, so a desktop window that is still on screen would freeze and
+        // stop answering the server until a focus-gained event came back,
+        // which a window manager may never send.
+        break;
     default:
-        // Losing focus does not pause on a desktop: the window stays on
-        // screen, and a paused yield would hold the loop until the focus
-        // came back (which a window manager may never report).
         break;
     }
 }
 
-// Events the device module acts on itself, before anyone else sees them.
-// Answers false for a quit, which ends the pump for this frame.
+// Events the device, window and surface act on before the hook and the
+// modules see them, so that a hook dropping events never leaves the window
+// size or the renderer behind. Answers false for a quit, which ends the
+// pump for this frame.
 bool HandleDeviceEvent(const SDL_Event& e)
 {
     switch (e.type) {
@@ -57,11 +71,16 @@ bool HandleDeviceEvent(const SDL_Event& e)
     case SDL_APP_LOWMEMORY:
         s3eCallbacksEnqueue(S3E_MODULE_DEVICE, S3E_DEVICE_MEMORY_LOW, nullptr, 0, nullptr, S3E_FALSE, nullptr, nullptr);
         break;
+    case SDL_DISPLAYEVENT:
+        if (e.display.event == SDL_DISPLAYEVENT_ORIENTATION)
+            s3eWindowNotifyAboutSizeChange();
+        break;
     case SDL_WINDOWEVENT:
         HandleWindowEvent(e.window);
         break;
-    case SDL_USEREVENT:
-        IwTrace(DEVICE, ("got SDL_USEREVENT: %#x %p %p", (unsigned)e.user.code, e.user.data1, e.user.data2));
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        s3eSurfaceContextLost();
         break;
     default:
         break;
@@ -69,8 +88,17 @@ bool HandleDeviceEvent(const SDL_Event& e)
     return true;
 }
 
+// What the hook and the modules leave of an event.
+void HandleRemainingEvent(const SDL_Event& e)
+{
+    if (e.type == SDL_USEREVENT)
+        IwTrace(DEVICE, ("got SDL_USEREVENT: %#x %p %p", (unsigned)e.user.code, e.user.data1, e.user.data2));
+}
+
 void HandleSDLEvents()
 {
+    s3eWindowUpdate();
+    s3eTextInputBackendUpdate();
     // Copies: a hook or handler may register or unregister others.
     const std::vector<s3eDevicePumpHook> hooks = s_PumpHooks;
     for (s3eDevicePumpHook hook : hooks)
@@ -82,10 +110,15 @@ void HandleSDLEvents()
         if (s_EventHook && !s_EventHook(&e))
             continue;
         const std::vector<HandlerEntry> handlers = s_Handlers;
+        bool consumed = false;
         for (const HandlerEntry& h : handlers) {
-            if (h.m_Handler(&e))
+            if (h.m_Handler(&e)) {
+                consumed = true;
                 break;
+            }
         }
+        if (!consumed)
+            HandleRemainingEvent(e);
     }
 }
 

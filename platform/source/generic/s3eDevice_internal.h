@@ -64,19 +64,22 @@ s3eResult s3eDeviceInit();
 void s3eDeviceReadConfig();
 
 // ---- SDL events of the frame yield ----
-// The yield pumps SDL's events and offers each to the handlers modules
+// The yield pumps SDL's events. Quit, low memory, pause/resume and the
+// window, display and renderer changes are handled first, then the hook
+// below may drop an event, then it is offered to the handlers modules
 // register, lowest order first; a handler answering true consumes it.
-// Orders: text input 10, window/surface 20, keyboard 30, pointer/touch 40.
-// The device module handles quit and pause/resume itself. Modules register
+// Orders: text input 10, keyboard 30, pointer/touch 40. Modules register
 // in their init and unregister in their terminate.
 typedef bool (*s3eDeviceSDLEventHandler)(const SDL_Event* event);
 void s3eDeviceRegisterSDLEventHandler(int order, s3eDeviceSDLEventHandler handler);
 void s3eDeviceUnregisterSDLEventHandler(s3eDeviceSDLEventHandler handler);
-// Called at the start of every event pump.
+// Called at the start of every event pump, after the window's requests and
+// the text input's update.
 typedef void (*s3eDevicePumpHook)();
 void s3eDeviceRegisterPumpHook(s3eDevicePumpHook hook);
 void s3eDeviceUnregisterPumpHook(s3eDevicePumpHook hook);
-// Offered every event before the handlers; answering false drops it.
+// Offered every event but a quit, after the device's own handling and before
+// the handlers; answering false drops it.
 typedef bool (*s3eHandleEventHook)(const SDL_Event* event);
 void s3eSetHandleEventHook(s3eHandleEventHook hook);
 s3eHandleEventHook s3eGetHandleEventHook();
@@ -86,16 +89,19 @@ typedef enum s3eModulePhase {
     S3E_MODULE_PHASE_CORE,      // before the configuration is read: device, file, timer, config
     S3E_MODULE_PHASE_SETTINGS,  // read their settings once the configuration is known
     S3E_MODULE_PHASE_SERVICES,  // callbacks, debug, error: after the SDL hints
+    S3E_MODULE_PHASE_NATIVE,    // native services, once SDL's video runs
     S3E_MODULE_PHASE_DISPLAY    // window and display modules (s3eInitDisplaySubsystems)
 } s3eModulePhase;
 
 // One line of the start-up table (s3eModules.cpp). Entries of a phase start
 // in table order. A failed start of a module that is not optional ends the
-// start-up; an optional one is traced and left out (never terminated).
-// Shutdown stops the started modules with an init bit in the fixed order
-// AUDIO, POINTER, ACCELEROMETER, TIMER, CONFIG, ERROR, SURFACE, KEYBOARD,
-// DEBUG, FILE, CALLBACKS, then started entries without a bit, last started
-// first.
+// start-up; an optional one is left out (never terminated). Only modules
+// with an init bit are traced ("Initialising FILE", "Terminating FILE"):
+// entries without one (the window, the native services) start and stop
+// untraced. Shutdown stops the started modules with an init bit in the
+// fixed order AUDIO, POINTER, ACCELEROMETER, TIMER, CONFIG, ERROR, SURFACE,
+// KEYBOARD, DEBUG, FILE, CALLBACKS, then started entries without a bit,
+// last started first.
 struct s3eModuleEntry {
     const char* name;          // upper case, as traced: "FILE"
     uint32 initBit;            // S3E_DEVICE_INIT_*; 0 for none
@@ -138,6 +144,12 @@ void s3eDeviceYield_platform(int32 ms);
 void s3eDeviceTick(uint64 now);
 int32 s3eDeviceGetInt_platform(int32 property);
 const char* s3eDeviceGetString_platform(int32 property);
+// Physical CPU cores in the CPU topology under `cpuFolder` (null: the
+// system's own), each core counted once however many hardware threads it
+// runs; -1 with errno set when the topology cannot be read.
+int32 s3eDeviceCountPhysicalCores_platform(const char* cpuFolder);
+// Device property 28 from that count; -1, traced, when it fails.
+int32 s3eDeviceGetNumCpuCores_internal(const char* cpuFolder);
 void s3eDeviceBacklightOn_platform();
 s3eResult s3eOSExecExecute_platform(const char* url);
 [[noreturn]] void s3eDeviceExitLoader(int32 status);

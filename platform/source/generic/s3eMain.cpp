@@ -1,6 +1,5 @@
 // Start-up and shutdown of the platform layer, driven by the module table.
 #include <locale.h>
-#include <stdlib.h>
 
 #include <vector>
 
@@ -34,20 +33,25 @@ void EnsureTable()
         UseTable(g_s3eModules, g_s3eModuleCount);
 }
 
-// Starts one entry. False when it failed and is not optional.
+// Starts one entry. False when it failed and is not optional. Only the
+// modules of the init mask announce themselves.
 bool StartModule(int index)
 {
     const s3eModuleEntry& e = s_Modules[index];
-    IwTrace(DEVICE, ("Initialising %s", e.name));
+    const bool traced = e.initBit != 0;
+    if (traced)
+        IwTrace(DEVICE, ("Initialising %s", e.name));
     const s3eResult result = e.init ? e.init() : S3E_RESULT_SUCCESS;
     if (result != S3E_RESULT_SUCCESS) {
-        IwTrace(DEVICE, ("error initialising %s", e.name));
+        if (traced)
+            IwTrace(DEVICE, ("error initialising %s", e.name));
         return e.optional;
     }
-    if (e.initBit)
-        s3eDeviceMarkInitialised(e.initBit, true);
-    else
+    if (!traced) {
         s_Started[(size_t)index] = true;
+        return true;
+    }
+    s3eDeviceMarkInitialised(e.initBit, true);
     IwTrace(DEVICE_VERBOSE, ("done %s init", e.name));
     return true;
 }
@@ -107,6 +111,8 @@ int s3ePlatformRun(int argc, char** argv, int (*entry)(), const s3eModuleEntry* 
         IwTrace(SURFACE, ("error initialising SDL Video: %s", SDL_GetError()));
         return 1;
     }
+    if (!StartPhase(S3E_MODULE_PHASE_NATIVE))
+        return 1;
     if (!s3eIsDisplaySubsystemInitDeferred() && s3eInitDisplaySubsystems() != S3E_RESULT_SUCCESS)
         return 1;
 
@@ -169,7 +175,6 @@ void s3eDeviceTerminate()
         const s3eModuleEntry& e = s_Modules[i];
         if (e.initBit || !s_Started[(size_t)i])
             continue;
-        IwTrace(DEVICE, ("Terminating %s", e.name));
         if (e.terminate)
             e.terminate();
         s_Started[(size_t)i] = false;
@@ -186,11 +191,8 @@ void s3eDeviceExit(int32 code)
 {
     g_s3eDeviceGlobals.m_ExitCode = (uint8)code;
     IwTrace(DEVICE, ("s3eDeviceExit: %d", code));
-    // An orderly end: every started module stops, then the process ends
-    // with the code it was given. Ending with status 1 whatever the code,
-    // after an assertion box, would report every deliberate exit (opening a
-    // link with exitAfter) as a failure and skip the modules' shutdown.
-    s3eDeviceSetRunning(false);
-    s3eDeviceTerminate();
-    exit(code);
+    // Leaving from inside the program is not an orderly end: it is reported
+    // and the process ends at once with status 1, whatever the code.
+    IwAssertMsg(S3E, false, ("s3eDeviceExit failed"));
+    s3eDeviceExitLoader(1);
 }

@@ -5,10 +5,13 @@
 // Start order within the phases:
 //   core:     DEVICE, FILE, TIMER, CONFIG
 //   settings: device, debug, file, window settings
-//   services: CALLBACKS, DEBUG, ERROR, FIREBASE, INAPPREVIEW
+//   services: CALLBACKS, DEBUG, ERROR
+//   (SDL's video starts here)
+//   native:   FIREBASE, INAPPREVIEW
 //   display:  WINDOW (creation), SURFACE, KEYBOARD, POINTER, ACCELEROMETER, AUDIO,
 //             TEXTINPUT, WEBVIEW
-// Modules add their own line in its place.
+// Modules add their own line in its place; entries without an init bit are
+// not traced.
 #include "s3eDevice_internal.h"
 #include "s3eFile.h"
 #include "s3eFirebase.h"
@@ -53,8 +56,9 @@ const s3eModuleEntry g_s3eModules[] = {
     {"CALLBACKS", S3E_DEVICE_INIT_CALLBACKS, s3eCallbacksInit, s3eCallbacksTerminate, false, S3E_MODULE_PHASE_SERVICES},
     {"DEBUG", S3E_DEVICE_INIT_DEBUG, s3eDebugInit, s3eDebugTerminate, false, S3E_MODULE_PHASE_SERVICES},
     {"ERROR", S3E_DEVICE_INIT_ERROR, s3eErrorInit, s3eErrorTerminate, false, S3E_MODULE_PHASE_SERVICES},
-    {"FIREBASE", 0, [] { s3eFirebaseInit(); return S3E_RESULT_SUCCESS; }, nullptr, true, S3E_MODULE_PHASE_SERVICES},
-    {"INAPPREVIEW", 0, [] { s3eInAppReviewInit(); return S3E_RESULT_SUCCESS; }, nullptr, true, S3E_MODULE_PHASE_SERVICES},
+    // native
+    {"FIREBASE", 0, [] { s3eFirebaseInit(); return S3E_RESULT_SUCCESS; }, nullptr, true, S3E_MODULE_PHASE_NATIVE},
+    {"INAPPREVIEW", 0, [] { s3eInAppReviewInit(); return S3E_RESULT_SUCCESS; }, nullptr, true, S3E_MODULE_PHASE_NATIVE},
     // display
     {"WINDOW", 0, s3eWindowStartUp, nullptr, false, S3E_MODULE_PHASE_DISPLAY},
     {"SURFACE", S3E_DEVICE_INIT_SURFACE, s3eSurfaceInit, s3eSurfaceTerminate, false, S3E_MODULE_PHASE_DISPLAY},

@@ -7,7 +7,9 @@
 
 namespace {
 
-// Only scheme, host and path reach the trace: queries may carry tokens.
+// A link may carry a login, reset or session token in its query or
+// fragment, and the trace is a file that stays on disk: a token-bearing URL
+// must never reach it, so only scheme, host and path are traced.
 const char* ForTrace(const char* url, char* buffer, size_t size)
 {
     snprintf(buffer, size, "%s", url);

@@ -26,8 +26,8 @@ struct SurfaceGlobals {
 
 SurfaceGlobals g_Surface;
 
-// Reset flags from settings that are exactly 1. "BGFX_MSAA_SHIFT" is the
-// position of the multisampling bits, not a flag, so it is not one of them.
+// Reset flags from settings that are exactly 1: each adds the bgfx constant
+// of its name.
 struct ResetFlagSetting {
     const char* name;
     uint32 flag;
@@ -35,7 +35,8 @@ struct ResetFlagSetting {
 const ResetFlagSetting kResetFlagSettings[] = {
     {"BGFX_VSYNC", BGFX_RESET_VSYNC},     {"BGFX_MSAA_X2", BGFX_RESET_MSAA_X2},
     {"BGFX_MSAA_X4", BGFX_RESET_MSAA_X4}, {"BGFX_MSAA_X8", BGFX_RESET_MSAA_X8},
-    {"BGFX_MSAA_X16", BGFX_RESET_MSAA_X16}, {"BGFX_MAXANISOTROPY", BGFX_RESET_MAXANISOTROPY},
+    {"BGFX_MSAA_X16", BGFX_RESET_MSAA_X16}, {"BGFX_MSAA_SHIFT", BGFX_RESET_MSAA_SHIFT},
+    {"BGFX_MAXANISOTROPY", BGFX_RESET_MAXANISOTROPY},
 };
 
 struct RendererName {

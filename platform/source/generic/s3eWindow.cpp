@@ -7,8 +7,6 @@
 #include <string.h>
 #include <strings.h>
 
-#include <string>
-
 #include "s3eConfig.h"
 #include "s3eDevice_internal.h"
 #include "s3eSurface.h"
@@ -124,20 +122,6 @@ s3eResult s3eCreateWindowDefault() {
     return s3eCreateWindowAtDisplay(g_Window.configuredWidth, g_Window.configuredHeight, 0, -1);
 }
 
-namespace {
-
-// The window's title from the settings: "WinTitle", else "SysAppCaption";
-// empty when neither is set.
-std::string configuredTitle() {
-    char title[S3E_CONFIG_STRING_MAX] = {};
-    if (s3eConfigGetStringS3E("WinTitle", title) == S3E_RESULT_SUCCESS ||
-        s3eConfigGetStringS3E("SysAppCaption", title) == S3E_RESULT_SUCCESS)
-        return title;
-    return std::string();
-}
-
-}  // namespace
-
 bool s3eWindowGetSplashColour(uint32* rgb) {
     char value[S3E_CONFIG_STRING_MAX] = {};
     if (!rgb || s3eConfigGetStringS3E("SplashColour", value) != S3E_RESULT_SUCCESS) {
@@ -189,14 +173,13 @@ s3eResult s3eCreateWindowAtDisplay(int32 width, int32 height, int32 ignored, int
     // then runs without drawing.
     // The vector drawing fills and strokes through the stencil buffer.
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    const std::string title = configuredTitle();
     // Made hidden, so that the window system has its background colour
     // before it first shows it: nothing is drawn until the OpenGL context
     // exists, and a window without a background stays black till then.
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), position, position, width, height,
+    SDL_Window* window = SDL_CreateWindow(nullptr, position, position, width, height,
                                           flags | SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!window) {
-        window = SDL_CreateWindow(title.c_str(), position, position, width, height, flags | SDL_WINDOW_HIDDEN);
+        window = SDL_CreateWindow(nullptr, position, position, width, height, flags | SDL_WINDOW_HIDDEN);
     }
     if (!window) {
         IwDebugErrorShow("Failed to create SDL window %d x %d (flags: %d): %s", width, height, int(flags),
@@ -214,16 +197,12 @@ s3eResult s3eCreateWindowAtDisplay(int32 width, int32 height, int32 ignored, int
     g_Window.height = height;
     g_Window.fullscreen = true;
     clearRequests();
-    s3eDeviceRegisterSDLEventHandler(20, s3eWindowHandleSDLEvent);
-    s3eDeviceRegisterPumpHook(s3eWindowUpdate);
     s3eScreenInsetsInit_platform();
     return S3E_RESULT_SUCCESS;
 }
 
 void s3eDestroyWindow() {
     if (g_Window.window) {
-        s3eDeviceUnregisterSDLEventHandler(s3eWindowHandleSDLEvent);
-        s3eDeviceUnregisterPumpHook(s3eWindowUpdate);
         SDL_DestroyWindow(g_Window.window);
         g_Window.window = nullptr;
     }

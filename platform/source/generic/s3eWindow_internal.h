@@ -17,8 +17,6 @@ void s3eScreenInsetsSet_internal(const s3eScreenInsetsCallbackData& insets);
 float s3eSurfaceGetBackingScaleFactor_platform(SDL_Window* window);
 // Back-buffer size of `window` in pixels.
 void s3eSurfaceGetDrawableSize_platform(SDL_Window* window, int* width, int* height);
-// The window and surface events of the frame yield (order 20).
-bool s3eWindowHandleSDLEvent(const SDL_Event* event);
 // The start-up's window step: creates the window unless one exists (the
 // engine may have created it when the display start was deferred); a
 // failure shows "Window creation failed.".

@@ -1,5 +1,6 @@
 // The device back end on Linux: properties of this machine, the wait of the
 // frame yield (woken early when an event is queued) and the process end.
+#include <errno.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <string.h>
@@ -11,7 +12,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
+#include <set>
 #include <string>
 
 #include "s3eDevice_internal.h"
@@ -140,6 +143,36 @@ int32 s3eDeviceNetworkCheckStop_platform()
     return 1;
 }
 
+int32 s3eDeviceCountPhysicalCores_platform(const char* cpuFolder)
+{
+    // Hardware threads of one core share its package and core id; an
+    // offline processor has no topology and is not counted.
+    const std::filesystem::path folder = cpuFolder ? cpuFolder : "/sys/devices/system/cpu";
+    std::set<std::pair<long, long>> cores;
+    std::error_code ec;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() < 4 || name.compare(0, 3, "cpu") != 0 ||
+            name.find_first_not_of("0123456789", 3) != std::string::npos)
+            continue;
+        long package = -1;
+        long core = -1;
+        std::ifstream(entry.path() / "topology" / "physical_package_id") >> package;
+        std::ifstream(entry.path() / "topology" / "core_id") >> core;
+        if (package >= 0 && core >= 0)
+            cores.emplace(package, core);
+    }
+    if (ec) {
+        errno = ec.value();
+        return -1;
+    }
+    if (cores.empty()) {
+        errno = ENOENT;
+        return -1;
+    }
+    return (int32)cores.size();
+}
+
 void s3eDeviceUnYield_platform()
 {
     {
@@ -182,10 +215,6 @@ int32 s3eDeviceGetInt_platform(int32 property)
     case S3E_DEVICE_OS_VERSION: return OSVersion();
     case S3E_DEVICE_FPU: return 0;
     case 24: return 0;
-    case S3E_DEVICE_NUM_CPU_CORES: {
-        const long cores = sysconf(_SC_NPROCESSORS_ONLN);
-        return cores > 0 ? (int32)cores : -1;
-    }
     case S3E_DEVICE_MEM_TOTAL:
     case S3E_DEVICE_MEM_FREE: {
         struct sysinfo info;

@@ -75,32 +75,3 @@ float s3eSurfaceGetBackingScaleFactor_platform(SDL_Window* window) {
     }
     return float(pixelWidth) / float(windowWidth);
 }
-
-bool s3eWindowHandleSDLEvent(const SDL_Event* event) {
-    switch (event->type) {
-    case SDL_DISPLAYEVENT:
-        if (event->display.event == SDL_DISPLAYEVENT_ORIENTATION) {
-            s3eWindowNotifyAboutSizeChange();
-        }
-        return false;
-    case SDL_WINDOWEVENT:
-        switch (event->window.event) {
-        case SDL_WINDOWEVENT_RESIZED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            s3eWindowNotifyAboutSizeChange();
-            break;
-        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-            s3eWindowNotifyAboutDisplayChange();
-            break;
-        default:
-            break;
-        }
-        return false;
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-        s3eSurfaceContextLost();
-        return true;
-    default:
-        return false;
-    }
-}

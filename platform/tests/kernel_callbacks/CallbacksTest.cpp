@@ -82,6 +82,7 @@ TEST_F(CallbacksTest, RegistrationRules)
     const RegisterCase cases[] = {
         {"null callback", nullptr, 1, S3E_FALSE, nullptr, S3E_RESULT_ERROR},
         {"notification out of range", CallbackB, kCount, S3E_FALSE, nullptr, S3E_RESULT_ERROR},
+        {"negative notification", CallbackB, -1, S3E_FALSE, nullptr, S3E_RESULT_SUCCESS},
         {"same function, same pair", CallbackA, 0, S3E_FALSE, nullptr, S3E_RESULT_ERROR},
         {"other function, same pair", CallbackB, 0, S3E_FALSE, nullptr, S3E_RESULT_SUCCESS},
         {"require unique on a taken pair", CallbackB, 0, S3E_TRUE, &instanceX, S3E_RESULT_ERROR},
@@ -99,6 +100,25 @@ TEST_F(CallbacksTest, RegistrationRules)
     EXPECT_EQ(0, s3eErrorGet(kModule));
     EXPECT_EQ(S3E_RESULT_ERROR, s3eCallbacksUnRegister(kModule, kCount, 1, CallbackA, nullptr)) << "nothing to remove";
     EXPECT_EQ(S3E_RESULT_SUCCESS, s3eCallbacksUnRegister(kModule, kCount, 1, CallbackB, nullptr));
+}
+
+TEST_F(CallbacksTest, ANegativeNotificationIsDeliveredAndRemovedWithItsModule)
+{
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCallbacksRegister(kModule, kCount, -1, CallbackA, nullptr, S3E_FALSE));
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCallbacksRegister(kModule, kCount, -2, CallbackB, nullptr, S3E_FALSE));
+    EXPECT_TRUE(s3eCallbacksIsRegistered(kModule, -1, nullptr, nullptr));
+    ASSERT_EQ(0, s3eCallbacksEnqueue(kModule, -1, (void*)5, 0, nullptr, S3E_FALSE, nullptr, nullptr));
+    ASSERT_EQ(0, s3eCallbacksEnqueue(kModule, -2, (void*)6, 0, nullptr, S3E_FALSE, nullptr, nullptr));
+    s3eCallbacksDispatch();
+    ASSERT_EQ(2u, Log().size());
+    EXPECT_EQ("A", Log()[0].m_Who);
+    EXPECT_EQ(5, Log()[0].m_Value);
+    EXPECT_EQ("B", Log()[1].m_Who);
+    // Notification -1 of an unregistration means every registration of the
+    // module.
+    EXPECT_EQ(S3E_RESULT_SUCCESS, s3eCallbacksUnRegister(kModule, kCount, -1, nullptr, nullptr));
+    EXPECT_FALSE(s3eCallbacksIsRegistered(kModule, -1, nullptr, nullptr));
+    EXPECT_FALSE(s3eCallbacksIsRegistered(kModule, -2, nullptr, nullptr));
 }
 
 TEST_F(CallbacksTest, InstanceRegistrationsSeeOnlyTheirInstance)
@@ -233,40 +253,39 @@ TEST_F(CallbacksTest, HundredEventsFromAnotherThreadArriveInOrderOnTheMainThread
     EXPECT_FALSE(s_WrongThread);
 }
 
-std::atomic<int> s_SlowDeliveries{0};
+std::atomic<int> s_Deliveries{0};
+std::atomic<bool> s_SecondBatchQueued{false};
 
-int32 SlowCallback(void*, void*)
+// The first delivery waits until the producer has queued its second batch,
+// so that batch is queued while the dispatch runs.
+int32 WaitForSecondBatch(void*, void*)
 {
-    ++s_SlowDeliveries;
-    std::this_thread::sleep_for(std::chrono::microseconds(50));
+    if (s_Deliveries++ == 0) {
+        while (!s_SecondBatchQueued)
+            std::this_thread::yield();
+    }
     return 0;
 }
 
-TEST_F(CallbacksTest, WhatAnotherThreadQueuesDuringADispatchWaitsForTheNext)
+TEST_F(CallbacksTest, WhatAnotherThreadQueuesDuringADispatchArrivesInTheSameDispatch)
 {
-    // The producer queues faster than the deliveries go: a dispatch that
-    // took every record queued while it ran would last as long as the
-    // producer does.
-    ASSERT_EQ(0, s3eCallbacksRegister(kModule, kCount, 1, SlowCallback, nullptr, S3E_FALSE));
-    s_SlowDeliveries = 0;
-    std::atomic<int> queued{0};
+    ASSERT_EQ(0, s3eCallbacksRegister(kModule, kCount, 1, WaitForSecondBatch, nullptr, S3E_FALSE));
+    s_Deliveries = 0;
+    s_SecondBatchQueued = false;
+    int32 v = 0;
+    for (int i = 0; i < 50; ++i)
+        ASSERT_EQ(0, s3eCallbacksEnqueue(kModule, 1, &v, sizeof v, nullptr, S3E_FALSE, nullptr, nullptr));
     std::thread producer([&] {
-        int32 v = 0;
-        for (int i = 0; i < 50; ++i, ++queued)
-            s3eCallbacksEnqueue(kModule, 1, &v, sizeof v, nullptr, S3E_FALSE, nullptr, nullptr);
-        while (s_SlowDeliveries == 0)
+        while (s_Deliveries == 0)
             std::this_thread::yield();
-        for (int i = 0; i < 2000; ++i, ++queued)
+        for (int i = 0; i < 200; ++i)
             s3eCallbacksEnqueue(kModule, 1, &v, sizeof v, nullptr, S3E_FALSE, nullptr, nullptr);
+        s_SecondBatchQueued = true;
     });
-    while (queued < 50)
-        std::this_thread::yield();
     s3eCallbacksDispatch();
-    EXPECT_EQ(50, s_SlowDeliveries.load()) << "only what was queued before the dispatch";
     producer.join();
-    s3eCallbacksDispatch();
-    EXPECT_EQ(2050, s_SlowDeliveries.load()) << "the rest comes with the next dispatch";
-    s3eCallbacksUnRegister(kModule, kCount, 1, SlowCallback, nullptr);
+    EXPECT_EQ(250, s_Deliveries.load()) << "a dispatch runs until the queue is empty";
+    s3eCallbacksUnRegister(kModule, kCount, 1, WaitForSecondBatch, nullptr);
 }
 
 TEST_F(CallbacksTest, RegistryStaysConsistentWhileAnotherThreadQueues)

@@ -165,11 +165,16 @@ TEST_F(DeviceTest, MinimisingPausesTheYieldUntilRestored)
 
 TEST_F(DeviceTest, LosingFocusDoesNotFreezeTheLoop)
 {
+    // A pause would hold the yield until a focus-gained event that may
+    // never come, with the window still on screen.
+    ASSERT_EQ(0, s3eDeviceRegister(S3E_DEVICE_PAUSE, RecordNotification, (void*)"pause"));
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     const uint64 start = s3eTimerGetMs();
     FullYield();
     EXPECT_LT(s3eTimerGetMs() - start, 500u);
     EXPECT_EQ(S3E_DEVICE_STATE_RUNNING, s3eDeviceGetInt(S3E_DEVICE_STATE));
+    EXPECT_TRUE(Log().empty()) << "no pause notification";
+    s3eDeviceUnRegister(S3E_DEVICE_PAUSE, RecordNotification);
 }
 
 TEST_F(DeviceTest, QuitWhilePausedUnpausesThenExits)
@@ -269,29 +274,10 @@ int32 OtherNotification(void*, void*)
     return 0;
 }
 
-std::string ReadText(const std::filesystem::path& path)
-{
-    s3eDebugTraceFlush();
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-size_t CountOf(const std::string& text, const std::string& what)
-{
-    size_t count = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++count;
-    return count;
-}
-
 TEST_F(DeviceTest, TheNetworkMonitorRunsWhileAnyNetworkCallbackIsRegistered)
 {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("kernel_device_trace_" + std::to_string(getpid()) + ".txt");
-    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eDebugTraceOpenFile(path.string().c_str()));
-    s3eDebugSetInt(S3E_DEBUG_TRACE_ENABLED, 1);
+    const kerneltest::TraceCapture trace("kernel_device_trace");
+    ASSERT_TRUE(trace.Open());
     EXPECT_EQ(0, s3eDeviceRegister(S3E_DEVICE_NETWORK_ONLINE, RecordNotification, (void*)"online"));
     EXPECT_EQ(0, s3eDeviceRegister(S3E_DEVICE_NETWORK_ONLINE, OtherNotification, nullptr));
     EXPECT_EQ(0, s3eDeviceRegister(S3E_DEVICE_NETWORK_OFFLINE, RecordNotification, (void*)"offline"));
@@ -299,14 +285,81 @@ TEST_F(DeviceTest, TheNetworkMonitorRunsWhileAnyNetworkCallbackIsRegistered)
     EXPECT_EQ(1, s3eDeviceRegister(S3E_DEVICE_NETWORK_ONLINE, OtherNotification, nullptr));
     EXPECT_EQ(0, s3eDeviceUnRegister(S3E_DEVICE_NETWORK_ONLINE, RecordNotification));
     EXPECT_EQ(0, s3eDeviceUnRegister(S3E_DEVICE_NETWORK_OFFLINE, RecordNotification));
-    EXPECT_EQ(0u, CountOf(ReadText(path), "Stopping network checker")) << "one online callback is still registered";
+    EXPECT_EQ(0u, kerneltest::CountOf(trace.Text(), "Stopping network checker"))
+        << "one online callback is still registered";
     EXPECT_EQ(0, s3eDeviceUnRegister(S3E_DEVICE_NETWORK_ONLINE, OtherNotification));
-    s3eDebugSetInt(S3E_DEBUG_TRACE_ENABLED, 0);
-    const std::string text = ReadText(path);
-    s3eDebugTraceClose();
-    EXPECT_EQ(1u, CountOf(text, "Starting network checker")) << text;
-    EXPECT_EQ(1u, CountOf(text, "Stopping network checker")) << text;
-    std::filesystem::remove(path);
+    const std::string text = trace.Text();
+    EXPECT_EQ(1u, kerneltest::CountOf(text, "Starting network checker")) << text;
+    EXPECT_EQ(1u, kerneltest::CountOf(text, "Stopping network checker")) << text;
+}
+
+bool DropUserEvents(const SDL_Event* e)
+{
+    return e->type != SDL_USEREVENT;
+}
+
+TEST_F(DeviceTest, OnlyWhatTheHookLetsThroughIsTracedAsAUserEvent)
+{
+    const kerneltest::TraceCapture trace("kernel_device_trace");
+    ASSERT_TRUE(trace.Open());
+    s3eSetHandleEventHook(DropUserEvents);
+    PushUserEvent();
+    FullYield();
+    s3eSetHandleEventHook(nullptr);
+    EXPECT_EQ(0u, kerneltest::CountOf(trace.Text(), "got SDL_USEREVENT")) << "dropped by the hook";
+    EXPECT_TRUE(Log().empty());
+    PushUserEvent();
+    FullYield();
+    EXPECT_EQ(1u, kerneltest::CountOf(trace.Text(), "got SDL_USEREVENT"));
+}
+
+// A CPU topology as the system lays it out: one folder per processor with
+// its package and core id.
+void WriteCpu(const std::filesystem::path& root, const std::string& name, int package, int core)
+{
+    const std::filesystem::path topology = root / name / "topology";
+    std::filesystem::create_directories(topology);
+    std::ofstream(topology / "physical_package_id") << package << "\n";
+    std::ofstream(topology / "core_id") << core << "\n";
+}
+
+TEST_F(DeviceTest, CpuCoresCountPhysicalCoresNotHardwareThreads)
+{
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("kernel_device_cpus_" + std::to_string(getpid()));
+    std::filesystem::remove_all(root);
+    const std::filesystem::path smt = root / "smt";
+    // Two packages; package 0 runs two threads on each of its two cores.
+    WriteCpu(smt, "cpu0", 0, 0);
+    WriteCpu(smt, "cpu1", 0, 1);
+    WriteCpu(smt, "cpu2", 0, 0);
+    WriteCpu(smt, "cpu3", 0, 1);
+    WriteCpu(smt, "cpu10", 1, 0);
+    std::filesystem::create_directories(smt / "cpu4");          // offline: no topology
+    std::filesystem::create_directories(smt / "cpufreq" / "topology");
+    std::filesystem::create_directories(root / "empty");
+    const struct {
+        const char* m_Name;
+        std::filesystem::path m_Folder;
+        int32 m_Cores;
+    } cases[] = {
+        {"threads of one core count once, per package", smt, 3},
+        {"no processor has a topology", root / "empty", -1},
+        {"no topology folder", root / "missing", -1},
+    };
+    for (const auto& c : cases) {
+        const kerneltest::TraceCapture trace("kernel_device_trace");
+        ASSERT_TRUE(trace.Open());
+        EXPECT_EQ(c.m_Cores, s3eDeviceGetNumCpuCores_internal(c.m_Folder.string().c_str())) << c.m_Name;
+        const std::string text = trace.Text();
+        EXPECT_EQ(c.m_Cores < 0 ? 1u : 0u, kerneltest::CountOf(text, "Failed to get number of CPU cores, errno: "))
+            << c.m_Name;
+        EXPECT_EQ(0u, kerneltest::CountOf(text, "defaulting to 1 core")) << c.m_Name;
+    }
+    std::filesystem::remove_all(root);
+    const int32 cores = s3eDeviceGetInt(S3E_DEVICE_NUM_CPU_CORES);
+    EXPECT_GE(cores, 1);
+    EXPECT_LE(cores, (int32)sysconf(_SC_NPROCESSORS_CONF));
 }
 
 int32 MarkVolumeHandled(void* data, void*)

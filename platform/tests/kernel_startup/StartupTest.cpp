@@ -69,6 +69,13 @@ LOGGED_MODULE(POINTER, Ok, Nothing)
 LOGGED_MODULE(ACCELEROMETER, Ok, Nothing)
 LOGGED_MODULE(AUDIO, Ok, Nothing)
 
+// A native service: starts once SDL's video runs, and stops with nothing.
+s3eResult InitNATIVE()
+{
+    Note(std::string("init NATIVE video=") + (SDL_WasInit(SDL_INIT_VIDEO) ? "1" : "0"));
+    return S3E_RESULT_SUCCESS;
+}
+
 s3eResult DeviceSettings()
 {
     Note("settings DEVICE");
@@ -92,6 +99,7 @@ const s3eModuleEntry kModules[] = {
     {"POINTER", S3E_DEVICE_INIT_POINTER, InitPOINTER, TerminatePOINTER, true, S3E_MODULE_PHASE_DISPLAY},
     {"ACCELEROMETER", S3E_DEVICE_INIT_ACCELEROMETER, InitACCELEROMETER, TerminateACCELEROMETER, true, S3E_MODULE_PHASE_DISPLAY},
     {"AUDIO", S3E_DEVICE_INIT_AUDIO, InitAUDIO, TerminateAUDIO, true, S3E_MODULE_PHASE_DISPLAY},
+    {"NATIVE", 0, InitNATIVE, nullptr, true, S3E_MODULE_PHASE_NATIVE},
     {"CALLBACKS", S3E_DEVICE_INIT_CALLBACKS, InitCALLBACKS, TerminateCALLBACKS, false, S3E_MODULE_PHASE_SERVICES},
     {"DEBUG", S3E_DEVICE_INIT_DEBUG, InitDEBUG, TerminateDEBUG, false, S3E_MODULE_PHASE_SERVICES},
     {"ERROR", S3E_DEVICE_INIT_ERROR, InitERROR, TerminateERROR, false, S3E_MODULE_PHASE_SERVICES},
@@ -126,6 +134,16 @@ int Entry()
         Note(std::string("entry running=") + (s3eDeviceAppIsRunning() ? "1" : "0"));
     }
     return s_EntryResult;
+}
+
+// The platform's life with `args` as the command line.
+int RunPlatform(std::vector<std::string> args, int (*entry)(), const s3eModuleEntry* modules, int count)
+{
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return s3ePlatformRun((int)args.size(), argv.data(), entry, modules, count);
 }
 
 class StartupTest : public ::testing::Test {
@@ -166,11 +184,7 @@ protected:
         std::vector<std::string> args = {"vurn", "--s3e:RomPath=" + (m_Folder / "rom").string(),
                                          "--s3e:RamPath=" + (m_Folder / "ram").string()};
         args.insert(args.end(), extra.begin(), extra.end());
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        const int result = s3ePlatformRun((int)args.size(), argv.data(), Entry, modules, count);
+        const int result = RunPlatform(args, Entry, modules, count);
         // A failed start leaves its modules running; stop them for the next test.
         if (result != 0)
             s3eDeviceTerminate();
@@ -182,7 +196,7 @@ protected:
 
 const std::vector<std::string> kStart = {
     "init DEVICE", "init FILE", "init TIMER", "init CONFIG", "settings DEVICE", "settings DEBUG",
-    "init CALLBACKS", "init DEBUG", "init ERROR",
+    "init CALLBACKS", "init DEBUG", "init ERROR", "init NATIVE video=1",
 };
 const std::vector<std::string> kShutdownOfCore = {
     "stop TIMER", "stop CONFIG", "stop ERROR",
@@ -258,13 +272,9 @@ TEST_F(StartupTest, RelativeDataFoldersStillFindTheirFiles)
     // The start-up enters the data folder; folders named relative to where
     // the program was started must keep pointing at the same place.
     std::filesystem::current_path(m_Folder);
-    std::vector<std::string> args = {"vurn", "--s3e:RomPath=rom/", "--s3e:RamPath=./ram"};
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
     s_SeenFromApp.clear();
-    const int result = s3ePlatformRun((int)args.size(), argv.data(), Entry, kModules, kModuleCount);
+    const int result =
+        RunPlatform({"vurn", "--s3e:RomPath=rom/", "--s3e:RamPath=./ram"}, Entry, kModules, kModuleCount);
     ASSERT_EQ(0, result);
     EXPECT_EQ("1", s_SeenFromApp) << "rom://app.icf was read";
 }
@@ -329,26 +339,85 @@ TEST_F(StartupTest, TerminateRunsOnce)
     EXPECT_EQ(stops, s_Log.size());
 }
 
+int32 NoteAssertion(const char* channel, const char*, const char*, int32, const char* report, s3eBool)
+{
+    Note(std::string("assertion ") + channel + ": " + (report ? report : ""));
+    return IW_ASSERT_CONTINUE;
+}
+
 int ExitingEntry()
 {
+    IwAssertRegisterCallback(NoteAssertion);
+    Note("exiting");
     s3eDeviceExit(3);
 }
 
 void RunExiting(const std::string& rom, const std::string& ram)
 {
-    std::vector<std::string> args = {"vurn", rom, ram};
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    s3ePlatformRun((int)args.size(), argv.data(), ExitingEntry, kModules, kModuleCount);
+    RunPlatform({"vurn", rom, ram}, ExitingEntry, kModules, kModuleCount);
 }
 
-TEST_F(StartupTest, ExitEndsWithItsCodeAfterAnOrderlyShutdown)
+TEST_F(StartupTest, ExitIsReportedAndEndsWithStatusOneAtOnce)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string rom = "--s3e:RomPath=" + (m_Folder / "rom").string();
     const std::string ram = "--s3e:RamPath=" + (m_Folder / "ram").string();
-    EXPECT_EXIT(RunExiting(rom, ram), ::testing::ExitedWithCode(3), "stop AUDIO(.|\n)*stop CALLBACKS");
+    // Whatever the code, and with no module stopped after the report.
+    EXPECT_EXIT(RunExiting(rom, ram), ::testing::ExitedWithCode(1),
+                "exiting\nassertion S3E: (.|\n)*Message: s3eDeviceExit failed\n*$");
+}
+
+// The "Initialising" or "Terminating" names of a trace, in order.
+std::vector<std::string> TracedNames(const std::string& text, const std::string& prefix)
+{
+    std::vector<std::string> names;
+    for (size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + 1)) {
+        const size_t start = at + prefix.size();
+        names.push_back(text.substr(start, text.find_first_of(" \n", start) - start));
+    }
+    return names;
+}
+
+std::string s_TracePath;
+
+int NoteTracePath()
+{
+    s_TracePath = s3eDebugTraceFilePath();
+    return 0;
+}
+
+TEST_F(StartupTest, OnlyTheModulesOfTheInitMaskAreTraced)
+{
+    // The real table: the window, the native services, text input and web
+    // view start and stop without lines of their own.
+    std::filesystem::create_directories(m_Folder / "Documents");
+    const char* home = getenv("HOME");
+    const std::string previousHome = home ? home : "";
+    setenv("HOME", m_Folder.string().c_str(), 1);
+    s_TracePath.clear();
+    const int result = RunPlatform({"vurn", "--s3e:RomPath=" + (m_Folder / "rom").string(),
+                                    "--s3e:RamPath=" + (m_Folder / "ram").string(), "--s3e:SysTrace=1",
+                                    "--s3e:SysTraceToFile=1"},
+                                   NoteTracePath, g_s3eModules, g_s3eModuleCount);
+    if (home)
+        setenv("HOME", previousHome.c_str(), 1);
+    else
+        unsetenv("HOME");
+    ASSERT_EQ(0, result);
+    ASSERT_FALSE(s_TracePath.empty());
+    std::ifstream in(s_TracePath);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(s_TracePath);
+    const std::vector<std::string> started = TracedNames(text, "Initialising ");
+    const std::vector<std::string> display = {"SURFACE", "KEYBOARD", "POINTER", "ACCELEROMETER", "AUDIO"};
+    ASSERT_GE(started.size(), display.size()) << text;
+    EXPECT_EQ(display, std::vector<std::string>(started.end() - (long)display.size(), started.end())) << text;
+    const std::set<std::string> mask = {"DEVICE", "FILE",    "TIMER", "CONFIG",  "CALLBACKS",     "DEBUG",
+                                        "ERROR",  "SURFACE", "KEYBOARD", "POINTER", "ACCELEROMETER", "AUDIO"};
+    for (const std::string& name : started)
+        EXPECT_EQ(1u, mask.count(name)) << "Initialising " << name;
+    for (const std::string& name : TracedNames(text, "Terminating "))
+        EXPECT_TRUE(mask.count(name) || name == "Platform") << "Terminating " << name;
 }
 
 TEST(GlobalsTest, AMarkedBlockKeepsItsContents)
@@ -387,6 +456,29 @@ TEST(OSExecTest, RefusesWhatIsNotAWebAddress)
         EXPECT_EQ(c.m_Expected, result) << (c.m_Url ? c.m_Url : "null");
     }
     EXPECT_EQ(1, s3eOSExecAvailable());
+}
+
+TEST(OSExecTest, TheTraceShowsNoQueryOrFragmentOfALink)
+{
+    // Links the system refuses to open, so that no browser starts.
+    const struct {
+        const char* m_Url;
+        const char* m_Traced;
+    } cases[] = {
+        {"ftp://example.org/reset?user=7&key=K7Q2Z9#P8X3W1", "'ftp://example.org/reset'"},
+        {"ftp://example.org/account#P8X3W1", "'ftp://example.org/account'"},
+        {"mailto:someone@example.org?body=K7Q2Z9", "'mailto:someone@example.org'"},
+    };
+    for (const auto& c : cases) {
+        const kerneltest::TraceCapture trace("kernel_startup_trace");
+        ASSERT_TRUE(trace.Open());
+        s3eOSExecExecute(c.m_Url, S3E_FALSE);
+        s3eOSExecExecuteWithFallbackURL(c.m_Url, nullptr, S3E_FALSE);
+        const std::string text = trace.Text();
+        EXPECT_EQ(2u, kerneltest::CountOf(text, c.m_Traced)) << c.m_Url << "\n" << text;
+        EXPECT_EQ(std::string::npos, text.find("K7Q2Z9")) << c.m_Url;
+        EXPECT_EQ(std::string::npos, text.find("P8X3W1")) << c.m_Url;
+    }
 }
 
 }

@@ -3,6 +3,11 @@
 #ifndef KERNEL_TEST_SUPPORT_H
 #define KERNEL_TEST_SUPPORT_H
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -71,6 +76,50 @@ inline bool StartKernel(bool running = true)
     s3eDeviceSetRunning(running);
     return ok;
 }
+
+// How often `what` stands in `text`.
+inline size_t CountOf(const std::string& text, const std::string& what)
+{
+    size_t count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++count;
+    return count;
+}
+
+// Trace lines written while it lives go to a file of its own, named by
+// `name` and the process.
+class TraceCapture {
+public:
+    explicit TraceCapture(const std::string& name = "kernel_trace")
+        : m_Path(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()) + ".txt"))
+    {
+        std::filesystem::remove(m_Path);
+        m_Open = s3eDebugTraceOpenFile(m_Path.string().c_str()) == S3E_RESULT_SUCCESS;
+        s3eDebugSetInt(S3E_DEBUG_TRACE_ENABLED, 1);
+    }
+    ~TraceCapture()
+    {
+        s3eDebugSetInt(S3E_DEBUG_TRACE_ENABLED, 0);
+        s3eDebugTraceClose();
+        std::filesystem::remove(m_Path);
+    }
+    TraceCapture(const TraceCapture&) = delete;
+    TraceCapture& operator=(const TraceCapture&) = delete;
+
+    bool Open() const { return m_Open; }
+    std::string Text() const
+    {
+        s3eDebugTraceFlush();
+        std::ifstream in(m_Path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+private:
+    std::filesystem::path m_Path;
+    bool m_Open = false;
+};
 
 inline void StopKernel()
 {

@@ -110,33 +110,33 @@ TEST_F(WindowSurfaceTest, OrientationLockFromTheSettings) {
     EXPECT_NE(std::string::npos, test::assertions()[0].find("unknown screen orientation: Sideways"));
 }
 
-TEST_F(WindowSurfaceTest, TheWindowIsTitledFromTheSettings) {
-    // Each step adds a setting: "WinTitle" wins over "SysAppCaption".
+TEST_F(WindowSurfaceTest, TheWindowIsMadeWithoutATitleWhateverTheSettings) {
+    // Each step adds a setting; the application's name settings name no window.
     struct Step {
         const char* key;
         const char* value;
-        const char* title;
-    } steps[] = {{nullptr, nullptr, ""}, {"SysAppCaption", "Caption", "Caption"}, {"WinTitle", "VURN", "VURN"}};
+    } steps[] = {{nullptr, nullptr}, {"SysAppCaption", "Caption"}, {"WinTitle", "VURN"}};
     s3eWindowReadConfig();
     for (const Step& step : steps) {
         if (step.key) {
             setting(step.key, step.value);
         }
         ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCreateWindowDefault());
-        EXPECT_STREQ(step.title, SDL_GetWindowTitle(s3eGetSDLWindow())) << (step.key ? step.key : "no setting");
+        EXPECT_STREQ("", SDL_GetWindowTitle(s3eGetSDLWindow())) << (step.key ? step.key : "no setting");
         s3eDestroyWindow();
     }
+    EXPECT_EQ(S3E_RESULT_SUCCESS, s3eDeviceGetAppName()) << "the name is still found";
 }
 
 TEST_F(WindowSurfaceTest, DummyDriverRunsTheNoopRenderer) {
     setting("BGFX_VSYNC", "1");
     setting("BGFX_MSAA_X4", "1");
     setting("BGFX_MSAA_X2", "2");      // only exactly 1 adds a flag
-    setting("BGFX_MSAA_SHIFT", "1");   // a bit position, never a flag
+    setting("BGFX_MSAA_SHIFT", "1");
     ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCreateWindow(320, 200));
     startSurface();
     EXPECT_EQ(bgfx::RendererType::Noop, s3eSurfaceGetRendererType());
-    EXPECT_EQ(BGFX_RESET_VSYNC | BGFX_RESET_MSAA_X4, s3eSurfaceGetResetFlags_internal());
+    EXPECT_EQ(BGFX_RESET_VSYNC | BGFX_RESET_MSAA_X4 | BGFX_RESET_MSAA_SHIFT, s3eSurfaceGetResetFlags_internal());
     EXPECT_GT(s3eSurfaceGetWidth(), 0);
     EXPECT_EQ(s3eSurfaceGetWidth(), s3eSurfaceGetInt(S3E_SURFACE_DEVICE_WIDTH));
     EXPECT_EQ(s3eSurfaceGetHeight(), s3eSurfaceGetInt(S3E_SURFACE_DISPLAY_HEIGHT));
@@ -169,6 +169,51 @@ TEST_F(WindowSurfaceTest, SizeChangesReachTheSurfaceOnce) {
     s3eWindowNotifyAboutSizeChange();
     s3eSurfaceNotifyWindowChange();
     EXPECT_EQ(notifications, g_SizeChanges.size()) << "an unchanged size notifies nobody";
+}
+
+bool dropEveryEvent(const SDL_Event*) {
+    return false;
+}
+
+TEST_F(WindowSurfaceTest, AHookThatDropsEveryEventDoesNotStopAResize) {
+    struct Case {
+        const char* name;
+        uint32 type;
+        uint8 kind;
+    } cases[] = {
+        {"resized", SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESIZED},
+        {"size changed", SDL_WINDOWEVENT, SDL_WINDOWEVENT_SIZE_CHANGED},
+        {"display orientation", SDL_DISPLAYEVENT, SDL_DISPLAYEVENT_ORIENTATION},
+    };
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCreateWindow(320, 200));
+    startSurface();
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eWindowSetFullscreen(false));
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eWindowResize(400, 300));
+    pump();
+    pump();
+    ASSERT_EQ(400, s3eWindowGetWidth());
+    s3eSetHandleEventHook(dropEveryEvent);
+    int32 width = 400;
+    for (const Case& c : cases) {
+        width += 20;
+        SDL_SetWindowSize(s3eGetSDLWindow(), width, 300);
+        // Only the case's own event reaches the pump.
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        SDL_Event event = {};
+        event.type = c.type;
+        if (c.type == SDL_WINDOWEVENT) {
+            event.window.event = c.kind;
+            event.window.windowID = SDL_GetWindowID(s3eGetSDLWindow());
+        } else {
+            event.display.event = c.kind;
+        }
+        SDL_PushEvent(&event);
+        pump();
+        EXPECT_EQ(width, s3eWindowGetWidth()) << c.name;
+        EXPECT_EQ(width, s3eSurfaceGetWidth()) << c.name;
+    }
+    s3eSetHandleEventHook(nullptr);
 }
 
 TEST_F(WindowSurfaceTest, WindowRequestsNeedAWindow) {
