@@ -530,6 +530,9 @@ bool ImageAtomicExecutor::forwardChange(Atomic& a, PlayerImage& im, bool) {
         int index = n;
         if (index < 0 && a.civil)
             index = findUnmarked(im, a.civil);
+        // An index that holds no card discards nothing, and is no fault.
+        if (index < 0 || index >= (int)im.civilHand.size())
+            return false;
         return mark(im, index, a) ? true : fail(a, "bad hand index");
     }
     case A::APlayWonderFromHand: {
