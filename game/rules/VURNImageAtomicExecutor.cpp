@@ -163,17 +163,10 @@ PlayerImage* ImageAtomicExecutor::imageOf(int32_t playerId) {
     return world ? world->GetImageOfPlayer(playerId) : nullptr;
 }
 
-void ImageAtomicExecutor::report(const char* message) {
-    if (policy)
-        policy->ReportFault(message);
-    else
-        ReportInconsistency(message);
-}
-
 bool ImageAtomicExecutor::fail(Atomic& atomic, const char* message) {
     Brask::String text = Brask::String::Format("ImageAtomicExecutor - atomic %d: ", (int)atomic.type);
     text.Append(message);
-    report(text.c_str());
+    ReportInconsistency(text.c_str());
     return false;
 }
 
@@ -264,10 +257,6 @@ void ImageAtomicExecutor::carryOut(Atomic& atomic, PlayerImage& target, bool for
     if (forward) {
         builtHandSize(target);
         atomic.skipped = false;
-        if (policy && policy->CarriesOutItself(atomic, target)) {
-            atomic.skipped = true;
-            return;
-        }
         atomic.memo3 = marksHandCard(atomic.type) ? 0 : atomic.memo3;
         if (!forwardChange(atomic, target, redo)) {
             atomic.skipped = true;
@@ -369,7 +358,7 @@ bool ImageAtomicExecutor::forwardChange(Atomic& a, PlayerImage& im, bool) {
         return true;
     case A::APlayLeader: {
         if (!a.civil) {
-            report("Attempting to play leader, but action has null civil");
+            ReportInconsistency("Attempting to play leader, but action has null civil");
             return false;
         }
         int index = n;
@@ -379,7 +368,7 @@ bool ImageAtomicExecutor::forwardChange(Atomic& a, PlayerImage& im, bool) {
         if (!mark(im, index, a)) {
             Brask::String text("Attempting to play leader, but there is no matching card in hand: ");
             text.Append(a.civil->GetIdentifier());
-            report(text.c_str());
+            ReportInconsistency(text.c_str());
             return false;
         }
         saveCivil(a, im.leader);
@@ -966,9 +955,9 @@ void ImageAtomicExecutor::backwardChange(Atomic& a, PlayerImage& im) {
         auto* action = static_cast<UnresolvedAction*>(a.savedObject.get());
         const bool queued = action && (im.HasUnresolvedAction(action) || im.IsInSpecificWar(action));
         if (!queued && a.type == A::ACreateAggressionLootUnresolvedAction)
-            report("Unresolved action for AggressionLoot does not exist!");
+            ReportInconsistency("Unresolved action for AggressionLoot does not exist!");
         if (!queued && a.type == A::ACreateShortageUnresolvedAction)
-            report("Unresolved action for BlueTokenShortage does not exist!");
+            ReportInconsistency("Unresolved action for BlueTokenShortage does not exist!");
         im.RemoveUnresolvedAction(action);
         if (a.type == A::ACreateShortageUnresolvedAction)
             im.shortageCreated = a.memo1 != 0;

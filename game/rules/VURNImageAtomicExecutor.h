@@ -26,22 +26,8 @@ class Transaction;
 
 class ImageAtomicExecutor {
 public:
-    // What a world of hypothetical copies (a search) asks of the executor
-    // beyond the live game's world.
-    class Policy {
-    public:
-        virtual ~Policy() = default;
-        // Carries the change out on `image` its own way, forwards, and
-        // answers true; the executor then leaves it alone (and leaves it
-        // out of the backward run).
-        virtual bool CarriesOutItself(Atomic& atomic, PlayerImage& image) = 0;
-        // A change left out. The live game counts it as an inconsistency;
-        // a search may only trace it.
-        virtual void ReportFault(const char* message) = 0;
-    };
-
     // The world may be null: the images' half alone is carried out.
-    explicit ImageAtomicExecutor(AtomicWorld* world, Policy* policy = nullptr) : world(world), policy(policy) {}
+    explicit ImageAtomicExecutor(AtomicWorld* world) : world(world) {}
 
     // The whole transaction on the acting player's image: forwards first
     // to last, backwards last to first (a backward run must follow the
@@ -76,11 +62,8 @@ private:
     static void restoreRemoved(std::vector<std::pair<PlayerImage*, Atomic*>>& removed);
     PlayerImage* imageOf(int32_t playerId);
     bool fail(Atomic& atomic, const char* message);
-    // Through the policy when there is one, else to the running game.
-    void report(const char* message);
 
     AtomicWorld* world;
-    Policy* policy;
     bool inTransaction = false;
     std::vector<Mark> marks;
     std::vector<Built> built;
