@@ -3,13 +3,14 @@
 #include "VURNAITimer.h"
 #include "VURNAITreeNode.h"
 #include "VURNCardRow.h"
-#include "VURNDataLoader.h"
+#include "VURNImageAtomicExecutor.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
 #include "VURNTransaction.h"
 #include "s3eDebug.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace VURN {
 
@@ -21,19 +22,6 @@ using A = Atomic::AtomicType;
 constexpr int kNoCost = 999;
 // Faults traced per process; the rest are only counted.
 constexpr int kTracedFaults = 20;
-
-// The blue-token slot kind of changes 22 to 24: farm, mine, lab.
-int tokenSlotType(int type) {
-    if (type == A::AChangeBlueTokensFarm)
-        return CivilConsts::TT_FARM;
-    return type == A::AChangeBlueTokensMine ? CivilConsts::TT_MINE : CivilConsts::TT_LAB;
-}
-
-// n actions spent (n > 0) or given back (n < 0), one at a time.
-void spendRepeatedly(PlayerImage& im, int n, void (PlayerImage::*spend)(), void (PlayerImage::*unspend)()) {
-    for (int i = 0; i < std::abs(n); ++i)
-        (im.*(n > 0 ? spend : unspend))();
-}
 
 int32_t addFloored(int32_t value, int32_t amount) { return std::max<int32_t>(0, value + amount); }
 
@@ -261,24 +249,12 @@ void AIAtomicExecutor::DoAtomicAction(Atomic& a, PlayerImage& im, bool undo) {
         im.wonderUnderConstruction = nullptr;
         im.wonderStagesBuilt = 0;
         return;
-    case A::AChangeMilitaryResources:
-        im.militaryResources += n;
-        return;
-    case A::AChangeMilitaryScience:
-        im.militaryScience += n;
-        return;
-    case A::AChangeUrbanResources:
-        im.urbanResources += n;
-        return;
-    case A::AChangeExtraMilitary:
-        im.extraMilitaryActions += n;
-        return;
     case A::AChangeBlueTokensFarm:
     case A::AChangeBlueTokensMine:
     case A::AChangeBlueTokensLab:
         if (n < 0 || n >= PlayerImage::kAges)
             return fault(a, "bad age");
-        im.GetSlot(tokenSlotType(a.type), n).blueTokens += (int8_t)a.value2;
+        im.GetSlot(ImageAtomicExecutor::BlueTokenSlotType(a.type), n).blueTokens += (int8_t)a.value2;
         im.blueBank -= a.value2;
         return;
     case A::AChangeCardYellowTokens: {
@@ -296,19 +272,16 @@ void AIAtomicExecutor::DoAtomicAction(Atomic& a, PlayerImage& im, bool undo) {
         im.culturePoints = addFloored(im.culturePoints, n);
         return;
     case A::ASpendCivilActions:
-        spendRepeatedly(im, undo ? -n : n, &PlayerImage::SpendCivilAction, &PlayerImage::UnspendCivilAction);
+        ImageAtomicExecutor::SpendActions(im, undo ? -n : n, false);
         return;
     case A::ASpendMilitaryActions:
-        spendRepeatedly(im, undo ? -n : n, &PlayerImage::SpendMilitaryAction, &PlayerImage::UnspendMilitaryAction);
+        ImageAtomicExecutor::SpendActions(im, undo ? -n : n, true);
         return;
     case A::AChangeCivilActionsTotal:
         im.ChangeCivilActionsTotal(n);
         return;
     case A::AChangeMilitaryActionsTotal:
         im.ChangeMilitaryActionsTotal(n);
-        return;
-    case A::AChangeYellowTokensTotal:
-        im.yellowBank += n;
         return;
     case A::AChangeBlueTokensTotal:
         im.blueBank += n;
@@ -320,38 +293,14 @@ void AIAtomicExecutor::DoAtomicAction(Atomic& a, PlayerImage& im, bool undo) {
     case A::ALeaderTaken:
         im.SetLeaderTakenAtAge(a.civil, true);
         return;
-    case A::AUsedTradePactExchange:
-        im.tradeRoutesUsed = true;
-        return;
-    case A::AUsedOceanLinerPopulation:
-        im.linerUsed = true;
-        return;
     case A::AUsedSelivorus:
         im.selivorusUsed = !undo;
-        return;
-    case A::AUsedQuarvin:
-        im.quarvinUsed = true;
-        return;
-    case A::AUsedTulmer:
-        im.tulmerUsed = true;
         return;
     case A::AUsedHaldeck:
         im.haldeckUsed = n;
         return;
-    case A::AAppliedMiranthe:
-        im.mirantheApplicable = true;
-        return;
-    case A::AUsedUskavel:
-        im.uskavelUsed = true;
-        return;
-    case A::AUsedNolvenne:
-        im.nolvenneUsed = true;
-        return;
     case A::AUsedLouvreTokens:
         im.DoUseLouvre();
-        return;
-    case A::ASetLeaderDiscarded:
-        im.leaderDiscarded = true;
         return;
     case A::AAdoptTactic:
         im.PlayTactic(a.military, a.value2 == 1);
@@ -388,16 +337,10 @@ void AIAtomicExecutor::DoAtomicAction(Atomic& a, PlayerImage& im, bool undo) {
         victim->RemoveColony(n);
         return;
     }
-    case A::ARavageWonder: {
-        DataLoader* loader = DataLoader::GetInstance();
-        if (!a.civil || !loader)
-            return fault(a, "no card");
-        Brask::String ravagedId = a.civil->GetIdentifier();
-        ravagedId.Append("_RAVAGED");
-        if (Civil* ravaged = loader->TouchCertainCivil(ravagedId))
+    case A::ARavageWonder:
+        if (Civil* ravaged = ImageAtomicExecutor::RavagedWonder(a.civil))
             im.ReplaceWonder(a.civil, ravaged);
         return;
-    }
     case A::ACreateUnresolvedAction:
     case A::ACreateUnresolvedActionBoth:
     case A::ACreateUnresolvedActionAsNext:
@@ -459,13 +402,24 @@ void AIAtomicExecutor::DoAtomicAction(Atomic& a, PlayerImage& im, bool undo) {
     case A::ASetKidnappedCivil:
         im.kidnappedCivil = a.civil;
         return;
+    case A::AAppliedPandro:
+    case A::AChangeTotalProducedResources:
+    case A::AChangeTotalProducedScience:
+        // A mark and two statistics the evaluation never reads.
+        return;
     default:
-        // Drawn cards, a technology leaving play, the played political card,
-        // the phase, the named leaders' unit building, applied ability and
-        // spy target, the strength in a war, reveals, achievements, feats,
-        // statistics, the skipped politics, the reveal log, a wonder started
-        // from the hand and the KIDNAPPING card: the board's, the log's and
-        // the records', not searched.
+        // The named leaders' abilities used, trade routes and the ocean
+        // liner used, the leader discarded; the reserves and the yellow bank.
+        if (bool* flag = ImageAtomicExecutor::MarkOf(im, a.type))
+            *flag = true;
+        else if (int32_t* counter = ImageAtomicExecutor::CounterOf(im, a.type))
+            *counter += n;
+        // Every other change is skipped: drawn cards, a technology leaving
+        // play, the played political card, the phase, the named leaders'
+        // unit building and spy target, the strength in a war, reveals,
+        // achievements, feats, statistics, the skipped politics, the reveal
+        // log, a wonder started from the hand and the KIDNAPPING card: the
+        // board's, the log's and the records', not searched.
         return;
     }
 }

@@ -16,11 +16,13 @@
 // left out (forwards and backwards).
 #include "VURNAtomic.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace VURN {
 
 class AtomicWorld;
+class Civil;
 class PlayerImage;
 class Transaction;
 
@@ -36,6 +38,18 @@ public:
     // One change on one image, outside a transaction walk: a card it plays
     // leaves the hand at once, and comes back before it is undone.
     void DoOrUndo(Atomic& atomic, PlayerImage& target, bool forward, bool redo);
+
+    // Pieces the search's own executor carries out the same way.
+    // The slot kind whose blue tokens a farm, mine or lab change (22 to 24) moves.
+    static int BlueTokenSlotType(int atomicType);
+    // n civil or military actions spent (n > 0) or given back (n < 0), one at a time.
+    static void SpendActions(PlayerImage& image, int n, bool military);
+    // The card a wonder becomes when it is ravaged; null when there is none.
+    static Civil* RavagedWonder(const Civil* wonder);
+    // The mark a flag-setting change (40, 42 to 45, 47 to 50, 52) sets; null for other types.
+    static bool* MarkOf(PlayerImage& image, int atomicType);
+    // The counter a change moves by its first number (18 to 21, 32, 78, 79); null for other types.
+    static int32_t* CounterOf(PlayerImage& image, int atomicType);
 
 private:
     struct Mark {
