@@ -193,7 +193,7 @@ public:
     // Undoes the latest step (a transaction with the pieces joined to it,
     // last first) and returns its first transaction; null when there was
     // nothing to undo. A joined piece whose predecessor was cleared away is
-    // undone alone and returned.
+    // undone alone, without the check and the refresh, and null comes back.
     Brask::Ptr<Transaction> UndoLastTransaction();
     // The last transaction of the done list after redoing; null when there was nothing to redo.
     Brask::Ptr<Transaction> RedoTransaction();

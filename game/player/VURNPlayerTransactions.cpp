@@ -47,13 +47,14 @@ Brask::Ptr<Transaction> Player::UndoLastTransaction() {
         last->UndoLogging();
         undone.push_back(last);
         done.pop_back();
-        // A joined piece whose predecessor was cleared away is a whole step on its own.
-        if (!last->continuesPrevious || done.empty()) {
+        if (!last->continuesPrevious) {
             CheckState();
             UpdateInfo(false, false);
             return last;
         }
     }
+    // The list ran empty before the first piece of the step: nothing
+    // whole was undone, so there is nothing to check or return.
     return nullptr;
 }
 

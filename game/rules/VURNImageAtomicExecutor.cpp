@@ -79,8 +79,48 @@ Military* savedMilitary(const Atomic& a) { return static_cast<Military*>(a.saved
 void saveCivil(Atomic& a, Civil* civil) { a.savedObject = civil; }
 void saveMilitary(Atomic& a, Military* military) { a.savedObject = military; }
 
-// The flag-setting changes: each sets one mark of the image and records its old value.
-bool* flagOf(PlayerImage& im, int type) {
+
+int rulesVersion() {
+    GameSession* session = GetVURNGameSession();
+    return session ? session->GetVersion() : 0;
+}
+
+Military* kidnappingCard() {
+    DataLoader* loader = DataLoader::GetInstance();
+    return loader ? loader->TouchCertainMilitary(Brask::String("KIDNAPPING")) : nullptr;
+}
+
+int16_t low16(int32_t v) { return (int16_t)(v & 0xFFFF); }
+int16_t high16(int32_t v) { return (int16_t)((uint32_t)v >> 16); }
+int32_t pack16(int a, int b) { return (int32_t)((uint32_t)(uint16_t)a | (uint32_t)(uint16_t)b << 16); }
+
+} // namespace
+
+// ---- pieces shared with the search ------------------------------------------
+
+int ImageAtomicExecutor::BlueTokenSlotType(int atomicType) {
+    if (atomicType == A::AChangeBlueTokensFarm)
+        return CivilConsts::TT_FARM;
+    return atomicType == A::AChangeBlueTokensMine ? CivilConsts::TT_MINE : CivilConsts::TT_LAB;
+}
+
+void ImageAtomicExecutor::SpendActions(PlayerImage& image, int n, bool military) {
+    void (PlayerImage::*spend)() = military ? &PlayerImage::SpendMilitaryAction : &PlayerImage::SpendCivilAction;
+    void (PlayerImage::*unspend)() = military ? &PlayerImage::UnspendMilitaryAction : &PlayerImage::UnspendCivilAction;
+    for (int i = 0; i < std::abs(n); ++i)
+        (image.*(n > 0 ? spend : unspend))();
+}
+
+Civil* ImageAtomicExecutor::RavagedWonder(const Civil* wonder) {
+    DataLoader* loader = DataLoader::GetInstance();
+    if (!wonder || !loader)
+        return nullptr;
+    Brask::String ravagedId = wonder->GetIdentifier();
+    ravagedId.Append("_RAVAGED");
+    return loader->TouchCertainCivil(ravagedId);
+}
+
+bool* ImageAtomicExecutor::MarkOf(PlayerImage& im, int type) {
     switch (type) {
     case A::AUsedTradePactExchange:
         return &im.tradeRoutesUsed;
@@ -107,8 +147,7 @@ bool* flagOf(PlayerImage& im, int type) {
     }
 }
 
-// Plain counters changed by the change's first number.
-int32_t* counterOf(PlayerImage& im, int type) {
+int32_t* ImageAtomicExecutor::CounterOf(PlayerImage& im, int type) {
     switch (type) {
     case A::AChangeMilitaryResources:
         return &im.militaryResources;
@@ -129,51 +168,16 @@ int32_t* counterOf(PlayerImage& im, int type) {
     }
 }
 
-int tokenSlotType(int type) {
-    if (type == A::AChangeBlueTokensFarm)
-        return CivilConsts::TT_FARM;
-    return type == A::AChangeBlueTokensMine ? CivilConsts::TT_MINE : CivilConsts::TT_LAB;
-}
-
-// n actions spent (n > 0) or given back (n < 0), one at a time.
-void spendRepeatedly(PlayerImage& im, int n, void (PlayerImage::*spend)(), void (PlayerImage::*unspend)()) {
-    for (int i = 0; i < std::abs(n); ++i)
-        (im.*(n > 0 ? spend : unspend))();
-}
-
-int rulesVersion() {
-    GameSession* session = GetVURNGameSession();
-    return session ? session->GetVersion() : 0;
-}
-
-Military* kidnappingCard() {
-    DataLoader* loader = DataLoader::GetInstance();
-    return loader ? loader->TouchCertainMilitary(Brask::String("KIDNAPPING")) : nullptr;
-}
-
-int16_t low16(int32_t v) { return (int16_t)(v & 0xFFFF); }
-int16_t high16(int32_t v) { return (int16_t)((uint32_t)v >> 16); }
-int32_t pack16(int a, int b) { return (int32_t)((uint32_t)(uint16_t)a | (uint32_t)(uint16_t)b << 16); }
-
-} // namespace
-
 // ---- walking a transaction ------------------------------------------------
 
 PlayerImage* ImageAtomicExecutor::imageOf(int32_t playerId) {
     return world ? world->GetImageOfPlayer(playerId) : nullptr;
 }
 
-void ImageAtomicExecutor::report(const char* message) {
-    if (policy)
-        policy->ReportFault(message);
-    else
-        ReportInconsistency(message);
-}
-
 bool ImageAtomicExecutor::fail(Atomic& atomic, const char* message) {
     Brask::String text = Brask::String::Format("ImageAtomicExecutor - atomic %d: ", (int)atomic.type);
     text.Append(message);
-    report(text.c_str());
+    ReportInconsistency(text.c_str());
     return false;
 }
 
@@ -264,10 +268,6 @@ void ImageAtomicExecutor::carryOut(Atomic& atomic, PlayerImage& target, bool for
     if (forward) {
         builtHandSize(target);
         atomic.skipped = false;
-        if (policy && policy->CarriesOutItself(atomic, target)) {
-            atomic.skipped = true;
-            return;
-        }
         atomic.memo3 = marksHandCard(atomic.type) ? 0 : atomic.memo3;
         if (!forwardChange(atomic, target, redo)) {
             atomic.skipped = true;
@@ -369,7 +369,7 @@ bool ImageAtomicExecutor::forwardChange(Atomic& a, PlayerImage& im, bool) {
         return true;
     case A::APlayLeader: {
         if (!a.civil) {
-            report("Attempting to play leader, but action has null civil");
+            ReportInconsistency("Attempting to play leader, but action has null civil");
             return false;
         }
         int index = n;
@@ -379,7 +379,7 @@ bool ImageAtomicExecutor::forwardChange(Atomic& a, PlayerImage& im, bool) {
         if (!mark(im, index, a)) {
             Brask::String text("Attempting to play leader, but there is no matching card in hand: ");
             text.Append(a.civil->GetIdentifier());
-            report(text.c_str());
+            ReportInconsistency(text.c_str());
             return false;
         }
         saveCivil(a, im.leader);
@@ -470,14 +470,14 @@ bool ImageAtomicExecutor::forwardChange(Atomic& a, PlayerImage& im, bool) {
     case A::AChangeYellowTokensTotal:
     case A::AChangeTotalProducedResources:
     case A::AChangeTotalProducedScience:
-        *counterOf(im, a.type) += n;
+        *CounterOf(im, a.type) += n;
         return true;
     case A::AChangeBlueTokensFarm:
     case A::AChangeBlueTokensMine:
     case A::AChangeBlueTokensLab:
         if (n < 0 || n >= PlayerImage::kAges)
             return fail(a, "bad age");
-        im.GetSlot(tokenSlotType(a.type), n).blueTokens += (int8_t)a.value2;
+        im.GetSlot(BlueTokenSlotType(a.type), n).blueTokens += (int8_t)a.value2;
         im.blueBank -= a.value2;
         return true;
     case A::AChangeCardYellowTokens: {
@@ -504,7 +504,7 @@ bool ImageAtomicExecutor::forwardChange(Atomic& a, PlayerImage& im, bool) {
         if (a.type == A::AChangeCivilActionsTotal)
             im.ChangeCivilActionsTotal(n);
         else
-            spendRepeatedly(im, n, &PlayerImage::SpendCivilAction, &PlayerImage::UnspendCivilAction);
+            SpendActions(im, n, false);
         return true;
     case A::ASpendMilitaryActions:
     case A::AChangeMilitaryActionsTotal:
@@ -513,7 +513,7 @@ bool ImageAtomicExecutor::forwardChange(Atomic& a, PlayerImage& im, bool) {
         if (a.type == A::AChangeMilitaryActionsTotal)
             im.ChangeMilitaryActionsTotal(n);
         else
-            spendRepeatedly(im, n, &PlayerImage::SpendMilitaryAction, &PlayerImage::UnspendMilitaryAction);
+            SpendActions(im, n, true);
         return true;
     case A::AChangeBlueTokensTotal: {
         // Tokens taken off the cards for a bank that would fall below zero
@@ -530,6 +530,9 @@ bool ImageAtomicExecutor::forwardChange(Atomic& a, PlayerImage& im, bool) {
         int index = n;
         if (index < 0 && a.civil)
             index = findUnmarked(im, a.civil);
+        // An index that holds no card discards nothing, and is no fault.
+        if (index < 0 || index >= (int)im.civilHand.size())
+            return false;
         return mark(im, index, a) ? true : fail(a, "bad hand index");
     }
     case A::APlayWonderFromHand: {
@@ -612,10 +615,7 @@ bool ImageAtomicExecutor::forwardChange(Atomic& a, PlayerImage& im, bool) {
         return true;
     }
     case A::ARavageWonder: {
-        DataLoader* loader = DataLoader::GetInstance();
-        Brask::String ravagedId = a.civil ? a.civil->GetIdentifier() : Brask::String();
-        ravagedId.Append("_RAVAGED");
-        Civil* ravaged = a.civil && loader ? loader->TouchCertainCivil(ravagedId) : nullptr;
+        Civil* ravaged = RavagedWonder(a.civil);
         a.memo1 = ravaged && im.HasThisFinishedWonder(a.civil) ? 1 : 0;
         saveCivil(a, ravaged);
         if (a.memo1)
@@ -764,7 +764,7 @@ bool ImageAtomicExecutor::forwardChange(Atomic& a, PlayerImage& im, bool) {
         return true;
     }
     default:
-        if (bool* flag = flagOf(im, a.type)) {
+        if (bool* flag = MarkOf(im, a.type)) {
             a.memo1 = *flag ? 1 : 0;
             *flag = true;
         }
@@ -860,12 +860,12 @@ void ImageAtomicExecutor::backwardChange(Atomic& a, PlayerImage& im) {
     case A::AChangeYellowTokensTotal:
     case A::AChangeTotalProducedResources:
     case A::AChangeTotalProducedScience:
-        *counterOf(im, a.type) -= n;
+        *CounterOf(im, a.type) -= n;
         break;
     case A::AChangeBlueTokensFarm:
     case A::AChangeBlueTokensMine:
     case A::AChangeBlueTokensLab:
-        im.GetSlot(tokenSlotType(a.type), n).blueTokens -= (int8_t)a.value2;
+        im.GetSlot(BlueTokenSlotType(a.type), n).blueTokens -= (int8_t)a.value2;
         im.blueBank += a.value2;
         break;
     case A::AChangeCardYellowTokens:
@@ -963,9 +963,9 @@ void ImageAtomicExecutor::backwardChange(Atomic& a, PlayerImage& im) {
         auto* action = static_cast<UnresolvedAction*>(a.savedObject.get());
         const bool queued = action && (im.HasUnresolvedAction(action) || im.IsInSpecificWar(action));
         if (!queued && a.type == A::ACreateAggressionLootUnresolvedAction)
-            report("Unresolved action for AggressionLoot does not exist!");
+            ReportInconsistency("Unresolved action for AggressionLoot does not exist!");
         if (!queued && a.type == A::ACreateShortageUnresolvedAction)
-            report("Unresolved action for BlueTokenShortage does not exist!");
+            ReportInconsistency("Unresolved action for BlueTokenShortage does not exist!");
         im.RemoveUnresolvedAction(action);
         if (a.type == A::ACreateShortageUnresolvedAction)
             im.shortageCreated = a.memo1 != 0;
@@ -1032,7 +1032,7 @@ void ImageAtomicExecutor::backwardChange(Atomic& a, PlayerImage& im) {
         }
         break;
     default:
-        if (bool* flag = flagOf(im, a.type))
+        if (bool* flag = MarkOf(im, a.type))
             *flag = a.memo1 != 0;
         break;
     }

@@ -16,32 +16,20 @@
 // left out (forwards and backwards).
 #include "VURNAtomic.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace VURN {
 
 class AtomicWorld;
+class Civil;
 class PlayerImage;
 class Transaction;
 
 class ImageAtomicExecutor {
 public:
-    // What a world of hypothetical copies (a search) asks of the executor
-    // beyond the live game's world.
-    class Policy {
-    public:
-        virtual ~Policy() = default;
-        // Carries the change out on `image` its own way, forwards, and
-        // answers true; the executor then leaves it alone (and leaves it
-        // out of the backward run).
-        virtual bool CarriesOutItself(Atomic& atomic, PlayerImage& image) = 0;
-        // A change left out. The live game counts it as an inconsistency;
-        // a search may only trace it.
-        virtual void ReportFault(const char* message) = 0;
-    };
-
     // The world may be null: the images' half alone is carried out.
-    explicit ImageAtomicExecutor(AtomicWorld* world, Policy* policy = nullptr) : world(world), policy(policy) {}
+    explicit ImageAtomicExecutor(AtomicWorld* world) : world(world) {}
 
     // The whole transaction on the acting player's image: forwards first
     // to last, backwards last to first (a backward run must follow the
@@ -50,6 +38,18 @@ public:
     // One change on one image, outside a transaction walk: a card it plays
     // leaves the hand at once, and comes back before it is undone.
     void DoOrUndo(Atomic& atomic, PlayerImage& target, bool forward, bool redo);
+
+    // Pieces the search's own executor carries out the same way.
+    // The slot kind whose blue tokens a farm, mine or lab change (22 to 24) moves.
+    static int BlueTokenSlotType(int atomicType);
+    // n civil or military actions spent (n > 0) or given back (n < 0), one at a time.
+    static void SpendActions(PlayerImage& image, int n, bool military);
+    // The card a wonder becomes when it is ravaged; null when there is none.
+    static Civil* RavagedWonder(const Civil* wonder);
+    // The mark a flag-setting change (40, 42 to 45, 47 to 50, 52) sets; null for other types.
+    static bool* MarkOf(PlayerImage& image, int atomicType);
+    // The counter a change moves by its first number (18 to 21, 32, 78, 79); null for other types.
+    static int32_t* CounterOf(PlayerImage& image, int atomicType);
 
 private:
     struct Mark {
@@ -76,11 +76,8 @@ private:
     static void restoreRemoved(std::vector<std::pair<PlayerImage*, Atomic*>>& removed);
     PlayerImage* imageOf(int32_t playerId);
     bool fail(Atomic& atomic, const char* message);
-    // Through the policy when there is one, else to the running game.
-    void report(const char* message);
 
     AtomicWorld* world;
-    Policy* policy;
     bool inTransaction = false;
     std::vector<Mark> marks;
     std::vector<Built> built;

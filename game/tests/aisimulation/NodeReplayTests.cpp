@@ -1,6 +1,9 @@
 // A scripted two-player game performed on the seats and, transaction by
 // transaction, on a search node built from the seats' images just before:
-// after every transaction the node's images and card row are the seats'.
+// after every transaction the node's images and card row are the seats',
+// but for the records the search leaves alone (the produced totals, the
+// marks of applied abilities, the spy target and a created shortage), which
+// keep the values they had before.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -60,6 +63,27 @@ protected:
         }
     }
 
+    // The values the search does not carry.
+    struct Unsearched {
+        int32_t producedResources = 0;
+        int32_t producedScience = 0;
+        bool pandroApplicable = false;
+        decltype(VURN::PlayerImage::zorrickPlayer) zorrickPlayer;
+        bool shortageCreated = false;
+
+        static Unsearched Of(const VURN::PlayerImage& image) {
+            return {image.totalProducedResources, image.totalProducedScience, image.pandroApplicable,
+                    image.zorrickPlayer, image.shortageCreated};
+        }
+        void Into(VURN::PlayerImage& image) const {
+            image.totalProducedResources = producedResources;
+            image.totalProducedScience = producedScience;
+            image.pandroApplicable = pandroApplicable;
+            image.zorrickPlayer = zorrickPlayer;
+            image.shortageCreated = shortageCreated;
+        }
+    };
+
     static std::string Row(const VURN::CardRowImage& row) {
         std::string text;
         for (int slot = 0; slot < row.GetSlotCount(); ++slot)
@@ -77,6 +101,10 @@ protected:
         // node starts where the seats stand, so those values are compared too.
         for (int i = 0; i < 2; ++i)
             static_cast<VURN::PlayerImageOwnValues&>(*node->GetImageAt(i)) = w.Image(i);
+        // What the search leaves alone, as it stood before the transaction.
+        std::vector<Unsearched> unrecorded;
+        for (int i = 0; i < 2; ++i)
+            unrecorded.push_back(Unsearched::Of(w.Image(i)));
         Ptr<Transaction> performed(new Transaction());
         build(w.Image(seat), *performed);
         Ptr<Transaction> copy = SeatReplayTest::CopyAsBuilt(*performed);
@@ -88,8 +116,14 @@ protected:
             types.insert((int)atomic->type);
         ++transactions;
         const std::string where = std::to_string(transactions) + " seat" + std::to_string(seat) + " " + name;
+        std::vector<Ptr<VURN::PlayerImage>> expected;
+        for (int i = 0; i < 2; ++i) {
+            expected.emplace_back(new VURN::PlayerImage(w.Image(i)));
+            static_cast<VURN::PlayerImageOwnValues&>(*expected.back()) = w.Image(i);
+            unrecorded[(size_t)i].Into(*expected.back());
+        }
         const std::string difference = SeatReplayTest::FirstDifference(
-            SeatReplayTest::DescribeAll({&w.Image(0), &w.Image(1)}),
+            SeatReplayTest::DescribeAll({expected[0].get(), expected[1].get()}),
             SeatReplayTest::DescribeAll({node->GetImageAt(0), node->GetImageAt(1)}));
         EXPECT_EQ(difference, "") << where;
         EXPECT_EQ(Row(*node->GetCardRow()), Row(*w.scene->GetCardRow()->GetCardRowImage())) << where;

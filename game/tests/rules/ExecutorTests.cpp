@@ -327,6 +327,25 @@ TEST_F(ExecutorTest, BadIndicesAndPlayersAreReportedAndLeftOut) {
     EXPECT_FALSE(w.session->GetConsistencyMessages().empty());
 }
 
+// A discard aimed at an index that holds no card changes nothing, and the
+// live game counts no inconsistency for it.
+TEST_F(ExecutorTest, ADiscardAtAnIndexHoldingNoCardChangesNothing) {
+    VURNTest::RulesWorld& w = *world;
+    const int failures = w.session->GetConsistencyFailureCount();
+    for (const int index : {6, 40, -1}) {
+        const std::string before = snapshot();
+        Ptr<Transaction> t(new Transaction());
+        t->AddDiscardCivilCard(w.Civ("COLOSSUS"), index);
+        t->AddChangeCulture(1);
+        w.Seat(0)->PerformTransaction(t.get());
+        EXPECT_EQ(w.Image(0).civilHand.size(), 6u) << "index " << index;
+        EXPECT_EQ(w.Image(0).culturePoints, 11) << "the rest is carried out; index " << index;
+        EXPECT_EQ(w.session->GetConsistencyFailureCount(), failures) << "index " << index;
+        w.Seat(0)->UndoLastTransaction();
+        EXPECT_EQ(snapshot(), before) << "index " << index;
+    }
+}
+
 TEST_F(ExecutorTest, OneChangeOutsideATransactionWalk) {
     VURNTest::RulesWorld& w = *world;
     PlayerImage& me = w.Image(0);

@@ -78,21 +78,25 @@ TEST_F(SeatSteps, AJoinedActionUndoesLastPieceFirstAndRedoesFirstPieceFirst) {
     EXPECT_FALSE(seat.CanRedo());
 }
 
-TEST_F(SeatSteps, AnOrphanedJoinedPieceIsUndoneAloneCheckedAndRefreshed) {
+TEST_F(SeatSteps, AnOrphanedJoinedPieceIsUndoneAloneWithoutTheFinalRefresh) {
     RecordingSeat& seat = *seats[0];
     seat.PerformTransaction(culture(1).get());
     seat.ClearTransactionsForUndoRedo();
-    auto orphan = culture(5, true);
+    // A change whose backward step refreshes nothing itself.
+    Ptr<Transaction> orphan(new Transaction());
+    orphan->AddChangeMilitaryResources(5);
+    orphan->continuesPrevious = true;
     seat.PerformTransaction(orphan.get());
     const int refreshes = seat.refreshes;
 
-    EXPECT_EQ(seat.UndoLastTransaction(), orphan);
-    EXPECT_EQ(image(0).culturePoints, 1);
-    EXPECT_GT(seat.refreshes, refreshes);
+    EXPECT_EQ(seat.UndoLastTransaction(), nullptr);
+    EXPECT_EQ(image(0).militaryResources, 0);
+    EXPECT_EQ(seat.refreshes, refreshes);
+    EXPECT_EQ(seat.UndoneTransactionsCount(), 1);
     EXPECT_EQ(seat.UndoLastTransaction(), nullptr);
     // The orphan redoes as the step it was.
     EXPECT_EQ(seat.RedoTransaction(), orphan);
-    EXPECT_EQ(image(0).culturePoints, 6);
+    EXPECT_EQ(image(0).militaryResources, 5);
 }
 
 TEST_F(SeatSteps, ASwitchToAnotherSeatRefreshesItBothWays) {

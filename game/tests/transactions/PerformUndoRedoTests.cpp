@@ -112,10 +112,11 @@ TEST_F(PerformTest, AJoinedPieceWithoutItsPredecessorIsUndoneAlone) {
     seat.ClearTransactionsForUndoRedo();
     auto orphan = science(2, true);
     seat.PerformTransaction(orphan.get());
-    // Undone alone and returned, so the caller can treat it as the step it undid.
-    EXPECT_EQ(seat.UndoLastTransaction(), orphan);
+    // Undone alone; the list ran empty before a first piece, so nothing comes back.
+    EXPECT_EQ(seat.UndoLastTransaction(), nullptr);
     EXPECT_EQ(image(0).sciencePoints, 1);
     EXPECT_EQ(seat.UndoneTransactionsCount(), 1);
+    EXPECT_FALSE(seat.CanUndo());
 }
 
 TEST_F(PerformTest, TargetSwitchesAreWalkedBack) {
