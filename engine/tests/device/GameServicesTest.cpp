@@ -102,24 +102,30 @@ TEST_F(GameServices, AskingForFilesSendsOnlyNewNames) {
     EXPECT_EQ(game->sent.size(), 2u);
 }
 
+// Every file the server sends is stored, asked for or not, unless its name
+// leaves the download folder or a file of that name exists on any drive.
 TEST_F(GameServices, ReceivedFilesAreCheckedAndWrittenWhole) {
-    game->SendAskFiles({"packs/de.yaml", "../escape.txt", "/etc/abs.txt", "c:evil.txt", "keep.txt"});
+    game->SendAskFiles({"packs/de.yaml", "../escape.txt", "/etc/abs.txt", "c:evil.txt", "keep.txt", "packs/shipped.yaml"});
     writeHost("ram/keep.txt", "old");
+    writeHost("rom/packs/shipped.yaml", "shipped");
     game->ProcessReceiveFiles(files({{"packs/de.yaml", "hallo: welt"},
                                      {"unasked.txt", "surprise"},
                                      {"../escape.txt", "x"},
                                      {"/etc/abs.txt", "x"},
                                      {"c:evil.txt", "x"},
-                                     {"keep.txt", "new"}})
+                                     {"keep.txt", "new"},
+                                     {"packs/shipped.yaml", "downloaded"}})
                                   .get());
     EXPECT_EQ(readHost("ram/packs/de.yaml"), "hallo: welt");
     EXPECT_FALSE(hostExists("ram/packs/de.yaml.tmp"));
-    EXPECT_FALSE(hostExists("ram/unasked.txt"));
+    EXPECT_EQ(readHost("ram/unasked.txt"), "surprise");
     EXPECT_FALSE(hostExists("escape.txt"));
     EXPECT_FALSE(hostExists("ram/c:evil.txt"));
     EXPECT_EQ(readHost("ram/keep.txt"), "old"); // existing files are kept
-    EXPECT_EQ(game->received, (std::vector<std::string>{"packs/de.yaml"}));
-    // Refused names leave the waiting list too.
+    EXPECT_FALSE(hostExists("ram/packs/shipped.yaml")) << "a file shipped on rom:// is not shadowed";
+    EXPECT_EQ(readHost("rom/packs/shipped.yaml"), "shipped");
+    EXPECT_EQ(game->received, (std::vector<std::string>{"packs/de.yaml", "unasked.txt"}));
+    // Refused and skipped names leave the waiting list too.
     EXPECT_TRUE(game->GetRequestedFiles().empty());
     EXPECT_TRUE(game->GetOptions()->GetFilesToDownload().empty());
 }
