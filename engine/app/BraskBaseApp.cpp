@@ -5,20 +5,19 @@
 #include "BraskConsoleLog.h"
 #include "BraskEvents.h"
 #include "BraskHttpManager.h"
-#include "BraskParticleEffectManager.h"
 #include "BraskRenderer.h"
 #include "BraskSoundSystem.h"
 #include "BraskVirtualScreen.h"
 #include "imgui_impl_qor.h"
 
+#include "IwGeomFMat.h"
 #include "s3eDevice.h"
 #include "s3eKeyboard.h"
 #include "s3ePointer.h"
 #include "s3eSurface.h"
+#include "s3eTimer.h"
 
 #include <chrono>
-#include <cmath>
-#include <thread>
 
 namespace Brask {
 
@@ -30,23 +29,16 @@ int32_t BaseApp::lastTimingBGFX = 0;
 int32_t BaseApp::lastTimingLateUpdate = 0;
 
 namespace {
-constexpr int64_t kNsPerMs = 1000000;
-// How far behind its schedule the loop may fall and still make the frames
-// up (a quarter second: a busy machine, a slow frame, not a pause or a load).
-constexpr int64_t kMakeUpLimitNs = 250 * kNsPerMs;
-
 AppPlatform realPlatform() {
     AppPlatform p;
     p.checkQuit = [] { return s3eDeviceCheckQuitRequest() != 0; };
+    p.getMs = [] { return (uint64_t)s3eTimerGetMs(); };
     p.getNs = [] {
         return (int64_t)std::chrono::duration_cast<std::chrono::nanoseconds>(
                    std::chrono::steady_clock::now().time_since_epoch())
             .count();
     };
     p.yield = [](int ms) { s3eDeviceYield(ms); };
-    p.sleepUntilNs = [](int64_t ns) {
-        std::this_thread::sleep_until(std::chrono::steady_clock::time_point(std::chrono::nanoseconds(ns)));
-    };
     p.updateInput = [] {
         s3ePointerUpdate();
         s3eKeyboardUpdate();
@@ -57,16 +49,25 @@ AppPlatform realPlatform() {
 
 AppPlatform g_Platform = realPlatform();
 
-// The frame time of `rate` frames per second, in milliseconds as the game
-// sees it and in nanoseconds as the loop paces.
+// The frame time of `rate` frames per second, in milliseconds.
 float frameMs(uint32_t rate) { return 1000.0f / (float)rate; }
-int64_t frameNs(uint32_t rate) { return std::llround(1e9 / (double)rate); }
+
+// A rate of 0 would make the frame time endless and the loop would never
+// run another frame: it falls back to the default rate, or to 60.
+uint32_t usableRate(uint32_t rate, uint32_t defaultRate) {
+    if (rate)
+        return rate;
+    return defaultRate ? defaultRate : 60;
+}
 } // namespace
 
 AppPlatform BaseApp::GetRealPlatform() { return realPlatform(); }
 void BaseApp::SetPlatform(const AppPlatform& platform) { g_Platform = platform; }
 
 BaseApp::BaseApp() {
+    CIwFMat& identity = CIwFMat::g_Identity;
+    identity.SetZero();
+    identity.m[0][0] = identity.m[1][1] = identity.m[2][2] = 1.0f;
     Config::Init2F();
     renderer = new Renderer();
     callbacksRegistered = s3eDeviceRegister(S3E_DEVICE_PAUSE, OnPauseCallback, this) == S3E_RESULT_SUCCESS;
@@ -75,13 +76,13 @@ BaseApp::BaseApp() {
     HttpManager::CreateInstance();
     if (!SoundSystem::GetInstance())
         SoundSystem::CreateInstance()->Init(16);
-    if (!ParticleEffectManager::GetInstance())
-        ownedEffectCache = new ParticleEffectManager();
     startModuleServices();
     BraskBaseEvent::RegisterAllEvents();
 }
 
 BaseApp::~BaseApp() {
+    // The platform would otherwise call a pause, resume or exit that comes
+    // later into this destroyed object.
     if (callbacksRegistered) {
         s3eDeviceUnRegister(S3E_DEVICE_PAUSE, OnPauseCallback);
         s3eDeviceUnRegister(S3E_DEVICE_UNPAUSE, OnResumeCallback);
@@ -94,8 +95,6 @@ BaseApp::~BaseApp() {
         SoundSystem::DestroyInstance();
     }
     HttpManager::DestroyInstance();
-    delete ownedEffectCache;
-    ownedEffectCache = nullptr;
     if (renderer)
         renderer->Terminate();
     renderer = nullptr;
@@ -155,23 +154,6 @@ double BaseApp::GetAverageFrameRate() const {
     return (double)(framesRun - 2) * 1e9 / (double)(lastFrameNs - firstFrameNs);
 }
 
-void BaseApp::waitForFrame(int64_t due) {
-    const int64_t now = g_Platform.getNs();
-    const int64_t wholeMs = (due - now) / kNsPerMs;
-    if (wholeMs < 1) {
-        // The platform waits in whole milliseconds; the rest is slept here,
-        // so that frames are neither rounded up to the next millisecond nor
-        // waited for by spinning.
-        g_Platform.sleepUntilNs(due);
-        return;
-    }
-    g_Platform.yield((int)wholeMs);
-    // A yield soon after a full one only ticks the timers and returns at
-    // once: sleep instead of spinning through it.
-    if (g_Platform.getNs() - now < kNsPerMs)
-        g_Platform.sleepUntilNs(due);
-}
-
 void BaseApp::run(BaseGame* runGame) {
     if (!runGame)
         return;
@@ -185,33 +167,25 @@ void BaseApp::run(BaseGame* runGame) {
     game->init();
     gesturesSetDpi((int)VirtualScreen::GetScreenDPI());
 
-    if (frameRate == 0)
-        frameRate = defaultFrameRate ? defaultFrameRate : 60;
-    int64_t frameTime = frameNs(frameRate);
-    int64_t last = g_Platform.getNs(); // start of the last frame
-    int64_t due = last + frameTime;    // when the next frame may start
+    frameRate = usableRate(frameRate, defaultFrameRate);
+    float frameTime = frameMs(frameRate);
+    uint64_t last = g_Platform.getMs(); // start of the last frame
     framesRun = 0;
     while (!g_Platform.checkQuit() && !game->quitRequested) {
         const int64_t frameStart = g_Platform.getNs();
-        if (frameStart < due) {
-            waitForFrame(due);
+        const uint64_t now = g_Platform.getMs();
+        // The game advances by the real time since the last frame started.
+        float elapsed = (float)(int64_t)(now - last);
+        if (frameTime > elapsed) {
+            g_Platform.yield((int)(frameTime - elapsed));
             continue;
         }
-        // A little late (timer slack, a busy machine, a slow frame) the
-        // schedule is kept and the frames are made up, so the rate holds on
-        // average; after a longer hold-up (a pause, a load) the schedule
-        // starts afresh from this frame.
-        if (frameStart - due > kMakeUpLimitNs)
-            due = frameStart;
-        const int64_t scheduled = due;
         g_Platform.yield(0);
-        int64_t afterYield = g_Platform.getNs();
-        // The game advances by the real time since the last frame.
-        float elapsed = (float)(frameStart - last) / (float)kNsPerMs;
+        const int64_t afterYield = g_Platform.getNs();
         if (resumePending) {
-            game->OnResumeUpdate(elapsed - frameMs(frameRate));
+            game->OnResumeUpdate(elapsed - frameTime);
             resumePending = false;
-            elapsed = frameMs(frameRate);
+            elapsed = frameTime;
         }
         g_Platform.updateInput();
         if (SoundSystem* sound = SoundSystem::GetInstance())
@@ -222,11 +196,11 @@ void BaseApp::run(BaseGame* runGame) {
         gesturesUpdate(elapsed);
         if (!game->update(elapsed))
             break;
-        int64_t afterUpdate = g_Platform.getNs();
+        const int64_t afterUpdate = g_Platform.getNs();
         game->draw(true);
-        int64_t afterDraw = g_Platform.getNs();
+        const int64_t afterDraw = g_Platform.getNs();
         g_Platform.swapBuffers();
-        int64_t afterSwap = g_Platform.getNs();
+        const int64_t afterSwap = g_Platform.getNs();
 
         if (game->frameRateSetRequested) {
             game->frameRateSetRequested = false;
@@ -241,25 +215,22 @@ void BaseApp::run(BaseGame* runGame) {
             game->frameRateTemporaryRequested = false;
             frameRate = game->requestedFrameRate;
         }
-        if (frameRate == 0)
-            frameRate = defaultFrameRate ? defaultFrameRate : 60;
-        frameTime = frameNs(frameRate);
-        // The next frame is due one frame time after this one was due.
-        due += frameTime;
+        frameRate = usableRate(frameRate, defaultFrameRate);
+        frameTime = frameMs(frameRate);
 
-        int64_t frameEnd = g_Platform.getNs();
+        const int64_t frameEnd = g_Platform.getNs();
         lastTimingYield = (int32_t)(afterYield - frameStart);
         lastTimingUpdate = (int32_t)(afterUpdate - afterYield);
         lastTimingDraw = (int32_t)(afterDraw - afterUpdate);
         lastTimingBGFX = (int32_t)(afterSwap - afterDraw);
         lastTimingLateUpdate = (int32_t)(frameEnd - afterSwap);
-        // The rate is counted from the time the second frame was due: the
-        // first one carries the start's one-time work (the first draw
-        // compiles shaders and uploads textures).
+        // The rate is counted from the second frame's start: the first one
+        // carries the start's one-time work (the first draw compiles shaders
+        // and uploads textures).
         if (framesRun++ == 1)
-            firstFrameNs = scheduled;
+            firstFrameNs = frameStart;
         lastFrameNs = frameStart;
-        last = frameStart;
+        last = now;
     }
     shuttingDown = true;
     game->Release();

@@ -14,13 +14,12 @@ class Renderer;
 // The platform calls the loop makes; tests replace them with a fake clock.
 struct AppPlatform {
     bool (*checkQuit)();
-    // A monotonic clock in nanoseconds: the loop paces on it.
+    // The platform's millisecond clock: the loop paces on it.
+    uint64_t (*getMs)();
+    // A monotonic clock in nanoseconds: the durations of a frame's parts.
     int64_t (*getNs)();
     // One platform frame (events, timers, callbacks), waiting up to `ms`.
     void (*yield)(int ms);
-    // Sleeps until getNs reaches `ns` without pumping events: the part of a
-    // frame's wait that is shorter than the yield's whole milliseconds.
-    void (*sleepUntilNs)(int64_t ns);
     void (*updateInput)();
     void (*swapBuffers)();
 };
@@ -62,8 +61,9 @@ public:
     static int32_t lastTimingLateUpdate;
 
 protected:
-    // Services of other engine modules (resources, particle effects,
-    // gestures) that the application starts, feeds and stops.
+    // Services of other engine modules that the application starts (the
+    // resource manager, the particle effect manager, the gesture engine, in
+    // this order), feeds and stops (in the reverse order).
     void startModuleServices();
     void stopModuleServices();
     void gesturesSetDpi(int dpi);
@@ -76,13 +76,8 @@ protected:
     bool paused = false;
     bool resumePending = false;
     bool callbacksRegistered = false;
-    class ParticleEffectManager* ownedEffectCache = nullptr;
 
 private:
-    // Waits until `due` on the platform clock, or less: the loop tests its
-    // end after every wait.
-    void waitForFrame(int64_t due);
-
     int64_t framesRun = 0;
     int64_t firstFrameNs = 0;
     int64_t lastFrameNs = 0;

@@ -355,6 +355,7 @@ void BaseGame::init() {
     netClient->RegisterListener(WeakPtr<DataListener>(this));
     keyboardRegistered = s3eKeyboardRegister(S3E_KEYBOARD_KEY_EVENT, KeyboardHandler, this) == S3E_RESULT_SUCCESS;
     ImGui_QOR_Init(true);
+    ImGui::StyleColorsClassic();
     ImGui_QOR_SetRenderer(renderer.get());
     if (GestureEngine* gestures = BaseApp::GetGestureEngine())
         gestures->SetMouseCaptureQuery(ImGui_QOR_WantCaptureMouse);
@@ -480,7 +481,7 @@ bool BaseGame::update(float ms) {
     return goOn;
 }
 
-void BaseGame::draw(bool) {
+void BaseGame::draw(bool drawDeveloperConsole) {
     if (!renderer)
         return;
     renderer->Cleanup();
@@ -489,8 +490,11 @@ void BaseGame::draw(bool) {
         renderer->SetProjViewTransform(camera->GetProjView());
     }
     renderer->Begin(nullptr);
-    // The developer windows build while an ImGui frame is open.
-    const bool developerWindows = ImGui_QOR_FrameOpen();
+    // The developer windows are drawn by the frame's own draw, not by the
+    // loading scene's draw in the middle of the update; they build only
+    // while an ImGui frame is open (rendering without one trips ImGui's
+    // assertions).
+    const bool developerWindows = drawDeveloperConsole && ImGui_QOR_FrameOpen();
     if (developerWindows)
         DrawImGui();
     if (virtualScreen)

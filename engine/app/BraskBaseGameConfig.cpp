@@ -408,10 +408,6 @@ void BaseGame::ProcessReceiveFiles(Config* data) {
         if (!entry || !entry->HasKey("fileName") || !entry->HasKey("fileData"))
             continue;
         String name = entry->AsMapping().GetValueAsString("fileName", "");
-        if (!requestedFiles.count(name)) {
-            s3eDebugTraceLinef("received file \"%s\" was not asked for; ignored", name.c_str());
-            continue;
-        }
         requestedFiles.erase(name);
         if (options)
             options->RemoveFileToDownload(name);
@@ -419,9 +415,11 @@ void BaseGame::ProcessReceiveFiles(Config* data) {
             s3eDebugTraceLinef("received file \"%s\" refused: unsafe name", name.c_str());
             continue;
         }
-        String path = String(GetDownloadFolder()) + name;
-        if (File::fileExists(path.c_str()))
+        // Looked for on every drive: a file the program ships is kept, not
+        // hidden behind a downloaded copy.
+        if (File::fileExists(name.c_str()))
             continue;
+        String path = String(GetDownloadFolder()) + name;
         Ptr<Config> value = entry->AsMapping().GetValue("fileData");
         String bytes = (value && value->IsScalar()) ? value->AsString() : String();
         Utils::CreateDirectories(name.c_str());

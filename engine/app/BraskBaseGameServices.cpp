@@ -4,6 +4,7 @@
 #include "BraskBaseGame.h"
 #include "BraskAnimTimeline.h"
 #include "BraskGestureEngine.h"
+#include "BraskParticleEffectManager.h"
 #include "BraskResource.h"
 #include "BraskResourceManager.h"
 
@@ -13,6 +14,9 @@ namespace {
 // The process-wide gesture engine, made and fed by the application.
 GestureEngine* g_GestureEngine = nullptr;
 bool g_OwnsResourceManager = false;
+// The particle effect manager the application made (none when another
+// owner made one first).
+ParticleEffectManager* g_OwnedEffects = nullptr;
 } // namespace
 
 GestureEngine* BaseApp::GetGestureEngine() { return g_GestureEngine; }
@@ -22,6 +26,8 @@ void BaseApp::startModuleServices() {
         new ResourceManager();
         g_OwnsResourceManager = true;
     }
+    if (!ParticleEffectManager::GetInstance())
+        g_OwnedEffects = new ParticleEffectManager();
     if (!g_GestureEngine) {
         g_GestureEngine = new GestureEngine();
         g_GestureEngine->init();
@@ -31,6 +37,8 @@ void BaseApp::startModuleServices() {
 void BaseApp::stopModuleServices() {
     delete g_GestureEngine;
     g_GestureEngine = nullptr;
+    delete g_OwnedEffects;
+    g_OwnedEffects = nullptr;
     if (g_OwnsResourceManager) {
         delete ResourceManager::GetInstance();
         g_OwnsResourceManager = false;

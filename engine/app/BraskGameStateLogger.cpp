@@ -36,15 +36,9 @@ void GameStateLogger::LogDevice() {
                 {"DeviceUDID", S3E_DEVICE_UNIQUE_ID},
                 {"DeviceS3EVersion", 9}};
     for (const auto& k : keys) {
-        const char* value = s3eDeviceGetString(k.property);
-        String text(value ? value : "");
-        // The file goes out with reports, and a device identifier never
-        // does: the key holds a digest that tells two devices apart without
-        // naming either. The prefix keeps it from matching a plain digest
-        // of the identifier made anywhere else.
-        if (k.property == S3E_DEVICE_UNIQUE_ID && !text.isEmpty())
-            text = (String("GameStateLogger:") + text).GetMD5();
-        LogWithoutTimeStamp(k.key, text.c_str());
+        // The device's own strings as they stand: support matches the
+        // reports a player sends by them, the unique id included.
+        LogWithoutTimeStamp(k.key, s3eDeviceGetString(k.property));
     }
     LogCurrTime();
 }

@@ -2,18 +2,9 @@
 
 #include "BraskUtils.h"
 
-#include <atomic>
-
 namespace Brask {
 
-unsigned int Random::NextClockSeed() {
-    // The clock alone gave both of the game's generators the same seed when
-    // they were made in the same millisecond; a per-process counter spreads
-    // the seeds of generators made together.
-    static std::atomic<uint32_t> made{0};
-    uint32_t ms = (uint32_t)Utils::GetTimeSinceEpochMS();
-    return ms + made.fetch_add(1) * 0x9E3779B9u;
-}
+unsigned int Random::NextClockSeed() { return (unsigned int)Utils::GetTimeSinceEpochMS(); }
 
 Random::Random() { Randomize(); }
 

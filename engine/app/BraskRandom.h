@@ -9,8 +9,7 @@ namespace Brask {
 
 class Random {
 public:
-    // Seeded from the clock; generators made in the same millisecond still
-    // start from different seeds.
+    // Seeded from the clock: milliseconds since 1970, truncated to 32 bits.
     Random();
     explicit Random(unsigned int seed);
     virtual ~Random() = default;
@@ -26,6 +25,7 @@ public:
     // The state alone: reading restores the sequence from the saved point.
     virtual SerializationResult Serialize(Serializer& serializer);
 
+    // The clock's seed: milliseconds since 1970, truncated to 32 bits.
     static unsigned int NextClockSeed();
 
 private:

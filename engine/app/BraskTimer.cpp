@@ -29,7 +29,6 @@ void Timer::Update(float ms) {
         return;
     elapsed = 0;
     running = repeat;
-    fired = true;
     OnTime();
 }
 

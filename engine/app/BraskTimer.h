@@ -22,13 +22,13 @@ public:
     void Update(float ms);
     virtual void OnTime();
 
-    // A one-shot timer that has fired and stopped. A timer paused before it
-    // counted any time has not fired and is kept.
-    bool WantsDelete() const { return deleteWhenDone && fired && !running; }
+    // A one-shot timer that has fired and stopped, or one that was stopped
+    // before it counted any time: either counts as finished.
+    bool WantsDelete() const { return deleteWhenDone && elapsed == 0 && !running; }
 
     void Start() { running = true; }
     void Stop() { running = false; }
-    void Reset() { elapsed = 0; fired = false; }
+    void Reset() { elapsed = 0; }
 
     fastdelegate::FastDelegate0<void> callback;
     std::function<void()> function;
@@ -47,7 +47,6 @@ private:
     friend void CallWithDelay(fastdelegate::FastDelegate0<void>, float, const String&);
     TimerManager* manager = nullptr;
     unsigned long long creationNumber = 0;
-    bool fired = false;
 };
 
 template <typename... Unused>

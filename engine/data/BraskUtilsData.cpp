@@ -25,6 +25,27 @@ static bool grow(char** buffer, unsigned int* capacity, unsigned int needed) {
     return true;
 }
 
+// Appends `count` bytes of `bytes` (taken over) to the caller's output: a
+// null pointer, or an existing allocation of *outSize bytes. On a failure
+// the caller's output stays as it was.
+static bool appendOutput(char** out, unsigned int* outSize, char* bytes, unsigned int count) {
+    if (!*out) {
+        *out = bytes;
+        *outSize = count;
+        return true;
+    }
+    char* grown = count <= 0xFFFFFFFFu - *outSize ? static_cast<char*>(std::realloc(*out, *outSize + count)) : nullptr;
+    if (!grown) {
+        std::free(bytes);
+        return false;
+    }
+    std::memcpy(grown + *outSize, bytes, count);
+    std::free(bytes);
+    *out = grown;
+    *outSize += count;
+    return true;
+}
+
 namespace {
 // One deflate state per thread, reset for each call: setting one up costs
 // some 256 KB of allocation, which small inputs (a message's tree, a frame)
@@ -64,15 +85,11 @@ bool CompressString(const char* data, unsigned int size, char** out, unsigned in
         stream.avail_out = capacity - (unsigned int)stream.total_out;
         status = deflate(&stream, Z_FINISH);
     } while (status == Z_OK || status == Z_BUF_ERROR);
-    bool ok = status == Z_STREAM_END;
-    *outSize = (unsigned int)stream.total_out;
-    if (!ok) {
+    if (status != Z_STREAM_END) {
         std::free(buffer);
         return false;
     }
-    std::free(*out);
-    *out = buffer;
-    return true;
+    return appendOutput(out, outSize, buffer, (unsigned int)stream.total_out);
 }
 
 namespace {
@@ -161,7 +178,6 @@ bool UncompressString(const char* data, unsigned int size, char** out, unsigned 
 
 bool UncompressString(const char* data, unsigned int size, char** out, unsigned int* outSize, unsigned int limit) {
     auto input = reinterpret_cast<const unsigned char*>(data);
-    *outSize = 0;
     if (!data || !IsZlibHeader(input, size))
         return false;
     z_stream stream;
@@ -210,10 +226,7 @@ bool UncompressString(const char* data, unsigned int size, char** out, unsigned 
         std::free(buffer);
         return false;
     }
-    *outSize = produced;
-    std::free(*out);
-    *out = buffer;
-    return true;
+    return appendOutput(out, outSize, buffer, produced);
 }
 
 } // namespace Brask::Utils

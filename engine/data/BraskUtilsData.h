@@ -3,7 +3,9 @@
 // so that other modules can add their helpers in their own headers.
 //
 // zlib helpers: zlib stream framing, level 9. The caller passes a null
-// buffer and a size of 0, and frees the result with free().
+// buffer and a size of 0, or an existing allocation and its size, to which
+// the output is appended; the caller frees the result with free(). On a
+// failure the buffer and the size stay as they were.
 
 #include <cstddef>
 #include <cstdint>

@@ -247,7 +247,9 @@ bool EventSession::IsControlEventValid(Brask::Ptr<BaseGameEvent> event, const Br
         if (player.get() != GetThisPlayer().get())
             return false;
     } else if (!player || !player->local) {
-        // Online too, only a seat driven on this device may steer the state.
+        // Online too, only a seat driven on this device may steer the state:
+        // without this test a peer could act for another player's seat (or
+        // for a seat that does not exist) by naming it as the sender.
         return false;
     }
     Brask::Ptr<State> state = currentState;

@@ -25,6 +25,11 @@ public:
     void InterpTrans(const CIwFMat& a, const CIwFMat& b, float t);
     // Rotation of `angle` radians about the unit vector `axis`; no translation.
     void SetAxisAngle(const CIwFVec3& axis, float angle);
+
+    // The identity shared by every user of the matrix type: rows (1,0,0),
+    // (0,1,0), (0,0,1), no translation. The application object fills it
+    // when it starts; until then it is all zeros.
+    static CIwFMat g_Identity;
 };
 
 #endif

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 using namespace Brask;
@@ -17,10 +18,9 @@ struct FakePlatform {
     int64_t ns = 1000 * kMs;
     std::vector<int> waits;  // yields that waited (positive)
     int pumps = 0;           // yields of 0
-    int sleeps = 0;          // precise sleeps
     int swaps = 0;
     int64_t waitOvershoot = 0; // what a real wait adds to the time asked for
-    bool yieldReturnsAtOnce = false;
+    bool waitsHalf = false;    // a wait ends after half the time asked for
     bool quit = false;
 };
 FakePlatform* g_Fake = nullptr;
@@ -29,21 +29,16 @@ void installFake(FakePlatform& fake) {
     g_Fake = &fake;
     AppPlatform p;
     p.checkQuit = [] { return g_Fake->quit; };
+    p.getMs = [] { return (uint64_t)(g_Fake->ns / kMs); };
     p.getNs = [] { return g_Fake->ns; };
     p.yield = [](int ms) {
         if (ms > 0) {
             g_Fake->waits.push_back(ms);
-            if (!g_Fake->yieldReturnsAtOnce)
-                g_Fake->ns += ms * kMs + g_Fake->waitOvershoot;
+            g_Fake->ns += (g_Fake->waitsHalf ? ms * kMs / 2 : ms * kMs) + g_Fake->waitOvershoot;
         } else {
             ++g_Fake->pumps;
             g_Fake->ns += kMs; // the event pump costs a millisecond
         }
-    };
-    p.sleepUntilNs = [](int64_t ns) {
-        ++g_Fake->sleeps;
-        if (ns > g_Fake->ns)
-            g_Fake->ns = ns + g_Fake->waitOvershoot;
     };
     p.updateInput = [] {};
     p.swapBuffers = [] { ++g_Fake->swaps; };
@@ -93,22 +88,34 @@ TEST_F(AppLoop, WaitsTheRestOfTheFrameBeforeTheNextOne) {
     EXPECT_TRUE(BaseApp::shuttingDown);
 }
 
-TEST_F(AppLoop, HoldsTheConfiguredRateOnAverageWithoutSpinning) {
-    // Real waits end a little late (timer slack, the event pump); the loop
-    // must not lose that time on every frame.
+// The loop paces on the millisecond clock: a frame runs once a whole frame
+// time has passed since the last one started, so at 60 frames a second
+// frames come 17 ms apart; a wait that ends late delays the frame, and the
+// loop never runs one early to catch up.
+TEST_F(AppLoop, EachFrameWaitsAWholeFrameTimeAfterTheLastOnesStart) {
+    const float frameTime = 1000.0f / 60.0f;
     const int64_t overshoots[] = {0, kMs / 20, kMs * 3 / 10, kMs * 9 / 10};
     for (int64_t overshoot : overshoots) {
+        SCOPED_TRACE(testing::Message() << "overshoot " << overshoot << " ns");
         FakePlatform paced;
         paced.waitOvershoot = overshoot;
         installFake(paced);
         Ptr<BaseApp> app(new BaseApp());
         Ptr<LoopGame> game(new LoopGame());
-        game->framesToRun = 600;
+        game->framesToRun = 60;
         app->run(game.get());
-        ASSERT_EQ(game->updates.size(), 600u);
-        EXPECT_NEAR(app->GetAverageFrameRate(), 60.0, 0.01) << "overshoot " << overshoot << " ns";
-        EXPECT_EQ(paced.pumps, 600) << "one event pump per frame, no yield(0) spinning";
-        EXPECT_LE(paced.waits.size() + (size_t)paced.sleeps, 2u * 600u + 2u) << "at most two waits per frame";
+        ASSERT_EQ(game->updates.size(), 60u);
+        for (size_t i = 1; i < game->updates.size(); ++i) {
+            const float elapsed = game->updates[i];
+            EXPECT_EQ(elapsed, std::floor(elapsed)) << "frame " << i << ": whole milliseconds";
+            EXPECT_GE(elapsed, frameTime) << "frame " << i;
+            EXPECT_LE(elapsed, 18.0f) << "frame " << i;
+        }
+        if (overshoot == 0) {
+            EXPECT_EQ(game->updates.back(), 17.0f);
+            EXPECT_NEAR(app->GetAverageFrameRate(), 1000.0 / 17.0, 0.01);
+        }
+        EXPECT_LT(app->GetAverageFrameRate(), 60.0);
     }
 }
 
@@ -121,38 +128,35 @@ TEST_F(AppLoop, TheAverageRateLeavesOutTheFirstFramesStartUpWork) {
             g_Fake->ns += 400 * kMs; // the first draw compiles its shaders
     };
     app->run(game.get());
-    EXPECT_NEAR(app->GetAverageFrameRate(), 60.0, 0.01);
+    EXPECT_NEAR(app->GetAverageFrameRate(), 1000.0 / 17.0, 0.01);
 }
 
-TEST_F(AppLoop, AYieldThatDoesNotWaitIsFollowedByASleep) {
-    // Soon after a full yield the platform's yield only ticks its timers and
-    // returns at once; the loop then sleeps the rest of the frame.
-    fake.yieldReturnsAtOnce = true;
+TEST_F(AppLoop, AWaitThatEndsEarlyIsFollowedByAnotherForTheRest) {
+    fake.waitsHalf = true;
     Ptr<BaseApp> app(new BaseApp());
     Ptr<LoopGame> game(new LoopGame());
-    game->framesToRun = 10;
+    game->framesToRun = 3;
+    size_t waitsBefore = 0;
+    game->onFrame = [&](int frame) {
+        if (frame == 2)
+            waitsBefore = fake.waits.size();
+    };
     app->run(game.get());
-    ASSERT_EQ(game->updates.size(), 10u);
-    EXPECT_EQ(fake.waits.size(), 10u);
-    EXPECT_EQ(fake.sleeps, 10);
-    EXPECT_NEAR(app->GetAverageFrameRate(), 60.0, 0.01);
+    ASSERT_EQ(game->updates.size(), 3u);
+    EXPECT_EQ(game->updates[1], 17.0f);
+    EXPECT_EQ(game->updates[2], 17.0f);
+    // After a frame (1 ms pump, 4 ms update) each wait asks for what is left
+    // of the frame time in whole milliseconds; the last fraction is a pump.
+    const std::vector<int> waited(fake.waits.begin() + (long)waitsBefore, fake.waits.end());
+    EXPECT_EQ(waited, (std::vector<int>{11, 6, 3, 1, 1}));
 }
 
-struct HoldUpCase {
-    const char* name;
-    int64_t holdUp;        // added to the third frame
-    bool madeUp;           // the next frames come early until back on schedule
-};
-
-TEST_F(AppLoop, ShortHoldUpsAreMadeUpLongOnesRestartTheSchedule) {
-    const float frameTime = 1000.0f / 60.0f;
-    const HoldUpCase cases[] = {
-        {"a frame late by half a frame", 20 * kMs, true},
-        {"a busy machine holds two frames up", 35 * kMs, true},
-        {"a slow frame of a fifth of a second", 200 * kMs, true},
-        {"a load of half a second", 500 * kMs, false},
-    };
-    for (const HoldUpCase& c : cases) {
+// A frame that took long is handed its whole time by the next frame, which
+// runs at once; the frames after it come at the usual distance again.
+TEST_F(AppLoop, AHeldUpFrameDelaysTheNextOnesAndIsNotMadeUp) {
+    const int64_t holdUps[] = {20 * kMs, 35 * kMs, 200 * kMs, 500 * kMs};
+    for (int64_t holdUp : holdUps) {
+        SCOPED_TRACE(testing::Message() << "hold-up " << holdUp / kMs << " ms");
         FakePlatform held;
         installFake(held);
         Ptr<BaseApp> app(new BaseApp());
@@ -160,19 +164,14 @@ TEST_F(AppLoop, ShortHoldUpsAreMadeUpLongOnesRestartTheSchedule) {
         game->framesToRun = 40;
         game->onFrame = [&](int frame) {
             if (frame == 3)
-                g_Fake->ns += c.holdUp;
+                g_Fake->ns += holdUp;
         };
         app->run(game.get());
-        ASSERT_EQ(game->updates.size(), 40u) << c.name;
-        EXPECT_GT(game->updates[3], (float)c.holdUp / kMs) << c.name << ": the next frame sees the time it took";
-        if (c.madeUp) {
-            EXPECT_LT(game->updates[4], frameTime - 0.01f) << c.name << ": the frame after that comes early";
-            EXPECT_NEAR(app->GetAverageFrameRate(), 60.0, 0.01) << c.name;
-        } else {
-            EXPECT_NEAR(game->updates[4], frameTime, 0.01f) << c.name << ": no rush of frames after a long hold-up";
-            EXPECT_LT(app->GetAverageFrameRate(), 55.0) << c.name;
-        }
-        EXPECT_NEAR(game->updates.back(), frameTime, 0.01f) << c.name << ": back on a steady rate";
+        ASSERT_EQ(game->updates.size(), 40u);
+        // The held-up frame's own pump and update cost 5 ms besides.
+        EXPECT_EQ(game->updates[3], (float)(holdUp / kMs + 5));
+        for (size_t i = 4; i < game->updates.size(); ++i)
+            EXPECT_EQ(game->updates[i], 17.0f) << "frame " << i;
     }
 }
 

@@ -70,21 +70,22 @@ TEST_F(GameServices, StateLoggerKeepsTheLastValueOfEachKey) {
     EXPECT_EQ(logger.GetEntries()->GetNodes().count(String("Time")), 1u);
 }
 
-// The file is attached to reports: the device's unique id is kept only as
-// a digest, which still tells two devices apart.
-TEST_F(GameServices, StateLoggerWritesEverySixDeviceKeysWithoutTheUniqueId) {
+// The file is attached to the reports a player sends: each device key holds
+// the platform's own string, so support can tell which device sent it.
+TEST_F(GameServices, StateLoggerWritesTheSixDeviceStringsAsTheyStand) {
     GameStateLogger logger("ram://state.yaml");
     logger.LogDevice();
-    for (const char* key :
-         {"DeviceOS", "DeviceClass", "DeviceID", "DeviceArchitecture", "DeviceUDID", "DeviceS3EVersion", "Time"})
-        EXPECT_EQ(logger.GetEntries()->GetNodes().count(String(key)), 1u) << key;
+    // The keys and the ids of the platform's device strings they hold.
+    const char* const keys[] = {"DeviceOS", "DeviceClass", "DeviceID", "DeviceArchitecture", "DeviceUDID", "DeviceS3EVersion"};
+    const int ids[] = {0, 1, 2, 8, 25, 9};
+    for (size_t i = 0; i < std::size(keys); ++i) {
+        const char* value = s3eDeviceGetString(ids[i]);
+        EXPECT_STREQ(logger.GetEntries()->GetValueAsString(keys[i], "<missing>").c_str(), value ? value : "") << keys[i];
+    }
+    EXPECT_EQ(logger.GetEntries()->GetNodes().count(String("Time")), 1u);
     const std::string id = s3eDeviceGetString(S3E_DEVICE_UNIQUE_ID);
     ASSERT_FALSE(id.empty());
-    const std::string digest = logger.GetEntries()->GetValueAsString("DeviceUDID", "").c_str();
-    EXPECT_EQ(digest.size(), 32u);
-    EXPECT_EQ(digest.find_first_not_of("0123456789abcdef"), std::string::npos) << digest;
-    EXPECT_EQ(readHost("ram/state.yaml").find(id), std::string::npos);
-    EXPECT_NE(digest, std::string(String(id.c_str()).GetMD5().c_str())) << "not the plain digest of the id";
+    EXPECT_NE(readHost("ram/state.yaml").find(id), std::string::npos) << "the unique id is in the file";
 }
 
 TEST_F(GameServices, AskingForFilesSendsOnlyNewNames) {
@@ -101,24 +102,30 @@ TEST_F(GameServices, AskingForFilesSendsOnlyNewNames) {
     EXPECT_EQ(game->sent.size(), 2u);
 }
 
+// Every file the server sends is stored, asked for or not, unless its name
+// leaves the download folder or a file of that name exists on any drive.
 TEST_F(GameServices, ReceivedFilesAreCheckedAndWrittenWhole) {
-    game->SendAskFiles({"packs/de.yaml", "../escape.txt", "/etc/abs.txt", "c:evil.txt", "keep.txt"});
+    game->SendAskFiles({"packs/de.yaml", "../escape.txt", "/etc/abs.txt", "c:evil.txt", "keep.txt", "packs/shipped.yaml"});
     writeHost("ram/keep.txt", "old");
+    writeHost("rom/packs/shipped.yaml", "shipped");
     game->ProcessReceiveFiles(files({{"packs/de.yaml", "hallo: welt"},
                                      {"unasked.txt", "surprise"},
                                      {"../escape.txt", "x"},
                                      {"/etc/abs.txt", "x"},
                                      {"c:evil.txt", "x"},
-                                     {"keep.txt", "new"}})
+                                     {"keep.txt", "new"},
+                                     {"packs/shipped.yaml", "downloaded"}})
                                   .get());
     EXPECT_EQ(readHost("ram/packs/de.yaml"), "hallo: welt");
     EXPECT_FALSE(hostExists("ram/packs/de.yaml.tmp"));
-    EXPECT_FALSE(hostExists("ram/unasked.txt"));
+    EXPECT_EQ(readHost("ram/unasked.txt"), "surprise");
     EXPECT_FALSE(hostExists("escape.txt"));
     EXPECT_FALSE(hostExists("ram/c:evil.txt"));
     EXPECT_EQ(readHost("ram/keep.txt"), "old"); // existing files are kept
-    EXPECT_EQ(game->received, (std::vector<std::string>{"packs/de.yaml"}));
-    // Refused names leave the waiting list too.
+    EXPECT_FALSE(hostExists("ram/packs/shipped.yaml")) << "a file shipped on rom:// is not shadowed";
+    EXPECT_EQ(readHost("rom/packs/shipped.yaml"), "shipped");
+    EXPECT_EQ(game->received, (std::vector<std::string>{"packs/de.yaml", "unasked.txt"}));
+    // Refused and skipped names leave the waiting list too.
     EXPECT_TRUE(game->GetRequestedFiles().empty());
     EXPECT_TRUE(game->GetOptions()->GetFilesToDownload().empty());
 }

@@ -144,6 +144,44 @@ TEST(Utils, CompressionRoundTrip) {
     std::free(packed);
 }
 
+// An existing allocation passed in keeps its bytes and gets the output
+// appended; a failure leaves it and its size as they were.
+TEST(Utils, CompressionAppendsToAnExistingAllocation) {
+    const std::string input = "hello hello hello hello";
+    char* packedAlone = nullptr;
+    unsigned packedAloneSize = 0;
+    ASSERT_TRUE(CompressString(input.data(), (unsigned)input.size(), &packedAlone, &packedAloneSize));
+    const std::string packed(packedAlone, packedAloneSize);
+    std::free(packedAlone);
+
+    using Step = bool (*)(const char*, unsigned, char**, unsigned*);
+    const struct {
+        const char* name;
+        Step step;
+        std::string from;
+        std::string expected; // after the existing bytes
+    } cases[] = {
+        {"compress", &CompressString, input, packed},
+        {"uncompress", &UncompressString, packed, input},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        char* out = static_cast<char*>(std::malloc(3));
+        std::memcpy(out, "ABC", 3);
+        unsigned size = 3;
+        ASSERT_TRUE(c.step(c.from.data(), (unsigned)c.from.size(), &out, &size));
+        ASSERT_EQ(size, 3 + c.expected.size());
+        EXPECT_EQ(std::string(out, 3), "ABC");
+        EXPECT_EQ(std::string(out + 3, size - 3), c.expected);
+
+        char* const before = out;
+        EXPECT_FALSE(UncompressString("not zlib at all", 15, &out, &size));
+        EXPECT_EQ(out, before);
+        EXPECT_EQ(size, 3 + c.expected.size());
+        std::free(out);
+    }
+}
+
 TEST(Utils, Adler32MatchesZlib) {
     std::vector<unsigned char> data(70000);
     uint32_t seed = 12345;

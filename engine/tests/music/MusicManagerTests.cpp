@@ -259,10 +259,19 @@ TEST_F(MusicTest, PlayListsFromTheMusicConfiguration) {
     EXPECT_EQ(music->getNextSong(), "music/b.ogg");
 }
 
+int64 g_ShuffleClockMs = 0;
+
 TEST(PlayListShuffle, EveryUnmarkedSongHasTheSameChance) {
+    // Each draw seeds a generator from the clock; the clock moves on between
+    // trials as it does between songs.
+    g_ShuffleClockMs = 0;
+    s3eTimerSetClockOverride_internal([] { return g_ShuffleClockMs; });
+    struct RealClockAfterwards {
+        ~RealClockAfterwards() { s3eTimerSetClockOverride_internal(nullptr); }
+    } realClockAfterwards;
     const int trials = 3000;
     int picks[3] = {};
-    for (int t = 0; t < trials; ++t) {
+    for (int t = 0; t < trials; ++t, ++g_ShuffleClockMs) {
         PlayList list("shuffle");
         list.SetPlayingType(PlayList::Shuffle);
         for (const char* song : {"a", "b", "c", "d"})

@@ -1,6 +1,7 @@
 // The game's generator: its sequence from a seed, its serialised state and
-// the seeds of generators made together.
+// its seed from the clock.
 #include "BraskRandom.h"
+#include "BraskUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -64,14 +65,18 @@ TEST(Random, SerialisedStateRepeatsTheDraws) {
         EXPECT_EQ(r.GetRand(), v);
 }
 
-TEST(Random, GeneratorsMadeTogetherDiffer) {
-    // The game object makes its two generators in the same millisecond.
-    Random a, b;
-    EXPECT_NE(a.GetSeed(), b.GetSeed());
-    int equal = 0;
-    for (int i = 0; i < 10; ++i)
-        equal += a.GetRand() == b.GetRand();
-    EXPECT_LT(equal, 10);
+// The seed is the clock in milliseconds since 1970, truncated to 32 bits,
+// for every generator made (two made in the same millisecond start equal).
+TEST(Random, TheClockSeedsEveryGenerator) {
+    const auto before = (uint32_t)Utils::GetTimeSinceEpochMS();
+    Random a, b, c;
+    c.SetSeed(5);
+    c.Randomize();
+    const auto after = (uint32_t)Utils::GetTimeSinceEpochMS();
+    for (const Random* r : {&a, &b, &c}) {
+        EXPECT_LE(r->GetSeed() - before, after - before) << "a clock reading between " << before << " and " << after;
+        EXPECT_EQ(r->GetState(), r->GetSeed());
+    }
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 // scenes, the loading scene, safe removal and removal countdowns.
 #include "BraskTimer.h"
 #include "TestGame.h"
+#include "imgui_impl_qor.h"
 
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 using namespace Brask;
 using BraskTest::LogScene;
@@ -232,6 +234,49 @@ TEST_F(Scenes, MainSceneChangeWithLoadingScene) {
     EXPECT_EQ(static_cast<LogScene*>(slow->GetScene(1))->name, "loading");
     slow->HideLoadingScene();
     EXPECT_EQ(slow->GetScenesCount(), 1u);
+}
+
+// The developer windows belong to the frame's own draw: the loading scene
+// drawn in the middle of a main-scene change leaves them out, so they are
+// neither shown over the loading frame nor missing from the frame itself.
+TEST_F(Scenes, DeveloperWindowsAreDrawnOnlyWhenTheDrawAsksForThem) {
+    class ConsoleGame : public TestGame {
+    public:
+        void DrawImGui() override { ++developerDraws; }
+        int developerDraws = 0;
+    };
+    Ptr<ConsoleGame> console(new ConsoleGame());
+    console->init();
+    console->SetRenderer(renderer.get());
+    auto loading = scene("loading"), first = scene("first");
+    console->SetLoadingScene(loading.get());
+    console->changeScene(first);
+
+    ImGui_QOR_NewFrame(); // the main loop opens the frame before the update
+    console->update(10);  // draws the loading scene with draw(false)
+    EXPECT_EQ(console->developerDraws, 0);
+    EXPECT_TRUE(ImGui_QOR_FrameOpen()) << "the frame stays open for the frame's own draw";
+    console->draw(false);
+    EXPECT_EQ(console->developerDraws, 0);
+    console->draw(true);
+    EXPECT_EQ(console->developerDraws, 1);
+    EXPECT_FALSE(ImGui_QOR_FrameOpen());
+    console->draw(true); // no frame open: nothing to build into
+    EXPECT_EQ(console->developerDraws, 1);
+}
+
+TEST_F(Scenes, InitSelectsTheClassicColourStyle) {
+    ImGui::StyleColorsDark();
+    Ptr<TestGame> fresh(new TestGame());
+    fresh->init();
+    ImGuiStyle classic;
+    ImGui::StyleColorsClassic(&classic);
+    for (int colour = 0; colour < ImGuiCol_COUNT; ++colour) {
+        const ImVec4 seen = ImGui::GetStyle().Colors[colour];
+        const ImVec4 wanted = classic.Colors[colour];
+        EXPECT_TRUE(seen.x == wanted.x && seen.y == wanted.y && seen.z == wanted.z && seen.w == wanted.w)
+            << ImGui::GetStyleColorName(colour);
+    }
 }
 
 TEST_F(Scenes, SessionChangeWaitsForTheNextMainSceneChange) {

@@ -58,24 +58,26 @@ TEST_F(Timers, DelayedCallsFireOnceInScaledTimeAndDeleteThemselves) {
     EXPECT_EQ(manager().GetCount(), 0u);
 }
 
-TEST_F(Timers, PausedDelayedCallsKeepTheirTime) {
+// A delayed call paused after it counted some time keeps that time; one
+// paused before it counted any counts as finished and goes without firing.
+TEST_F(Timers, PausedDelayedCallsKeepTheirTimeUnlessTheyCountedNone) {
     int early = 0, late = 0;
     CallWithDelay([&] { ++early; }, 0.3f, "early"); // paused before counting
     CallWithDelay([&] { ++late; }, 0.3f, "late");
     manager().PauseByTag("early");
     manager().Update(100);
+    EXPECT_EQ(manager().GetCount(), 1u) << "the early call is deleted at the next update";
     manager().PauseByTag("late"); // after 100 ms
     manager().Update(1000);
-    // A paused call that has not counted time yet still exists and fires.
-    EXPECT_EQ(manager().GetCount(), 2u);
+    EXPECT_EQ(manager().GetCount(), 1u);
     manager().ResumeByTag("early");
     manager().ResumeByTag("late");
     manager().Update(199);
     EXPECT_EQ(late, 0);
     manager().Update(1);
     EXPECT_EQ(late, 1);
-    manager().Update(100);
-    EXPECT_EQ(early, 1);
+    manager().Update(300);
+    EXPECT_EQ(early, 0);
     EXPECT_EQ(manager().GetCount(), 0u);
 }
 

@@ -267,7 +267,9 @@ void KeepConsoleLine(bool, const Brask::String& category, const Brask::String& t
     ConsoleLines().push_back(std::string(category.c_str()) + ": " + text.c_str());
 }
 
-TEST_F(AnalyticsToolTest, TheInstallationIdentifierStaysOutOfTheLogsAndTheDeviceFile) {
+// The device facts file is the one place that names the installation: it
+// goes with the reports a player sends, and support matches them by it.
+TEST_F(AnalyticsToolTest, TheInstallationIdentifierStaysOutOfTheLogsAndTheEventFiles) {
     ConsoleLines().clear();
     const Brask::ConsoleLog::Sink kept = Brask::ConsoleLog::GetSink();
     Brask::ConsoleLog::SetSink(KeepConsoleLine);
@@ -284,7 +286,7 @@ TEST_F(AnalyticsToolTest, TheInstallationIdentifierStaysOutOfTheLogsAndTheDevice
     EXPECT_FALSE(ConsoleLines().empty());
     for (const std::string& line : ConsoleLines())
         EXPECT_EQ(line.find(id), std::string::npos) << line;
-    EXPECT_EQ(readHost("ram/gamestate.yaml").find(id), std::string::npos);
+    EXPECT_NE(readHost("ram/gamestate.yaml").find(id), std::string::npos);
     EXPECT_EQ(readHost("ram/analytics/events/2").find(id), std::string::npos);
 }
 

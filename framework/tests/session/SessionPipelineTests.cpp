@@ -293,6 +293,8 @@ TEST_F(SessionPipelineTest, StateThatNeverSettlesCannotHangAFrame) {
     EXPECT_EQ(session->applied, 0);
 }
 
+// Online as well, a control event is refused unless its sender is a seat
+// driven on this device: otherwise a peer could act for another seat.
 TEST_F(SessionPipelineTest, ControlEventsComeOnlyFromTheSeatTheyActFor) {
     auto counterState = [&] { return static_cast<CounterState*>(session->GetCurrentState().get()); };
     struct Case {
@@ -304,7 +306,7 @@ TEST_F(SessionPipelineTest, ControlEventsComeOnlyFromTheSeatTheyActFor) {
         {false, 0, true, true},   // this device's seat
         {false, 1, true, false},  // another seat, even when local (hot seat)
         {false, 7, true, false},  // no such seat
-        {true, 1, false, false},  // online: a seat of another device
+        {true, 1, false, false},  // online: a seat of another device (a peer acting for it)
         {true, 1, true, true},    // online: a seat driven here (a computer opponent)
         {true, 7, true, false},   // online: no such seat
     };

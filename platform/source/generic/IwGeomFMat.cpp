@@ -12,6 +12,8 @@ float interpolate(float a, float b, float t) {
 
 }  // namespace
 
+CIwFMat CIwFMat::g_Identity;
+
 CIwFMat::CIwFMat(const CIwMat& fixed) {
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {

@@ -97,12 +97,15 @@ struct DriverHooks {
         Brask::AppPlatform real = Brask::BaseApp::GetRealPlatform();
         Brask::AppPlatform p = real;
         p.checkQuit = [] { return s3eDeviceCheckQuitRequest() != 0 || (g_driver && g_driver->stopRequested); };
+        p.getMs = [] { return ClockMs(); };
         p.getNs = [] { return g_clockNs; };
+        // A yield moves the stepped clock on by at least a millisecond: the
+        // loop yields until a whole frame time has passed on the millisecond
+        // clock, and yields that took no time would never get there.
         p.yield = [](int ms) {
-            g_clockNs += int64_t(ms) * 1000000;
+            g_clockNs += int64_t(std::max(ms, 1)) * 1000000;
             Pump();
         };
-        p.sleepUntilNs = [](int64_t ns) { g_clockNs = std::max(g_clockNs, ns); };
         p.swapBuffers = [] {
             s3eSurfaceSwapBuffers();
             if (g_driver)
