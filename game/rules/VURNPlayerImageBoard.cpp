@@ -265,11 +265,12 @@ void PlayerImage::CheckHands(const SeatBoard& board, Brask::String& report) cons
     }
 
     const std::vector<Military*> military = board.GetMilitaryHand();
-    // A hand showing a virtual card is not compared. A slot of the hand
-    // manager without a card stops too: comparing it would read through a
-    // null card.
+    // A hand showing a card of kind 7 (a type letter other than the seven
+    // kinds: the virtual cards, and any unknown letter) is not compared. A
+    // slot of the hand manager without a card stops too: comparing it would
+    // read through a null card.
     for (const Military* card : military)
-        if (!card || card->GetType() == Military::MCT_VIRTUAL)
+        if (!card || card->GetType() >= Military::MCT_VIRTUAL)
             return;
     if (military.size() != militaryHand.size()) {
         report.Append(Brask::String::Format("Player %s - military hand size inconsistency (%d vs %d) <br />",

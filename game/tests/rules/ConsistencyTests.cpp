@@ -92,7 +92,7 @@ struct Matched {
     }
     PlayerImage& im;
     ShownBoard board;
-    // A military card whose type letter names no kind.
+    // A military card whose type letter is none of the seven kinds.
     Brask::Ptr<VURN::Military> kindless{new VURN::Military(*VURNTest::YamlTree("{id: KINDLESS, type: Q}"))};
 };
 
@@ -187,9 +187,9 @@ TEST(Consistency, TheHandReportNamesEachDifference) {
         {"a slot without a card stops the military lines",
          [](RulesWorld& w, Matched& m) { m.board.militaryHand = {nullptr, w.Mil("RAID_2")}; },
          [](RulesWorld&) { return std::string(); }},
-        {"a card of no kind is compared like any other",
+        {"a card of an unknown letter is of kind 7 and stops them too",
          [](RulesWorld&, Matched& m) { m.board.militaryHand = {m.kindless.get(), m.kindless.get()}; },
-         [](RulesWorld&) { return std::string("Player Ann - military hand size inconsistency (2 vs 1) <br />"); }},
+         [](RulesWorld&) { return std::string(); }},
     };
     for (const Case& c : cases) {
         RulesWorld world;
