@@ -1,6 +1,6 @@
 // The cross-promotion list: the input is the server's answer (JSON). A
-// new list within the limits is stored as the list file, as the provider
-// does, then read back: its sections, time stamp and images.
+// new list is stored as the list file, as the provider does, then read
+// back: its sections, time stamp and images.
 #include "FuzzSupport.h"
 
 #include "QORMoreGamesData.h"
@@ -33,15 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Brask::Config::LoadFromJsonString(Brask::String(reinterpret_cast<const char*>(data), int(size)));
     if (!tree || !tree->IsMap() || tree->AsMapping().GetValueAsBool("uptodate", true))
         return 0;
-    Brask::Ptr<Brask::Config> sections = tree->AsMapping().GetValue("sections");
-    if (sections && sections->IsSeq() && !QOR::MoreGamesData::IsWithinLimits(*sections))
-        return 0;
     s3eFileMakeDirectory("moreGames");
     const Brask::String path = QOR::MoreGamesData::GetConfigPath();
     fuzz::Check(tree->SaveAsFile(path.c_str(), Brask::Config::COMPRESSION_NONE), "the list file cannot be stored");
 
     Brask::Ptr<Brask::Config> stored = QOR::MoreGamesData::GetConfig();
-    fuzz::Check(!stored || QOR::MoreGamesData::IsWithinLimits(*stored), "a stored list passes the limits");
     QOR::MoreGamesData::GetTimestamp();
     QOR::MoreGamesData::CheckFiles();
     if (stored)

@@ -57,6 +57,10 @@ private:
 
 Game::Game() : dispatcher(new Dispatcher(this)) {
     heldMoves.onRefused = [this](const HeldMoves::Entry& entry) { AskToGiveUpHeldMoves(entry); };
+    // The framework's events registered their factories before main; this
+    // call is what keeps their registry in a program linked from the
+    // static library (an object nothing names is left out, with its
+    // initialisers).
     BaseGameEvent::RegisterAllEvents();
     RegisterNetMessages();
     RegisterChatMessages();

@@ -163,22 +163,6 @@ bool EventSaver::writeWholeLog(const Brask::String& path) {
     return true;
 }
 
-bool EventSaver::appendBytes(const Brask::String& path, const char* data, int size) {
-    Brask::File file;
-    if (!file.open(path.c_str(), "ab", true)) {
-        logError(Brask::String::Format("cannot open %s for appending", path.c_str()));
-        return false;
-    }
-    bool ok = file.write(data, size);
-    file.close();
-    if (!ok) {
-        logError(Brask::String::Format("cannot append to %s", path.c_str()));
-        return false;
-    }
-    bytesWritten += (unsigned long long)size;
-    return true;
-}
-
 int EventSaver::SaveEvent(Brask::Ptr<Brask::BaseEvent> event) {
     if (!event || !event->IsSavable())
         return 0;
@@ -203,18 +187,11 @@ int EventSaver::SaveEvent(Brask::Ptr<Brask::BaseEvent> event) {
                 writeRecord(earlier.get());
     }
 
-    size_t before = stream.str().size();
     writeRecord(held.get());
-    bool ok;
-    if (began || rewriteNeeded) {
-        ok = writeWholeLog(path);
-    } else {
-        const std::string& bytes = stream.str();
-        ok = appendBytes(path, bytes.data() + before, (int)(bytes.size() - before));
-    }
-    // After a failed append the file may end in a partial record: the next
-    // save replaces it whole from the stream.
-    rewriteNeeded = !ok;
+    // The whole stream every time: a file that was saved over under the
+    // log's name, moved away by a finishing or cut short still ends up
+    // holding every event of the log.
+    bool ok = writeWholeLog(path);
     writeError = writeError || !ok;
     return began;
 }
@@ -264,7 +241,7 @@ EventSaver::LoadResult EventSaver::LoadEvents(const Brask::String& name) {
 
     int version = 0, count = 0, seed = 0;
     if (in.remaining() < (size_t)kHeaderSize || inFormatter.Transfer(version, false) ||
-        inFormatter.Transfer(count, false) || inFormatter.Transfer(seed, false) || count < -1 ||
+        inFormatter.Transfer(count, false) || inFormatter.Transfer(seed, false) ||
         (count > 0 && (size_t)count > in.remaining() / kMinRecordSize)) {
         logError(Brask::String::Format("%s: bad header", path.c_str()));
         return LOAD_BAD_HEADER;
@@ -278,8 +255,8 @@ EventSaver::LoadResult EventSaver::LoadEvents(const Brask::String& name) {
         Brask::Ptr<Brask::BaseEvent> event =
             game ? game->CreateEventFromArchive(reader) : Brask::LoadEventFromArchive(reader, nullptr, nullptr);
         if (!event) {
-            // A crash in mid-append leaves a partial last record: keep what
-            // came before it.
+            // A damaged file may end in a partial record: keep what came
+            // before it.
             logError(Brask::String::Format("%s: record %d cannot be read; %d events kept", path.c_str(), read,
                                            (int)events.size()));
             result = LOAD_BAD_RECORD;
@@ -387,7 +364,6 @@ void EventSaver::Undo(int index) {
     }
     // The next saved event still begins the file afresh.
     fileStarted = false;
-    rewriteNeeded = false;
     resetStream();
     replayPending = true;
     sentCount = 0;
@@ -398,7 +374,6 @@ void EventSaver::Clear() {
     heldBackEvents.clear();
     resetStream();
     fileStarted = false;
-    rewriteNeeded = false;
     replayPending = false;
     sentCount = 0;
     holdLocallyProcessedEvents = false;
@@ -416,30 +391,23 @@ void EventSaver::MarkAutosaveFilesFinished() {
     if (Brask::File::fileExists(eventsPath.c_str()))
         moveFile(eventsPath, GetEventsFilePath(finished));
 
-    // The information file keeps its own extension: a reader of the
-    // finished game looks for the form it was written in.
+    // The information file: the save name's newest form that exists goes to
+    // the finished name's newest form that exists, ".info" when none does.
     static const char* const kInfoExtensions[] = {".v2", ".info2", ".info"};
-    for (const char* extension : kInfoExtensions) {
-        Brask::String source = GetFilePath(saveName);
-        source.Append(extension);
-        if (!Brask::File::fileExists(source.c_str()))
-            continue;
-        Brask::String target = GetFilePath(finished);
-        target.Append(extension);
-        if (!moveFile(source, target))
-            break;
-        // An older finished game's information in another form would be
-        // read in place of this one.
-        for (const char* other : kInfoExtensions) {
-            if (other == extension)
-                continue;
-            Brask::String stale = GetFilePath(finished);
-            stale.Append(other);
-            if (Brask::File::fileExists(stale.c_str()))
-                Brask::File::fileDelete(stale.c_str());
+    auto withForm = [&](const Brask::String& name) {
+        for (const char* extension : kInfoExtensions) {
+            Brask::String path = GetFilePath(name);
+            path.Append(extension);
+            if (Brask::File::fileExists(path.c_str()))
+                return path;
         }
-        break;
-    }
+        Brask::String path = GetFilePath(name);
+        path.Append(".info");
+        return path;
+    };
+    Brask::String source = withForm(saveName);
+    if (Brask::File::fileExists(source.c_str()))
+        moveFile(source, withForm(finished));
 }
 
 } // namespace QOR

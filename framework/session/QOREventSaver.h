@@ -6,9 +6,9 @@
 // File: three little-endian int32 (configuration version, event count or -1
 // when written event by event, random seed), then one archive record per
 // event (int64 time stamp, int32 session id, int32 type, the event's fields
-// at the file's version). The first save of a game writes the file through
-// a temporary file; every later event is appended, so saving one event
-// costs the same however long the game is.
+// at the file's version). After every event the whole log is written again,
+// through a temporary file that then takes the file's name, so the file
+// always holds the complete log whatever was done to it in between.
 #include "BraskBaseEvent.h"
 #include "BraskSerializer.h"
 #include "BraskString.h"
@@ -36,7 +36,7 @@ public:
     virtual void AddEvent(Brask::Ptr<Brask::BaseEvent> event);
 
     // 1 when this call began the file, otherwise 0. A failed write is
-    // logged and kept in HasWriteError; the next save rewrites the file.
+    // logged and kept in HasWriteError; the next save writes the file whole.
     int SaveEvent(Brask::Ptr<Brask::BaseEvent> event);
     // The whole log with its true count, written through a temporary file.
     bool Save(const Brask::String& name) { return SaveEvents(name); }
@@ -85,7 +85,6 @@ private:
     bool writeRecord(Brask::BaseEvent* event);
     void writeHeader(Brask::Serializer& serializer, int count);
     bool writeWholeLog(const Brask::String& path);
-    bool appendBytes(const Brask::String& path, const char* data, int size);
     void resetStream();
     Brask::Ptr<Brask::BaseEvent> eventAt(int index) const;
 
@@ -101,7 +100,6 @@ private:
     bool replayPending = false;
     int sentCount = 0;
     bool writeError = false;
-    bool rewriteNeeded = false; // an append failed: the file may end in a partial record
     unsigned long long bytesWritten = 0;
 };
 

@@ -112,8 +112,6 @@ void EventSession::ProcessPlayerReplaced(Brask::Ptr<Brask::PlayerReplacedEvent> 
     for (size_t i = 0; i < players.size(); ++i)
         if (players[i] && players[i]->userId == replacedUser) {
             old = players[i];
-            // Marked, so that replacement chains can be followed through it.
-            old->replaced = true;
             replacedPlayers.push_back(old);
             players.erase(players.begin() + (std::ptrdiff_t)i);
             position = i;

@@ -1,6 +1,7 @@
 #include "QOREvents.h"
 
 #include "BraskBaseEventFactory.h"
+#include "BraskConsoleLog.h"
 #include "QORAchievements.h"
 #include "QOREventSession.h"
 #include "QORGame.h"
@@ -11,25 +12,47 @@ const char* const BaseGameEvent_ClassName = "BaseGameEvent";
 const char* const AchievementEvent_ClassName = "AchievementEvent";
 const char* const AskForReplacementEvent_ClassName = "AskForReplacementEvent";
 
-bool BaseGameEvent::_registeredInEventFactory = false;
-bool AchievementEvent::_registeredInEventFactory = false;
-bool AskForReplacementEvent::_registeredInEventFactory = false;
+namespace {
+
+// Each class registers its factory while the program's statics are set up,
+// keeping the answer. The event factory is made on first use, so it exists
+// whichever static comes first.
+template <typename Event>
+bool registerFrameworkEventAtStart(Brask::EventType type) {
+    return Brask::BaseEventFactory::GetInstance()->RegisterEvent(
+        Brask::QOR_APP_ENGINE, type, Brask::CreateNewEvent<Brask::QOR_APP_ENGINE, Event>);
+}
+
+} // namespace
+
+bool BaseGameEvent::_registeredInEventFactory = registerFrameworkEventAtStart<BaseGameEvent>(EVENT_QOR_BASE_GAME);
+bool AchievementEvent::_registeredInEventFactory =
+    registerFrameworkEventAtStart<AchievementEvent>(EVENT_QOR_ACHIEVEMENT);
+bool AskForReplacementEvent::_registeredInEventFactory =
+    registerFrameworkEventAtStart<AskForReplacementEvent>(EVENT_QOR_ASK_FOR_REPLACEMENT);
 
 bool BaseGameEvent::RegisterAllEvents() {
-    Brask::Ptr<Brask::BaseEventFactory> factory = Brask::BaseEventFactory::GetInstance();
-    if (!BaseGameEvent::_registeredInEventFactory)
-        BaseGameEvent::_registeredInEventFactory = factory->RegisterEvent(
-            Brask::QOR_APP_ENGINE, EVENT_QOR_BASE_GAME, Brask::CreateNewEvent<Brask::QOR_APP_ENGINE, BaseGameEvent>);
-    if (!AchievementEvent::_registeredInEventFactory)
-        AchievementEvent::_registeredInEventFactory =
-            factory->RegisterEvent(Brask::QOR_APP_ENGINE, EVENT_QOR_ACHIEVEMENT,
-                                   Brask::CreateNewEvent<Brask::QOR_APP_ENGINE, AchievementEvent>);
-    if (!AskForReplacementEvent::_registeredInEventFactory)
-        AskForReplacementEvent::_registeredInEventFactory =
-            factory->RegisterEvent(Brask::QOR_APP_ENGINE, EVENT_QOR_ASK_FOR_REPLACEMENT,
-                                   Brask::CreateNewEvent<Brask::QOR_APP_ENGINE, AskForReplacementEvent>);
-    return BaseGameEvent::_registeredInEventFactory && AchievementEvent::_registeredInEventFactory &&
-           AskForReplacementEvent::_registeredInEventFactory;
+    // Registers nothing: the statics above did. It builds and drops one
+    // event and answers whether every type got its factory, with a log line
+    // for each that did not.
+    { Brask::Ptr<BaseGameEvent> probe(new BaseGameEvent()); }
+    const struct {
+        bool registered;
+        Brask::EventType type;
+        const char* name;
+    } types[] = {{BaseGameEvent::_registeredInEventFactory, EVENT_QOR_BASE_GAME, BaseGameEvent_ClassName},
+                 {AchievementEvent::_registeredInEventFactory, EVENT_QOR_ACHIEVEMENT, AchievementEvent_ClassName},
+                 {AskForReplacementEvent::_registeredInEventFactory, EVENT_QOR_ASK_FOR_REPLACEMENT,
+                  AskForReplacementEvent_ClassName}};
+    bool all = true;
+    for (const auto& type : types)
+        if (!type.registered) {
+            Brask::ConsoleLog::Error(
+                "Events", Brask::String::Format("event type %d was taken already: %s not registered", (int)type.type,
+                                                type.name));
+            all = false;
+        }
+    return all;
 }
 
 // ---- BaseGameEvent ---------------------------------------------------------
@@ -79,8 +102,7 @@ void AchievementEvent::Receive(Brask::GameSession* session) {
         return;
     Brask::Ptr<Brask::Player> achiever = session->GetPlayerByID(playerID);
     Brask::Ptr<Brask::Player> self = session->GetThisPlayer();
-    // A device without a seat (a spectator) has no achievements to count.
-    if (!achiever || achiever.get() != self.get())
+    if (achiever.get() != self.get())
         return;
     Game* game = GetQORGame();
     if (!game)

@@ -26,8 +26,12 @@ public:
     void Receive(Brask::GameSession* session) override;
     Brask::SerializationResult Serialize(Brask::Serializer& serializer) override;
 
-    // Registers the framework's events with the event factory (once); the
-    // framework game object calls it when it is built.
+    // The three framework events register their factories under
+    // application id 0 while the program's statics are set up; this
+    // registers nothing. The framework game object calls it only so that a
+    // program linked from the static library keeps the object that holds
+    // those statics. False, with a log line per type, when a type id had
+    // been taken by another factory.
     static bool RegisterAllEvents();
 
     bool isControlEvent = false;

@@ -98,14 +98,9 @@ void MoreGamesData::OnAnswer(Brask::HttpRequest* answered, void*) {
     if (!tree)
         return;
     if (tree->IsMap() && !tree->AsMapping().GetValueAsBool("uptodate", true)) {
-        Brask::Ptr<Brask::Config> sections = tree->AsMapping().GetValue("sections");
-        if (sections && sections->IsSeq() && !IsWithinLimits(*sections)) {
-            IwTraceChannel("MOREGAMES", "list over the limits refused");
-        } else {
-            s3eFileMakeDirectory("moreGames");
-            if (!tree->SaveAsFile(GetConfigPath().c_str(), Brask::Config::COMPRESSION_NONE))
-                IwTraceChannel("MOREGAMES", "cannot save %s", GetConfigPath().c_str());
-        }
+        s3eFileMakeDirectory("moreGames");
+        if (!tree->SaveAsFile(GetConfigPath().c_str(), Brask::Config::COMPRESSION_NONE))
+            IwTraceChannel("MOREGAMES", "cannot save %s", GetConfigPath().c_str());
     }
     CheckFiles();
 }
@@ -117,25 +112,11 @@ Brask::Ptr<Brask::Config> MoreGamesData::LoadList() {
     return tree && tree->IsMap() ? tree : nullptr;
 }
 
-bool MoreGamesData::IsWithinLimits(const Brask::Config& sections) {
-    if (!sections.IsSeq() || sections.GetSize() > MAX_SECTIONS)
-        return false;
-    int entries = 0;
-    for (const Brask::Ptr<Brask::Config>& section : sections.AsSeq())
-        if (section && section->HasSeq("games"))
-            entries += (*section)["games"].GetSize();
-    return entries <= MAX_ENTRIES;
-}
-
 Brask::Ptr<Brask::Config> MoreGamesData::GetConfig() {
     Brask::Ptr<Brask::Config> tree = LoadList();
     Brask::Ptr<Brask::Config> sections = tree ? tree->AsMapping().GetValue("sections") : nullptr;
     if (!sections || !sections->IsSeq())
         return nullptr;
-    if (!IsWithinLimits(*sections)) {
-        IwTraceChannel("MOREGAMES", "list over the limits ignored");
-        return nullptr;
-    }
     return sections;
 }
 

@@ -7,10 +7,9 @@
 //
 // The endpoint is the engine configuration's "moreGamesApi" (empty: no
 // request is ever sent); the build's store is its "store" (a store number).
-// Answers over MAX_BODY bytes and lists over MAX_SECTIONS sections or
-// MAX_ENTRIES entries are refused; image paths from the list must stay in
-// their drive. Main thread only; failures are silent (a trace line), the old
-// list stays.
+// Answers over MAX_BODY bytes are refused; image paths from the list must
+// stay in their drive. Main thread only; failures are silent (a trace
+// line), the old list stays.
 #include "BraskConfig.h"
 #include "BraskDataModules.h"
 #include "BraskHttpRequest.h"
@@ -20,9 +19,9 @@ namespace QOR {
 class MoreGamesData : public Brask::DataProvider {
 public:
     static const char* const CLASS_NAME; // "MoreGamesData"
+    // The answer is parsed on the main thread: a flood from the server must
+    // not stall the menu, and no list of the maker's games comes near this.
     static constexpr int MAX_BODY = 1 << 20;
-    static constexpr int MAX_SECTIONS = 64;
-    static constexpr int MAX_ENTRIES = 256;
 
     // Sends the request at once.
     MoreGamesData();
@@ -37,8 +36,8 @@ public:
     void SendTimestamp();
     bool IsRequestInFlight() const { return request.get() != nullptr; }
 
-    // The list file's "sections", or null when the file is missing, is not
-    // a mapping with a "sections" sequence, or is over the limits.
+    // The list file's "sections", or null when the file is missing or is
+    // not a mapping with a "sections" sequence.
     static Brask::Ptr<Brask::Config> GetConfig();
     // The list's "ts"; 0 when the file or the key is missing.
     static long long GetTimestamp();
@@ -53,8 +52,6 @@ public:
     static bool IsFileAvailable(const Brask::String& path);
     // The configured endpoint; empty when there is none.
     static Brask::String GetEndpoint();
-    // Whether a list tree keeps to the limits (sections and entries).
-    static bool IsWithinLimits(const Brask::Config& sections);
 
 private:
     void OnAnswer(Brask::HttpRequest* answered, void* userData);

@@ -208,9 +208,9 @@ float MoreGamesWindow::AddGames(const Brask::Config& games, float y) {
     for (const Brask::Ptr<Brask::Config>& entry : games.AsSeq()) {
         if (!entry || !entry->IsMap() || (!IsCustom(*entry) && !HasImage(*entry)))
             continue;
-        // An entry too wide for what is left starts the next row (never
-        // leaving an empty one behind).
-        if (!row->IsPossibleToAdd(*entry) && row->GetSubcomponentsCount(false) > 0) {
+        // An entry too wide for what is left starts the next row, even when
+        // this one is still empty.
+        if (!row->IsPossibleToAdd(*entry)) {
             CloseRow(*row, y);
             row = NewRow(y);
         }
@@ -230,10 +230,6 @@ void MoreGamesWindow::Set(Brask::Config* sections) {
 
     if (!sections || !sections->IsSeq())
         return;
-    if (!MoreGamesData::IsWithinLimits(*sections)) {
-        IwTraceChannel("MOREGAMES", "list over the limits not shown");
-        return;
-    }
     float y = 0;
     for (const Brask::Ptr<Brask::Config>& section : sections->AsSeq()) {
         if (!section || !section->IsMap())

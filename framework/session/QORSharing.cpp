@@ -3,7 +3,9 @@
 #include "BraskFile.h"
 #include "s3eDebug.h"
 
+#include <climits>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -21,8 +23,11 @@ constexpr int kJpegQuality = 75;
 constexpr size_t kJpegBlock = 40960;
 
 bool Acceptable(const char* path, const unsigned char* pixels, int width, int height, const char* kind) {
-    if (path && *path && pixels && width > 0 && height > 0 && width <= Sharing::MAX_SIDE &&
-        height <= Sharing::MAX_SIDE)
+    // Any size is written, but the rows are addressed by width x height x 4
+    // bytes: where that overflows the size type the rows would wrap into
+    // memory outside the pixels.
+    if (path && *path && pixels && width > 0 && height > 0 &&
+        size_t(width) <= SIZE_MAX / 4 / size_t(height))
         return true;
     IwTraceChannel("SHARING", "%s: refused %dx%d image for '%s'", kind, width, height, path ? path : "(null)");
     return false;
@@ -33,6 +38,12 @@ const unsigned char* SourceRow(const unsigned char* pixels, int width, int heigh
 }
 
 bool Store(const char* path, const std::vector<unsigned char>& bytes, const char* kind) {
+    // The file writer takes an int count: a larger file would be cut short
+    // and still reported as written.
+    if (bytes.size() > size_t(INT_MAX)) {
+        IwTraceChannel("SHARING", "%s: %zu bytes are too many for '%s'", kind, bytes.size(), path);
+        return false;
+    }
     if (Brask::File::saveAtomically(path, bytes.data(), int(bytes.size())))
         return true;
     IwTraceChannel("SHARING", "%s: cannot write '%s'", kind, path);

@@ -6,14 +6,12 @@
 // display) and the file is written the right way up.
 //
 // Both return whether the file was written: it appears complete or not at
-// all (a temporary file, then a rename). Empty images, sides over
-// MAX_SIDE, null arguments and encoder errors write nothing and log a line.
-// Main thread only; no state.
+// all (a temporary file, then a rename). Empty images, null arguments,
+// sizes whose bytes cannot be counted, and encoder errors write nothing and
+// log a line. Main thread only; no state.
 namespace QOR {
 
 struct Sharing {
-    static constexpr int MAX_SIDE = 16384;
-
     static bool SavePNG(const char* path, const unsigned char* pixels, int width, int height, bool flip);
     static bool SaveJPEG(const char* path, const unsigned char* pixels, int width, int height, bool flip);
 };

@@ -69,7 +69,10 @@ Brask::String SoundLoader::GetNameFromConfig(const char* name, float* volumeFact
     } else {
         file = key;
     }
-    if (!Brask::MediaPath::IsSafe(file.c_str(), false)) {
+    // Paths from data never leave their drive: a name that would climb out
+    // of the sounds folder ("..", a drive or ":", an absolute path, a
+    // backslash) is not played. The empty name stays "sounds/".
+    if (!file.isEmpty() && !Brask::MediaPath::IsSafe(file.c_str(), false)) {
         IwTraceChannel("SOUND", "sound name refused: %s", file.c_str());
         file = kNotFound;
         factor = 1.0f;

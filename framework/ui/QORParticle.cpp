@@ -8,9 +8,8 @@
 
 namespace QOR {
 
-const char* const Particle::CLASS_NAME = "Particle";
-
-Particle::ParticleManager::ParticleManager(int particles, int layers) : TLFX::ParticleManager(particles, layers) {}
+Particle::ParticleManager::ParticleManager(int, int layers)
+    : TLFX::ParticleManager(TLFX::ParticleManager::kDefaultParticleLimit, layers) {}
 
 void Particle::ParticleManager::DrawSprite(TLFX::AnimImage* sprite, float px, float py, float frame, float x,
                                            float y, float rotation, float scaleX, float scaleY, unsigned char r,
@@ -56,8 +55,6 @@ Particle::Particle() : manager(new ParticleManager(TLFX::ParticleManager::kDefau
 }
 
 Particle::~Particle() = default;
-
-bool Particle::Is(const char* className) const { return className == CLASS_NAME || Component::Is(className); }
 
 void Particle::AddEffect(Brask::ResParticleLib* library, const char* name, float x, float y, float width,
                          float height) {

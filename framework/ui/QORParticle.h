@@ -15,14 +15,15 @@ class Renderer;
 
 namespace QOR {
 
+// Its class-name identity is the component's: it adds no name of its own.
 class Particle : public Component {
 public:
-    static const char* const CLASS_NAME;
-
     // The kit's manager drawing each particle as a textured quad of the
     // engine's renderer.
     class ParticleManager : public TLFX::ParticleManager, public Brask::RefCount {
     public:
+        // The count is not used: the manager always has room for the kit's
+        // default particle limit.
         ParticleManager(int particles, int layers);
         void SetCurrentRenderer(Brask::Renderer* value) { renderer = value; }
         void DrawSprite(TLFX::AnimImage* sprite, float px, float py, float frame, float x, float y, float rotation,
@@ -37,8 +38,6 @@ public:
 
     Particle();
     ~Particle() override;
-    bool Is(const char* className) const override;
-    const char* GetQORClassName() const override { return CLASS_NAME; }
 
     using Component::AddEffect;
     // Starts the library's effect `name` at (x, y); the effect keeps its own

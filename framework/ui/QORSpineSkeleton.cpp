@@ -110,7 +110,7 @@ SpineSkeleton::~SpineSkeleton() {
 }
 
 bool SpineSkeleton::Is(const char* className) const {
-    return className == CLASS_NAME || Component::Is(className);
+    return className == CLASS_NAME || UIComponent::Is(className);
 }
 
 // ---- Pose ----

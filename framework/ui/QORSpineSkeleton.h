@@ -8,7 +8,7 @@
 // Main thread only.
 #include "BraskRect.h"
 #include "BraskResource.h"
-#include "QORComponent.h"
+#include "QORUIComponent.h"
 #include "SpineRuntime.h"
 
 #include <map>
@@ -18,7 +18,8 @@
 
 namespace QOR {
 
-class SpineSkeleton : public Component {
+// A widget without input handling of its own.
+class SpineSkeleton : public UIComponent {
 public:
     static const char* const CLASS_NAME;
 

@@ -11,7 +11,7 @@
 #include "BraskOptions.h"
 #include "BraskUtils.h"
 #include "QORAchievements.h"
-#include "QORDesktopStoreService.h"
+#include "QORSteam.h"
 #include "QOREventSession.h"
 #include "QORGamesServiceAdapter.h"
 #include "QORGameSocialServices.h"
@@ -218,7 +218,7 @@ void Game::RegisterSocialServices(int deviceType, const QOR::GameCenter::Bridge&
     }
     case 8: // Windows
     case 9: { // macOS
-        QOR::DesktopStoreService* store = new QOR::DesktopStoreService();
+        QOR::Steam* store = new QOR::Steam();
         store->signInEvent.Subscribe(fastdelegate::MakeDelegate(this, &Game::OnSteamAuth));
         socialServices.AddService(store);
         break;
@@ -249,7 +249,7 @@ void Game::SignInCallback(const char* service, bool gameCenter) {
 }
 
 void Game::OnGCLogin() { SignInCallback(QOR::GameCenter::CLASS_NAME, true); }
-void Game::OnSteamAuth() { SignInCallback(QOR::DesktopStoreService::CLASS_NAME, false); }
+void Game::OnSteamAuth() { SignInCallback(QOR::Steam::CLASS_NAME, false); }
 void Game::OnGogAuth() { SignInCallback("Gog", false); }
 
 void Game::DebugChangeProfile(QOR::Profile& profile) {

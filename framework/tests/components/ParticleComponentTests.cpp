@@ -71,6 +71,16 @@ CIwFVec2 centre(const ComponentTest::Quad& q) {
 
 } // namespace
 
+TEST_F(ParticleComponent, IsAPlainComponentWithTheDefaultParticleLimit) {
+    Ptr<Particle> particles(new Particle());
+    EXPECT_STREQ(particles->GetQORClassName(), QOR::Component::CLASS_NAME);
+    EXPECT_TRUE(particles->Is(QOR::Component::CLASS_NAME));
+    EXPECT_EQ(particles->GetManager()->GetParticleLimit(), 5000);
+    EXPECT_EQ(particles->GetManager()->GetIdleTimeLimit(), 100);
+    Particle::ParticleManager asked(10, 1);
+    EXPECT_EQ(asked.GetParticleLimit(), 5000) << "the count given is not used";
+}
+
 TEST_F(ParticleComponent, EffectsStartAroundTheCentreAndEndTheComponent) {
     auto root = Root();
     Ptr<Particle> particles(new Particle());

@@ -8,6 +8,7 @@
 #include "BraskResourceManager.h"
 #include "QORSpine.h"
 #include "QORSpineLoaders.h"
+#include "QORUIComponent.h"
 
 #include <string>
 #include <vector>
@@ -186,6 +187,19 @@ TEST_F(SkeletonComponent, BoundsAndQueries) {
     EXPECT_EQ(1u, skeleton->FindBonesWithRegExp("ar").size() + 1) << "a pattern matches whole names";
     EXPECT_TRUE(skeleton->SetAttachment("body", ""));
     EXPECT_EQ(nullptr, skeleton->FindSlot("body")->getAttachment());
+}
+
+TEST_F(SkeletonComponent, SkeletonsAreWidgets) {
+    Ptr<QOR::SpineSkeleton> skeleton = QOR::SpineSkeleton::CreateWithData(nullptr, false);
+    Ptr<Spine> spine = Spine::CreateWithFile("ram://skel/missing.json", 1);
+    QOR::Component* const components[] = {skeleton.get(), spine.get()};
+    for (QOR::Component* component : components)
+        for (const char* name : {QOR::SpineSkeleton::CLASS_NAME, QOR::UIComponent::CLASS_NAME, QOR::Area::CLASS_NAME,
+                                 QOR::Component::CLASS_NAME})
+            EXPECT_TRUE(component->Is(name)) << component->GetQORClassName() << " is " << name;
+    EXPECT_STREQ(skeleton->GetQORClassName(), "SpineSkeleton");
+    EXPECT_TRUE(spine->Is(Spine::CLASS_NAME));
+    EXPECT_FALSE(skeleton->Is(Spine::CLASS_NAME));
 }
 
 TEST_F(SkeletonComponent, WithoutSkeletonDataEverythingAnswersNothing) {

@@ -1,7 +1,10 @@
-// The event log on disk: its exact bytes, appending, counted files,
-// replay bookkeeping, cutting, corrupt and truncated files, write failures
-// and finished games.
+// The event log on disk: its exact bytes, the whole file after every
+// event, counted files, replay bookkeeping, cutting, corrupt and truncated
+// files, write failures and finished games.
 #include "QORTestGame.h"
+
+#include <algorithm>
+#include <functional>
 
 using namespace QORTest;
 using Brask::Ptr;
@@ -39,15 +42,16 @@ protected:
 
 } // namespace
 
-TEST_F(EventLogTest, FileIsAHeaderAndOneRecordPerEventAppendedInPlace) {
+TEST_F(EventLogTest, FileIsAHeaderAndOneRecordPerEvent) {
     EXPECT_EQ(Log().SaveEvent(Stamped(7, 1000)), 1) << "the first event begins the file";
     std::string expected = FileHeader(351, -1, 1234) + AddRecord(1000, 7);
     EXPECT_EQ(Host("autosave.events"), expected);
+    const unsigned long long first = Log().GetBytesWritten();
 
     EXPECT_EQ(Log().SaveEvent(Stamped(-3, 2000)), 0);
     expected += AddRecord(2000, -3);
-    EXPECT_EQ(Host("autosave.events"), expected);
-    EXPECT_EQ(Log().GetBytesWritten(), expected.size()) << "the second save wrote only its record";
+    EXPECT_EQ(Host("autosave.events"), expected) << "the file grew by exactly one record";
+    EXPECT_EQ(Log().GetBytesWritten() - first, expected.size()) << "the second save wrote the whole log";
 }
 
 TEST_F(EventLogTest, AFileOfTheEarlierLayoutLoadsEveryEventWhole) {
@@ -69,14 +73,32 @@ TEST_F(EventLogTest, AFileOfTheEarlierLayoutLoadsEveryEventWhole) {
     EXPECT_EQ(game->GetRandom().GetSeed(), 99u);
 }
 
-TEST_F(EventLogTest, SavingOnePersistsOnlyThatEventHoweverLongTheGame) {
-    Log().SaveEvent(Stamped(1, 1));
-    unsigned long long before = Log().GetBytesWritten();
-    for (int i = 0; i < 200; ++i)
-        Log().SaveEvent(Stamped(i, 100 + i));
-    unsigned long long perEvent = AddRecord(0, 0).size();
-    EXPECT_EQ(Log().GetBytesWritten() - before, 200 * perEvent);
-    EXPECT_EQ(Host("autosave.events").size(), Log().GetBytesWritten());
+// Whatever became of the file between two events, the next event leaves
+// the whole log in it, written event by event.
+TEST_F(EventLogTest, EveryEventLeavesTheWholeLogInTheFile) {
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;
+    } cases[] = {
+        {"saved whole under its own name", [this] { ASSERT_TRUE(Log().Save("autosave")); }},
+        {"moved away by a finishing", [this] { Log().MarkAutosaveFilesFinished(); }},
+        {"deleted", [this] { std::filesystem::remove(SavePath("autosave.events")); }},
+        {"cut in the middle of a record",
+         [this] { WriteHost(SavePath("autosave.events"), Host("autosave.events").substr(0, 30)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Log().Clear();
+        Log().SaveEvent(Stamped(1, 10));
+        Log().SaveEvent(Stamped(2, 20));
+        c.meanwhile();
+        Log().SaveEvent(Stamped(3, 30));
+        EXPECT_EQ(Host("autosave.events"),
+                  FileHeader(351, -1, 1234) + AddRecord(10, 1) + AddRecord(20, 2) + AddRecord(30, 3));
+        QOR::EventSaver reader;
+        EXPECT_EQ(reader.LoadEvents("autosave"), QOR::EventSaver::LOAD_OK);
+        EXPECT_EQ(reader.GetEventsNum(), 3) << "no applied event is lost on reload";
+    }
 }
 
 TEST_F(EventLogTest, EventsAppliedWhileSavingWasOffGoInFront) {
@@ -216,7 +238,7 @@ TEST_F(EventLogTest, CorruptFieldsGiveCleanErrors) {
         int events;
     } cases[] = {
         {"count beyond the bytes", 4, 0x7fffffff, QOR::EventSaver::LOAD_BAD_HEADER, 0},
-        {"negative count", 4, -7, QOR::EventSaver::LOAD_BAD_HEADER, 0},
+        {"any negative count reads to the end", 4, -7, QOR::EventSaver::LOAD_OK, 3},
         {"counted, one record too many", 4, 4, QOR::EventSaver::LOAD_BAD_RECORD, 3},
         {"unknown event type", record2 + 12, 999999, QOR::EventSaver::LOAD_BAD_RECORD, 1},
         {"huge string length", noteLength, 0x7fffffff, QOR::EventSaver::LOAD_BAD_RECORD, 1},
@@ -247,10 +269,10 @@ TEST_F(EventLogTest, MissingFileLoadsNothing) {
 
 // ---- write failures --------------------------------------------------------
 
-TEST_F(EventLogTest, FailedAppendIsReportedAndRepairedByTheNextSave) {
+TEST_F(EventLogTest, FailedSaveIsReportedAndRepairedByTheNextSave) {
     Log().SaveEvent(Stamped(1, 10));
     std::filesystem::remove(SavePath("autosave.events"));
-    std::filesystem::create_directory(SavePath("autosave.events")); // appending now fails
+    std::filesystem::create_directory(SavePath("autosave.events")); // the file cannot be replaced
     Log().SaveEvent(Stamped(2, 20));
     EXPECT_TRUE(Log().HasWriteError());
     EXPECT_EQ(Log().GetEventsNum(), 2) << "the log in memory is whole";
@@ -274,19 +296,37 @@ TEST_F(EventLogTest, FailedWholeSaveKeepsTheEarlierFile) {
 
 // ---- finished games --------------------------------------------------------
 
-TEST_F(EventLogTest, FinishedGameFilesReplaceOlderOnesAndKeepTheirExtension) {
+// The information file goes from the save name's newest form that exists
+// to the finished name's newest form that exists, ".info" for the first.
+TEST_F(EventLogTest, FinishedGameFilesReplaceOlderOnes) {
     struct Case {
-        const char* info;
-    } cases[] = {{".v2"}, {".info2"}, {".info"}};
+        const char* what;
+        std::vector<std::string> present; // information files before the finishing
+        std::string movedTo;              // the finished name's form that gets it; empty: nothing moves
+    } cases[] = {
+        {"a first finishing", {"autosave.v2"}, "autosave_finished.info"},
+        {"the newest source form wins", {"autosave.v2", "autosave.info"}, "autosave_finished.info"},
+        {"an older form as the source", {"autosave.info2"}, "autosave_finished.info"},
+        {"onto an earlier finished .info", {"autosave.v2", "autosave_finished.info"}, "autosave_finished.info"},
+        {"onto an earlier finished .info2", {"autosave.info", "autosave_finished.info2"}, "autosave_finished.info2"},
+        {"onto an earlier finished .v2",
+         {"autosave.v2", "autosave_finished.v2", "autosave_finished.info"},
+         "autosave_finished.v2"},
+        {"no information file", {"autosave_finished.info2"}, ""},
+    };
+    const char* const forms[] = {".v2", ".info2", ".info"};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.info);
+        SCOPED_TRACE(c.what);
+        for (const char* name : {"autosave", "autosave_finished"})
+            for (const char* form : forms)
+                std::filesystem::remove(SavePath((std::string(name) + form).c_str()));
+        Log().Clear();
         Log().SaveEvent(Stamped(1, 10));
         const std::string current = Host("autosave.events");
         WriteHost(SavePath("autosave_finished.events"), "older finished game");
-        WriteHost(SavePath((std::string("autosave") + c.info).c_str()), "session information");
-        // An older finished game left its information in every form.
-        for (const char* form : {".v2", ".info2", ".info"})
-            WriteHost(SavePath((std::string("autosave_finished") + form).c_str()), "older information");
+        for (const std::string& file : c.present)
+            WriteHost(SavePath(file.c_str()), file);
+        const std::string source = c.present.front().rfind("autosave_finished", 0) == 0 ? "" : c.present.front();
 
         Log().SetSavingEnabled(false);
         Log().MarkAutosaveFilesFinished();
@@ -296,17 +336,19 @@ TEST_F(EventLogTest, FinishedGameFilesReplaceOlderOnesAndKeepTheirExtension) {
 
         EXPECT_FALSE(std::filesystem::exists(SavePath("autosave.events")));
         EXPECT_EQ(Host("autosave_finished.events"), current);
-        EXPECT_FALSE(std::filesystem::exists(SavePath((std::string("autosave") + c.info).c_str())));
-        EXPECT_EQ(Host((std::string("autosave_finished") + c.info).c_str()), "session information");
-        for (const char* form : {".v2", ".info2", ".info"})
-            if (std::string(form) != c.info) {
-                EXPECT_FALSE(std::filesystem::exists(SavePath((std::string("autosave_finished") + form).c_str())))
-                    << form << ": an older form would be read in place of the new one";
+        for (const char* name : {"autosave", "autosave_finished"})
+            for (const char* form : forms) {
+                const std::string file = std::string(name) + form;
+                const bool wasThere = std::find(c.present.begin(), c.present.end(), file) != c.present.end();
+                if (file == c.movedTo)
+                    EXPECT_EQ(Host(file.c_str()), source) << file;
+                else if (file == source)
+                    EXPECT_FALSE(std::filesystem::exists(SavePath(file.c_str()))) << file << ": moved";
+                else if (wasThere)
+                    EXPECT_EQ(Host(file.c_str()), file) << file << ": untouched";
+                else
+                    EXPECT_FALSE(std::filesystem::exists(SavePath(file.c_str()))) << file;
             }
-        Log().Clear();
-        for (const char* stale : {"autosave_finished.events", "autosave_finished.v2", "autosave_finished.info2",
-                                  "autosave_finished.info"})
-            std::filesystem::remove(SavePath(stale));
     }
 }
 

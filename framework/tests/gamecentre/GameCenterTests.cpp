@@ -6,7 +6,7 @@
 #include "QORGameCenter.h"
 #include "QORGameSocialServices.h"
 #include "QORGamesServiceAdapter.h"
-#include "QORDesktopStoreService.h"
+#include "QORSteam.h"
 #include "QORTestGame.h"
 #include "TempRamDrive.h"
 
@@ -316,7 +316,7 @@ TEST_F(GameCenterTest, ThisDesktopKeepsNoGameCentreOrStoreAdapter) {
     hub.AddService(new GameCenter());
     hub.AddService(new QOR::GamesServiceAdapter());
     hub.AddService(new QOR::GamesServiceAdapter2());
-    hub.AddService(new QOR::DesktopStoreService());
+    hub.AddService(new QOR::Steam());
     EXPECT_EQ(hub.GetServicesCount(), 0u);
     EXPECT_EQ(hub.GetService(GameCenter::CLASS_NAME), nullptr);
     EXPECT_EQ(GameCenter::GetInstance(), nullptr) << "the deleted adapter left no pointer behind";

@@ -131,14 +131,7 @@ TEST_F(MoreGames, UpToDateAnswerKeepsTheFileButChecksTheImages) {
 TEST_F(MoreGames, FailedOrHostileAnswersChangeNothing) {
     const std::string before = "ts: 5\nsections: []\n";
     writeHost("ram/moregames/config.yaml", before);
-    std::string manySections = R"({"uptodate": false, "ts": 9, "sections": [)";
-    for (int i = 0; i < MoreGamesData::MAX_SECTIONS + 1; ++i)
-        manySections += std::string(i ? "," : "") + R"({"games": []})";
-    manySections += "]}";
-    std::string manyEntries = R"({"uptodate": false, "ts": 9, "sections": [{"games": [)";
-    for (int i = 0; i < MoreGamesData::MAX_ENTRIES + 1; ++i)
-        manyEntries += std::string(i ? "," : "") + R"({"custom": true, "name": "x"})";
-    manyEntries += "]}]}";
+    // Parsing a flood would stall the menu: past 1 MiB the answer is not read.
     std::string huge = R"({"uptodate": false, "ts": 9, "pad": ")" + std::string(MoreGamesData::MAX_BODY, 'x') + "\"}";
     const std::pair<unsigned, std::string> answers[] = {
         {500, R"({"uptodate": false, "ts": 9})"},
@@ -146,8 +139,6 @@ TEST_F(MoreGames, FailedOrHostileAnswersChangeNothing) {
         {200, R"({"uptodate": false, "ts": 9, "note": "unknown server"})"},
         {200, "not json"},
         {200, huge},
-        {200, manySections},
-        {200, manyEntries},
     };
     for (const auto& [code, body] : answers) {
         Answer(code, body);
@@ -155,6 +146,26 @@ TEST_F(MoreGames, FailedOrHostileAnswersChangeNothing) {
         RunUntilAnswered(*data);
         EXPECT_EQ(readHost("ram/moregames/config.yaml"), before) << code << " " << body.substr(0, 60);
     }
+}
+
+TEST_F(MoreGames, ALongListIsSavedAndAllItsImagesAreAskedFor) {
+    // 65 sections of 4 entries: the answer's size is the only bound.
+    std::string list = R"({"uptodate": false, "ts": 9, "sections": [)";
+    for (int i = 0; i < 65; ++i) {
+        list += std::string(i ? "," : "") + R"({"games": [)";
+        for (int j = 0; j < 4; ++j)
+            list += std::string(j ? "," : "") + R"({"image": "promo/g)" + std::to_string(i * 4 + j) + R"(.png"})";
+        list += "]}";
+    }
+    list += "]}";
+    Answer(200, list);
+    Ptr<MoreGamesData> data(new MoreGamesData());
+    RunUntilAnswered(*data);
+    EXPECT_EQ(MoreGamesData::GetTimestamp(), 9);
+    ASSERT_TRUE(MoreGamesData::GetConfig());
+    EXPECT_EQ(MoreGamesData::GetConfig()->GetSize(), 65);
+    ASSERT_EQ(game->asked.size(), 260u);
+    EXPECT_EQ(game->asked.back(), "promo/g259.png");
 }
 
 TEST_F(MoreGames, NoEndpointSendsNothingAndOneRequestAtATime) {

@@ -121,6 +121,20 @@ TEST_F(SharingTest, JpegDropsAlphaAndMatchesTheLibrarysOwnOutput) {
     EXPECT_NEAR(decoded[2], 20, 3);
 }
 
+TEST_F(SharingTest, AnyWidthIsWritten) {
+    const int width = 16385;
+    std::vector<uint8_t> pixels(size_t(width) * 4);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = uint8_t(i * 7);
+    ASSERT_TRUE(Sharing::SavePNG("ram://wide.png", pixels.data(), width, 1, false));
+    int readWidth = 0, readHeight = 0;
+    EXPECT_EQ(ReadPng(host("ram/wide.png"), readWidth, readHeight), pixels);
+    EXPECT_EQ(readWidth, width);
+    EXPECT_EQ(readHeight, 1);
+    ASSERT_TRUE(Sharing::SaveJPEG("ram://tall.jpg", pixels.data(), 1, width, false));
+    EXPECT_EQ(DecodeJpeg(readHost("ram/tall.jpg")).size(), size_t(width) * 3);
+}
+
 TEST_F(SharingTest, RefusedImagesAndPathsWriteNothing) {
     const uint8_t pixel[4] = {1, 2, 3, 4};
     struct Case {
@@ -132,7 +146,6 @@ TEST_F(SharingTest, RefusedImagesAndPathsWriteNothing) {
         {"ram://a.png", pixel, 0, 1},
         {"ram://a.png", pixel, 1, -1},
         {"ram://a.png", nullptr, 1, 1},
-        {"ram://a.png", pixel, Sharing::MAX_SIDE + 1, 1},
         {nullptr, pixel, 1, 1},
         {"ram://missing/folder/a.png", pixel, 1, 1},
     };

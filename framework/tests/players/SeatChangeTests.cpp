@@ -97,16 +97,20 @@ TEST_F(SeatChangeTest, ReplacedUserKeepsTheSeatIdAndPosition) {
     EXPECT_STREQ(fresh->GetName().c_str(), "Newcomer");
     Ptr<QOR::Player> old = User(6);
     ASSERT_TRUE(old) << "a replaced user is still found";
-    EXPECT_TRUE(old->replaced);
+    EXPECT_FALSE(old->replaced) << "moved aside, nothing more";
     EXPECT_EQ(seats->GetReplacedPlayerIndex(old.get()), 1);
-    EXPECT_EQ(seats->GetReplacementPlayer(old.get()), fresh);
+    EXPECT_EQ(seats->GetReplacementPlayer(old.get()), nullptr) << "only a player marked replaced is followed";
 }
 
-TEST_F(SeatChangeTest, ReplacementChainsResolveToTheLastUser) {
+TEST_F(SeatChangeTest, ReplacementChainsResolveThroughMarkedPlayersToTheLastUser) {
     Replace(6, 16, "second");
     Replace(16, 26, "third");
     Replace(26, 36, "fourth");
     EXPECT_EQ(SeatUsers(), (std::vector<int>{5, 36, 7}));
+    for (int user : {6, 16, 26}) {
+        EXPECT_FALSE(User(user)->replaced) << user;
+        User(user)->replaced = true;
+    }
     EXPECT_EQ(seats->GetReplacementPlayer(User(6).get()), User(36));
     EXPECT_EQ(seats->GetReplacementPlayer(User(16).get()), User(36));
     EXPECT_EQ(seats->GetReplacementPlayer(User(36).get()), nullptr) << "not replaced itself";
@@ -126,7 +130,9 @@ TEST_F(SeatChangeTest, CyclicReplacementDataEndsTheSearch) {
 TEST_F(SeatChangeTest, KnownNewUserOnlyMovesTheOldPlayerAside) {
     Replace(6, 7, "already here");
     EXPECT_EQ(SeatUsers(), (std::vector<int>{5, 7}));
-    EXPECT_TRUE(User(6)->replaced);
+    ASSERT_EQ(seats->GetReplacedPlayers().size(), 1u);
+    EXPECT_EQ(seats->GetReplacedPlayers()[0].get(), User(6).get());
+    EXPECT_FALSE(User(6)->replaced) << "nothing changes beyond moving the old player aside";
 }
 
 TEST_F(SeatChangeTest, ResignedAndAddedPlayersStayFindable) {

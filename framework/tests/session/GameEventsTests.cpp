@@ -36,7 +36,31 @@ std::string Header(int32_t type, bool immediate, int32_t sender, int32_t user) {
     return Le(type) + std::string(1, immediate ? '\1' : '\0') + Le(sender) + Le(user);
 }
 
+// Which framework event types the factory knew before any test ran, that is
+// before any game object was built or anything asked for registration.
+std::vector<Brask::EventType> knownBeforeAnyTest;
+
+class FrameworkEventsRegisteredAtStart : public testing::Environment {
+public:
+    void SetUp() override {
+        auto factory = Brask::BaseEventFactory::GetInstance();
+        // Registered under id 0, that is for every application.
+        for (Brask::EventType type : {200003, 200004, 200005})
+            if (factory->IsRegistered(Brask::QOR_APP_1, type) && factory->IsRegistered(Brask::QOR_APP_2, type) &&
+                factory->IsRegistered(Brask::QOR_APP_3, type))
+                knownBeforeAnyTest.push_back(type);
+    }
+};
+
+testing::Environment* const frameworkEventsRegisteredAtStart =
+    testing::AddGlobalTestEnvironment(new FrameworkEventsRegisteredAtStart);
+
 } // namespace
+
+TEST(GameEvents, TheFactoryKnowsTheFrameworkEventsBeforeMain) {
+    EXPECT_EQ(knownBeforeAnyTest, (std::vector<Brask::EventType>{200003, 200004, 200005}));
+    EXPECT_TRUE(QOR::BaseGameEvent::RegisterAllEvents()) << "every type got its factory";
+}
 
 TEST(GameEvents, ControlFlagTravelsFromVersion350On) {
     QOR::BaseGameEvent event;
@@ -154,8 +178,10 @@ TEST_F(GameEventDelivery, AchievementsOfThisDeviceAreCountedOnlyDuringReplay) {
     session->ProcessEvent(Ptr<Brask::BaseEvent>(Add(1).get()));
     EXPECT_EQ(achievements->GetLoadedAchievementCalls(), 0) << "any other event resets the count";
     session->SetThisPlayer(nullptr);
+    achieved(0);
+    EXPECT_EQ(achievements->GetLoadedAchievementCalls(), 0) << "a device without a seat: another seat's call";
     achieved(9);
-    EXPECT_EQ(achievements->GetLoadedAchievementCalls(), 0) << "a spectator: no seat, nothing counted";
+    EXPECT_EQ(achievements->GetLoadedAchievementCalls(), 1) << "no such seat and no seat here: the same, counted";
 }
 
 // A call is recorded in the log once; while the log replays nothing counts,

@@ -78,8 +78,15 @@ TEST_F(SoundListTest, NamesResolveToFilesAndFactors) {
         {"UP", "sounds/_notfound_", 1.0f},
         {"UP_WEIGHTED", "sounds/_notfound_", 1.0f},
         {"DRIVE", "sounds/_notfound_", 1.0f},
+        {"ui/click.wav", "sounds/ui/click.wav", 1.0f},
+        {"", "sounds/", 1.0f}, // unlisted like any other name
+        // Names that would leave the sounds folder are never played.
         {"../escape", "sounds/_notfound_", 1.0f},
-        {"", "sounds/_notfound_", 1.0f},
+        {"ui/../../escape", "sounds/_notfound_", 1.0f},
+        {"/etc/passwd", "sounds/_notfound_", 1.0f},
+        {"a:b", "sounds/_notfound_", 1.0f},
+        {"raw:///etc/passwd", "sounds/_notfound_", 1.0f},
+        {"ui\\click.wav", "sounds/_notfound_", 1.0f},
     };
     for (const Case& c : cases) {
         float factor = -1.0f;
@@ -129,6 +136,7 @@ TEST_F(SoundListTest, PlaysAtTheFactorTimesTheCallersVolume) {
     // nothing when there are none.
     loader.Play("NO_SUCH_SOUND", 1.0f);
     loader.Play("THREE", 1.0f);
+    loader.Play("", 1.0f); // the sounds folder itself: no file
     EXPECT_EQ(player().GetSoundCount(), 1);
     EXPECT_NE(resources->Get(Brask::ResourceManager::Hash("sounds/NO_SUCH_SOUND"), "sounds/NO_SUCH_SOUND"), nullptr);
     EXPECT_NE(resources->Get(Brask::ResourceManager::Hash("sounds/_notfound_"), "sounds/_notfound_"), nullptr);

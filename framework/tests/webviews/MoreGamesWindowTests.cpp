@@ -93,6 +93,40 @@ TEST_F(MoreGamesWindows, EntriesFillRowsAndWrapWhenTheyNoLongerFit) {
     EXPECT_EQ(first->GetLink(), "https://a.example/");
 }
 
+TEST_F(MoreGamesWindows, AnEntryAsWideAsTheAreaClosesEvenAnEmptyRow) {
+    struct Case {
+        const char* what;
+        float width;
+    } cases[] = {{"as wide as the area", 1200}, {"wider", 1500}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string json = R"({"sections": [{"games": [{"image": "promo/a.png", "width": )" +
+                                 std::to_string(int(c.width)) +
+                                 R"(, "height": 100, "titleHeight": 0, "url": "x"}]}]})";
+        Ptr<MoreGamesWindow> window = Build(json.c_str());
+        const std::vector<MoreGamesWindow::Row*> rows = Rows(*window);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_FLOAT_EQ(rows[0]->GetY(), 0);
+        EXPECT_EQ(rows[0]->GetChildren().size(), 0u) << "the row it did not fit in";
+        EXPECT_FLOAT_EQ(rows[1]->GetY(), 350);
+        EXPECT_EQ(rows[1]->GetChildren().size(), 1u);
+        EXPECT_FLOAT_EQ(window->GetScrollArea()->GetCanvas()->GetHeight(), 700);
+    }
+}
+
+TEST_F(MoreGamesWindows, ALongListShowsEverySection) {
+    std::string json = R"({"sections": [)";
+    for (int i = 0; i < 65; ++i)
+        json += std::string(i ? "," : "") +
+                R"({"games": [{"image": "promo/a.png", "width": 500, "height": 100, "titleHeight": 0, "url": "x"}]})";
+    json += "]}";
+    Ptr<MoreGamesWindow> window = Build(json.c_str());
+    const std::vector<MoreGamesWindow::Row*> rows = Rows(*window);
+    ASSERT_EQ(rows.size(), 65u);
+    EXPECT_FLOAT_EQ(rows.back()->GetY(), 64 * 350);
+    EXPECT_EQ(rows.back()->GetChildren().size(), 1u);
+}
+
 TEST_F(MoreGamesWindows, SectionsShowByTheirIdentifier) {
     Ptr<MoreGamesWindow> window = Build(R"({"sections": [
         {"section_id": 1, "games": [{"image": "promo/a.png", "width": 500, "height": 100, "titleHeight": 0, "url": "x"}]},

@@ -5,7 +5,7 @@
 #include "AppStartWorld.h"
 
 #include "BraskOnlineAccount.h"
-#include "QORDesktopStoreService.h"
+#include "QORSteam.h"
 #include "QORGameCenter.h"
 #include "QORGameSocialServices.h"
 #include "VURNProfiles.h"
@@ -130,7 +130,7 @@ TEST_F(SocialStart, AGameCentreSignInWithoutAnAccountReportsTheScoreOnly) {
 class CountingStore : public QOR::IGameSocialService {
 public:
     explicit CountingStore(int& syncs, int& scores) : syncs(syncs), scores(scores) {}
-    const char* GetQORClassName() const override { return QOR::DesktopStoreService::CLASS_NAME; }
+    const char* GetQORClassName() const override { return QOR::Steam::CLASS_NAME; }
     bool IsAvailable() const override { return true; }
     void SignIn() override {}
     void SignOut() override {}

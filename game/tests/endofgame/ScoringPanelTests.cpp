@@ -242,7 +242,7 @@ TEST_F(ScoringPanel, AGlowPulsesTheCircleWithAFlareBehindIt) {
         if (children[i].get() == panel.GetCircle())
             circleAt = i;
     ASSERT_GT(circleAt, 0u);
-    EXPECT_TRUE(children[circleAt - 1]->Is(QOR::Particle::CLASS_NAME));
+    EXPECT_TRUE(dynamic_cast<QOR::Particle*>(children[circleAt - 1].get()));
     EXPECT_FLOAT_EQ(children[circleAt - 1]->GetX(), panel.GetCircle()->GetX());
     EXPECT_NEAR(panel.GetCircle()->GetAnimatedScaleXInTime(0.7f, true), 1.2f, 0.01f);
     EXPECT_NEAR(panel.GetCircle()->GetAnimatedScaleXInTime(1.5f, true), 1.0f, 0.01f);

@@ -11,6 +11,7 @@
 #include "QORLanguageDownloader.h"
 #include "QORMoreGamesData.h"
 #include "QORNotifCircle.h"
+#include "QORParticle.h"
 #include "VURNAvatar.h"
 #include "VURNButton.h"
 #include "VURNButtonRound.h"
@@ -109,7 +110,7 @@ TEST_F(Menu, APageChangeMovesEveryLayerByItsShareOfTheScreen) {
     for (const auto& [component, factor] : menu->GetParallaxFactors()) {
         EXPECT_NEAR(before[component] + 2048 * factor, component->GetX(), 0.01f);
         fliers += std::fabs(factor - 0.0325f) < 1e-5f;
-        if (component->Is("Particle") && std::fabs(factor - 0.1f) < 1e-5f)
+        if (dynamic_cast<QOR::Particle*>(component) && std::fabs(factor - 0.1f) < 1e-5f)
             ++masked;
     }
     EXPECT_FLOAT_EQ(0, menu->GetPageStrip()->GetX()) << "the strip moves a whole screen";

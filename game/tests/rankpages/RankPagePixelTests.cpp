@@ -64,9 +64,9 @@ TEST_F(RankPagePixels, ARankUpShowsTheAvatarAndTheBarStartingAnew) {
     ASSERT_EQ(dialog->GetRank(), 3);
     int flares = 0;
     for (const auto& child : dialog->GetPageContainer()->GetChildren())
-        if (child->Is(QOR::Particle::CLASS_NAME)) {
+        if (auto* flare = dynamic_cast<QOR::Particle*>(child.get())) {
             ++flares;
-            EXPECT_FALSE(static_cast<QOR::Particle*>(child.get())->IsDead()) << "the shipped flare effect runs";
+            EXPECT_FALSE(flare->IsDead()) << "the shipped flare effect runs";
         }
     EXPECT_EQ(flares, 1);
     Frames(12, 16);

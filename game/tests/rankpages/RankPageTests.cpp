@@ -57,12 +57,12 @@ TEST_F(RankPage, AGainOverTwoThresholdsRanksUpTwiceWithTheBarStartingAnew) {
     EXPECT_EQ(dialog->GetNextRankLabel()->GetText(), std::string("label-next-rank 120"));
     EXPECT_EQ(dialog->GetNextRank(), 5);
     EXPECT_EQ(dialog->GetNextRankXp(), 120);
-    EXPECT_EQ(CountChildren(QOR::Particle::CLASS_NAME), 2) << "one flare per rank-up";
+    EXPECT_EQ(CountParticles(), 2) << "one flare per rank-up";
     const auto& children = dialog->GetPageContainer()->GetChildren();
     auto avatar = std::find_if(children.begin(), children.end(),
                                [&](const auto& child) { return child.get() == dialog->GetRankAvatar(); });
     ASSERT_NE(avatar, children.end());
-    EXPECT_TRUE((*(avatar - 1))->Is(QOR::Particle::CLASS_NAME)) << "the flares draw behind the avatar";
+    EXPECT_TRUE(dynamic_cast<QOR::Particle*>((avatar - 1)->get())) << "the flares draw behind the avatar";
     EXPECT_EQ(dialog->GetSuperblitzLabel(), nullptr);
 
     const float centre = dialog->GetWidth() / 2 + 2 * dialog->GetPageWidth();
@@ -161,7 +161,7 @@ TEST_F(RankPage, ATableThatDoesNotRiseShowsTheLinesWithoutRankUps) {
         EXPECT_EQ(dialog->GetRank(), c.oldRank);
         EXPECT_EQ(dialog->GetRankUps(), 0);
         EXPECT_EQ(steps.back().target, 100);
-        EXPECT_EQ(CountChildren(QOR::Particle::CLASS_NAME), 0);
+        EXPECT_EQ(CountParticles(), 0);
         EXPECT_EQ(ErrorLines().size(), 1u) << "logged once";
     }
 }

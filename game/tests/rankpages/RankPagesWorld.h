@@ -120,10 +120,10 @@ protected:
         return found;
     }
 
-    int CountChildren(const char* className) const {
+    int CountParticles() const {
         int count = 0;
         for (const auto& child : dialog->GetPageContainer()->GetChildren())
-            count += child->Is(className) ? 1 : 0;
+            count += dynamic_cast<QOR::Particle*>(child.get()) ? 1 : 0;
         return count;
     }
 

@@ -10,12 +10,12 @@
 
 namespace QOR {
 
-class DesktopStoreService : public IGameSocialService {
+class Steam : public IGameSocialService {
 public:
-    static const char* const CLASS_NAME; // "DesktopStoreService"
+    static const char* const CLASS_NAME; // "Steam"
 
-    DesktopStoreService();
-    ~DesktopStoreService() override;
+    Steam();
+    ~Steam() override;
 
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override { return CLASS_NAME; }
@@ -41,13 +41,13 @@ public:
     // sign-in event; 0.
     static int OnSignedIn(void* storeData, void* adapter);
     // The first adapter made in this run, or null.
-    static DesktopStoreService* GetInstance() { return instance; }
+    static Steam* GetInstance() { return instance; }
 
     // The handlers of a sign-in, fired in the order added.
     fastdelegate::Event0 signInEvent;
 
 private:
-    static DesktopStoreService* instance;
+    static Steam* instance;
 
     bool synchronizing = false;
 };

@@ -1,6 +1,6 @@
 // The desktop store adapter: the order of what it passes on, its sign-in
 // event, and the one instance of a run.
-#include "QORDesktopStoreService.h"
+#include "QORSteam.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <vector>
 
 using QOR::Achievement;
-using QOR::DesktopStoreService;
+using QOR::Steam;
 
 namespace {
 
 // Records each report with the synchronising flag as it stood.
-class RecordingStore : public DesktopStoreService {
+class RecordingStore : public Steam {
 public:
     void ReportAchievement(Achievement* achievement, int value) override {
         reports.push_back(std::string(achievement->GetName().c_str()) + "=" + std::to_string(value) +
@@ -30,9 +30,9 @@ struct Handler {
 
 } // namespace
 
-TEST(DesktopStoreService, SynchronisesInNameOrderWithZero) {
+TEST(SteamAdapter, SynchronisesInNameOrderWithZero) {
     RecordingStore store;
-    DesktopStoreService::AchievementMap achievements;
+    Steam::AchievementMap achievements;
     for (const char* name : {"b", "a"}) {
         Brask::Ptr<Achievement> achievement(new Achievement(name));
         achievement->AchieveObjective();
@@ -45,27 +45,28 @@ TEST(DesktopStoreService, SynchronisesInNameOrderWithZero) {
     EXPECT_EQ(store.reports.size(), 4u);
     EXPECT_FALSE(store.IsAvailable());
     EXPECT_TRUE(store.Is(QOR::IGameSocialService::CLASS_NAME));
-    EXPECT_TRUE(store.Is(DesktopStoreService::CLASS_NAME));
+    EXPECT_TRUE(store.Is(Steam::CLASS_NAME));
+    EXPECT_STREQ(store.GetQORClassName(), "Steam") << "the hub finds the adapter by this name";
 }
 
-TEST(DesktopStoreService, GrantedTicketFiresTheSignInEventInOrder) {
-    DesktopStoreService store;
+TEST(SteamAdapter, GrantedTicketFiresTheSignInEventInOrder) {
+    Steam store;
     std::vector<std::string> calls;
     Handler first{"first", calls}, second{"second", calls};
     store.signInEvent.Subscribe(fastdelegate::MakeDelegate(&first, &Handler::OnSignIn));
     store.signInEvent.Subscribe(fastdelegate::MakeDelegate(&second, &Handler::OnSignIn));
-    EXPECT_EQ(DesktopStoreService::AuthTicketCallback(false, "ticket", 6, &store), 0);
+    EXPECT_EQ(Steam::AuthTicketCallback(false, "ticket", 6, &store), 0);
     EXPECT_TRUE(calls.empty()) << "a refused ticket calls no handler";
-    DesktopStoreService::AuthTicketCallback(true, "ticket", 6, &store);
+    Steam::AuthTicketCallback(true, "ticket", 6, &store);
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
 }
 
-TEST(DesktopStoreService, TheFirstAdapterStaysTheInstance) {
-    ASSERT_EQ(DesktopStoreService::GetInstance(), nullptr);
+TEST(SteamAdapter, TheFirstAdapterStaysTheInstance) {
+    ASSERT_EQ(Steam::GetInstance(), nullptr);
     {
-        DesktopStoreService first;
-        DesktopStoreService second;
-        EXPECT_EQ(DesktopStoreService::GetInstance(), &first);
+        Steam first;
+        Steam second;
+        EXPECT_EQ(Steam::GetInstance(), &first);
     }
-    EXPECT_EQ(DesktopStoreService::GetInstance(), nullptr) << "no instance outlives its adapter";
+    EXPECT_EQ(Steam::GetInstance(), nullptr) << "no instance outlives its adapter";
 }
