@@ -1,8 +1,8 @@
 // The cost of the event log: replaying a stored game of 2,000 events through
 // a session, and saving after each event of a 2,000-event game. The saving
-// case is run twice: as the session saves (the first event writes the file,
-// every later one appends its record) and, for contrast, rewriting the whole
-// log after each event. "bytes_per_event" shows what one save writes.
+// case is run twice: as the session saves (every event rewrites the whole
+// log, so the file is complete after each one) and through an explicit
+// SaveEvents after each event. "bytes_per_event" shows what one save writes.
 //
 // The platform runs as the game does by default: configuration read, trace
 // channels on, no trace output (no trace file, console off). What the trace
@@ -159,7 +159,7 @@ void BM_ReplayLog(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplayLog)->Unit(benchmark::kMillisecond);
 
-// mode 0: as the session saves; mode 1: the whole log rewritten each time.
+// mode 0: as the session saves; mode 1: an explicit SaveEvents each time.
 void BM_SaveEachEvent(benchmark::State& state) {
     Env();
     const bool wholeRewrite = state.range(0) == 1;
