@@ -223,12 +223,14 @@ s3eResult GetMany(const char* const* groups, const char* const* keys, Get get, i
         const s3eResult found = get(groups[gi], keys[ki]);
         s3eInternalCallEnd();
         if (found == S3E_RESULT_SUCCESS) {
+            // The pair's place in the lists, from 1: only the first pair is current.
+            const int i = gi + 1, j = ki + 1;
             if (step > 0) {
                 if (uid == 21)
-                    IwAssertMsgUID(DEPRECATED, false, 21, ("ICF setting '%s:%s' is depricated.  Please use '%s:%s' in future",
+                    IwAssertMsgUID(DEPRECATED, i == 1 && j == 1, 21, ("ICF setting '%s:%s' is depricated.  Please use '%s:%s' in future",
                                                             groups[gi], keys[ki], groups[0], keys[0]));
                 else
-                    IwAssertMsgUID(DEPRECATED, false, 22, ("ICF setting '%s:%s' is depricated.  Please use '%s:%s' in future",
+                    IwAssertMsgUID(DEPRECATED, i == 1 && j == 1, 22, ("ICF setting '%s:%s' is depricated.  Please use '%s:%s' in future",
                                                             groups[gi], keys[ki], groups[0], keys[0]));
             }
             return S3E_RESULT_SUCCESS;

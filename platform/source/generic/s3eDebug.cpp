@@ -7,6 +7,7 @@
 #include <time.h>
 
 #include <mutex>
+#include <string>
 
 #include "s3eDebug_internal.h"
 
@@ -64,15 +65,13 @@ void WriteFile(const char* text)
 
 // No secret or device identifier in a log or trace: the console may be
 // recorded and the trace file outlives the run and is read by others, so
-// every line written to either is copied into `buffer` (cut to fit) with
-// the values of secret-looking names masked.
-const char* Redacted(const char* text, char* buffer, size_t size)
+// every line written to either is copied whole with the values of
+// secret-looking names masked.
+std::string Redacted(const char* text)
 {
-    const size_t len = strnlen(text, size - 1);
-    memcpy(buffer, text, len);
-    buffer[len] = 0;
-    s3eDebugRedactSecrets(buffer);
-    return buffer;
+    std::string copy(text);
+    s3eDebugRedactSecrets(copy.data());
+    return copy;
 }
 
 // ASCII only: trace text is not decoded.
@@ -388,8 +387,8 @@ void s3eDebugTraceLine(const char* text)
     const bool toConsole = ConsoleTakesTraceLines();
     if (!toFile && !toConsole)
         return;
-    char safe[1024];
-    text = Redacted(text, safe, sizeof safe);
+    const std::string safe = Redacted(text);
+    text = safe.c_str();
     if (toFile)
         WriteFile(text);
     if (toConsole)
@@ -412,8 +411,8 @@ void s3eDebugOutputString(const char* text)
 {
     if (!text)
         return;
-    char safe[1024];
-    text = Redacted(text, safe, sizeof safe);
+    const std::string safe = Redacted(text);
+    text = safe.c_str();
     std::lock_guard<std::recursive_mutex> lock(s_TraceLock);
     WriteConsole(text);
     if (g_s3eDebugGlobals.m_TraceEnabled)

@@ -47,10 +47,12 @@ void HandleWindowEvent(const SDL_WindowEvent& w)
         s3eWindowNotifyAboutDisplayChange();
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        // Losing focus does not pause: a paused yield holds the whole main
-        // loop, so a desktop window that is still on screen would freeze and
-        // stop answering the server until a focus-gained event came back,
-        // which a window manager may never send.
+        // Losing focus does not pause. A paused yield does not return, so
+        // the main loop stops: a desktop window still on screen (behind
+        // another one, or beside it on a second display) would stop drawing,
+        // and an online game's moves and clocks would stop showing, until a
+        // focus-gained event came back. Without a window manager, as under
+        // a bare X server, that event never comes and the game never resumes.
         break;
     default:
         break;
@@ -191,7 +193,7 @@ uint64 s3eDeviceYield(int32 ms)
     uint64 now = Now();
     if (ms < 0) {
         if (ms != (-2147483647 - 1))
-            IwAssertMsgUID(S3E, ms == (-2147483647 - 1), 42,
+            IwAssertMsgUID(S3E, ms == (-2147483647-1), 42,
                            ("s3eDeviceYield called with a negative number of milliseconds (%d)", ms));
         if (now - g.m_LastYieldTime < 10)
             return now;

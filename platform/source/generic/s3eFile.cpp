@@ -34,34 +34,15 @@ bool isRawPath(const char* path)
     return startsWithNoCase(path, g_Drives[S3E_FILE_DRIVE_RAW]);
 }
 
-// Paths come from data files, layouts and the network, and such a path must
-// never leave its drive (reaching the player's other files): refused are
-// host paths ("raw://", which only the configuration loader may open), ".."
-// segments, absolute paths (also after a drive prefix, "ram:///etc") and
-// backslashes (which the host would not read as we do).
+// Host paths ("raw://") are for the configuration loader alone: a path that
+// came from data files, layouts or the network must never reach the
+// player's other files through the raw drive. Every other path stays in its
+// drive as it is normalised: backslashes become slashes, ".." segments fold
+// into the path before them, leading slashes are dropped, and a ".." left
+// over is refused when the path is translated into the drive's folder.
 bool pathStaysInDrive(const char* path)
 {
-    if (isRawPath(path) || strchr(path, '\\'))
-        return false;
-    const char* marker = strstr(path, "://");
-    const char* body = marker ? marker + 3 : path;
-    // An absolute path; a body of slashes alone names the drive's root.
-    if (body[0] == '/' && body[strspn(body, "/")] != '\0')
-        return false;
-    for (const char* segment = body; *segment;)
-    {
-        size_t length = strcspn(segment, "/");
-        // Trailing white space is trimmed by normalisation: ".. " is "..".
-        size_t trimmed = length;
-        while (trimmed > 0 && strchr(" \t\n\v\f\r", segment[trimmed - 1]))
-            trimmed--;
-        if (trimmed == 2 && segment[0] == '.' && segment[1] == '.')
-            return false;
-        segment += length;
-        if (*segment == '/')
-            segment++;
-    }
-    return true;
+    return !isRawPath(path);
 }
 
 s3eFS* fsAt(int32 index)

@@ -513,6 +513,8 @@ int64 s3eFileGetFileInt(const char* path, s3eFileStats property)
 
 char* s3eFileGetFileString(const char* path, s3eFileStats property, char* out, int32 size)
 {
+    // A size of 0 leaves no room even for the terminator, and a negative one
+    // taken as a buffer length would write past the caller's buffer.
     if (!path || !out || size <= 0)
     {
         s3eFileSetError(S3E_FILE_ERR_PARAM, S3E_ERROR_PRI_MAJOR);

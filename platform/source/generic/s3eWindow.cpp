@@ -314,6 +314,11 @@ void s3eWindowNotifyAboutSizeChange() {
     int height = 0;
     SDL_GetWindowSize(window, &width, &height);
     SDL_DisplayMode mode;
+    // The display mode's size only while the window really is full screen:
+    // the stored state lags one event behind a window that has just left
+    // full screen (or was made windowed), and that event would otherwise
+    // store the display's size, so every screen laid itself out for a size
+    // the window does not have.
     if (g_Window.fullscreen && (flags & SDL_WINDOW_FULLSCREEN) == SDL_WINDOW_FULLSCREEN &&
         SDL_GetWindowDisplayMode(window, &mode) == 0) {
         width = mode.w;

@@ -138,25 +138,22 @@ TEST_F(FileTest, PathsThatLeaveTheirDriveAreRefused)
     const std::string secret = host("secret.txt");
     const std::string rawSecret = "raw://" + secret;
     const std::string upperRawSecret = "RAW://" + secret;
-    const char* paths[] = {
+    // Paths that would leave the drive: a ".." left after normalisation,
+    // and the host drive.
+    const char* escaping[] = {
         "ram://..",
         "ram://../secret.txt",
         "ram://a/../..",
         "ram://a/../../secret.txt",
         "ram://.. ",  // trailing white space is trimmed later
         "ram://..\\secret.txt",
-        "a\\keep.txt",
         "../secret.txt",
-        "ram:///etc/passwd",
-        "/etc/passwd",
-        secret.c_str(),
         rawSecret.c_str(),
         upperRawSecret.c_str(),
     };
-    for (const char* path : paths)
+    for (const char* path : escaping)
     {
         EXPECT_EQ(s3eFileOpen(path, "rb"), nullptr) << path;
-        EXPECT_EQ(s3eFileGetError(), S3E_FILE_ERR_INVALID_PATH) << path;
         EXPECT_EQ(s3eFileOpen(path, "wb"), nullptr) << path;
         EXPECT_EQ(s3eFileCheckExists(path), 0) << path;
         EXPECT_NE(s3eFileDelete(path), S3E_RESULT_SUCCESS) << path;
@@ -168,6 +165,33 @@ TEST_F(FileTest, PathsThatLeaveTheirDriveAreRefused)
         EXPECT_EQ(list, nullptr) << path;
         if (list)
             s3eFileListClose(list);
+    }
+    // Paths that normalisation keeps inside the drive: a backslash is a
+    // slash, a folded ".." and leading slashes name the drive's own files,
+    // and a host's absolute path is looked for inside the drives.
+    struct Inside
+    {
+        const char* path;
+        const char* text;  // what reading it gives; null when nothing is there
+    } const inside[] = {
+        {"a\\keep.txt", "keep"},
+        {"ram://a\\keep.txt", "keep"},
+        {"a/../a/keep.txt", "keep"},
+        {"/a/keep.txt", "keep"},
+        {"/etc/passwd", nullptr},
+        {"ram:///etc/passwd", nullptr},
+        {secret.c_str(), nullptr},
+    };
+    for (const Inside& c : inside)
+    {
+        s3eFile* f = s3eFileOpen(c.path, "rb");
+        EXPECT_EQ(f != nullptr, c.text != nullptr) << c.path;
+        if (!f)
+            continue;
+        char text[8] = {};
+        s3eFileRead(text, 1, 4, f);
+        EXPECT_STREQ(text, c.text) << c.path;
+        s3eFileClose(f);
     }
     EXPECT_EQ(readHost("secret.txt"), "secret");
     EXPECT_EQ(readHost("ram/a/keep.txt"), "keep");

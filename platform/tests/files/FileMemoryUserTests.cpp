@@ -193,6 +193,12 @@ TEST_F(UserFileTest, UserFileSystemsAnswerAfterEveryHostDrive)
     char five[5];
     EXPECT_STREQ(s3eFileGetFileString("pack.txt", S3E_FILE_DRIVE, five, sizeof(five)), "use");
     EXPECT_STREQ(s3eFileGetFileString("ram.txt", S3E_FILE_DRIVE, five, sizeof(five)), "ram:");
+    // No room, or a size that would run past the buffer: nothing is written.
+    for (int32 size : {0, -1}) {
+        char guard[4] = {'g', 'g', 'g', 0};
+        EXPECT_EQ(s3eFileGetFileString("pack.txt", S3E_FILE_DRIVE, guard, size), nullptr) << size;
+        EXPECT_STREQ(guard, "ggg") << size;
+    }
 
     // Seek and tell go to the callbacks; reads bypass the shared buffer.
     s3eFile* f = s3eFileOpen("pack.txt", "rb");

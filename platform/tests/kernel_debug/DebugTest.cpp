@@ -220,6 +220,25 @@ TEST_F(DebugTest, LinesReachOnlyTheOutputsThatAreOnAndNeverWithTheirSecrets)
     s3eDeviceMarkInitialised(S3E_DEVICE_INIT_DEBUG, false);
 }
 
+TEST_F(DebugTest, ALongLineReachesTheTraceFileWhole)
+{
+    const std::filesystem::path path = m_Folder / "long.txt";
+    std::filesystem::remove(path);
+    s3eDeviceMarkInitialised(S3E_DEVICE_INIT_DEBUG, true);
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eDebugTraceOpenFile(path.string().c_str()));
+    s3eDebugSetInt(S3E_DEBUG_TRACE_ENABLED, 1);
+    const std::string line = std::string(1500, 'x') + " end";
+    ::testing::internal::CaptureStdout();
+    s3eDebugTraceLine(line.c_str());
+    s3eDebugOutputString(("out " + line).c_str());
+    ::testing::internal::GetCapturedStdout();
+    s3eDebugTraceClose();
+    const std::string file = ReadFile(path);
+    EXPECT_NE(std::string::npos, file.find(line + "\n"));
+    EXPECT_NE(std::string::npos, file.find("out " + line + "\n"));
+    s3eDeviceMarkInitialised(S3E_DEVICE_INIT_DEBUG, false);
+}
+
 // Sets an environment variable (or removes it, for null) for one scope.
 class EnvironmentSetting {
 public:

@@ -171,6 +171,22 @@ TEST_F(WindowSurfaceTest, SizeChangesReachTheSurfaceOnce) {
     EXPECT_EQ(notifications, g_SizeChanges.size()) << "an unchanged size notifies nobody";
 }
 
+TEST_F(WindowSurfaceTest, AWindowThatHasLeftFullScreenKeepsItsOwnSizeOnTheNextChange) {
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCreateWindow(320, 200));
+    ASSERT_TRUE(s3eWindowIsFullscreen());
+    SDL_Window* window = s3eGetSDLWindow();
+    ASSERT_NE(window, nullptr);
+    // Left behind the module's back: its stored state still says full screen.
+    ASSERT_EQ(0, SDL_SetWindowFullscreen(window, 0));
+    SDL_SetWindowSize(window, 500, 350);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    s3eWindowNotifyAboutSizeChange();
+    EXPECT_EQ(width, s3eWindowGetWidth());
+    EXPECT_EQ(height, s3eWindowGetHeight());
+    EXPECT_FALSE(s3eWindowIsFullscreen());
+}
+
 bool dropEveryEvent(const SDL_Event*) {
     return false;
 }
