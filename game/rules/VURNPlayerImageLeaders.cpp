@@ -27,10 +27,9 @@ void pruvelLeaves(PlayerImage& image, Transaction* t, Civil* leader, bool big, b
         PlayerImage::ActionLogDetail(t, line);
     else
         t->LogMsgIndented(line);
-    // Through the transaction rather than straight into the log, so an
-    // undone election or removal takes the item back with its culture.
+    // Recorded while the transaction is built, not carried by it.
     if (log)
-        Rules::AddStat(t, "PRUVEL_CULT", culture);
+        Rules::StatAtOnce("PRUVEL_CULT", culture);
 }
 
 // From 286 on "VORPELIUS" leaves one science point behind.

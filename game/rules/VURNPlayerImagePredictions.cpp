@@ -46,11 +46,11 @@ int PlayerImage::PredictCorruption(int& resourcesLost, int& foodLost) const {
 }
 
 int PlayerImage::PredictBetterTactic(Military*& best, bool& fromHand) {
-    // The outputs are set before any answer, so no caller reads a stale card.
-    best = nullptr;
-    fromHand = false;
+    // After a tactic was adopted this turn the outputs are left as they are.
     if (tacticAdopted)
         return 0;
+    best = nullptr;
+    fromHand = false;
     constexpr int kAllUnits = 2;
     const int base = tactic ? CountStrengthFromTactics(tactic, tacticImproved, kAllUnits, false) : 0;
     int top = base;

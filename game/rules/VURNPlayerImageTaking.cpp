@@ -25,7 +25,7 @@ void bigIndented(Transaction* transaction, const Brask::String& text) {
 }
 
 // The card row's slot holds the card: read from the session's rules-side
-// row, which copies of the computer opponent never consult.
+// row, also when the computer opponent builds on a copy.
 bool cardRowHolds(int slot, const Civil* card) {
     GameSession* session = GetVURNGameSession();
     CardRow* row = session ? session->GetCardRow() : nullptr;
@@ -42,8 +42,7 @@ Transaction* PlayerImage::CardTakingTransactionPI(Transaction* transaction, Civi
     if (useUskavel)
         civilActionDiscount = 1;
     const int slotCost = CardRow::validIndex(slot) ? CardRow::GetSlotCostbyIndex(slot) : 0;
-    if (log)
-        ConsistencyCheck(card && cardRowHolds(slot, card), "CardTakingTransaction - civil inconsistency");
+    ConsistencyCheck(card && cardRowHolds(slot, card), "CardTakingTransaction - civil inconsistency");
     ConsistencyCheck(card && CanTakeCivil(card) && CanPayCivilActions(GetCivilTakingCost(card, slotCost)),
                      "CardTakingTransaction - performing action that should not be possible");
     if (useUskavel)

@@ -186,9 +186,8 @@ int PlayerImage::AddFinishedWonderInstantEffects(Transaction* t, Civil* wonder, 
                 if (won.won[i])
                     ActionLogDetail(t, GameText(kKeys[i], each));
             t->LogUnindent();
-            // Through the transaction rather than straight into the log, so
-            // undoing the stage that finished the wonder takes it back too.
-            Rules::AddStat(t, "EMP_WINS", won.count, won.won[4] ? 1 : 0, won.won[3] ? 1 : 0, won.won[0] ? 1 : 0,
+            // Recorded while the transaction is built, not carried by it.
+            Rules::StatAtOnce("EMP_WINS", won.count, won.won[4] ? 1 : 0, won.won[3] ? 1 : 0, won.won[0] ? 1 : 0,
                               won.won[1] ? 1 : 0, won.won[2] ? 1 : 0);
         }
         if (t)

@@ -165,7 +165,7 @@ TEST(Leader, VorpeliusLeavesAScienceFrom286) {
     }
 }
 
-TEST(Leader, PemmoPruvelTurnsTheLabsIntoCultureAndTheItemIsUndone) {
+TEST(Leader, PemmoPruvelTurnsTheLabsIntoCultureAndItsItemIsRecordedAtOnceForGood) {
     RulesWorld world;
     world.Develop(0, "PHILOSOPHY", 2);
     PlayerImage& im = replacing(world, "PEMMO_PRUVEL", "TANNERLY", 0, 2);
@@ -173,8 +173,13 @@ TEST(Leader, PemmoPruvelTurnsTheLabsIntoCultureAndTheItemIsUndone) {
     Ptr<Transaction> t(new Transaction());
     im.LeaderPlayingTransactionPI(t.get(), world.Civ("TANNERLY"), nullptr, false, true);
     EXPECT_EQ(SumOf(*t, Atomic::AChangeCulture), culture);
-    EXPECT_TRUE(HasStat(*t, "PRUVEL_CULT", " " + std::to_string(culture)));
+    // In the statistics log while the transaction is built, not in it, and
+    // still there after it is undone.
+    EXPECT_FALSE(HasStat(*t, "PRUVEL_CULT", " " + std::to_string(culture)));
+    const std::string recorded = world.session->GetStats()->GetAsStr().c_str();
+    EXPECT_NE(recorded.find("PRUVEL_CULT"), std::string::npos);
     ExpectUndoRestores(world, 0, t.get());
+    EXPECT_EQ(world.session->GetStats()->GetAsStr().c_str(), recorded);
 }
 
 TEST(Leader, ElectionsMakeTheSameRuleChangesWithTheLogOff) {

@@ -143,8 +143,8 @@ TEST(Predictions, BetterTacticWithinReach) {
     EXPECT_FALSE(fromHand);
 }
 
-// After a tactic was adopted this turn nothing is predicted, and the
-// outputs are cleared all the same, so no caller acts on a stale card.
+// After a tactic was adopted this turn nothing is predicted and the
+// outputs are left as the caller gave them.
 TEST(Predictions, NoTacticPredictedAfterOneWasAdopted) {
     RulesWorld world;
     PlayerImage& im = world.Image(0);
@@ -155,8 +155,8 @@ TEST(Predictions, NoTacticPredictedAfterOneWasAdopted) {
     VURN::Military* best = world.Mil("LEGION");
     bool fromHand = true;
     EXPECT_EQ(im.PredictBetterTactic(best, fromHand), 0);
-    EXPECT_EQ(best, nullptr);
-    EXPECT_FALSE(fromHand);
+    EXPECT_EQ(best, world.Mil("LEGION"));
+    EXPECT_TRUE(fromHand);
 }
 
 // Each warning on its own, from a turn with nothing to warn about.

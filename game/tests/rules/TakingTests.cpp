@@ -52,16 +52,17 @@ TEST(Taking, UskavelTakesFromACheapSlotForNothing) {
     }
 }
 
-TEST(Taking, CardRowIsConsultedOnlyWithTheLogOn) {
+TEST(Taking, TheCardRowIsConsultedWithTheLogOnOrOff) {
     VURNTest::RulesWorld world;
     PlayerImage& im = world.Image(0);
+    // The live row does not hold the card: reported, and the building goes
+    // on, with the log off (as on a copy of the computer opponent) too.
     Ptr<Transaction> quiet(new Transaction());
     im.CardTakingTransactionPI(quiet.get(), world.Civ("IRRIGATION"), 2, false, false);
-    EXPECT_EQ(world.session->GetConsistencyFailureCount(), 0);
-    // The live row does not hold the card: reported, and the building goes on.
+    EXPECT_EQ(world.session->GetConsistencyFailureCount(), 1);
     Ptr<Transaction> live(new Transaction());
     im.CardTakingTransactionPI(live.get(), world.Civ("IRRIGATION"), 2, false, true);
-    EXPECT_EQ(world.session->GetConsistencyFailureCount(), 1);
+    EXPECT_EQ(world.session->GetConsistencyFailureCount(), 2);
     EXPECT_EQ(VURNTest::RuleChanges(*live), VURNTest::RuleChanges(*quiet));
 }
 

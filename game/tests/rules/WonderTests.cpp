@@ -162,7 +162,10 @@ TEST(WonderEffect, EmpireStateWinsOnlyCategoriesWhereThePlayerLeadsAlone) {
     // Everything else ties, which wins nothing.
     Ptr<Transaction> t(new Transaction());
     EXPECT_EQ(im.AddFinishedWonderInstantEffects(t.get(), world.Civ("EMPIRE_STATE"), true), 7);
-    EXPECT_TRUE(HasStat(*t, "EMP_WINS", " 1 0 0 1 0 0"));
+    // Recorded in the statistics log at once, not carried by the transaction.
+    EXPECT_FALSE(HasStat(*t, "EMP_WINS", " 1 0 0 1 0 0"));
+    EXPECT_NE(std::string(world.session->GetStats()->GetAsStr().c_str()).find("EMP_WINS 1 0 0 1 0 0"),
+              std::string::npos);
     // Without a transaction it only answers.
     EXPECT_EQ(im.AddFinishedWonderInstantEffects(nullptr, world.Civ("EMPIRE_STATE"), true), 7);
     world.Image(1).strengthRating = -1;
