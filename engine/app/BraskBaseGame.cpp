@@ -378,6 +378,9 @@ void BaseGame::changeMainScene() {
             netClient->CloseSession();
         sessionChangeRequested = false;
     }
+    // Also for a change to no scene: leaving the old main scene set would
+    // run the change again on every update, clearing every scene that is
+    // not pinned, each frame.
     mainScene = nextMainScene;
     if (nextMainScene) {
         AddScene(nextMainScene.get());

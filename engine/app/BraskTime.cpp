@@ -132,8 +132,9 @@ int Time::GetSecondsFromEpoch1970() const {
 
 int Time::GetSecondsDiffFromNowUTC() const {
     Time now;
+    // Both sides are read back as local time as they stand, so the zone and
+    // its summer time cancel out.
     now.SetCurrentUTC();
-    now.info.tm_isdst = -1;
     return DiffSeconds(now);
 }
 

@@ -5,7 +5,10 @@
 // libyaml would read plain JSON differently or refuse it (characters it
 // refuses or takes as line breaks, a key that is not a simple key to it, a
 // tab before the root), this reader gives up and the caller reads the text
-// as YAML, which then decides.
+// as YAML, which then decides. One difference is kept on purpose: a
+// surrogate-pair escape ("\ud83d\ude00", a character beyond the first
+// plane, as servers send for an emoji in a player's name) is read as its
+// character; libyaml refuses it, so the whole answer that held it was lost.
 #include "BraskConfigBuilder.h"
 
 #include <rapidjson/memorystream.h>

@@ -176,14 +176,24 @@ String BraskMathEvaluator::OperandValue(const String& token, const Table& table,
     if (length >= 2 && token[0] == '\'' && token[length - 1] == '\'')
         return token.getSubString(1, length - 2);
     auto lookup = [&](const String& key) { return table.find(key); };
-    // Takes the value's share of the budget; false once it is spent.
-    auto mayExpand = [&](const String& value) {
-        if (budget.expansions >= kMaxExpansions ||
+    // Takes the value's share of the budget; false once it is spent, and
+    // for a key whose value is being evaluated already.
+    auto mayExpand = [&](const String& key, const String& value) {
+        if ((int)budget.expanding.size() >= kMaxDepth || budget.expansions >= kMaxExpansions ||
             value.getLength() > kMaxExpandedLength - budget.length)
             return false;
+        for (const String& open : budget.expanding)
+            if (open == key)
+                return false;
         ++budget.expansions;
         budget.length += value.getLength();
         return true;
+    };
+    auto expand = [&](const String& key, const String& value) {
+        budget.expanding.push_back(key);
+        String result = Evaluate(table, value, budget);
+        budget.expanding.pop_back();
+        return result;
     };
     if (token == "tier") {
         auto it = lookup(token);
@@ -192,8 +202,8 @@ String BraskMathEvaluator::OperandValue(const String& token, const Table& table,
     }
     if (token.StartsWith("param")) {
         auto it = lookup(token);
-        if (it != table.end() && mayExpand(it->second))
-            return Evaluate(table, it->second, budget);
+        if (it != table.end() && mayExpand(it->first, it->second))
+            return expand(it->first, it->second);
     }
     if (token.StartsWith("$")) {
         auto it = lookup(token.getSubString(1));
@@ -202,8 +212,8 @@ String BraskMathEvaluator::OperandValue(const String& token, const Table& table,
     }
     if (token.StartsWith("@")) {
         auto it = lookup(token.getSubString(1));
-        if (it != table.end() && mayExpand(it->second))
-            return Evaluate(table, it->second, budget);
+        if (it != table.end() && mayExpand(it->first, it->second))
+            return expand(it->first, it->second);
     }
     return token;
 }

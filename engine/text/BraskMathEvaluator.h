@@ -27,16 +27,19 @@ public:
     static String GetOperandValue(const String& token, const Table& table);
 
 private:
-    // One expression expands at most kMaxExpansions values and
-    // kMaxExpandedLength characters of values in all, however deep: a value
-    // that refers to itself would never end, one naming itself twice would
-    // double the work at every level, and a long one multiply it. A chain of
-    // values that ends is evaluated whole within that budget.
-    static constexpr int kMaxExpansions = 1000;
-    static constexpr int kMaxExpandedLength = 1 << 16;
+    // A value being evaluated that names itself again, directly or through
+    // others, stands for itself there: it would never end. Apart from that
+    // every value is evaluated whole, within bounds no real table comes
+    // near: kMaxDepth nested values (the stack), and kMaxExpansions values
+    // and kMaxExpandedLength characters of values in all for one expression
+    // (values naming others twice double the work at every level).
+    static constexpr int kMaxDepth = 1000;
+    static constexpr int kMaxExpansions = 1000000;
+    static constexpr int kMaxExpandedLength = 1 << 24;
     struct Budget {
         int expansions = 0;
         int length = 0;
+        std::vector<String> expanding;
     };
     static String Evaluate(const Table& table, const String& expression, Budget& budget);
     static String OperandValue(const String& token, const Table& table, Budget& budget);

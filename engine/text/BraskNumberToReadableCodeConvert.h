@@ -19,7 +19,8 @@ public:
     void GenerateDigits();
 
     String GetCode(unsigned number) const;
-    // 0 for a code that Validate refuses.
+    // Unchecked: a pair that is no syllable counts 0, a lone last letter is
+    // passed over; 0 for a total beyond 32 bits.
     unsigned GetNumber(const String& code) const;
     std::vector<String> GetDigitsFromCode(const String& code) const;
     // Also refuses codes whose value cannot be held in 32 bits.

@@ -242,16 +242,10 @@ void EventSession::ProcessEvent(Brask::Ptr<Brask::BaseEvent> event) {
 // ---- control events --------------------------------------------------------
 
 bool EventSession::IsControlEventValid(Brask::Ptr<BaseGameEvent> event, const Brask::PlayerID& sender) {
-    Brask::Ptr<Brask::Player> player = GetPlayerByID(sender);
-    if (!online) {
-        if (player.get() != GetThisPlayer().get())
-            return false;
-    } else if (!player || !player->local) {
-        // Online too, only a seat driven on this device may steer the state:
-        // without this test a peer could act for another player's seat (or
-        // for a seat that does not exist) by naming it as the sender.
+    // Offline only this device's player steers the state; online there is
+    // no sender test (control events never leave the device).
+    if (!online && GetPlayerByID(sender).get() != GetThisPlayer().get())
         return false;
-    }
     Brask::Ptr<State> state = currentState;
     return !state || state->IsControlEventValid(event);
 }

@@ -527,9 +527,7 @@ bool ImageAtomicExecutor::forwardChange(Atomic& a, PlayerImage& im, bool) {
         return true;
     }
     case A::ADiscardCivilCard: {
-        int index = n;
-        if (index < 0 && a.civil)
-            index = findUnmarked(im, a.civil);
+        const int index = n;
         // An index that holds no card discards nothing, and is no fault.
         if (index < 0 || index >= (int)im.civilHand.size())
             return false;

@@ -53,22 +53,28 @@ TEST(MathEvaluator, Expressions) {
         {"'open", "'open)"},
         {"3 +)", "3"},
         {"@self", "@self"},
-        {"paramLoop", "1000"}, // ends when the expansions are spent
+        {"paramLoop", "1"}, // the inner "paramLoop" stands for itself, a word: 0 + 1
     };
     for (const Case& c : cases)
         EXPECT_EQ(str(BraskMathEvaluator::EvaluateParam(table, c.expression)), c.result) << c.expression;
-    // Values naming themselves more than once end quickly too.
+    // Values naming themselves more than once end at once too.
     BraskMathEvaluator::Table doubling{{"param1", "param1 + param1"}, {"twice", "@twice * @twice"}};
     EXPECT_EQ(str(BraskMathEvaluator::EvaluateParam(doubling, "param1")), "0");
     EXPECT_EQ(str(BraskMathEvaluator::EvaluateParam(doubling, "@twice")), "0");
-    // A long value naming itself is expanded while 64 KiB of values last:
-    // three times here (20,010 characters each), the fourth "param1" stays
-    // a word, which counts 0.
+    // A long value naming itself: the inner "param1" is a word, which counts 0.
     std::string ones;
     for (int i = 0; i < 5000; ++i)
         ones += "1 + ";
     BraskMathEvaluator::Table longLoop{{"param1", String(("param1 + " + ones + "1").c_str())}};
-    EXPECT_EQ(str(BraskMathEvaluator::EvaluateParam(longLoop, "param1")), "15003");
+    EXPECT_EQ(str(BraskMathEvaluator::EvaluateParam(longLoop, "param1")), "5001");
+    // Values that name others many times, with no cycle, are evaluated whole:
+    // ten levels that each name the next twice give 1024.
+    BraskMathEvaluator::Table tree{{"param10", "1"}};
+    for (int i = 0; i < 10; ++i) {
+        const std::string next = "param" + std::to_string(i + 1);
+        tree[String(("param" + std::to_string(i)).c_str())] = String((next + " + " + next).c_str());
+    }
+    EXPECT_EQ(str(BraskMathEvaluator::EvaluateParam(tree, "param0")), "1024");
     // A chain of values that ends is evaluated whole, however deep.
     BraskMathEvaluator::Table chain{{"param40", "7"}};
     for (int i = 0; i < 40; ++i)

@@ -236,6 +236,21 @@ TEST_F(Scenes, MainSceneChangeWithLoadingScene) {
     EXPECT_EQ(slow->GetScenesCount(), 1u);
 }
 
+// A change to no scene leaves no main scene behind, so the change is not
+// run again on later updates and scenes added after it stay.
+TEST_F(Scenes, AChangeToNoSceneIsMadeOnceAndLaterScenesStay) {
+    auto first = scene("first"), extra = scene("extra");
+    game->changeScene(first);
+    game->update(10);
+    game->changeScene(nullptr);
+    game->update(10);
+    EXPECT_EQ(game->GetMainScene(), nullptr);
+    game->AddScene(extra.get());
+    game->update(10);
+    game->update(10);
+    EXPECT_EQ(order(), (Names{"extra"}));
+}
+
 // The developer windows belong to the frame's own draw: the loading scene
 // drawn in the middle of a main-scene change leaves them out, so they are
 // neither shown over the loading frame nor missing from the frame itself.

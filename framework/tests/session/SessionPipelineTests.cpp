@@ -293,9 +293,9 @@ TEST_F(SessionPipelineTest, StateThatNeverSettlesCannotHangAFrame) {
     EXPECT_EQ(session->applied, 0);
 }
 
-// Online as well, a control event is refused unless its sender is a seat
-// driven on this device: otherwise a peer could act for another seat.
-TEST_F(SessionPipelineTest, ControlEventsComeOnlyFromTheSeatTheyActFor) {
+// Offline a control event is taken only from this device's seat; online
+// there is no sender test: control events never leave the device.
+TEST_F(SessionPipelineTest, ControlEventsComeOnlyFromThisDevicesSeatOffline) {
     auto counterState = [&] { return static_cast<CounterState*>(session->GetCurrentState().get()); };
     struct Case {
         bool online;
@@ -306,9 +306,9 @@ TEST_F(SessionPipelineTest, ControlEventsComeOnlyFromTheSeatTheyActFor) {
         {false, 0, true, true},   // this device's seat
         {false, 1, true, false},  // another seat, even when local (hot seat)
         {false, 7, true, false},  // no such seat
-        {true, 1, false, false},  // online: a seat of another device (a peer acting for it)
-        {true, 1, true, true},    // online: a seat driven here (a computer opponent)
-        {true, 7, true, false},   // online: no such seat
+        {true, 1, false, true},   // online: any sender
+        {true, 1, true, true},    //
+        {true, 7, true, true},    //
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "online " << c.online << " sender " << c.sender);

@@ -127,7 +127,7 @@ TEST_F(ExecutorTest, EveryChangeForwardsThenBackwardsRestoresEveryImage) {
         {32, [&](Transaction& t) { t.AddChangeYellowTokensTotal(2); }, true},
         {33, [&](Transaction& t) { t.AddChangeBlueTokensTotal(-9); }, true},
         {34, [&](Transaction& t) { t.AddDiscardCivilCard(w.Civ("ENGINEERING_GENIUS"), 4); }, true},
-        {34, [&](Transaction& t) { t.AddDiscardCivilCard(w.Civ("PYRAMIDS"), -1); }, true},
+        {34, [&](Transaction& t) { t.AddDiscardCivilCard(w.Civ("PYRAMIDS"), -1); }, false},
         {35, [&](Transaction& t) { t.AddDiscardMilitaryCard(w.Mil("DEFENCE_COLONISATION_1"), 4, true); }, true},
         {36, [&](Transaction& t) { t.AddPlayWar(w.Mil("WAR_OVER_CULTURE"), 2); }, true},
         {37, [&](Transaction& t) { t.AddSetPlayedPolitic(w.Mil("RAID_1"), 1); }, false},
