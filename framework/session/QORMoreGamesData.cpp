@@ -3,7 +3,6 @@
 #include "BraskBaseGame.h"
 #include "BraskFile.h"
 #include "BraskHttpManager.h"
-#include "BraskMediaPath.h"
 #include "BraskResourceManager.h"
 #include "BraskUtils.h"
 #include "s3eDebug.h"
@@ -24,14 +23,15 @@ const Brask::ConfigMapping* EngineConfig() {
     return config && config->IsMap() ? &config->AsMapping() : nullptr;
 }
 
-// What an entry needs: a scalar image that stays in its drive, or a custom
-// flag.
+// What an entry needs: a scalar image, or a custom flag. An image path is
+// used as the server gives it: the file layer keeps it in its drive, and a
+// received file's name is checked before it is written.
 bool EntryIsWellFormed(const Brask::Config& entry) {
     if (!entry.IsMap())
         return false;
     if (entry.HasKey("custom"))
         return true;
-    return entry.HasScalar("image") && Brask::MediaPath::IsSafe(entry["image"].AsString().c_str(), false);
+    return entry.HasScalar("image");
 }
 
 } // namespace
@@ -132,7 +132,7 @@ Brask::String MoreGamesData::GetImagePath(const Brask::String& image) {
 }
 
 bool MoreGamesData::IsFileAvailable(const Brask::String& path) {
-    return Brask::MediaPath::IsSafe(path.c_str(), false) && Brask::File::fileExists(path.c_str());
+    return Brask::File::fileExists(path.c_str());
 }
 
 void MoreGamesData::CheckFiles() {

@@ -1,7 +1,6 @@
 #include "QORMoreGamesWindow.h"
 
 #include "BraskConfig.h"
-#include "BraskMediaPath.h"
 #include "QORMoreGamesData.h"
 #include "s3eDebug.h"
 #include "s3eOSExec.h"
@@ -162,8 +161,6 @@ const Brask::String& MoreGamesWindow::GetText(MoreGamesSection section) { return
 
 float MoreGamesWindow::AddDivider(const Brask::Config& divider, float y) {
     const Brask::String path = divider.AsMapping().GetValueAsString("path", "");
-    if (!Brask::MediaPath::IsSafe(path.c_str(), false))
-        return y;
     Brask::Ptr<Area> line(new Area(path.c_str(), BgImage));
     line->SetSize(Number(divider, "width"), Number(divider, "height"));
     y += Number(divider, "yModifier");

@@ -1,7 +1,6 @@
 #include "QORSoundLoader.h"
 
 #include "BraskBaseGame.h"
-#include "BraskMediaPath.h"
 #include "BraskRandom.h"
 #include "BraskSoundSystem.h"
 #include "QOREventSession.h"
@@ -69,14 +68,8 @@ Brask::String SoundLoader::GetNameFromConfig(const char* name, float* volumeFact
     } else {
         file = key;
     }
-    // Paths from data never leave their drive: a name that would climb out
-    // of the sounds folder ("..", a drive or ":", an absolute path, a
-    // backslash) is not played. The empty name stays "sounds/".
-    if (!file.isEmpty() && !Brask::MediaPath::IsSafe(file.c_str(), false)) {
-        IwTraceChannel("SOUND", "sound name refused: %s", file.c_str());
-        file = kNotFound;
-        factor = 1.0f;
-    }
+    // Any name is played from the sounds folder as it stands: the file layer
+    // normalises the path and refuses one that would leave its drive.
     if (volumeFactor)
         *volumeFactor = factor;
     return Brask::String(kSoundFolder).Append(file);

@@ -189,6 +189,26 @@ TEST_F(SkeletonComponent, BoundsAndQueries) {
     EXPECT_EQ(nullptr, skeleton->FindSlot("body")->getAttachment());
 }
 
+// Skeleton data cached by the resources points into its atlas, so an atlas
+// read for one component is kept for the process: a later component of
+// another skeleton file finds its regions there, though the file is gone.
+TEST_F(SkeletonComponent, AnAtlasOutlivesTheComponentThatReadIt) {
+    writeHost("ram/skel/hero.atlas", "page hero.png\nbody 0 0 20 10\nglow 0 0 10 10\n");
+    writeHost("ram/skel/twin.json", kSkeleton);
+    auto bodyOf = [](SpineSkeleton& component) -> spine::Attachment* {
+        spine::Skeleton* skeleton = component.GetSkeleton();
+        spine::Slot* slot = skeleton ? skeleton->findSlot("body") : nullptr;
+        return slot ? slot->getAttachment() : nullptr;
+    };
+    {
+        Ptr<SpineSkeleton> first = SpineSkeleton::CreateWithFile("ram://skel/hero.json", "ram://skel/hero.atlas", 1);
+        ASSERT_NE(nullptr, bodyOf(*first));
+    }
+    std::filesystem::remove(host("ram/skel/hero.atlas"));
+    Ptr<SpineSkeleton> second = SpineSkeleton::CreateWithFile("ram://skel/twin.json", "ram://skel/hero.atlas", 1);
+    EXPECT_NE(nullptr, bodyOf(*second));
+}
+
 TEST_F(SkeletonComponent, SkeletonsAreWidgets) {
     Ptr<QOR::SpineSkeleton> skeleton = QOR::SpineSkeleton::CreateWithData(nullptr, false);
     Ptr<Spine> spine = Spine::CreateWithFile("ram://skel/missing.json", 1);

@@ -183,8 +183,6 @@ TEST_F(MoreGames, NoEndpointSendsNothingAndOneRequestAtATime) {
 
 TEST_F(MoreGames, MalformedListsAskForNothing) {
     const char* lists[] = {
-        "ts: 1\nsections:\n  - games:\n      - image: ../outside.png\n",
-        "ts: 1\nsections:\n  - games:\n      - image: /etc/passwd\n",
         "ts: 1\nsections:\n  - games:\n      - image: promo/ok.png\n  - just: text\n",
         "ts: 1\nsections:\n  - games:\n      - image: promo/ok.png\n      - 7\n",
         "ts: 1\nsections: none\n",

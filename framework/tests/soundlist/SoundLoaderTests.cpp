@@ -75,18 +75,16 @@ TEST_F(SoundListTest, NamesResolveToFilesAndFactors) {
         {"THREE", "sounds/_notfound_", 1.0f},
         {"ONE", "sounds/_notfound_", 1.0f},
         {"EMPTY", "sounds/EMPTY", 1.0f}, // an empty entry counts as unlisted
-        {"UP", "sounds/_notfound_", 1.0f},
-        {"UP_WEIGHTED", "sounds/_notfound_", 1.0f},
-        {"DRIVE", "sounds/_notfound_", 1.0f},
+        {"UP", "sounds/../../secret.ogg", 1.0f},
+        {"UP_WEIGHTED", "sounds//etc/passwd", 1.0f},
+        {"DRIVE", "sounds/raw:///etc/passwd", 1.0f},
         {"ui/click.wav", "sounds/ui/click.wav", 1.0f},
         {"", "sounds/", 1.0f}, // unlisted like any other name
-        // Names that would leave the sounds folder are never played.
-        {"../escape", "sounds/_notfound_", 1.0f},
-        {"ui/../../escape", "sounds/_notfound_", 1.0f},
-        {"/etc/passwd", "sounds/_notfound_", 1.0f},
-        {"a:b", "sounds/_notfound_", 1.0f},
-        {"raw:///etc/passwd", "sounds/_notfound_", 1.0f},
-        {"ui\\click.wav", "sounds/_notfound_", 1.0f},
+        // Any name as it stands: the file layer keeps the path in its drive.
+        {"../escape", "sounds/../escape", 1.0f},
+        {"/etc/passwd", "sounds//etc/passwd", 1.0f},
+        {"a:b", "sounds/a:b", 1.0f},
+        {"ui\\click.wav", "sounds/ui\\click.wav", 1.0f},
     };
     for (const Case& c : cases) {
         float factor = -1.0f;

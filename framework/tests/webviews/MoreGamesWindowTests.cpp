@@ -140,9 +140,10 @@ TEST_F(MoreGamesWindows, SectionsShowByTheirIdentifier) {
             out.push_back(child.get());
         return out;
     }();
-    // Label and row of section 1, then the empty row of section -1; a
-    // divider leaving its drive is not drawn.
-    ASSERT_EQ(shown.size(), 3u);
+    // Label and row of section 1, the empty row of section -1, then the
+    // divider, whose path is used as given (the file layer keeps it in its
+    // drive; here it names no picture).
+    ASSERT_EQ(shown.size(), 4u);
     auto* label = dynamic_cast<QOR::UITextArea*>(shown[0]);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->GetText(), "Strategy");
