@@ -85,7 +85,9 @@ void BaseGame::applyPins() {
                 front.push_back(scene.get());
         }
     // Each list in stack order; sending to the back in that order would
-    // reverse it, so the back list is sent last first.
+    // reverse it, so two scenes pinned to the back would swap at every
+    // addition (their drawing order flipping): the back list is sent last
+    // first.
     for (auto it = back.rbegin(); it != back.rend(); ++it)
         SendSceneToBack(*it);
     for (BaseScene* scene : front)

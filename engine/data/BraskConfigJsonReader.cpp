@@ -210,6 +210,8 @@ Ptr<Config> ReadJsonTree(const char* text, size_t length) {
         return nullptr;
     // Only white space may follow the value; anything else is left to the
     // YAML reader (a comment, a second document, an error after the root).
+    // A tab that begins a line after the root is white space here, though
+    // libyaml refuses it and so lost the whole answer that ended that way.
     for (size_t at = stream.Tell(); at < length; ++at)
         if (!isJsonSpace(text[at]))
             return nullptr;

@@ -30,8 +30,9 @@ private:
     // A value being evaluated that names itself again, directly or through
     // others, stands for itself there: it would never end. Apart from that
     // every value is evaluated whole, within bounds no real table comes
-    // near: kMaxDepth nested values (the stack), and kMaxExpansions values
-    // and kMaxExpandedLength characters of values in all for one expression
+    // near: kMaxDepth nested values (each level is a nested call: a chain of
+    // some 20,000 crashed the stack), and kMaxExpansions values and
+    // kMaxExpandedLength characters of values in all for one expression
     // (values naming others twice double the work at every level).
     static constexpr int kMaxDepth = 1000;
     static constexpr int kMaxExpansions = 1000000;

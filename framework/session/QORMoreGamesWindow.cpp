@@ -34,7 +34,8 @@ MoreGamesWindow::Item::Item(const Brask::Config& entry, float width, float title
                             const MoreGamesSetting* setting)
     : UITextButton("", FIT_NONE, nullptr), titleHeight(titleHeight) {
     const Brask::ConfigMapping& fields = entry.AsMapping();
-    image = new Area(MoreGamesData::GetImagePath(fields.GetValueAsString("image", "")).c_str(), BgImage);
+    // The plain path: the resources add the low-resolution folder themselves.
+    image = new Area(fields.GetValueAsString("image", "").c_str(), BgImage);
     image->SetSize(fields.GetValueAsFloat("width", 0), fields.GetValueAsFloat("height", 0));
     Component::Add(Brask::Ptr<Component>(image.get()));
     image->CenterX();

@@ -6,6 +6,9 @@
 
 #include <map>
 #include <memory>
+#include <new>
+
+#include "s3eFile.h"
 
 namespace QOR {
 
@@ -92,6 +95,24 @@ void SpineTextureLoader::load(spine::AtlasPage& page, const spine::String& path)
         page.width = int(t->ref.resolve()->info.width);
         page.height = int(t->ref.resolve()->info.height);
     }
+}
+
+char* SpineExtension::_readFile(const spine::String& path, int* length) {
+    s3eFile* file = s3eFileOpen(path.c_str(), "rb");
+    if (!file)
+        return nullptr;
+    const int32 size = s3eFileGetSize(file);
+    char* bytes = size < 0 ? nullptr : new (std::nothrow) char[size_t(size) + 1];
+    if (!bytes) {
+        s3eFileClose(file);
+        return nullptr;
+    }
+    const uint32 read = s3eFileRead(bytes, 1, uint32(size), file);
+    s3eFileClose(file);
+    bytes[read] = 0;
+    if (length)
+        *length = int(read);
+    return bytes;
 }
 
 } // namespace QOR

@@ -40,6 +40,11 @@ public:
 
 // The runtime's file access for the game: whole files through the
 // platform's file functions (the default extension's reading).
-class SpineExtension : public spine::DefaultSpineExtension {};
+// Reads a skeleton or atlas file whole, whatever its size (null when it
+// cannot be opened, or when the memory for it cannot be had).
+class SpineExtension : public spine::DefaultSpineExtension {
+public:
+    char* _readFile(const spine::String& path, int* length) override;
+};
 
 } // namespace QOR

@@ -176,6 +176,12 @@ TEST(ConfigJsonReader, ValuesKeepTheirText) {
     for (const auto& [key, child] : root->AsMap())
         keys.push_back(key.c_str());
     EXPECT_EQ(keys, (std::vector<std::string>{"nul", "aa", "b", "s"}));
+    // A line after the root that begins with a tab is white space; the YAML
+    // reader refuses it and would lose the whole answer.
+    for (const char* text : {"{\"a\": 1}\n\t", "[1]\r\n\t"}) {
+        Ptr<Config> read = viaJson(text);
+        EXPECT_TRUE(read && (read->IsMap() || read->IsSeq())) << text;
+    }
 }
 
 } // namespace

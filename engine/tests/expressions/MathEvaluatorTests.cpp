@@ -75,7 +75,21 @@ TEST(MathEvaluator, Expressions) {
         tree[String(("param" + std::to_string(i)).c_str())] = String((next + " + " + next).c_str());
     }
     EXPECT_EQ(str(BraskMathEvaluator::EvaluateParam(tree, "param0")), "1024");
-    // A chain of values that ends is evaluated whole, however deep.
+    // The bounds: a chain deeper than 1000 values ends there, its last value
+    // standing for itself; a tree past a million expansions is cut short.
+    BraskMathEvaluator::Table deep{{"param1001", "7"}};
+    for (int i = 0; i <= 1000; ++i)
+        deep[String(("param" + std::to_string(i)).c_str())] = String(("param" + std::to_string(i + 1)).c_str());
+    deep["param1001"] = "7";
+    EXPECT_EQ(str(BraskMathEvaluator::EvaluateParam(deep, "param1")), "param1001");
+    BraskMathEvaluator::Table wide{{"param20", "1"}};
+    for (int i = 0; i < 20; ++i) {
+        const std::string next = "param" + std::to_string(i + 1);
+        wide[String(("param" + std::to_string(i)).c_str())] = String((next + " + " + next).c_str());
+    }
+    EXPECT_LT(str(BraskMathEvaluator::EvaluateParam(wide, "param0")).size(), 8u);
+    EXPECT_NE(str(BraskMathEvaluator::EvaluateParam(wide, "param0")), "1048576");
+    // A chain of values that ends is evaluated whole within the depth bound.
     BraskMathEvaluator::Table chain{{"param40", "7"}};
     for (int i = 0; i < 40; ++i)
         chain[String(("param" + std::to_string(i)).c_str())] = String(("param" + std::to_string(i + 1)).c_str());

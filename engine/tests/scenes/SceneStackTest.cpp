@@ -112,6 +112,20 @@ TEST_F(Scenes, PermanentScenesArePinnedAndSurviveClear) {
     EXPECT_EQ(order(), (Names{"back", "front"}));
 }
 
+// Two scenes pinned to the back keep their order whatever is added: sent
+// to the back bottom first, they would swap at every addition.
+TEST_F(Scenes, ScenesPinnedToTheBackKeepTheirOrder) {
+    auto a = scene("A"), b = scene("B"), x = scene("x"), y = scene("y");
+    a->SetPinPosition(BaseScene::PIN_BACK);
+    b->SetPinPosition(BaseScene::PIN_BACK);
+    game->AddPermanentScene(a.get());
+    game->AddPermanentScene(b.get());
+    game->AddScene(x.get());
+    EXPECT_EQ(order(), (Names{"A", "B", "x"}));
+    game->AddScene(y.get());
+    EXPECT_EQ(order(), (Names{"A", "B", "x", "y"}));
+}
+
 TEST_F(Scenes, UpdatesBottomToTopAndStopsAtAFalseAnswer) {
     auto a = scene("a"), b = scene("b"), c = scene("c"), paused = scene("p");
     for (auto& s : {a, paused, b, c})
