@@ -139,8 +139,17 @@ public:
     // taken out of the lists so that no reconnect or closed session drops
     // them. Without an open connection, the sent ones stay in the sent list
     // unkept (the next connection's acknowledgement counts them) and a copy
-    // is taken; with one, only what waits for a reload is taken.
-    MessageList TakeMessagesOfLeftSession(SessionId session);
+    // is taken; with one, only what waits for a reload is taken. With
+    // `programEnds` the connection delivers nothing more: everything is
+    // taken as without one.
+    MessageList TakeMessagesOfLeftSession(SessionId session, bool programEnds = false);
+    // Copies, kept, of what TakeMessagesOfLeftSession would take without a
+    // connection, the lists left as they are: a running board's moves
+    // written to disk in case the program never gets to leave it.
+    MessageList CopyMessagesOfSession(SessionId session) const;
+    // Whether any of those still waits here (queued, held back or sent
+    // and not acknowledged).
+    bool HoldsMessagesOfSession(SessionId session) const;
     // Queues messages taken so, kept, behind the queue; answers the id the
     // last of them gets.
     uint16_t QueueHeldMessages(const MessageList& held);
@@ -173,6 +182,11 @@ public:
     // nothing sent, while waiting for a session, for another session, or
     // when the server has seen the stamp already.
     bool SendInfoMessageToServer(InfoMessageStamp& message, int gameEventId, unsigned short* outId, bool clone);
+    // The same message of the current session stamped as that would stamp
+    // it and wrapped as it would go, kept, but queued nowhere: the held
+    // moves of a left board send it later. Null, and no stamp used, for
+    // another session or when the server has seen the stamp already.
+    Ptr<NetMessage> StampInfoMessageForLater(InfoMessageStamp& message, int gameEventId);
     bool HasServerSeenLastInfoMsg() const { return lastSentInfoId <= serverSeenInfoId; }
     void ResetInfoMsg() { lastSentInfoId.Set(0, 0); }
 
@@ -274,6 +288,8 @@ protected:
     InfoMsgID serverSeenInfoId{0, 0};
 
 private:
+    // The configuration message that carries `message` to the server.
+    Ptr<NetMessageConfig> WrapMessageObject(NetMessageObject& message);
     // Sets the load message's "lastSessionEvent"; answers whether it enters.
     bool PrepareLoadSessionRequest(NetMessageObject& message);
     bool SendPreparedLoadSessionRequest(NetMessageObject& message, bool wait);

@@ -60,13 +60,18 @@ int NetClient::GetVersionToCreateDataConfig() {
 
 // ---- sending -------------------------------------------------------------------------
 
-bool NetClient::SendMessageObjectToServer(NetMessageObject& message, unsigned short* outId, bool clone) {
-    if (responseController)
-        responseController->OnMessageSent(message.GetQORClassName());
+Ptr<NetMessageConfig> NetClient::WrapMessageObject(NetMessageObject& message) {
     Ptr<NetMessageConfig> wrapper(new NetMessageConfig(message.GetSessionId(), message.IsKept()));
     Ptr<Config> data = message.CreateDataConfig(GetVersionToCreateDataConfig());
     wrapper->SetData(data.get());
     wrapper->SetMessageID(message.GetQORClassName());
+    return wrapper;
+}
+
+bool NetClient::SendMessageObjectToServer(NetMessageObject& message, unsigned short* outId, bool clone) {
+    if (responseController)
+        responseController->OnMessageSent(message.GetQORClassName());
+    Ptr<NetMessageConfig> wrapper = WrapMessageObject(message);
     return SendMessageConfigToServer(wrapper.get(), nullptr, outId, clone);
 }
 
@@ -189,16 +194,23 @@ int NetClient::GetUnackedEventsCount() const {
 
 // ---- a left session -------------------------------------------------------------------
 
-NetClient::MessageList NetClient::TakeMessagesOfLeftSession(SessionId session) {
+namespace {
+
+// Game events always; configuration messages only when a reconnect would
+// send them again.
+bool heldOfSession(const Ptr<NetMessage>& message, SessionId session) {
+    return message && message->GetSessionId() == session && (isGameEventMessage(message) || message->IsKept());
+}
+
+} // namespace
+
+NetClient::MessageList NetClient::TakeMessagesOfLeftSession(SessionId session, bool programEnds) {
     MessageList taken;
     if (session == SessionId(NetMessage::NO_SESSION_ID))
         return taken;
-    // Game events always; configuration messages only when a reconnect
-    // would send them again.
-    auto held = [&](const Ptr<NetMessage>& message) {
-        return message && message->GetSessionId() == session && (isGameEventMessage(message) || message->IsKept());
-    };
-    const bool open = HasOpenedCommServerConnection();
+    auto held = [&](const Ptr<NetMessage>& message) { return heldOfSession(message, session); };
+    // A program that ends delivers nothing more, connected or not.
+    const bool open = HasOpenedCommServerConnection() && !programEnds;
     if (!open) {
         for (Ptr<NetMessage>& message : sentList) {
             if (!held(message))
@@ -218,6 +230,28 @@ NetClient::MessageList NetClient::TakeMessagesOfLeftSession(SessionId session) {
     for (const Ptr<NetMessage>& message : taken)
         message->SetKeep(true);
     return taken;
+}
+
+NetClient::MessageList NetClient::CopyMessagesOfSession(SessionId session) const {
+    MessageList copies;
+    if (session == SessionId(NetMessage::NO_SESSION_ID))
+        return copies;
+    for (const MessageList* list : {&sentList, &resendList, &outgoingQueue})
+        for (const Ptr<NetMessage>& message : *list)
+            if (heldOfSession(message, session))
+                if (Ptr<NetMessage> copy = NetMessages::CloneMessage(*message, GetVersion())) {
+                    copy->SetKeep(true);
+                    copies.push_back(copy);
+                }
+    return copies;
+}
+
+bool NetClient::HoldsMessagesOfSession(SessionId session) const {
+    for (const MessageList* list : {&sentList, &resendList, &outgoingQueue})
+        for (const Ptr<NetMessage>& message : *list)
+            if (heldOfSession(message, session))
+                return true;
+    return false;
 }
 
 uint16_t NetClient::QueueHeldMessages(const MessageList& held) {

@@ -6,6 +6,7 @@
 #include "BraskConsoleLog.h"
 #include "BraskMessageFactory.h"
 #include "BraskNetClient.h"
+#include "BraskNetMessageConfig.h"
 #include "BraskNetMessageObject.h"
 
 namespace Brask {
@@ -93,6 +94,23 @@ bool NetClient::SendInfoMessageToServer(InfoMessageStamp& stamped, int gameEvent
         return false;
     stamped.SetInfoMsgID(lastSentInfoId);
     return SendMessageObjectToServer(message, outId, clone);
+}
+
+// Not refused while waiting for a session: the held moves send it once the
+// server has shown that it still wants it.
+Ptr<NetMessage> NetClient::StampInfoMessageForLater(InfoMessageStamp& stamped, int gameEventId) {
+    NetMessageObject& message = stamped.GetStampedMessage();
+    if (message.GetSessionId() != currentSessionId)
+        return nullptr;
+    InfoMsgID next = lastSentInfoId;
+    next.Increase(gameEventId);
+    if (next <= serverSeenInfoId)
+        return nullptr;
+    lastSentInfoId = next;
+    stamped.SetInfoMsgID(next);
+    Ptr<NetMessageConfig> wrapper = WrapMessageObject(message);
+    wrapper->SetKeep(true);
+    return Ptr<NetMessage>(wrapper.get());
 }
 
 } // namespace Brask

@@ -336,6 +336,11 @@ public:
     // An online board left with moves the server has not taken: they are
     // held and sent from wherever the player is once the client is back.
     void OnLeavingSession(Brask::GameSession& leaving) override;
+    // The running board's moves just went out: written to disk until the
+    // server has them, in case the program is killed meanwhile.
+    void KeepUnsentMoves(EventSession& running);
+    // The main loop has ended: a running board's moves are held as when it is left.
+    void Release() override;
     HeldMoves& GetHeldMoves() { return heldMoves; }
     // The server went on without held moves: the player says whether they
     // are given up (HeldMoves::Answer); the framework keeps them.
@@ -383,6 +388,7 @@ protected:
     ReconnectSceneSetting reconnectSettings;
     Brask::Ptr<ReconnectScene> connectionScene;
     HeldMoves heldMoves;
+    void holdMovesOf(Brask::GameSession& leaving, bool programEnds);
     // Frame time without a connection, and whether this loss has shown
     // the panel (once, until the player asks for a new attempt).
     float offlineMs = 0;

@@ -261,13 +261,31 @@ void Game::OnNetMessageAck(unsigned id) {
         achievements->OnAckMessage((uint16_t)id);
 }
 
-void Game::OnLeavingSession(Brask::GameSession& leaving) {
+void Game::OnLeavingSession(Brask::GameSession& leaving) { holdMovesOf(leaving, false); }
+
+void Game::holdMovesOf(Brask::GameSession& leaving, bool programEnds) {
     Brask::NetClient* client = GetNetClient();
     Brask::Ptr<Brask::OnlineAccount> account = GetActiveProfileOnlineAccount();
     auto* session = dynamic_cast<EventSession*>(&leaving);
     if (!client || !account || !session)
         return;
-    heldMoves.Hold(*session, *client, account->userId);
+    heldMoves.Hold(*session, *client, account->userId, programEnds);
+}
+
+void Game::KeepUnsentMoves(EventSession& running) {
+    Brask::NetClient* client = GetNetClient();
+    Brask::Ptr<Brask::OnlineAccount> account = GetActiveProfileOnlineAccount();
+    if (client && account)
+        heldMoves.Keep(running, *client, account->userId);
+}
+
+// However the program ends (the window closed, a quit request, the game's
+// own quit), the loop leaves the board without a change of scene: its
+// moves the server has not taken are held here, or they would be lost.
+void Game::Release() {
+    if (session)
+        holdMovesOf(*session, true);
+    Brask::BaseGame::Release();
 }
 
 void Game::OnNetClientFailed() {

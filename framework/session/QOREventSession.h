@@ -13,6 +13,7 @@
 #include "QORFriendItemData.h"
 #include "QORPlayer.h"
 #include "QORState.h"
+#include "QORTurnMessage.h"
 
 #include <deque>
 #include <functional>
@@ -153,6 +154,20 @@ public:
     virtual bool SendStartTurnConfigEvent(int inGameState, const std::vector<int>& users, TimePeriodType period,
                                           Brask::Config* data, bool resetReserve);
     virtual bool SendEndTurnConfigEvent(int inGameState, const std::vector<int>& users, Brask::Config* data);
+    // The messages those two send, unstamped.
+    Brask::Ptr<TurnMessage> MakeStartTurnMessage(int inGameState, const std::vector<int>& users, TimePeriodType period,
+                                                 Brask::Config* data, bool resetReserve);
+    Brask::Ptr<TurnMessage> MakeEndTurnMessage(int inGameState, const std::vector<int>& users, Brask::Config* data);
+    // The turn messages that this device's moves still waiting for their
+    // echo (`moves`, oldest first) will send once applied: the turn's end
+    // and the next seat's start. A board left before the echo holds them
+    // with the moves, or the server would keep the seat on turn. None in
+    // the base: the game knows its turns.
+    virtual std::vector<Brask::Ptr<TurnMessage>> TurnMessagesAfterUnechoedMoves(
+        const std::vector<Brask::Ptr<Brask::BaseEvent>>& moves);
+    // Whether moves of this device have been sent and not come back yet;
+    // false in the base, which applies nothing before its echo.
+    virtual bool AwaitsOwnEcho() const { return false; }
 
     // ---- the online session's seats as the lobby sees them ----
     // Lobby data ("LobbyData") of this online session: a user's status
@@ -217,6 +232,11 @@ public:
     // not read is passed over (logged).
     static void LoadBinarySessionEvents(const Brask::Ptr<Brask::ConfigMapping>& answer, int fromId,
                                         std::vector<Brask::Ptr<Brask::BaseEvent>>& out);
+    // The same, all or nothing: false, and `out` unchanged, when the answer
+    // has no list, when its list starts after `fromId` (events in between
+    // missing) or when one of its records does not read.
+    static bool LoadAllBinarySessionEvents(const Brask::Ptr<Brask::ConfigMapping>& answer, int fromId,
+                                           std::vector<Brask::Ptr<Brask::BaseEvent>>& out);
     // Logs the server's events (or the game object's rebuilt list) for the
     // replay that the session's update then runs.
     virtual void ProcessLoadSession(Brask::Ptr<Brask::ConfigMapping> answer);
@@ -243,6 +263,10 @@ public:
 
 protected:
     bool sendInfoMessageToServer(InfoMessage& message);
+    // This device's moves just sent (a turn's end among them): written to
+    // disk with the turn messages they will bring, in case the program is
+    // killed before the server has them.
+    void KeepUnsentMovesOnDisk();
     void sendChat(int kind, const Brask::String& text, const Brask::Ptr<Player>& sender);
     void reportStateInconsistency(const char* where);
     bool turnMessagesSuppressed() const;

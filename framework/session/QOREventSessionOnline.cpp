@@ -40,11 +40,16 @@ Brask::NetClient* netClientOf(Brask::BaseGame* game) {
 
 } // namespace
 
-void EventSession::LoadBinarySessionEvents(const Brask::Ptr<Brask::ConfigMapping>& answer, int fromId,
-                                           std::vector<Brask::Ptr<Brask::BaseEvent>>& out) {
+namespace {
+
+// The records of "events" from `fromId` on, appended to `out`; answers how
+// many did not read (each logged), or -1 when there is no list.
+int readSessionEvents(const Brask::Ptr<Brask::ConfigMapping>& answer, int fromId,
+                      std::vector<Brask::Ptr<Brask::BaseEvent>>& out) {
     Brask::BaseGame* game = Brask::currentGame;
     if (!answer || !game || !answer->HasSeq("events"))
-        return;
+        return -1;
+    int unreadable = 0;
     const long long firstId = answer->GetValueAsInt("firstEventId", 0);
     const Brask::Config::Seq& events = answer->GetValueAsSeq("events");
     const long long start = std::max<long long>((long long)fromId - firstId, 0);
@@ -52,13 +57,34 @@ void EventSession::LoadBinarySessionEvents(const Brask::Ptr<Brask::ConfigMapping
         const Brask::Ptr<Brask::Config>& element = events[i];
         Brask::Ptr<Brask::BaseEvent> event =
             element && element->IsScalar() ? eventFromRecord(*game, element->AsString()) : nullptr;
-        if (event)
+        if (event) {
             out.push_back(event);
-        else
-            Brask::ConsoleLog::Error(kOnlineLoadLog, Brask::String::Format("event %lld of the session answer does not "
-                                                                           "read: passed over",
-                                                                           firstId + (long long)i));
+            continue;
+        }
+        ++unreadable;
+        Brask::ConsoleLog::Error(kOnlineLoadLog, Brask::String::Format("event %lld of the session answer does not "
+                                                                       "read: passed over",
+                                                                       firstId + (long long)i));
     }
+    return unreadable;
+}
+
+} // namespace
+
+void EventSession::LoadBinarySessionEvents(const Brask::Ptr<Brask::ConfigMapping>& answer, int fromId,
+                                           std::vector<Brask::Ptr<Brask::BaseEvent>>& out) {
+    readSessionEvents(answer, fromId, out);
+}
+
+bool EventSession::LoadAllBinarySessionEvents(const Brask::Ptr<Brask::ConfigMapping>& answer, int fromId,
+                                              std::vector<Brask::Ptr<Brask::BaseEvent>>& out) {
+    if (!answer || answer->GetValueAsInt("firstEventId", 0) > std::max(fromId, 0))
+        return false;
+    std::vector<Brask::Ptr<Brask::BaseEvent>> read;
+    if (readSessionEvents(answer, fromId, read) != 0)
+        return false;
+    out.insert(out.end(), read.begin(), read.end());
+    return true;
 }
 
 void EventSession::ProcessLoadSession(Brask::Ptr<Brask::ConfigMapping> answer) {
@@ -158,6 +184,13 @@ void EventSession::SendFreeChatMsg(const Brask::String& text, Brask::Ptr<Player>
 
 void EventSession::SendChatCommand(const Brask::String& command, Brask::Ptr<Player> sender) {
     sendChat(Brask::EventChatMessage::KIND_COMMAND, command, sender);
+}
+
+void EventSession::KeepUnsentMovesOnDisk() {
+    if (!online || spectate || !game || game->IsDestroying())
+        return;
+    if (Game* framework = GetQORGame())
+        framework->KeepUnsentMoves(*this);
 }
 
 void EventSession::sendChat(int kind, const Brask::String& text, const Brask::Ptr<Player>& sender) {

@@ -52,23 +52,41 @@ bool EventSession::turnMessagesSuppressed() const {
     return !(head && head->lastLoaded);
 }
 
+Brask::Ptr<TurnMessage> EventSession::MakeStartTurnMessage(int inGameState, const std::vector<int>& users,
+                                                           TimePeriodType period, Brask::Config* info,
+                                                           bool resetReserve) {
+    Brask::Ptr<StartTurnMessage> message(
+        new StartTurnMessage(sessionId, inGameState, std::vector<Brask::UserId>(users.begin(), users.end())));
+    message->time = GetTimeForAction(period);
+    message->resetReserve = resetReserve;
+    message->infoCustomData = info;
+    return Brask::Ptr<TurnMessage>(message.get());
+}
+
+Brask::Ptr<TurnMessage> EventSession::MakeEndTurnMessage(int inGameState, const std::vector<int>& users,
+                                                         Brask::Config* info) {
+    Brask::Ptr<TurnMessage> message(
+        new EndTurnMessage(sessionId, inGameState, std::vector<Brask::UserId>(users.begin(), users.end())));
+    message->infoCustomData = info;
+    return message;
+}
+
 bool EventSession::SendStartTurnConfigEvent(int inGameState, const std::vector<int>& users, TimePeriodType period,
                                             Brask::Config* info, bool resetReserve) {
     if (turnMessagesSuppressed())
         return false;
-    StartTurnMessage message(sessionId, inGameState, std::vector<Brask::UserId>(users.begin(), users.end()));
-    message.time = GetTimeForAction(period);
-    message.resetReserve = resetReserve;
-    message.infoCustomData = info;
-    return sendInfoMessageToServer(message);
+    return sendInfoMessageToServer(*MakeStartTurnMessage(inGameState, users, period, info, resetReserve));
 }
 
 bool EventSession::SendEndTurnConfigEvent(int inGameState, const std::vector<int>& users, Brask::Config* info) {
     if (turnMessagesSuppressed())
         return false;
-    EndTurnMessage message(sessionId, inGameState, std::vector<Brask::UserId>(users.begin(), users.end()));
-    message.infoCustomData = info;
-    return sendInfoMessageToServer(message);
+    return sendInfoMessageToServer(*MakeEndTurnMessage(inGameState, users, info));
+}
+
+std::vector<Brask::Ptr<TurnMessage>> EventSession::TurnMessagesAfterUnechoedMoves(
+    const std::vector<Brask::Ptr<Brask::BaseEvent>>&) {
+    return {};
 }
 
 bool EventSession::SendInfoMsg(InfoMessage& message) { return sendInfoMessageToServer(message); }

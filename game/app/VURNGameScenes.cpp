@@ -70,6 +70,10 @@ void Game::GoTo(ChangeSceneType code) {
         finishedSession = session->GetSessionId();
         if (const SessionConfig* config = session->GetSessionConfig())
             cardSet = config->cardSet;
+        // The board is left here: its moves the server has not taken are
+        // held while its seats and state still tell the turn they end (the
+        // change of scene finds nothing more to hold).
+        OnLeavingSession(*session);
         session->CleanUp();
     }
     GameCleanUp();

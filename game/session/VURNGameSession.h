@@ -546,6 +546,21 @@ public:
     // Online: ends the turns of the other seats and starts those of `players`.
     void StartPlayersTurnOnlineAndEndOthers(Player* player);
     bool StartMultiplePlayersTurnOnlineAndEndOthers(std::vector<Player*>& players);
+    // What that call would tell the server, the session left as it is.
+    struct OnlineTurnChange {
+        std::vector<Player*> ending, starting; // the seats whose online turn ends or starts
+        std::vector<int> endingUsers, startingUsers; // those of them the server is told of
+        TimePeriodType period = TPT_TURN;
+        bool resetReserve = false;
+        int32_t reserveResetAge = 0; // the value after the change
+    };
+    OnlineTurnChange PlanOnlineTurnChange(const std::vector<Player*>& players) const;
+    // This device's end of turn sent and not echoed yet (the last of
+    // `moves` that is a game event): the end and start messages its echo
+    // will send as the turn passes.
+    std::vector<Brask::Ptr<QOR::TurnMessage>>
+    TurnMessagesAfterUnechoedMoves(const std::vector<Brask::Ptr<Brask::BaseEvent>>& moves) override;
+    bool AwaitsOwnEcho() const override { return awaitingEcho || !eventQueue.empty(); }
     // The users the server has on turn as the session is loaded from it: the
     // replay of the loaded events tells the server only what differs, so a
     // turn it holds keeps its deadline.

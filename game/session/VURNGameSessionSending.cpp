@@ -49,6 +49,10 @@ void GameSession::CustomSendEvent(BaseGameEvent* event, Player* player, bool com
         CommitEventsInQueue();
     }
     SendEvent(Brask::Ptr<Brask::BaseEvent>(event), player->GetID());
+    // The turn's end (or a decision others wait for) went out: on disk until
+    // the server has it, in case the program is killed before.
+    if (commitFirst && SendEventsAsBatch())
+        KeepUnsentMovesOnDisk();
     SetUI();
 }
 

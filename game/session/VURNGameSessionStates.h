@@ -425,6 +425,14 @@ public:
     // Hands the turn over to the end-of-turn production and records the
     // turn's statistics.
     void EndTurn();
+    // Whether applying the turn player's `event` now ends the turn there
+    // and then (EndTurn): an end of turn in the action phase with no
+    // military cards to discard, or the discard that follows one.
+    bool EndsTurn(const BaseGameEvent& event) const;
+    // The seats on turn online once EndTurn has run: the next seat (none
+    // after the last round's last turn); nothing while a war that the next
+    // seat declared holds the hand-over up.
+    std::optional<std::vector<Player*>> OnlineTurnAfterItsEnd() const;
     // Drives a computer seat through the phase: the milliseconds until it
     // is asked again (500 while its event is on its way, else 10).
     int ProcessPlayer(Brask::Ptr<QOR::Player> player) override;

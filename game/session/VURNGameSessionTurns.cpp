@@ -251,73 +251,105 @@ void GameSession::StartPlayersTurnOnlineAndEndOthers(Player* player) {
     StartMultiplePlayersTurnOnlineAndEndOthers(onTurn);
 }
 
-bool GameSession::StartMultiplePlayersTurnOnlineAndEndOthers(std::vector<Player*>& onTurn) {
-    if (!online)
-        return false;
+GameSession::OnlineTurnChange GameSession::PlanOnlineTurnChange(const std::vector<Player*>& onTurn) const {
+    OnlineTurnChange change;
+    change.reserveResetAge = reserveResetAge;
     // A load replays turns the server has had all along: while it does, a
     // turn the server holds is not begun again (that would give it a new
     // deadline) and one it does not hold is not ended. A game that starts
     // with no events to replay announces its first turn as ever.
-    std::optional<std::vector<int>> held;
-    if (IsLoading())
-        held = serverTurnsAtLoad;
-    else
-        serverTurnsAtLoad.reset();
+    const std::optional<std::vector<int>> held = IsLoading() ? serverTurnsAtLoad : std::nullopt;
     auto heldByServer = [&held](int userId) {
         return std::find(held->begin(), held->end(), userId) != held->end();
     };
-    std::vector<int> ending;
     for (const Brask::Ptr<Brask::Player>& seat : players) {
         Player* player = dynamic_cast<Player*>(seat.get());
         if (player && player->IsOnTurnOnline() && std::find(onTurn.begin(), onTurn.end(), player) == onTurn.end()) {
-            player->SetOnTurnOnline(false);
+            change.ending.push_back(player);
             if (!held || heldByServer(player->userId))
-                ending.push_back(player->userId);
+                change.endingUsers.push_back(player->userId);
         }
     }
-    if (!ending.empty())
-        SendEndTurnConfigEvent(1, ending, nullptr);
-
-    std::vector<int> starting;
-    bool begins = false;
     for (Player* player : onTurn)
-        if (player && !player->IsOnTurnOnline()) {
-            player->SetOnTurnOnline(true);
-            begins = true;
+        if (player && !player->IsOnTurnOnline() &&
+            std::find(change.starting.begin(), change.starting.end(), player) == change.starting.end()) {
+            change.starting.push_back(player);
             if (!held || !heldByServer(player->userId))
-                starting.push_back(player->userId);
+                change.startingUsers.push_back(player->userId);
         }
-    // The server times each turn with the session's reserve, so it learns
-    // the time parameters before the game's first turn is announced; every
-    // device that announces it sends them, whichever is online first.
-    if (begins && !timeParametersSent && round <= 1 && !IsLoading()) {
-        SendGameTimeParametersConfigEvent();
-        timeParametersSent = true;
-    }
-    if (starting.empty())
-        return false;
+    if (change.startingUsers.empty())
+        return change;
 
-    TimePeriodType type = (unsigned)gameSituation > 1 ? TPT_FIRST_TURN : TPT_TURN;
-    bool reset = false;
+    change.period = (unsigned)gameSituation > 1 ? TPT_FIRST_TURN : TPT_TURN;
     const int age = currentAge;
-    if (reserveResetAge < 1 || (reserveResetAge >= 3 && (uint8_t)speed > 1) || age > 3) {
-        reserveResetAge = age;
-    } else if (reserveResetAge < age) {
-        reset = true;
-        ++reserveResetAge;
+    int32_t& resetAge = change.reserveResetAge;
+    if (resetAge < 1 || (resetAge >= 3 && (uint8_t)speed > 1) || age > 3) {
+        resetAge = age;
+    } else if (resetAge < age) {
+        change.resetReserve = true;
+        ++resetAge;
     } else {
         Deck* deck = GetActCivilDeck();
         int toRefill = cardRow ? cardRow->CountCardsToBeRefilled(GetPlayersCount()) : 0;
         int left = deck ? deck->GetCardsCount() : 0;
         if (toRefill >= left && (IsActionPhase(true) || IsDiscardPhase(false))) {
-            reset = true;
-            ++reserveResetAge;
+            change.resetReserve = true;
+            ++resetAge;
         } else {
-            reserveResetAge = age;
+            resetAge = age;
         }
     }
-    SendStartTurnConfigEvent(1, starting, type, nullptr, reset);
+    return change;
+}
+
+bool GameSession::StartMultiplePlayersTurnOnlineAndEndOthers(std::vector<Player*>& onTurn) {
+    if (!online)
+        return false;
+    if (!IsLoading())
+        serverTurnsAtLoad.reset();
+    const OnlineTurnChange change = PlanOnlineTurnChange(onTurn);
+    for (Player* player : change.ending)
+        player->SetOnTurnOnline(false);
+    if (!change.endingUsers.empty())
+        SendEndTurnConfigEvent(1, change.endingUsers, nullptr);
+    for (Player* player : change.starting)
+        player->SetOnTurnOnline(true);
+    // The server times each turn with the session's reserve, so it learns
+    // the time parameters before the game's first turn is announced; every
+    // device that announces it sends them, whichever is online first.
+    if (!change.starting.empty() && !timeParametersSent && round <= 1 && !IsLoading()) {
+        SendGameTimeParametersConfigEvent();
+        timeParametersSent = true;
+    }
+    if (change.startingUsers.empty())
+        return false;
+    reserveResetAge = change.reserveResetAge;
+    SendStartTurnConfigEvent(1, change.startingUsers, change.period, nullptr, change.resetReserve);
     return true;
+}
+
+std::vector<Brask::Ptr<QOR::TurnMessage>>
+GameSession::TurnMessagesAfterUnechoedMoves(const std::vector<Brask::Ptr<Brask::BaseEvent>>& moves) {
+    if (!online || spectate)
+        return {};
+    // A chat line written after the turn's end changes no turn.
+    BaseGameEvent* last = nullptr;
+    for (auto move = moves.rbegin(); move != moves.rend() && !last; ++move)
+        last = dynamic_cast<BaseGameEvent*>(move->get());
+    auto* turnState = dynamic_cast<PoliticsAndActions*>(currentState.get());
+    if (!last || !turnState || !turnState->EndsTurn(*last))
+        return {};
+    std::optional<std::vector<Player*>> next = turnState->OnlineTurnAfterItsEnd();
+    if (!next)
+        return {};
+    const OnlineTurnChange change = PlanOnlineTurnChange(*next);
+    std::vector<Brask::Ptr<QOR::TurnMessage>> messages;
+    if (!change.endingUsers.empty())
+        messages.push_back(MakeEndTurnMessage(1, change.endingUsers, nullptr));
+    if (!change.startingUsers.empty())
+        messages.push_back(
+            MakeStartTurnMessage(1, change.startingUsers, change.period, nullptr, change.resetReserve));
+    return messages;
 }
 
 void GameSession::UpdatePlayerTimers(QOR::MultiplayerSession* multiplayerSession) {

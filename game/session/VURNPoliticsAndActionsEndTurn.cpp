@@ -37,7 +37,43 @@ bool warDelaysHandOver(const Player* next) {
     return war->GetMilitaryIdentifier() == "WAR_OVER_TECHNOLOGY" && war->GetFirstNumber() < war->GetSecondNumber();
 }
 
+// The seat whose turn follows the turn player's; none after the last round's last turn.
+Player* nextTurnPlayer(const GameSession& session) {
+    Player* player = session.GetTurnPlayer();
+    Player* next = player ? session.GetNextPlayer(player) : nullptr;
+    if (session.IsLastRound() && next == session.GetStartingPlayer())
+        next = nullptr;
+    return next;
+}
+
 } // namespace
+
+bool PA::EndsTurn(const BaseGameEvent& event) const {
+    Player* turn = session ? session->GetTurnPlayer() : nullptr;
+    if (!turn || event.GetActingPlayerID() != turn->GetID())
+        return false;
+    switch (event.GetType()) {
+    case VURNGEvent::VURNETEventEndTurn:
+    case VURNGEvent::VURNETEventEndTurnWithUlmarid:
+        // As ApplyEndTurn: an international agreement's end goes on with the turn.
+        return IsActionPhase() && !IsInternationalAgreementPhase() && !turn->HasToDiscardMilitary();
+    case VURNGEvent::VURNETEventDiscardMilitaryCards:
+        // As ApplyDiscardMilitary: the politics of strength's discard is a choice.
+        return phase == Discard;
+    default:
+        return false;
+    }
+}
+
+std::optional<std::vector<Player*>> PA::OnlineTurnAfterItsEnd() const {
+    Player* next = nextTurnPlayer(*session);
+    if (warDelaysHandOver(next))
+        return std::nullopt;
+    std::vector<Player*> onTurn;
+    if (next)
+        onTurn.push_back(next);
+    return onTurn;
+}
 
 void PA::EndTurn() {
     if (replayTextBox) {
@@ -52,17 +88,10 @@ void PA::EndTurn() {
             achievements->ApplyStoredProgresses();
     }
     Brask::Ptr<Player> player(session->GetTurnPlayer());
-    Player* next = player ? session->GetNextPlayer(player.get()) : nullptr;
-    if (session->IsLastRound() && next == session->GetStartingPlayer())
-        next = nullptr;
-    if (next)
+    if (Player* next = nextTurnPlayer(*session))
         session->UpdateTurnPlayerInSessionSettings(next);
-    if (session->IsOnline() && !warDelaysHandOver(next)) {
-        std::vector<Player*> onTurn;
-        if (next)
-            onTurn.push_back(next);
-        session->StartMultiplePlayersTurnOnlineAndEndOthers(onTurn);
-    }
+    if (std::optional<std::vector<Player*>> onTurn = OnlineTurnAfterItsEnd(); onTurn && session->IsOnline())
+        session->StartMultiplePlayersTurnOnlineAndEndOthers(*onTurn);
     session->UpdateLeadersInSessionSettings();
     if (player)
         player->ClearTransactionsForUndoRedo();

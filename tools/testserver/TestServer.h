@@ -60,6 +60,7 @@ struct UserFaults {
     int nextHandshakeStatus = 0;   // 503, 403 or 200 (no upgrade) for the next opening; 0: none
     bool stall = false;            // the user's connections neither read nor write
     bool withholdConnected = false; // no "Brask_ClientConnectedMsg" after an opening
+    std::string loadAnswer;         // "other_session" or "unreadable_events": how session loads are answered wrongly
 };
 
 struct User {

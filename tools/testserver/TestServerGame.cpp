@@ -144,6 +144,11 @@ HttpAnswer scriptFault(Server& server, User& user, Brask::ConfigMapping& command
         faults.stall = on;
     } else if (fault == "withhold_connected") {
         faults.withholdConnected = on;
+    } else if (fault == "load_answer") {
+        std::string form = on ? textOf(command, "form") : std::string();
+        if (!form.empty() && form != "other_session" && form != "unreadable_events")
+            return ErrorAnswer(400, "load_answer takes form other_session or unreadable_events");
+        faults.loadAnswer = form;
     } else if (fault == "clear") {
         faults = UserFaults{};
     } else if (fault != "malformed" && fault != "oversized" && fault != "unknown_type") {

@@ -147,6 +147,12 @@ void loadSession(Server& server, SessionBook& book, User& user, Brask::ConfigMap
         answer = loadError(id, "ErrUserPrivacySetting");
     else
         answer = LoadedAnswer(server, book, *session, *member, data->GetValueAsInt("lastSessionEvent", -1));
+    // A server that answers wrongly: another game named, or a record of the
+    // list that cannot be read.
+    if (user.faults.loadAnswer == "other_session")
+        answer->Set("sessionID", id + 1000);
+    else if (user.faults.loadAnswer == "unreadable_events" && answer->HasSeq("events"))
+        answer->GetValueAsSeq("events").push_back(Brask::ConfigScalar::MakeString("abc", 3));
     server.SendQuery(user, "session_loaded", answer.get());
 }
 

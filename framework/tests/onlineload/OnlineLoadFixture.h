@@ -2,6 +2,7 @@
 // The counter game of the framework tests as an online game: sessions with
 // the multiplayer manager over the game's own net client, and the server's
 // "session_loaded" answers made here the way the server writes them.
+#include "BraskConsoleLog.h"
 #include "BraskEventArchive.h"
 #include "BraskNetClient.h"
 #include "QOROnlineSessionDescription.h"
@@ -95,6 +96,29 @@ inline std::vector<int> Amounts(const std::vector<Ptr<Brask::BaseEvent>>& events
                                                                           : -1);
     return amounts;
 }
+
+// The held moves' log lines while it lives (one at a time).
+class HeldMovesLog {
+public:
+    HeldMovesLog() {
+        current = this;
+        Brask::ConsoleLog::SetSink(&Keep);
+    }
+    ~HeldMovesLog() {
+        Brask::ConsoleLog::SetSink(nullptr);
+        current = nullptr;
+    }
+    HeldMovesLog(const HeldMovesLog&) = delete;
+    HeldMovesLog& operator=(const HeldMovesLog&) = delete;
+    std::vector<std::string> lines;
+
+private:
+    static void Keep(bool, const Brask::String& category, const Brask::String& text) {
+        if (current && category == Brask::String("HeldMoves"))
+            current->lines.push_back(text.c_str());
+    }
+    static inline HeldMovesLog* current = nullptr;
+};
 
 // A window's handler of session answers: keeps what it is given.
 struct AnswerTaker {

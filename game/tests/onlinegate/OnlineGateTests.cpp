@@ -25,6 +25,7 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -81,9 +82,10 @@ std::string ReadFile(const fs::path& file) {
 // "<role>.out" of the run folder.
 class ClientProcess {
 public:
+    // Its output goes to "<output>.out", by default the role's.
     ClientProcess(const fs::path& run, const std::string& role, const std::string& login, const std::string& other,
                   const std::string& password, const std::string& readyFile, bool shots,
-                  const std::string& scenario) {
+                  const std::string& scenario, const std::string& output = "") {
         std::vector<std::string> words = {GATE_CLIENT_EXE, "--role=" + role, "--run=" + run.string(),
                                           "--login=" + login, "--other=" + other,
                                           "--rounds=" + std::to_string(kRounds)};
@@ -108,7 +110,7 @@ public:
         for (std::string& e : environment)
             envp.push_back(e.data());
         envp.push_back(nullptr);
-        const std::string out = (run / (role + ".out")).string();
+        const std::string out = (run / ((output.empty() ? role : output) + ".out")).string();
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -125,6 +127,16 @@ public:
         }
     }
     bool Started() const { return pid > 0 || exitCode >= 0; }
+    // As a phone's system or a crash ends a program: at once, nothing run after.
+    void Kill() {
+        if (pid <= 0)
+            return;
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        pid = 0;
+        exitCode = 128 + SIGKILL;
+    }
     // True once the process has ended.
     bool Ended() {
         if (pid <= 0)
@@ -186,8 +198,13 @@ protected:
         return Tree(reply);
     }
     std::unique_ptr<ClientProcess> Start(const std::string& role, const std::string& other) {
+        return StartAs(role, other, scenario, role);
+    }
+    // `role`'s program in a scenario of its own, its output in "<output>.out".
+    std::unique_ptr<ClientProcess> StartAs(const std::string& role, const std::string& other,
+                                           const std::string& playing, const std::string& output) {
         auto process = std::make_unique<ClientProcess>(run, role, "gate_" + role, "gate_" + other, passwords[role],
-                                                       server.ReadyFile(), Screens(), scenario);
+                                                       server.ReadyFile(), Screens(), playing, output);
         EXPECT_TRUE(process->Started()) << role;
         return process;
     }
@@ -325,8 +342,27 @@ protected:
     std::string GetParam() const override { return "left-closed"; }
 };
 
+// The window closed on the board, the panel "Connection problems" up: the
+// program ends without a change of scene. The other player waits in the
+// lobby, so that only the held turn's own messages can pass it the turn.
+class OnlineGateLeftWindowClosed : public OnlineGateLeftTurn {
+protected:
+    std::string GetParam() const override { return "left-window"; }
+};
+// The program killed once the turn was ended, before the server is back.
+class OnlineGateLeftKilled : public OnlineGateLeftTurn {
+protected:
+    std::string GetParam() const override { return "left-killed"; }
+};
+
 TEST_F(OnlineGateLeftToMenu, TheTurnEndedWithoutTheServerReachesItFromTheMenu) { LeaveTheTurnAndCheckIt(); }
 TEST_F(OnlineGateLeftAndClosed, TheTurnEndedWithoutTheServerReachesItAfterTheProgramStartsAgain) {
+    LeaveTheTurnAndCheckIt();
+}
+TEST_F(OnlineGateLeftWindowClosed, TheTurnEndedWithoutTheServerPassesTheTurnAfterTheWindowIsClosedOnTheBoard) {
+    LeaveTheTurnAndCheckIt();
+}
+TEST_F(OnlineGateLeftKilled, TheTurnEndedWithoutTheServerReachesItAfterTheProgramIsKilled) {
     LeaveTheTurnAndCheckIt();
 }
 
@@ -334,20 +370,37 @@ void OnlineGateLeftTurn::LeaveTheTurnAndCheckIt() {
     std::map<std::string, std::unique_ptr<ClientProcess>> clients;
     clients["a"] = Start("a", "b");
     clients["b"] = Start("b", "a");
-    const bool closing = scenario == "left-closed";
+    // The program started again: after it was closed, or killed.
+    const bool killing = scenario == "left-killed";
+    const bool closing = scenario == "left-closed" || scenario == "left-window" || killing;
     const auto until = Clock::now() + std::chrono::minutes(12);
     bool allEnded = false;
+    std::string killed;
+    // The server's turns when the other player's lobby told it of its turn.
+    Brask::Ptr<Brask::ConfigMapping> turnsInTheLobby;
+    std::string session;
     while (!allEnded && Clock::now() < until) {
         if (!serverStopped && Fact("left-ready-stop")) {
             serverStopped = true;
             EXPECT_EQ(0, server.Stop()) << "the server stops cleanly";
             Gate::PublishFact(run, "left-server-stopped", "1");
         }
+        if (killing && killed.empty()) {
+            if (std::optional<std::string> role = Gate::ReadFact(run, "left-turn-ended")) {
+                killed = *role;
+                clients[killed]->Kill();
+                clients[killed + "2"] = StartAs(killed, killed == "a" ? "b" : "a", "left-killed-again", killed + "2");
+            }
+        }
         // Back once the player has left the board (and closed the program).
         if (serverStopped && !serverStarted && Fact(closing ? "left-restarted" : "left-at-menu")) {
             serverStarted = true;
             EXPECT_TRUE(server.StartAgain()) << server.endpoint().error;
             Gate::PublishFact(run, "left-server-started", "1");
+        }
+        if (!turnsInTheLobby && Fact("other-your-turn")) {
+            session = ReportedOnce("a", "live_session");
+            turnsInTheLobby = ControlTree("{\"command\":\"turn_state\",\"session\":" + session + "}");
         }
         allEnded = true;
         for (auto& [role, client] : clients)
@@ -356,6 +409,10 @@ void OnlineGateLeftTurn::LeaveTheTurnAndCheckIt() {
     }
     ASSERT_TRUE(allEnded) << "the clients did not end within the run's limit";
     for (auto& [role, client] : clients) {
+        if (role == killed) {
+            EXPECT_EQ(128 + SIGKILL, client->ExitCode()) << role;
+            continue;
+        }
         EXPECT_EQ(0, client->ExitCode()) << role << ": see " << (run / (role + ".out")).string();
         EXPECT_EQ("ok", ReportedOnce(role, "done")) << role;
     }
@@ -363,6 +420,11 @@ void OnlineGateLeftTurn::LeaveTheTurnAndCheckIt() {
     const std::string leaver = ReportedOnce("a", "leaver") == "yes" ? "a" : "b";
     const std::string other = leaver == "a" ? "b" : "a";
     EXPECT_EQ("no", ReportedOnce(other, "leaver"));
+    if (killing) {
+        EXPECT_EQ(leaver, killed);
+        // Written when the turn ended, before the program was killed.
+        EXPECT_NE("0", ReportedOnce(leaver, "held_on_disk"));
+    }
     // | End turn with the connection gone | the info line says so |
     EXPECT_EQ("yes", ReportedOnce(leaver, "info_line_waiting"));
     // The program started again finds the turn it kept on disk.
@@ -376,12 +438,33 @@ void OnlineGateLeftTurn::LeaveTheTurnAndCheckIt() {
     EXPECT_EQ("yes", ReportedOnce(back, "held_sent"));
     EXPECT_EQ("yes", ReportedOnce(other, "other_on_turn"));
     EXPECT_EQ("yes", ReportedOnce(back, "load_turn_ended"));
+    // | the next player in the lobby | the server passes the turn within a
+    // few seconds of the delivery; the lobby says it is their turn; their
+    // deadline starts then |
+    EXPECT_EQ("BRASK_EndTurnMessage,BRASK_StartTurnMessage",
+              ReportedOnce(scenario == "left" || scenario == "left-closed" ? leaver : back, "held_turn_messages"));
+    if (scenario == "left-window") {
+        // Within a few seconds of its client's being back.
+        EXPECT_EQ("yes", ReportedOnce(other, "lobby_your_turn"));
+        EXPECT_LE(std::stod("0" + ReportedOnce(other, "lobby_turn_seconds")), 5.0);
+        ASSERT_TRUE(turnsInTheLobby) << "the other player's lobby never told of its turn";
+        std::map<int, Brask::Ptr<Brask::ConfigMapping>> clocks;
+        if (turnsInTheLobby->HasSeq("users"))
+            for (const auto& entry : turnsInTheLobby->GetValueAsSeq("users"))
+                if (entry && entry->IsMap())
+                    clocks[entry->AsMapping().GetValueAsInt("userID", 0)] = &entry->AsMapping();
+        ASSERT_TRUE(clocks[userIds[other]] && clocks[userIds[leaver]]);
+        EXPECT_TRUE(clocks[userIds[other]]->GetValueAsBool("on_turn", false));
+        EXPECT_FALSE(clocks[userIds[leaver]]->GetValueAsBool("on_turn", true));
+        // A live turn of this speed is 45 s or more: just begun, it has most of it.
+        EXPECT_GE(clocks[userIds[other]]->GetValueAsLLInt("timeout_ms", 0), 30000);
+    }
     std::vector<std::string> held;
-    std::stringstream in(ReportedOnce(leaver, "held_events"));
+    std::stringstream in(ReportedOnce(closing ? back : leaver, "held_events"));
     for (std::string line; std::getline(in, line, ',');)
         held.push_back(line);
     ASSERT_FALSE(held.empty()) << "the turn's events were held when the board was left";
-    const std::string session = ReportedOnce(leaver, "live_session");
+    session = ReportedOnce(leaver, "live_session");
     Brask::Ptr<Brask::ConfigMapping> stored =
         ControlTree("{\"command\":\"session_state\",\"session\":" + session + ",\"with_events\":true}");
     std::vector<std::string> serverEvents;

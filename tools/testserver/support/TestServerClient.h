@@ -67,6 +67,9 @@
 //     handshake {status}       503, 403 or 200 (without upgrade) for the user's next opening
 //     stall {on: bool}         the user's connections stop reading and writing
 //     withhold_connected {on}  no "Brask_ClientConnectedMsg" after the user's openings
+//     load_answer {form}       the user's session loads answered wrongly: other_session (the answer
+//                              names the session's id + 1000), unreadable_events (a record that
+//                              does not read ends the list); {on: false} answers rightly again
 //     clear                    all of the above off
 //     malformed {form}         send now a frame with: unknown_kind (kind 3), short_head (3 bytes),
 //                              bad_zlib (kind 8, body not zlib), count_above (count 3, one message),

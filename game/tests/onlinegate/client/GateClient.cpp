@@ -18,6 +18,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace Gate {
 
@@ -29,6 +31,25 @@ TEST(GateClient, PlaysItsRole) {
     const TestServerClient::Endpoint& server = TestServerClient::Server();
     ASSERT_TRUE(server.ok) << server.error;
     g_options.protocol = server.protocol;
+    const std::vector<std::string> programOptions = {"--NET:AccountServer=" + server.baseUrl + "/vazoriviz.eva",
+                                                     "--NET:TrustedCAFile=" + server.caPath};
+    // The program started again on the same documents folder: the profile
+    // and what the program kept on disk when it was closed or killed.
+    auto startAgain = [&] {
+        TableTest::TableDriver restarted("gate-" + g_options.role + "-again", g_options.run / g_options.role,
+                                         TableTest::TableDriver::EarlierRun::Kept);
+        restarted.drawOnlyShots = g_options.shots;
+        restarted.programOptions = programOptions;
+        Options againOptions = g_options;
+        againOptions.role = g_options.role + "2";
+        Client second(restarted, againOptions);
+        EXPECT_TRUE(restarted.Run([&] { PlayLeftTurnAgain(second); }, TableTest::Steps::kStartFrames * 60));
+        second.report.Add("done", ::testing::Test::HasFailure() ? "failed" : "ok");
+    };
+    if (g_options.scenario == "left-killed-again") {
+        startAgain();
+        return;
+    }
     TableTest::TableDriver table("gate-" + g_options.role, g_options.run / g_options.role);
     // The players start fresh and make their profiles on the screen; the
     // watcher comes with a profile of an earlier session.
@@ -36,25 +57,13 @@ TEST(GateClient, PlaysItsRole) {
         table.beforeStart = [] { TableTest::Steps::SeatProfile(); };
     // On OpenGL the whole game is run, and only its screenshots drawn.
     table.drawOnlyShots = g_options.shots;
-    table.programOptions = {"--NET:AccountServer=" + server.baseUrl + "/vazoriviz.eva",
-                            "--NET:TrustedCAFile=" + server.caPath};
+    table.programOptions = programOptions;
     Client client(table, g_options);
     if (g_options.scenario.rfind("left", 0) == 0) {
         bool again = false;
         EXPECT_TRUE(table.Run([&] { again = PlayLeftTurn(client); }, TableTest::Steps::kStartFrames * 60));
-        if (again && !::testing::Test::HasFailure()) {
-            // The same documents folder: the profile and what the program
-            // kept on disk when it was closed.
-            TableTest::TableDriver restarted("gate-" + g_options.role + "-again", g_options.run / g_options.role,
-                                             TableTest::TableDriver::EarlierRun::Kept);
-            restarted.drawOnlyShots = g_options.shots;
-            restarted.programOptions = table.programOptions;
-            Options againOptions = g_options;
-            againOptions.role = g_options.role + "2";
-            Client second(restarted, againOptions);
-            EXPECT_TRUE(restarted.Run([&] { PlayLeftTurnAgain(second); }, TableTest::Steps::kStartFrames * 60));
-            second.report.Add("done", ::testing::Test::HasFailure() ? "failed" : "ok");
-        }
+        if (again && !::testing::Test::HasFailure())
+            startAgain();
         client.report.Add("done", ::testing::Test::HasFailure() ? "failed" : "ok");
         return;
     }

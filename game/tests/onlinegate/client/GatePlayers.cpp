@@ -7,6 +7,7 @@
 #include "BraskBaseEvent.h"
 #include "BraskGestureEngine.h"
 #include "BraskNetClient.h"
+#include "BraskNetMessageConfig.h"
 #include "BraskNetMessageGameEvent.h"
 #include "BraskGestureEvent.h"
 #include "TestServerEventLine.h"
@@ -151,7 +152,12 @@ public:
 
     // ---- "Gate left" ----
     bool PlayLeftTurn() {
-        const bool closing = client.options.scenario == "left-closed";
+        const std::string& scenario = client.options.scenario;
+        const bool closing = scenario == "left-closed";
+        // The window closed on the board, the connection panel up; the
+        // other player waits in the lobby meanwhile.
+        const bool windowClosed = scenario == "left-window";
+        const bool killed = scenario == "left-killed";
         EXPECT_TRUE(Steps::CreateProfileOnScreen(table, A() ? "Ann" : "Ben"));
         EXPECT_TRUE(Steps::MainMenuShown(table));
         EXPECT_TRUE(Steps::SignInFromTheOnlineButton(table, client.options.login, client.options.password));
@@ -185,10 +191,23 @@ public:
         client.report.Add("leaver", leaver ? "yes" : "no");
         client.report.Add("live_session", std::to_string(int(Session()->GetSessionId().id)));
         if (!leaver) {
-            WaitForTheLeftTurn();
+            if (windowClosed)
+                WaitForTheTurnInTheLobby();
+            else
+                WaitForTheLeftTurn();
             return false;
         }
-        if (!EndTheTurnWithoutTheServer() || !GoToMenuFromThePanel())
+        if (windowClosed && client.WaitForFact("other-in-lobby", kStepSeconds * 2).empty())
+            return false;
+        if (!EndTheTurnWithoutTheServer())
+            return false;
+        if (windowClosed)
+            return CloseTheWindowOnTheBoard();
+        if (killed) {
+            WaitToBeKilled();
+            return false;
+        }
+        if (!GoToMenuFromThePanel())
             return false;
         if (closing) {
             client.Step("closing the program");
@@ -207,6 +226,7 @@ public:
         ASSERT_TRUE(Steps::MainMenuShown(table));
         client.Step("started again");
         client.report.Add("held_at_start", std::to_string(HeldEvents()));
+        ReportHeldEvents();
         client.Publish("left-restarted");
         ASSERT_FALSE(client.WaitForFact("left-server-started", kStepSeconds * 2).empty());
         LoadTheLeftGame(false);
@@ -219,6 +239,117 @@ private:
         for (const QOR::HeldMoves::Entry& entry : table.Game().GetHeldMoves().GetEntries())
             events += Brask::NetClient::GetGameEventMessages(entry.messages).size();
         return events;
+    }
+    // Those events as the server lists them, and the turn messages held with them.
+    void ReportHeldEvents() {
+        std::string events, turns;
+        for (const QOR::HeldMoves::Entry& entry : table.Game().GetHeldMoves().GetEntries())
+            for (const Brask::Ptr<Brask::NetMessage>& message : entry.messages) {
+                if (message->Is(Brask::NetMessageGameEvent_ClassName)) {
+                    events += (events.empty() ? "" : ",") +
+                              TestServerEvents::EventLine(
+                                  static_cast<Brask::NetMessageGameEvent&>(*message).GetEvent().get(),
+                                  client.options.protocol);
+                } else if (message->Is(Brask::NetMessageConfig_ClassName)) {
+                    turns += (turns.empty() ? "" : ",") +
+                             std::string(static_cast<Brask::NetMessageConfig&>(*message).GetMessageID().c_str());
+                }
+            }
+        client.report.Add("held_events", events);
+        client.report.Add("held_turn_messages", turns);
+    }
+
+    // The connection panel over the board, and behind it the info line
+    // telling of the turn that waits.
+    QOR::ReconnectScene* ThePanelOfTheWaitingTurn() {
+        QOR::ReconnectScene* panel = nullptr;
+        if (!client.PacedWaitFor(
+                [&] {
+                    panel = table.Game().GetConnectionScene();
+                    return panel && panel->IsInfoShown() && TableDriver::Shown(panel->GetMenuButton());
+                },
+                kStepSeconds)) {
+            table.Missing("the connection panel's menu button", "the turn ended without the server");
+            return nullptr;
+        }
+        table.Frames(Steps::kSettleFrames);
+        VURN::GameScene* board = Session() ? Session()->GetVURNGameScene().get() : nullptr;
+        const std::string line = board && board->GetInfoLabel() ? board->GetInfoLabel()->GetText() : "";
+        client.report.Add("info_line_waiting",
+                          line == table.Text("gameStrings", "hint-turn-ended-unsent").c_str() ? "yes" : "no: " + line);
+        client.Shot("left-turn-panel");
+        return panel;
+    }
+
+    // The window's close button with the panel up: the program ends on the
+    // board, no scene left.
+    bool CloseTheWindowOnTheBoard() {
+        if (!ThePanelOfTheWaitingTurn())
+            return false;
+        client.Step("closing the window on the board");
+        if (!table.CloseWindow()) {
+            ADD_FAILURE() << "the program does not end when its window is closed";
+            return false;
+        }
+        return true;
+    }
+
+    // The turn ended, the program is killed (by the test) before the
+    // server is back: what it wrote when the turn ended is on disk.
+    void WaitToBeKilled() {
+        ThePanelOfTheWaitingTurn();
+        QOR::HeldMoves onDisk;
+        onDisk.Load();
+        size_t events = 0;
+        for (const QOR::HeldMoves::Entry& entry : onDisk.GetEntries())
+            events += Brask::NetClient::GetGameEventMessages(entry.messages).size();
+        client.report.Add("held_on_disk", std::to_string(events));
+        client.Step("waiting to be killed");
+        client.Publish("left-turn-ended", client.options.role);
+        client.PacedWaitFor([] { return false; }, kStepSeconds * 2);
+        ADD_FAILURE() << "the program was not killed";
+    }
+
+    // This player is not the leaver: it goes to the lobby before the server
+    // stops, and only the lobby can tell it that the held turn passed to it.
+    void WaitForTheTurnInTheLobby() {
+        LeaveTheGame();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        lobby = Steps::LobbyWithLists(table);
+        ASSERT_TRUE(lobby);
+        client.Publish("other-in-lobby");
+        ASSERT_FALSE(client.WaitForFact("left-held-sent", kStepSeconds * 4).empty());
+        // This client comes back by itself, after its own wait for the next try.
+        Brask::NetClient* net = table.Game().GetNetClient();
+        ASSERT_TRUE(client.PacedWaitFor([&] { return net->IsConnected(); }, kStepSeconds));
+        const auto connected = std::chrono::steady_clock::now();
+        const Brask::String yourTurn = table.Text("gameStrings", "gs-you-");
+        const bool myTurn = client.PacedWaitFor(
+            [&] {
+                QOR::Component* card = client.RunningCard(kLeftGame);
+                return card && table.Find([&](QOR::Component& c) {
+                    const auto* label = dynamic_cast<const QOR::Label*>(&c);
+                    if (!label || !label->GetText() ||
+                        std::string(label->GetText()).rfind(yourTurn.c_str(), 0) != 0)
+                        return false;
+                    for (QOR::Component* up = c.GetParent(); up; up = up->GetParent())
+                        if (up == card)
+                            return true;
+                    return false;
+                }) != nullptr;
+            },
+            kStepSeconds);
+        client.report.Add("lobby_your_turn", myTurn ? "yes" : "no");
+        client.report.Add("lobby_turn_seconds",
+                          std::to_string(std::chrono::duration<double>(std::chrono::steady_clock::now() - connected)
+                                             .count()));
+        client.Shot("left-lobby-your-turn");
+        client.Publish("other-your-turn");
+        // Loaded, the board has the left turn and this seat on turn.
+        ASSERT_TRUE(LoadFromLobby(kLeftGame));
+        ASSERT_TRUE(BoardOf(kLeftGame)) << table.Describe();
+        TheLeftTurnOnThisBoard();
     }
 
     // The turn played with the level-0 controller to its last move; then
@@ -284,23 +415,9 @@ private:
     // The panel of the lost connection, its "Go to menu" clicked: the main
     // menu, the turn held.
     bool GoToMenuFromThePanel() {
-        QOR::ReconnectScene* panel = nullptr;
-        if (!client.PacedWaitFor(
-                [&] {
-                    panel = table.Game().GetConnectionScene();
-                    return panel && panel->IsInfoShown() && TableDriver::Shown(panel->GetMenuButton());
-                },
-                kStepSeconds)) {
-            table.Missing("the connection panel's menu button", "the turn ended without the server");
+        QOR::ReconnectScene* panel = ThePanelOfTheWaitingTurn();
+        if (!panel)
             return false;
-        }
-        table.Frames(Steps::kSettleFrames);
-        // Behind the panel the info line tells of the turn that waits.
-        VURN::GameScene* board = Session() ? Session()->GetVURNGameScene().get() : nullptr;
-        const std::string line = board && board->GetInfoLabel() ? board->GetInfoLabel()->GetText() : "";
-        client.report.Add("info_line_waiting",
-                          line == table.Text("gameStrings", "hint-turn-ended-unsent").c_str() ? "yes" : "no: " + line);
-        client.Shot("left-turn-panel");
         if (!table.Click(panel->GetMenuButton())) {
             table.Missing("the click on Go to menu", "connection panel");
             return false;
@@ -308,15 +425,7 @@ private:
         if (!Steps::MainMenuShown(table))
             return false;
         client.Step("main menu after the panel");
-        std::vector<std::string> lines;
-        for (const QOR::HeldMoves::Entry& entry : table.Game().GetHeldMoves().GetEntries())
-            for (const Brask::Ptr<Brask::NetMessage>& message : Brask::NetClient::GetGameEventMessages(entry.messages))
-                lines.push_back(TestServerEvents::EventLine(
-                    static_cast<Brask::NetMessageGameEvent&>(*message).GetEvent().get(), client.options.protocol));
-        std::string joined;
-        for (const std::string& held : lines)
-            joined += (joined.empty() ? "" : ",") + held;
-        client.report.Add("held_events", joined);
+        ReportHeldEvents();
         return true;
     }
 
@@ -340,6 +449,7 @@ private:
         const bool sent = client.PacedWaitFor([&] { return HeldEvents() == 0; }, kStepSeconds * 2);
         client.report.Add("held_sent", sent ? "yes" : "no");
         client.Step("held turn sent");
+        client.Publish("left-held-sent");
         if (fromTheMenu)
             toTheLobby();
         if (::testing::Test::HasFatalFailure())
@@ -368,6 +478,12 @@ private:
     // once the server is, and the left turn's events give it the turn.
     void WaitForTheLeftTurn() {
         ASSERT_FALSE(client.WaitForFact("left-server-started", kStepSeconds * 4).empty());
+        TheLeftTurnOnThisBoard();
+    }
+
+    // The left turn's events give this seat the turn on its board; then,
+    // once the leaver has loaded the game again, back to the lobby.
+    void TheLeftTurnOnThisBoard() {
         const bool onTurn = client.PacedWaitFor(
             [&] {
                 VURN::GameSession* session = Session();

@@ -30,7 +30,11 @@ struct Options {
     bool shots = false; // screenshots at the key moments (the screens test)
     int rounds = 0;     // the live game is played to the end of this round; 0: to the game's end
     bool replay = false; // the watcher replays the finished game from round 2
-    std::string scenario; // empty: the whole run; "left", "left-closed": a turn left while the server is away
+    // Empty: the whole run. "left", "left-closed", "left-window",
+    // "left-killed": a turn left while the server is away (by "Go to menu",
+    // then also the program closed; by the window closed on the board; by
+    // the program killed); "left-killed-again": the killed program started again.
+    std::string scenario;
 };
 
 // A client at the table: the driver, its report and the run's facts.

@@ -14,14 +14,18 @@ void PlayRole(Client& client);
 // The players' part (A and B) and the watcher's (C).
 void PlayPlayer(Client& client);
 void PlayWatcher(Client& client);
-// "Gate left" (the options' scenario "left" or "left-closed"): the seat on
-// turn first ends its turn while the server is away and leaves the board by
-// the connection panel's "Go to menu" (and, "left-closed", closes the
-// program); once the server is back its turn reaches the other board and,
-// loaded again, its own. True when the program is to be started again.
+// "Gate left" (the options' scenarios "left..."): the seat on turn first
+// ends its turn while the server is away and leaves the board by the
+// connection panel's "Go to menu" (and, "left-closed", closes the program),
+// or, "left-window", closes the window on the board with the panel up (the
+// other player waiting in the lobby), or, "left-killed", waits to be
+// killed; once the server is back its turn reaches the other board (or
+// lobby) and, loaded again, its own. True when the program is to be
+// started again.
 bool PlayLeftTurn(Client& client);
-// The program started again after "left-closed": from the main menu to the
-// lobby, the held turn sent, the game loaded again.
+// The program started again after "left-closed", "left-window" or
+// "left-killed": from the main menu to the lobby, the held turn sent, the
+// game loaded again.
 void PlayLeftTurnAgain(Client& client);
 // On A's online board: the game's spectate code as the pause menu's share
 // dialog shows it, the board shown again after; empty when none shows.

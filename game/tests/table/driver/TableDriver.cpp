@@ -453,6 +453,19 @@ void TableDriver::Key(SDL_Scancode code) {
     Frames(20);
 }
 
+bool TableDriver::CloseWindow() {
+    SDL_Event close = {};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    SDL_PushEvent(&close);
+    SDL_Event quit = {};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    for (int i = 0; i < kFramesToExit && !programEnded; ++i)
+        Frames(1);
+    return programEnded;
+}
+
 void TableDriver::Type(const std::string& text) {
     SDL_Event event = {};
     event.type = SDL_TEXTINPUT;

@@ -119,6 +119,9 @@ public:
     bool ResizeWindow(int newWidth, int newHeight);
     // A key press and release.
     void Key(SDL_Scancode code);
+    // The window's close button, as SDL tells of it (the window's close
+    // event, then the quit request); true once the program has ended.
+    bool CloseWindow();
     // Text typed into the focused input, as the keyboard delivers it.
     void Type(const std::string& text);
     // The window position of a point of the virtual canvas.
