@@ -79,4 +79,40 @@ TEST_F(GameChatWindow, ASessionLineCountsOnTheGameChatTabUntilTheTabIsShown) {
     EXPECT_EQ(0, panel->GetUnseenGameChatCount()) << "seen once shown";
 }
 
+// The game's own information lines ("the game has begun") are no messages
+// of the session's chat group: the group downloaded again after a
+// reconnection brings its messages back once and leaves those lines where
+// they were.
+TEST_F(GameChatWindow, AReconnectionKeepsTheGamesInformationLines) {
+    realChatWindow = true;
+    Open();
+    chat->RegisterMessages(registry);
+    chat->ChangeOnlineAccount(store->GetActiveProfile()->onlineAccount);
+    StartOnlineGame({{kMe, "Ada"}, {32, "Hel"}});
+    ASSERT_TRUE(panel->EnableInGameChat(session.get()));
+    const std::string group = QOR::AskChatMessagesMsg::GetSessionChatGroupName(session->GetSessionId()).c_str();
+    const std::string download = "{_groupID: 44, _groupName: '" + group +
+                                 "', _lastSeenMsgId: 0, _sessionID: 42, _messages: [{messageID: 1, authorID: 32,"
+                                 " text: 'gg', timestamp: 1760000100000}]}";
+    panel->AddGameChatInfoText("The game has begun.", 1760000000);
+    ServerSays(QOR::ChatMessagesResponse::CLASS_NAME, download);
+    Update(16);
+    auto texts = [this] {
+        std::vector<std::string> shown;
+        auto* lines = dynamic_cast<QOR::FriendChatAdapter*>(panel->GetGameChatAdapter());
+        for (int i = 0; lines && i < lines->GetCount(); ++i)
+            shown.push_back(lines->GetItem(i)->text.c_str());
+        return shown;
+    };
+    const std::vector<std::string> before = {"The game has begun.", "gg"};
+    ASSERT_EQ(before, texts());
+
+    panel->ProcessDataEvent(Ptr<Brask::DataEvent>(new Brask::ConnectionClosedEvent(nullptr)), nullptr);
+    Update(16);
+    panel->ProcessDataEvent(Ptr<Brask::DataEvent>(new Brask::ConnectionEstablishedEvent(nullptr)), nullptr);
+    ServerSays(QOR::ChatMessagesResponse::CLASS_NAME, download);
+    Update(16);
+    EXPECT_EQ(before, texts()) << "the lines already shown stay, the messages once";
+}
+
 } // namespace

@@ -20,6 +20,11 @@
 #include "QORUsersData.h"
 #include "VURNFriendList.h"
 #include "VURNKeyTexts.h"
+#include "s3eTextInput.h"
+
+#include <SDL.h>
+
+#include <cstring>
 
 #include <ctime>
 #include <string>
@@ -183,6 +188,68 @@ TEST_P(LanguageFriendPanelPixels, EverySeatsLinesReadInTheGameChat) {
                                kHeight, true);
     for (const std::string& fault : LineFaults())
         ADD_FAILURE() << fault;
+    game->ResetFriendlist();
+}
+
+// While the server is away the game chat and a friend's chat say that chat
+// waits for the connection, in the player's language, on the parchment
+// between the lines and the input; a tap on the input opens typing, the
+// keys land in it and Send keeps them; the game's own line stays. Saved as
+// friend_panel_offline_<chat>_<language>.png.
+TEST_P(LanguageFriendPanelPixels, OfflineTheChatSaysItWaitsAndKeepsWhatIsTyped) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    VURNTest::UseTexts(*game, GetParam());
+    OpenOnlineGame({{"Bob", 12, Brask::COLOR_BLUE}});
+    Ptr<QOR::Relation> bob(new QOR::Relation(12, QOR::Relation::FRIEND));
+    bob->account = Brask::OnlineAccount::CreateEmpty();
+    bob->account->userId = 12;
+    bob->account->login = "Bob";
+    bob->account->gameId = int(game->GetGameID());
+    relations->GetRelationList(QOR::Relation::FRIEND)[12] = bob;
+    game->AddInfoTextToIngameChat("Age I begins");
+    corner->GetOpenButton()->SimulateTap();
+    Ticks(90);
+    ASSERT_TRUE(panel->IsShowingGameChat());
+    corner->OnConnectionLost(); // as the game tells its scenes
+    Ticks(30);
+    const std::string waits = game->GetCommonTexts()->GetText("chat_waits_for_connection").c_str();
+    for (const char* chat : {"game_chat", "friend_chat"}) {
+        SCOPED_TRACE(chat);
+        if (std::string(chat) == "friend_chat") {
+            panel->ShowChatWindow(bob.get(), false);
+            Ticks(90);
+        }
+        QOR::UIInputBox& input = *ChatWindow()->GetInputBox();
+        input.SetText("");
+        const CIwFVec2 at = input.GetWorldPosOfCenter2();
+        Brask::TapGestureEvent tap;
+        tap.x = at.x;
+        tap.y = at.y;
+        Brask::GestureAccepter* accepter = game->GetGestureAccepter(at.x, at.y, tap.GetQORClassName());
+        ASSERT_TRUE(accepter && game->ProcessGesture(accepter, &tap));
+        Ticks(5);
+        ASSERT_TRUE(s3eTextInputIsActive()) << "a tap opens typing";
+        SDL_Event typed = {};
+        typed.type = SDL_TEXTINPUT;
+        std::strncpy(typed.text.text, "bis gleich", sizeof typed.text.text - 1);
+        s3eTextInputHandleSDLEvent(typed);
+        Ticks(5);
+        ChatWindow()->GetSendButton()->SimulateTap();
+        Ticks(5);
+        EXPECT_EQ("bis gleich", std::string(input.GetText().c_str())) << "the keys are taken and kept";
+        s3eTextInputEnd(nullptr);
+        Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
+        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/friend_panel_offline_" + chat + "_" + GetParam() +
+                                       ".png",
+                                   kWidth, kHeight, true);
+        QOR::UITextArea* notice = ChatWindow()->GetOfflineNotice();
+        ASSERT_TRUE(notice && notice->IsVisible());
+        EXPECT_EQ(waits, notice->GetText().c_str());
+        for (const std::string& fault : TextLegibility::Faults(*notice, TextLegibility::WorldBox(*ChatWindow())))
+            ADD_FAILURE() << fault;
+        for (const std::string& fault : TextLegibility::Faults(*panel, {0, 0, 2048, 1536}))
+            ADD_FAILURE() << fault;
+    }
     game->ResetFriendlist();
 }
 
