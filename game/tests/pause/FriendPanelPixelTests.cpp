@@ -10,6 +10,7 @@
 #include "VURNGameChatLines.h"
 #include "QORChatWindow.h"
 #include "QORIngameChatLine.h"
+#include "QORFriendItemUI.h"
 #include "QORFriendScene.h"
 #include "QORLobbyData.h"
 #include "QORProfile.h"
@@ -27,6 +28,7 @@
 #include <cstring>
 
 #include <ctime>
+#include <map>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -163,6 +165,40 @@ TEST_F(FriendPanelPixels, ThePanelOpensOnTheGameChatOverTheBoard) {
             ADD_FAILURE() << fault;
     }
     EXPECT_EQ(1, infoLines);
+    game->ResetFriendlist();
+}
+
+// In the game chat's list this device's player's own row shows it here in
+// this game (the green mark) while the panel is online, whatever the
+// lobby's record last said of it (here nothing: offline); another
+// player's row shows that record.
+TEST_F(FriendPanelPixels, TheOwnRowOfTheGameChatShowsThePlayerInThisGame) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    OpenOnlineGame({{"Bob", 12, Brask::COLOR_BLUE}});
+    corner->GetOpenButton()->SimulateTap();
+    Ticks(90);
+    ASSERT_TRUE(panel->IsShowingGameChat());
+    Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/friend_panel_own_row.png", kWidth, kHeight, true);
+    const Pixel green = PicturePixel(VURN_ROM_DIR, "avatars/status_green.png", 47, 47);
+    std::map<int, QOR::Avatar::OnlineState> states;
+    for (const auto& [index, view] : panel->GetFriendsList()->GetViews()) {
+        auto* row = dynamic_cast<QOR::FriendItemUI*>(view.get());
+        if (!row || !row->GetItem() || !row->GetItem()->relation || !row->GetAvatar())
+            continue;
+        const int userId = row->GetItem()->relation->userId;
+        states[userId] = row->GetAvatar()->GetOnlineState();
+        if (userId != 11)
+            continue;
+        auto* avatar = dynamic_cast<VURN::Avatar*>(row->GetAvatar());
+        ASSERT_TRUE(avatar && avatar->GetStatusBadge());
+        const CIwFVec2 mark = avatar->GetStatusBadge()->GetWorldPosOfCenter2();
+        const Pixel drawn = At(mark.x, mark.y);
+        EXPECT_LT(std::abs(drawn[0] - green[0]) + std::abs(drawn[1] - green[1]) + std::abs(drawn[2] - green[2]), 60)
+            << "the own row's mark drawn " << drawn[0] << "," << drawn[1] << "," << drawn[2];
+    }
+    EXPECT_EQ(QOR::Avatar::IN_THIS_SESSION, states[11]) << "Ada, this device's player";
+    EXPECT_EQ(QOR::Avatar::OFFLINE, states[12]) << "Bob, as the lobby's record has him";
     game->ResetFriendlist();
 }
 
