@@ -166,9 +166,10 @@ void CreateSessionDialog::ApplyOneLiveGameRule() {
         submitButton->Disable();
     else
         submitButton->Enable();
-    // The note may need room of its own.
-    if (changed && GetWidth() > 0)
-        SetSize(GetWidth(), GetHeight());
+    // The note may need room of its own: the panel's size is the one laid
+    // out (with a backdrop the dialog's own is the screen's).
+    if (changed && panel->GetWidth() > 0)
+        SetSize(panel->GetWidth(), panel->GetHeight());
 }
 
 // ---- choice lists ----

@@ -191,10 +191,16 @@ TEST_F(CreateDialog, ALiveGameIsRefusedToAPlayerSeatedInAnotherWithTheDetailsWor
     struct Row {
         const char* name;
         bool inLiveGame;
+        bool remembered; // the live speed comes back from the last game made
     };
-    for (const Row& row : {Row{"seated in a live game", true}, Row{"in no live game", false}}) {
+    const Row rows[] = {{"seated in a live game", true, false},
+                        {"seated in a live game, the live speed remembered", true, true},
+                        {"in no live game", false, false}};
+    for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         me->rank = 1;
+        if (row.remembered)
+            WriteSaved(R"({"speed":"liveBlitz"})");
         VURN::MultiplayerLobbyV2& scene = Open();
         ReceiveLists("", row.inLiveGame ? MyLiveGame(90) : "");
         Frames(5);
@@ -202,8 +208,17 @@ TEST_F(CreateDialog, ALiveGameIsRefusedToAPlayerSeatedInAnotherWithTheDetailsWor
         Frames(10);
         auto* dialog = dynamic_cast<Dialog*>(scene.GetCreateDialog());
         ASSERT_NE(nullptr, dialog);
-        Choose(dialog->GetSpeedDropdown(), 0);
+        if (!row.remembered)
+            Choose(dialog->GetSpeedDropdown(), 0);
         ASSERT_EQ("speed_live_blitz", SelectedName(dialog->GetSpeedDropdown()));
+        // The line takes room of its own: the dialog keeps its width and
+        // its create button stands below the line.
+        EXPECT_FLOAT_EQ(1100, dialog->GetPanel()->GetWidth());
+        if (row.inLiveGame) {
+            auto bottom = [](QOR::Component& c) { return c.GetWorldPosCenter2(CIwFVec2(0, c.GetHeight())).y; };
+            auto top = [](QOR::Component& c) { return c.GetWorldPosCenter2(CIwFVec2(0, 0)).y; };
+            EXPECT_GE(top(*dialog->GetSubmitButton()) + 1, bottom(*dialog->GetOneLiveGameNote()));
+        }
         auto says = [&](const std::string& text) {
             int found = 0;
             TextLegibility::ForEachShownText(*dialog, nullptr, [&](QOR::BMLabel& label, const auto&, const auto&) {
