@@ -5,12 +5,8 @@
 #include "FriendPanelFixture.h"
 
 #include "FriendChatListeners.h"
+#include "KeyboardText.h"
 #include "QORAvatar.h"
-#include "s3eTextInput.h"
-
-#include <SDL.h>
-
-#include <cstring>
 
 using Brask::Ptr;
 using QOR::ChatWindow;
@@ -161,10 +157,7 @@ TEST_F(ChatWindowTest, OfflineTheInputTakesKeysAndKeepsTheLineUntilTheConnection
         Ticks(2);
         Tap(*Window()->GetInputBox());
         ASSERT_TRUE(s3eTextInputIsActive()) << "a tap opens typing";
-        SDL_Event event = {};
-        event.type = SDL_TEXTINPUT;
-        std::strncpy(event.text.text, "back soon", sizeof event.text.text - 1);
-        s3eTextInputHandleSDLEvent(event);
+        KeyboardText::Type("back soon");
         Ticks(2);
         EXPECT_EQ("back soon", Typed()) << "the keys are taken";
         PressSend();

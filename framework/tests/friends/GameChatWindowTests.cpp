@@ -15,6 +15,15 @@ namespace {
 class GameChatWindow : public Fixture {
 protected:
     QOR::ChatWindow* Window() const { return dynamic_cast<QOR::ChatWindow*>(panel->GetChatWindow()); }
+    // The panel with its chat window, the chat data hearing the server,
+    // and a game of Ada (this device) and Hel.
+    void OpenGameWithChatData() {
+        realChatWindow = true;
+        Open();
+        chat->RegisterMessages(registry);
+        chat->ChangeOnlineAccount(store->GetActiveProfile()->onlineAccount);
+        StartOnlineGame({{kMe, "Ada"}, {32, "Hel"}});
+    }
     QOR::IngameChatLine* ShownLine(int index) const {
         const auto& views = Window()->GetMessageList()->GetViews();
         auto found = views.find(index);
@@ -52,11 +61,7 @@ TEST_F(GameChatWindow, TheGameChatTabShowsTheSessionsLinesWithTheirAuthors) {
 }
 
 TEST_F(GameChatWindow, ASessionLineCountsOnTheGameChatTabUntilTheTabIsShown) {
-    realChatWindow = true;
-    Open();
-    chat->RegisterMessages(registry);
-    chat->ChangeOnlineAccount(store->GetActiveProfile()->onlineAccount);
-    StartOnlineGame({{kMe, "Ada"}, {32, "Hel"}});
+    OpenGameWithChatData();
     session->GetPlayer(1)->SetName("Hel");
     ASSERT_TRUE(panel->EnableInGameChat(session.get()));
     const std::string group = QOR::AskChatMessagesMsg::GetSessionChatGroupName(session->GetSessionId()).c_str();
@@ -84,11 +89,7 @@ TEST_F(GameChatWindow, ASessionLineCountsOnTheGameChatTabUntilTheTabIsShown) {
 // reconnection brings its messages back once and leaves those lines where
 // they were.
 TEST_F(GameChatWindow, AReconnectionKeepsTheGamesInformationLines) {
-    realChatWindow = true;
-    Open();
-    chat->RegisterMessages(registry);
-    chat->ChangeOnlineAccount(store->GetActiveProfile()->onlineAccount);
-    StartOnlineGame({{kMe, "Ada"}, {32, "Hel"}});
+    OpenGameWithChatData();
     ASSERT_TRUE(panel->EnableInGameChat(session.get()));
     const std::string group = QOR::AskChatMessagesMsg::GetSessionChatGroupName(session->GetSessionId()).c_str();
     const std::string download = "{_groupID: 44, _groupName: '" + group +

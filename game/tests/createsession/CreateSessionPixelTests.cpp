@@ -4,8 +4,8 @@
 // to look at.
 #include "CreateSessionWorld.h"
 
-#include "BraskOptions.h"
 #include "BraskRenderer.h"
+#include "LobbyFrameWorld.h"
 #include "QORBMLabel.h"
 #include "QORUIInputBox.h"
 #include "ScenePixels.h"
@@ -152,38 +152,10 @@ TEST_F(CreateSessionPixels, ALongLoginInTheDefaultNameStaysInsideItsField) {
 
 } // namespace
 
-
 namespace {
 
-// The lobby drawn on the 4 : 3 frame that the legibility helper reads, in
-// the language of the test's parameter.
-class OneLiveGamePixels : public CreateSessionTest::World, public ::testing::WithParamInterface<const char*> {
+class OneLiveGamePixels : public GameLobbyTest::LobbyFrameWorld<CreateSessionTest::World> {
 protected:
-    void SetUp() override {
-        frame.Open(ScenePixels::kWidth, ScenePixels::kHeight);
-        if (HasFatalFailure())
-            return;
-        CreateSessionTest::World::SetUp();
-        UseSurface(ScenePixels::kWidth, ScenePixels::kHeight);
-        renderer = new Brask::Renderer();
-        renderer->Initialize();
-        game->LoadDefaultCommonResources();
-        game->SetOptions(Brask::Ptr<Brask::Options>(new Brask::Options("ram://options")));
-        game->ChangeLanguage(GetParam());
-        game->GetOptions()->SetLanguage(GetParam(), false);
-    }
-    void TearDown() override {
-        game->SetOptions(nullptr);
-        renderer = nullptr;
-        CreateSessionTest::World::TearDown();
-        frame.Close();
-    }
-    void DrawAndSave(const std::string& stem) {
-        Frames(30, 20);
-        ScenePixels::DrawWindow(*game, *renderer, kMagenta, ScenePixels::kWidth, ScenePixels::kHeight);
-        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/" + stem + "_" + GetParam() + ".png",
-                                   ScenePixels::kWidth, ScenePixels::kHeight, true);
-    }
     // The shown label with this text, legible inside `frame`.
     void ExpectLegible(QOR::Component& root, const std::string& text, const TextLegibility::Box& within) {
         int found = 0;
@@ -197,8 +169,6 @@ protected:
         EXPECT_EQ(1, found) << "\"" << text << "\" shown";
     }
 
-    ImageFixtures::GLOffscreen frame;
-    Brask::Ptr<Brask::Renderer> renderer;
 };
 
 // The line that says why a live game offers no Join, and the same line in

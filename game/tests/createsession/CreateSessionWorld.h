@@ -86,26 +86,35 @@ protected:
                (live ? "liveRelaxed" : "asyncFaster") + "}, users: [{userID: 12, login: ann7}]" +
                (seats ? ", slots: [{id: 0, name: a, user_id: 12}, {id: 1, name: b}]" : "") + "}";
     }
-    // The lobby with these lists, a session's row clicked near its corner:
-    // its detail.
+    // The detail of the session, opened by a click on its row of the list;
+    // none (a failure) without a row of it.
+    VURN::VURNSessionDetail* OpenDetail(QOR::UIScrollList* list, int sessionId) {
+        if (QOR::Component* row = RowOf(list, sessionId)) {
+            // Near the card's corner: its seats take taps of their own.
+            const CIwFVec2 at = row->GetWorldPos2(CIwFVec2(15, row->GetHeight() / 2));
+            Tap(at.x, at.y);
+            Frames(10);
+            return dynamic_cast<VURN::VURNSessionDetail*>(lobby->GetSessionDetail());
+        }
+        ADD_FAILURE() << "no row of session " << sessionId;
+        return nullptr;
+    }
+    // The lobby with these lists, the session's detail opened by a click.
     VURN::VURNSessionDetail* OpenListedDetail(const std::string& open, const std::string& running, int sessionId) {
         ReceiveLists(open, running);
         VURN::MultiplayerLobbyV2& scene = Open();
         ReceiveLists(open, running);
         Frames(5);
-        for (QOR::UIScrollList* list : {scene.GetOpenList(), scene.GetRunningList()}) {
-            auto* adapter = static_cast<QOR::SessionAdapter*>(list->GetAdapter());
-            for (const auto& [index, view] : list->GetViews()) {
-                QOR::MultiplayerSession* session = adapter ? adapter->GetSessionOn(index) : nullptr;
-                if (session && session->GetSessionId().id == sessionId) {
-                    const CIwFVec2 at = view->GetWorldPos2(CIwFVec2(15, view->GetHeight() / 2));
-                    Tap(at.x, at.y);
-                    Frames(10);
-                    return dynamic_cast<VURN::VURNSessionDetail*>(lobby->GetSessionDetail());
-                }
-            }
+        return OpenDetail(RowOf(scene.GetOpenList(), sessionId) ? scene.GetOpenList() : scene.GetRunningList(),
+                          sessionId);
+    }
+    static QOR::Component* RowOf(QOR::UIScrollList* list, int sessionId) {
+        auto* adapter = static_cast<QOR::SessionAdapter*>(list->GetAdapter());
+        for (const auto& [index, view] : list->GetViews()) {
+            QOR::MultiplayerSession* session = adapter ? adapter->GetSessionOn(index) : nullptr;
+            if (session && session->GetSessionId().id == sessionId)
+                return view.get();
         }
-        ADD_FAILURE() << "no row of session " << sessionId;
         return nullptr;
     }
     std::string Common(const char* key) const { return game->GetCommonTexts()->GetText(key).c_str(); }

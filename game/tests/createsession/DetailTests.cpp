@@ -37,22 +37,6 @@ protected:
                "', ownerID: " + std::to_string(owner) + ", maxPlayers: 4, state: 1, users: [" + users +
                "], slots: [" + slots + "], settings: {" + settings + "}}";
     }
-    // The detail of the session, opened by a click on its row.
-    VURN::VURNSessionDetail* OpenDetail(QOR::UIScrollList* list, int sessionId) {
-        auto* adapter = static_cast<QOR::SessionAdapter*>(list->GetAdapter());
-        for (const auto& [index, view] : list->GetViews()) {
-            QOR::MultiplayerSession* session = adapter ? adapter->GetSessionOn(index) : nullptr;
-            if (session && session->GetSessionId().id == sessionId) {
-                // Near the card's corner: its seats take taps of their own.
-                const CIwFVec2 at = view->GetWorldPos2(CIwFVec2(15, view->GetHeight() / 2));
-                Tap(at.x, at.y);
-                Frames(10);
-                return dynamic_cast<VURN::VURNSessionDetail*>(lobby->GetSessionDetail());
-            }
-        }
-        ADD_FAILURE() << "no row of session " << sessionId;
-        return nullptr;
-    }
     // The lobby with one running game of the server's list, its detail
     // opened by a click.
     VURN::VURNSessionDetail* OpenRunning(int id, const std::string& record) {

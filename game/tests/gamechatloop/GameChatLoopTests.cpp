@@ -132,6 +132,25 @@ protected:
         return id;
     }
 
+    // A, B and C signed in and playing one game, each panel's game chat on
+    // with its group known: the game's id, -1 on failure.
+    int ThreeInAGameChat() {
+        for (auto [client, stem] : {std::pair{&a, "ann"}, {&b, "bob"}, {&c, "cid"}}) {
+            SignIn(*client, stem);
+            if (HasFatalFailure())
+                return -1;
+        }
+        const int id = PlayTogether();
+        for (ChatClient* client : {&a, &b, &c})
+            if (id < 1 || !FramesUntil([&] {
+                    return client->panel->IsInGameChatOn() && client->chat->IsSessionGroupKnown(Brask::SessionId(id));
+                })) {
+                ADD_FAILURE() << client->login << " has no game chat";
+                return -1;
+            }
+        return id;
+    }
+
     ChatClient a, b, c;
 };
 
@@ -144,14 +163,8 @@ TEST_F(GameChatLoop, SigningInTellsTheChatItsUserAndItsGroups) {
 }
 
 TEST_F(GameChatLoop, ALineWrittenInTheGameChatCountsOnTheOthersTabWithItsAuthor) {
-    for (auto [client, stem] : {std::pair{&a, "ann"}, {&b, "bob"}, {&c, "cid"}})
-        ASSERT_NO_FATAL_FAILURE(SignIn(*client, stem));
-    const int id = PlayTogether();
+    const int id = ThreeInAGameChat();
     ASSERT_GE(id, 1);
-    for (ChatClient* client : {&a, &b, &c})
-        ASSERT_TRUE(FramesUntil([&] {
-            return client->panel->IsInGameChatOn() && client->chat->IsSessionGroupKnown(Brask::SessionId(id));
-        })) << client->login;
 
     // B opens the game chat on its panel's tab, types and sends.
     b.Act();
@@ -194,14 +207,8 @@ TEST_F(GameChatLoop, ALineWrittenInTheGameChatCountsOnTheOthersTabWithItsAuthor)
 // (the game's own line among them) are there once each, and the kept line
 // goes to A.
 TEST_F(GameChatLoop, WhileTheServerIsAwayTheGameChatKeepsWhatIsTypedAndItsLines) {
-    for (auto [client, stem] : {std::pair{&a, "ann"}, {&b, "bob"}, {&c, "cid"}})
-        ASSERT_NO_FATAL_FAILURE(SignIn(*client, stem));
-    const int id = PlayTogether();
+    const int id = ThreeInAGameChat();
     ASSERT_GE(id, 1);
-    for (ChatClient* client : {&a, &b, &c})
-        ASSERT_TRUE(FramesUntil([&] {
-            return client->panel->IsInGameChatOn() && client->chat->IsSessionGroupKnown(Brask::SessionId(id));
-        })) << client->login;
     b.Act();
     b.panel->GetGameChatTab()->SimulateTap();
     auto* window = dynamic_cast<QOR::ChatWindow*>(b.panel->GetChatWindow());

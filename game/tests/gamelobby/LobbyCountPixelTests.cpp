@@ -6,8 +6,7 @@
 // gamelobby_counts_<language>.png.
 #include "GameLobbyWorld.h"
 
-#include "BraskOptions.h"
-#include "BraskRenderer.h"
+#include "LobbyFrameWorld.h"
 #include "QORChatGroup.h"
 #include "QORFriendList.h"
 #include "QORFriendScene.h"
@@ -26,30 +25,19 @@ namespace GameLobbyTest {
 
 namespace {
 
-class LobbyCountPixels : public World, public ::testing::WithParamInterface<const char*> {
+class LobbyCountPixels : public LobbyFrameWorld<World> {
 protected:
     void SetUp() override {
-        frame.Open(ScenePixels::kWidth, ScenePixels::kHeight);
+        LobbyFrameWorld<World>::SetUp();
         if (HasFatalFailure())
             return;
-        World::SetUp();
-        UseSurface(ScenePixels::kWidth, ScenePixels::kHeight);
-        renderer = new Brask::Renderer();
-        renderer->Initialize();
-        game->LoadDefaultCommonResources();
         relations = new QOR::UserRelations();
         game->AddDataProvider(relations.get());
-        game->SetOptions(Brask::Ptr<Brask::Options>(new Brask::Options("ram://options")));
-        game->ChangeLanguage(GetParam());
-        game->GetOptions()->SetLanguage(GetParam(), false);
     }
     void TearDown() override {
-        game->SetOptions(nullptr);
         corner = nullptr;
         relations = nullptr;
-        renderer = nullptr;
-        World::TearDown();
-        frame.Close();
+        LobbyFrameWorld<World>::TearDown();
     }
     // The frame's pixels in the box that lie near the colour.
     static int PixelsNear(const TextLegibility::Box& box, const ScenePixels::Pixel& colour, int tolerance) {
@@ -72,8 +60,6 @@ protected:
 
     Brask::Ptr<QOR::UserRelations> relations;
     Brask::Ptr<QOR::FriendScene> corner;
-    ImageFixtures::GLOffscreen frame;
-    Brask::Ptr<Brask::Renderer> renderer;
 };
 
 } // namespace
@@ -104,10 +90,7 @@ TEST_P(LobbyCountPixels, TheCountsStandClearOfWhatTheyCountAndRead) {
     ann->account->onlineState = Brask::BraskOnlineState::IN_LOBBY;
     relations->GetRelationList(QOR::Relation::FRIEND)[2003] = ann;
     relations->UpdateRelations(nullptr);
-    Frames(40, 20);
-    ScenePixels::DrawWindow(*game, *renderer, CIwColour(255, 0, 255, 255), ScenePixels::kWidth, ScenePixels::kHeight);
-    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/gamelobby_counts_" + GetParam() + ".png",
-                               ScenePixels::kWidth, ScenePixels::kHeight, true);
+    DrawAndSave("gamelobby_counts");
 
     {
         SCOPED_TRACE("the friends corner");

@@ -20,12 +20,8 @@
 #include "TextLegibility.h"
 #include "QORUsersData.h"
 #include "VURNFriendList.h"
+#include "KeyboardText.h"
 #include "VURNKeyTexts.h"
-#include "s3eTextInput.h"
-
-#include <SDL.h>
-
-#include <cstring>
 
 #include <ctime>
 #include <map>
@@ -104,6 +100,18 @@ protected:
         }
     }
     QOR::ChatWindow* ChatWindow() const { return dynamic_cast<QOR::ChatWindow*>(panel->GetChatWindow()); }
+    // A friend of this device's player who plays this game, in the
+    // relations provider.
+    Ptr<QOR::Relation> FileFriend(int userId, const char* login, Brask::BraskOnlineState::OnlineState state) {
+        Ptr<QOR::Relation> relation(new QOR::Relation(userId, QOR::Relation::FRIEND));
+        relation->account = Brask::OnlineAccount::CreateEmpty();
+        relation->account->userId = userId;
+        relation->account->login = login;
+        relation->account->gameId = int(game->GetGameID());
+        relation->account->onlineState = state;
+        relations->GetRelationList(QOR::Relation::FRIEND)[userId] = relation;
+        return relation;
+    }
     // What is wrong with the texts of the chat window's lines on the frame
     // drawn last.
     std::vector<std::string> LineFaults() const {
@@ -236,12 +244,7 @@ TEST_P(LanguageFriendPanelPixels, OfflineTheChatSaysItWaitsAndKeepsWhatIsTyped) 
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
     VURNTest::UseTexts(*game, GetParam());
     OpenOnlineGame({{"Bob", 12, Brask::COLOR_BLUE}});
-    Ptr<QOR::Relation> bob(new QOR::Relation(12, QOR::Relation::FRIEND));
-    bob->account = Brask::OnlineAccount::CreateEmpty();
-    bob->account->userId = 12;
-    bob->account->login = "Bob";
-    bob->account->gameId = int(game->GetGameID());
-    relations->GetRelationList(QOR::Relation::FRIEND)[12] = bob;
+    Ptr<QOR::Relation> bob = FileFriend(12, "Bob", Brask::BraskOnlineState::IN_LOBBY);
     game->AddInfoTextToIngameChat("Age I begins");
     corner->GetOpenButton()->SimulateTap();
     Ticks(90);
@@ -265,10 +268,7 @@ TEST_P(LanguageFriendPanelPixels, OfflineTheChatSaysItWaitsAndKeepsWhatIsTyped) 
         ASSERT_TRUE(accepter && game->ProcessGesture(accepter, &tap));
         Ticks(5);
         ASSERT_TRUE(s3eTextInputIsActive()) << "a tap opens typing";
-        SDL_Event typed = {};
-        typed.type = SDL_TEXTINPUT;
-        std::strncpy(typed.text.text, "bis gleich", sizeof typed.text.text - 1);
-        s3eTextInputHandleSDLEvent(typed);
+        KeyboardText::Type("bis gleich");
         Ticks(5);
         ChatWindow()->GetSendButton()->SimulateTap();
         Ticks(5);
@@ -299,13 +299,7 @@ TEST_F(FriendPanelPixels, AFriendsChatReadsInTheGameAndWithoutOne) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
     VURNTest::UseTexts(*game, "EN");
     OpenOnlineGame({{"Bob", 12, Brask::COLOR_BLUE}});
-    Ptr<QOR::Relation> bob(new QOR::Relation(12, QOR::Relation::FRIEND));
-    bob->account = Brask::OnlineAccount::CreateEmpty();
-    bob->account->userId = 12;
-    bob->account->login = "Bob";
-    bob->account->gameId = int(game->GetGameID());
-    bob->account->onlineState = Brask::BraskOnlineState::IN_LOBBY;
-    relations->GetRelationList(QOR::Relation::FRIEND)[12] = bob;
+    Ptr<QOR::Relation> bob = FileFriend(12, "Bob", Brask::BraskOnlineState::IN_LOBBY);
     corner->GetOpenButton()->SimulateTap();
     Ticks(90);
     for (const bool inGame : {true, false}) {
@@ -356,13 +350,7 @@ TEST_F(FriendPanelPixels, ThePanelsOwnTextsReadOnBothTabs) {
     // Bob a friend online, Cid one offline: the friends tab's two kinds of row.
     for (const auto& [userId, login, state] :
          {std::tuple{12, "Bob", Brask::BraskOnlineState::IN_LOBBY}, std::tuple{13, "Cid", Brask::BraskOnlineState::OFFLINE}}) {
-        Ptr<QOR::Relation> relation(new QOR::Relation(userId, QOR::Relation::FRIEND));
-        relation->account = Brask::OnlineAccount::CreateEmpty();
-        relation->account->userId = userId;
-        relation->account->login = login;
-        relation->account->gameId = int(game->GetGameID());
-        relation->account->onlineState = state;
-        relations->GetRelationList(QOR::Relation::FRIEND)[userId] = relation;
+        FileFriend(userId, login, state);
     }
     relations->UpdateRelations(nullptr);
     corner->GetOpenButton()->SimulateTap();

@@ -5,12 +5,11 @@
 // the test program as spectator_rounds_<shape>_<language>[_dragged].png.
 #include "WindowsWorld.h"
 
-#include "BraskSerializer.h"
-#include "BraskEventArchive.h"
 #include "BraskOptions.h"
 #include "BraskRenderer.h"
 #include "QORUISlideBar.h"
 #include "ScenePixels.h"
+#include "SessionRecord.h"
 #include "VURNGameEventsCivil.h"
 #include "VURNRoundsSlider.h"
 #include "VURNShowSpectaterWindowHelper.h"
@@ -31,21 +30,6 @@ struct WindowShape {
 
 const CIwColour kRoundsClear(0, 0, 0, 255);
 constexpr int kWatchedRounds = 6;
-
-// One "events" element of a session's answer: an unused byte, the protocol
-// version, then the event's record.
-Brask::String AnswerRecord(Brask::BaseEvent& event) {
-    int version = 350;
-    Brask::BitStream stream;
-    Brask::BitStreamFormatter formatter(&stream);
-    Brask::Serializer serializer{&formatter, version, true, event.GetAppId()};
-    unsigned char unused = 0;
-    Brask::SessionId session(9);
-    EXPECT_EQ(formatter.Transfer(unused, true), Brask::SERIALIZATION_OK);
-    EXPECT_EQ(formatter.Transfer(version, true), Brask::SERIALIZATION_OK);
-    EXPECT_EQ(Brask::SaveEventToArchive(&event, serializer, 1000, session), Brask::SERIALIZATION_OK);
-    return Brask::String(reinterpret_cast<const char*>(stream.GetData()), (int)stream.GetNumberOfBytesUsed());
-}
 
 class SpectatorRounds : public WindowsTest::World,
                         public ::testing::WithParamInterface<std::tuple<WindowShape, const char*>> {
@@ -85,7 +69,7 @@ protected:
         // Each seat's end of turn; the last round has only begun.
         for (int turn = 0; turn < 2 * (kWatchedRounds - 1); ++turn) {
             VURN::EventEndTurn end;
-            const Brask::String bytes = AnswerRecord(end);
+            const Brask::String bytes = QORTest::SessionRecord(end);
             list->Add(Brask::ConfigScalar::MakeString(bytes.c_str(), bytes.getLength()));
         }
         answer->Add("events", list.get());
