@@ -77,6 +77,13 @@ CreateSessionDialog::CreateSessionDialog(LobbyData* data, MultiplayerLobbyV2* sc
     if (!seatLabels.empty())
         seatLabels[0]->SetText(ownAccount ? ownAccount->login.c_str() : "Offline");
 
+    oneLiveGameNote = new UITextArea("", UITextArea::FIT_SHRINK_TEXT, nullptr);
+    oneLiveGameNote->SetMultiline(Brask::TextStyle::WRAP_AT_BREAKS);
+    oneLiveGameNote->GetTextLabel()->SetHAlign(Brask::TextStyle::H_CENTER);
+    oneLiveGameNote->GetTextLabel()->SetVAlign(Brask::TextStyle::V_MIDDLE);
+    oneLiveGameNote->SetVisible(false);
+    Add(Brask::RefCountedPtr<Component>(oneLiveGameNote.get()));
+
     listBackdrop = new Area(Area::BgColor);
     listBackdrop->SetBgColor(0, 0, 0, 200);
     listBackdrop->SetSize(GetWidth(), GetHeight());
@@ -135,6 +142,34 @@ void CreateSessionDialog::InitUI() {
 
     for (const auto& dropdown : seatDropdowns)
         Paint(*dropdown, kDarkRed);
+    oneLiveGameNote->SetTextColor(kBlack);
+    ApplyOneLiveGameRule();
+}
+
+// ---- one live game at a time ----
+
+bool CreateSessionDialog::IsLiveChosen() const { return SelectedItem(synchroDropdown.get()) == 0; }
+
+bool CreateSessionDialog::RefusesLiveGame() const {
+    return IsLiveChosen() && lobbyData && lobbyData->IsOnlineUserInLiveGame();
+}
+
+void CreateSessionDialog::ApplyOneLiveGameRule() {
+    const bool refused = RefusesLiveGame();
+    const bool changed = oneLiveGameNote->IsVisible() != refused;
+    if (refused) {
+        MultiplayerLobbyV2* scene = lobby.get();
+        oneLiveGameNote->SetText(scene ? scene->GetOneLiveGameText().c_str() : "");
+    }
+    oneLiveGameNote->SetVisible(refused);
+    if (refused || nameInput->GetText().isEmpty())
+        submitButton->Disable();
+    else
+        submitButton->Enable();
+    // The note may need room of its own: the panel's size is the one laid
+    // out (with a backdrop the dialog's own is the screen's).
+    if (changed && panel->GetWidth() > 0)
+        SetSize(panel->GetWidth(), panel->GetHeight());
 }
 
 // ---- choice lists ----
@@ -275,6 +310,8 @@ void CreateSessionDialog::SetSize(float w, float h) {
     synchroDropdown->SetSize(800, 100);
     speedDropdown->SetPosition(w / 2 - 400, synchroDropdown->GetBottom() + 20);
     speedDropdown->SetSize(800, 100);
+    oneLiveGameNote->SetPosition(w / 2 - 400, speedDropdown->GetBottom() + 10);
+    oneLiveGameNote->SetSize(800, 80);
     if (seatCount > 0) {
         const float used = 0.666f * w;
         const float side = (used - 20) / float(seatCount) - 20;
@@ -326,10 +363,7 @@ bool CreateSessionDialog::ProcessGesture(Brask::GestureAccepter* sender, const B
         return false;
     const Brask::GestureAccepter* reservation = reservationDialog.get();
     if (event->Is(UIInputChangeEvent::CLASS_NAME) && sender == nameInput.get()) {
-        if (nameInput->GetText().isEmpty())
-            submitButton->Disable();
-        else
-            submitButton->Enable();
+        ApplyOneLiveGameRule();
         return true;
     }
     if (event->Is(UIWindowCloseEvent::CLASS_NAME) && reservation && sender == reservation) {
@@ -343,6 +377,8 @@ bool CreateSessionDialog::ProcessGesture(Brask::GestureAccepter* sender, const B
         return true;
     }
     if (event->Is(UIButtonEvent::CLASS_NAME) && sender == submitButton.get()) {
+        if (RefusesLiveGame())
+            return true;
         submitButton->Disable();
         preparedSession = new MultiplayerSession();
         SaveSettings();
@@ -353,6 +389,9 @@ bool CreateSessionDialog::ProcessGesture(Brask::GestureAccepter* sender, const B
         const int seat = SeatOf(sender);
         if (sender == synchroDropdown.get()) {
             FillSpeedChoices();
+            ApplyOneLiveGameRule();
+        } else if (sender == speedDropdown.get()) {
+            ApplyOneLiveGameRule();
         } else if (seat >= 0) {
             const SlotStatus kind = TranslateSlotSelection(seat);
             if (kind == MultiplayerLobbyV2::AI)

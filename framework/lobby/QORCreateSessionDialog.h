@@ -70,6 +70,14 @@ public:
     virtual int GetAIPlayerUserID(int /*seat*/) { return -1; }
     virtual Brask::String GetAIPlayerName(int /*seat*/) { return Brask::String(); }
 
+    // The choices make a live game: "Live" in the synchronisation list.
+    virtual bool IsLiveChosen() const;
+    // A player seated in a live game gets no other: with a live game
+    // chosen, the note says why and "Create Game" waits. Called whenever
+    // the choices or the name change.
+    void ApplyOneLiveGameRule();
+    bool RefusesLiveGame() const;
+
     void RevertRememberedSlotSelection();
     // The kind chosen in a seat's dropdown (seats from 0).
     SlotStatus TranslateSlotSelection(int seat) const;
@@ -86,6 +94,7 @@ public:
     UITextArea* GetSeatLabel(int seat) const;
     ReservationDialog* GetReservationDialog() const { return reservationDialog.get(); }
     Area* GetListBackdrop() const { return listBackdrop.get(); }
+    UITextArea* GetOneLiveGameNote() const { return oneLiveGameNote.get(); }
     const std::map<Brask::String, int32_t>& GetReservations() const { return reservations; }
 
 protected:
@@ -110,6 +119,7 @@ protected:
     Brask::Ptr<Brask::OnlineAccount> ownAccount;
     Brask::Ptr<MultiplayerSession> preparedSession;
     Brask::Ptr<Area> listBackdrop;
+    Brask::Ptr<UITextArea> oneLiveGameNote;
     // Login -> user id, at most one seat per login.
     std::map<Brask::String, int32_t> reservations;
     int32_t openedSeat = -1;

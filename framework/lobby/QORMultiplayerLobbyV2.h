@@ -66,6 +66,9 @@ public:
     void ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Brask::DataProvider* source) override;
     virtual void DisplayLockedSessionNotif();
     virtual void DisplayTimeoutNotif();
+    // Why a player seated in a live game gets no other: the detail of a
+    // live game and the create dialog say it in the same words.
+    virtual Brask::String GetOneLiveGameText() const;
     // -1 when no session is shown.
     virtual Brask::SessionId GetSessionDetailID() const;
     virtual void OnLobbyEnterHints();

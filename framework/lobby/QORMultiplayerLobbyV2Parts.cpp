@@ -77,6 +77,10 @@ void MultiplayerLobbyV2::OnLobbyEnterHints() {
         help->ShowHint(session->IsLive() ? "able_to_start_rt" : "able_to_start_tb", 500);
 }
 
+Brask::String MultiplayerLobbyV2::GetOneLiveGameText() const {
+    return "You already have a seat in a live game. You can play only one live game at a time.";
+}
+
 void MultiplayerLobbyV2::OnCreateSessionShown() {
     if (help)
         help->ShowHint("new_game", 500);

@@ -102,9 +102,7 @@ void SessionDetail::InitUI() {
         isRunning = session->GetSessionType() == MultiplayerSession::RUNNING;
         isFinished = session->GetSessionType() == MultiplayerSession::FINISHED;
         isMember = account && session->HasOnlineUser(me);
-        canJoin = account && session->CanJoinSession(me);
-        if (canJoin && session->IsLive())
-            canJoin = !lobbyData->IsOnlineUserInLiveGame();
+        ReadJoinRule();
         for (const LobbySlot& seat : session->GetSlots()) {
             if (session->AreSlotsKnown() && seat.id < 0)
                 continue;
@@ -134,6 +132,16 @@ void SessionDetail::InitUI() {
     unassignedArea = new Area(BgNone);
     unassignedArea->SetVisible(false);
     add(unassignedArea.get());
+
+    // The lobby words it, as where a live game is created.
+    MultiplayerLobbyV2* lobby = Lobby();
+    oneLiveGameNote = new UITextArea(lobby ? lobby->GetOneLiveGameText().c_str() : "", UITextArea::FIT_SHRINK_TEXT,
+                                     nullptr);
+    oneLiveGameNote->SetMultiline(Brask::TextStyle::WRAP_AT_BREAKS);
+    oneLiveGameNote->GetTextLabel()->SetHAlign(Brask::TextStyle::H_CENTER);
+    oneLiveGameNote->GetTextLabel()->SetVAlign(Brask::TextStyle::V_MIDDLE);
+    oneLiveGameNote->SetVisible(false);
+    add(oneLiveGameNote.get());
 
     unassignedJoinButton = new UITextButton("Join", UITextArea::FIT_NONE, nullptr);
     Paint(*unassignedJoinButton, kJoinRed);
@@ -195,9 +203,7 @@ void SessionDetail::UpdateUIState() {
     const Brask::Ptr<Brask::OnlineAccount> account = Account();
     const int me = OwnUserId();
     isMember = account && session->HasOnlineUser(me);
-    canJoin = account && session->CanJoinSession(me);
-    if (canJoin && session->IsLive())
-        canJoin = !lobbyData->IsOnlineUserInLiveGame();
+    ReadJoinRule();
     hasReservation = account && session->GetReservation(me) != nullptr;
     for (UITextButton* button : {deleteButton.get(), startButton.get(), joinButton.get(), leaveButton.get(),
                                  dropButton.get(), loadButton.get()}) {
@@ -217,10 +223,21 @@ void SessionDetail::UpdateUIState() {
             joinButton->SetVisible(true);
         }
     }
+    // Without a word the player could not tell why Join is missing.
+    if (oneLiveGameNote)
+        oneLiveGameNote->SetVisible(inOtherLiveGame && !isRunning && !isFinished && !isOwner && !isMember);
     if (session->AreSlotsKnown())
         UpdatePlayersSlots();
     else
         UpdatePlayersDefault();
+}
+
+void SessionDetail::ReadJoinRule() {
+    const int me = OwnUserId();
+    canJoin = Account() && session->CanJoinSession(me);
+    // One live game at a time.
+    inOtherLiveGame = canJoin && session->IsLive() && lobbyData && lobbyData->IsOnlineUserInLiveGame();
+    canJoin = canJoin && !inOtherLiveGame;
 }
 
 // ---- seat rows ----
@@ -278,6 +295,9 @@ void SessionDetail::UpdatePlayersSlots() {
     const float width = unassignedArea->GetWidth();
     const Brask::Ptr<Brask::OnlineAccount> account = Account();
     const bool ownReservation = account && session->GetReservation(account->userId);
+    // A seat's Join is a join too: none while the player sits in another
+    // live game.
+    const bool seatJoinShown = open && !(inOtherLiveGame && !isMember);
     int k = 0;
     const std::vector<LobbySlot>& seats = session->GetSlots();
     for (size_t i = 0; i < seats.size(); ++i) {
@@ -301,14 +321,14 @@ void SessionDetail::UpdatePlayersSlots() {
             } else if (!seat.reservedLogin.isEmpty() || ownReservation) {
                 avatar.SetAlpha(kOthersReservation);
                 if (account && account->login == seat.reservedLogin) {
-                    join.SetVisible(open);
+                    join.SetVisible(seatJoinShown);
                     join.Enable();
                     avatar.LoadFromOnlineAccount(account.get(), Brask::SessionId(0));
                 } else {
                     join.Disable();
                 }
             } else {
-                join.SetVisible(open);
+                join.SetVisible(seatJoinShown);
                 join.Enable();
                 avatar.ClearAvatar();
             }
@@ -379,6 +399,9 @@ void SessionDetail::SetSize(float w, float h) {
     }
     dropButton->SetPosition(deleteButton->GetX(), deleteButton->GetY());
     dropButton->SetSize(deleteButton->GetWidth(), deleteButton->GetHeight());
+    // Where Join would be.
+    oneLiveGameNote->SetPosition(deleteButton->GetX(), deleteButton->GetY());
+    oneLiveGameNote->SetSize(w - 2 * m, deleteButton->GetHeight());
 
     const float titleBottom = titleButton->GetBottom();
     const size_t rows = avatars.size();

@@ -88,6 +88,8 @@ public:
     UITextButton* GetProfileButton() const { return profileButton.get(); }
     UITextButton* GetKickButton() const { return kickButton.get(); }
     UITextButton* GetUnassignedJoinButton() const { return unassignedJoinButton.get(); }
+    // Why a live game offers no Join to a player already seated in another.
+    UITextArea* GetOneLiveGameNote() const { return oneLiveGameNote.get(); }
     UIScrollList* GetShadeList() const { return shadeList.get(); }
     UIScrollList* GetEventList() const { return eventList.get(); }
     Area* GetUnassignedArea() const { return unassignedArea.get(); }
@@ -119,6 +121,8 @@ protected:
     Avatar* NewUnassignedAvatar(int row, float width);
     void CloseMe();
     bool ProcessAction(Brask::GestureAccepter* sender);
+    // canJoin and inOtherLiveGame for the signed-in player, now.
+    void ReadJoinRule();
 
     Brask::Ptr<UITextButton> titleButton;
     Brask::Ptr<UITextButton> deleteButton;
@@ -145,11 +149,14 @@ protected:
     bool isMember = false;
     bool hasReservation = false;
     bool canJoin = false;
+    // Join withheld only because the player sits in another live game.
+    bool inOtherLiveGame = false;
     std::vector<Brask::Ptr<Avatar>> avatars;
     std::vector<Brask::Ptr<UITextButton>> seatButtons;
     std::vector<Brask::Ptr<UITextArea>> seatNames;
     std::vector<Brask::Ptr<UITextButton>> seatJoinButtons;
     Brask::Ptr<UITextButton> unassignedJoinButton;
+    Brask::Ptr<UITextArea> oneLiveGameNote;
     Brask::Ptr<Area> unassignedArea;
     std::vector<Brask::Ptr<Avatar>> unassignedAvatars;
     Brask::Ptr<LobbyData> lobbyData;

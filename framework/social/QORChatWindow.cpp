@@ -7,6 +7,8 @@
 #include "QORGame.h"
 #include "QORSocialResourceGroup.h"
 
+#include <algorithm>
+
 namespace QOR {
 
 const char* const UIPredefinedMsgEvent::CLASS_NAME = "UIPredefinedMsgEvent";
@@ -17,6 +19,10 @@ namespace {
 bool IsFrom(Brask::GestureAccepter* sender, const Component* component) {
     return component && sender == static_cast<const Brask::GestureAccepter*>(component);
 }
+
+// The band of the offline line above the input.
+constexpr float kOfflineNoticeHeight = 90;
+const char* const kOfflineEnglish = "Offline: the chat waits for the connection. What you type stays here.";
 
 } // namespace
 
@@ -51,6 +57,11 @@ ChatWindow::ChatWindow(FriendList* panel, FriendListSettings* settings) : panel(
         inputBox->Add(Brask::Ptr<Component>(predefinedButton.get()));
     }
 
+    offlineNotice = new UITextArea("", UITextArea::FIT_SHRINK_IF_OVERFLOW, nullptr);
+    offlineNotice->SetMultiline(Brask::TextStyle::WRAP_AT_BREAKS);
+    offlineNotice->SetVisible(false);
+    Add(Brask::Ptr<Component>(offlineNotice.get()));
+
     closeButton = new UITextButton("", UITextArea::FIT_SHRINK_IF_OVERFLOW, nullptr);
     closeButton->SetPivot(0.5f, 0.5f);
     closeButton->RegisterListener(UIButtonEvent::CLASS_NAME, this);
@@ -75,12 +86,18 @@ ChatWindow::~ChatWindow() {
     inputBox = nullptr;
     sendButton = predefinedButton = profileButton = closeButton = nullptr;
     predefinedWindow = nullptr;
-    downloadNotice = title = status = nullptr;
+    downloadNotice = offlineNotice = title = status = nullptr;
     header = avatar = appIcon = nullptr;
 }
 
 Brask::String ChatWindow::Text(const char* key) const {
     return settings && settings->stringManager ? settings->stringManager->Msg(key) : Brask::String(key);
+}
+
+Brask::String ChatWindow::Text(const char* key, const char* english) const {
+    return settings && settings->stringManager && settings->stringManager->HasText(key)
+               ? settings->stringManager->Msg(key)
+               : Brask::String(english);
 }
 
 void ChatWindow::InitComponents() {
@@ -99,6 +116,8 @@ void ChatWindow::OnLanguageChanged() {
     profileButton->SetText(Text("profile_in_friendlist").c_str());
     if (sendButton)
         sendButton->SetText(Text("send_in_friendlist").c_str());
+    if (!connected)
+        offlineNotice->SetText(Text("chat_waits_for_connection", kOfflineEnglish).c_str());
 }
 
 void ChatWindow::SetMargin(float value) {
@@ -130,9 +149,12 @@ void ChatWindow::SetHeader(Relation* value) {
 void ChatWindow::SetDownloading() {
     if (downloadNotice)
         downloadNotice->RemoveFromParent();
+    downloadNotice = nullptr;
+    // Nothing downloads offline: the offline line says why the list waits.
+    if (!connected)
+        return;
     downloadNotice =
-        new UITextArea(inputBox->IsEnabled() ? "Downloading..." : "Offline...", UITextArea::FIT_SHRINK_IF_OVERFLOW,
-                       nullptr);
+        new UITextArea(Text("chat_downloading", "Downloading...").c_str(), UITextArea::FIT_SHRINK_IF_OVERFLOW, nullptr);
     downloadNotice->SetSize(GetWidth() - 200, GetHeight() - 200);
     if (settings)
         downloadNotice->SetTextColor(settings->nameColour);
@@ -149,18 +171,28 @@ void ChatWindow::SetDownloadFinished() {
 }
 
 void ChatWindow::SetOnline() {
+    connected = true;
     inputBox->Enable();
     if (sendButton)
         sendButton->Enable();
     if (downloadNotice)
         downloadNotice->SetVisible(false);
+    offlineNotice->SetVisible(false);
+    SetSize(GetWidth(), GetHeight());
 }
 
+// Disabled, the input took no keys and nothing said why, and a line typed
+// just before the connection went was lost: the input stays open, a send
+// keeps the text, and a line in the player's language says chat waits.
 void ChatWindow::SetOffline() {
-    inputBox->Disable();
+    connected = false;
+    inputBox->Enable();
     if (sendButton)
-        sendButton->Disable();
+        sendButton->Enable();
     SetDownloading();
+    offlineNotice->SetText(Text("chat_waits_for_connection", kOfflineEnglish).c_str());
+    offlineNotice->SetVisible(true);
+    SetSize(GetWidth(), GetHeight());
 }
 
 void ChatWindow::UpdateUIState() {
@@ -401,10 +433,16 @@ void ChatWindow::SetSize(float width, float height) {
     LayoutHeader(width);
     LayoutInput(width, height, s);
     const float listY = header->GetBottom() + (look ? look->chatListTopOffset : 0);
+    // Offline the line lies between the lines and the input, taking none.
+    const float notice = offlineNotice->IsVisible() ? kOfflineNoticeHeight * s : 0;
     messageList->SetPosition(margin + 10, listY);
     messageList->SetSize(width - 2 * margin + (look ? look->chatListWidthAdjust : 0),
-                         inputBox->GetTop() - listY + (look ? look->chatListHeightAdjust : 0));
+                         std::max(inputBox->GetTop() - listY + (look ? look->chatListHeightAdjust : 0) - notice, 0.0f));
     messageList->SetClip(true, true);
+    offlineNotice->SetPosition(messageList->GetX(), messageList->GetY() + messageList->GetHeight());
+    offlineNotice->SetSize(messageList->GetWidth(), notice);
+    if (look)
+        offlineNotice->SetTextColor(look->nameColour);
     UIComponent::SetSize(width, height);
 }
 
@@ -440,6 +478,9 @@ bool ChatWindow::ProcessGesture(Brask::GestureAccepter* sender, const Brask::Ges
     const bool push = event->Is(UIButtonEvent::CLASS_NAME);
     if ((push && IsFrom(sender, sendButton.get())) ||
         (event->Is(UIInputSubmitEvent::CLASS_NAME) && IsFrom(sender, inputBox.get()))) {
+        // Sent now the line would be lost: it waits in the input.
+        if (!connected)
+            return false;
         if (sessionMode)
             SendSessionChatMsg();
         else

@@ -54,10 +54,12 @@ public:
     void SetChatGroupID(int groupId);
     // None for the game chat.
     void SetHeader(Relation* relation);
-    // "Downloading..." while typing is possible, else "Offline...".
+    // "Downloading..." while connected; offline the offline line stays.
     void SetDownloading();
     void SetDownloadFinished();
     void SetOnline();
+    // The input keeps taking keys and what was typed: sending waits for
+    // the connection, which a line above the input says.
     void SetOffline();
     void SetPredefinedChatMessages(const std::vector<NetChatMessage>& messages);
     void CreatePredefinedChatWindow();
@@ -75,6 +77,8 @@ public:
     UITextButton* GetSendButton() const { return sendButton.get(); }
     UITextButton* GetPredefinedButton() const { return predefinedButton.get(); }
     UITextArea* GetDownloadNotice() const { return downloadNotice.get(); }
+    UITextArea* GetOfflineNotice() const { return offlineNotice.get(); }
+    bool IsConnected() const { return connected; }
     Area* GetHeader() const { return header.get(); }
     Avatar* GetAvatar() const { return avatar.get(); }
     Area* GetAppIcon() const { return appIcon.get(); }
@@ -90,6 +94,8 @@ private:
     void LayoutHeader(float width);
     void LayoutInput(float width, float height, float s);
     Brask::String Text(const char* key) const;
+    // The table's text, or the English one where the table has none.
+    Brask::String Text(const char* key, const char* english) const;
 
     bool sessionMode = true;
     EventSession* session = nullptr; // not counted: the running game's
@@ -101,6 +107,8 @@ private:
     Brask::Ptr<UITextButton> predefinedButton;
     Brask::Ptr<UIWindow> predefinedWindow;
     Brask::Ptr<UITextArea> downloadNotice;
+    Brask::Ptr<UITextArea> offlineNotice;
+    bool connected = true;
     float margin = 30;
     Brask::Ptr<FriendListSettings> settings;
     Brask::SoftLinkPtr<Relation> relation;

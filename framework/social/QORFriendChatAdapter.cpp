@@ -68,6 +68,11 @@ void FriendChatAdapter::Insert(Brask::Ptr<Item> item) {
 
 void FriendChatAdapter::Clear() { items.clear(); }
 
+void FriendChatAdapter::ClearMessages() {
+    for (auto item = items.begin(); item != items.end();)
+        item = (*item)->kind == Item::INFO ? std::next(item) : items.erase(item);
+}
+
 void FriendChatAdapter::ForgetSizes() {
     for (const Brask::Ptr<Item>& item : items)
         item->shownWidth = item->shownHeight = -1;

@@ -4,7 +4,7 @@
 // kept in time order (ties by identity, so none is ever dropped as a
 // duplicate), the newest kChatLinesKept of them, and shown one view per
 // line, each measured once for a line size. Adding never merges: the panel
-// clears an adapter before it refills it from a downloaded group.
+// clears an adapter's messages before it refills it from a downloaded group.
 #include "BraskEvents.h"
 #include "QORChatMessages.h"
 #include "QORUIListAdapter.h"
@@ -57,6 +57,9 @@ public:
     void AddInfoText(const Brask::String& text, int64_t time);
     // Empties the list without notification.
     void Clear();
+    // Drops the chat's messages, keeping the information lines, which only
+    // this device wrote: before a refill from a downloaded group.
+    void ClearMessages();
 
     int GetCount() override { return int(items.size()); }
     Brask::Ptr<Component> GetComponent(int index, Component* reuse, Component* parent, bool selected) override;

@@ -8,6 +8,7 @@
 #include "QOREventSession.h"
 #include "QORFriendAdapter.h"
 #include "QORFriendList.h"
+#include "QORGame.h"
 #include "QORSocialResourceGroup.h"
 
 #include <cmath>
@@ -231,8 +232,16 @@ void FriendItemUI::PlacePicture(float& right) {
         }
         const EventSession* session = panel->GetGameChatSession();
         avatar->Disable();
-        avatar->SetOnlineState(Brask::BraskOnlineState::OnlineState(account.onlineState),
-                               session && account.sessionId == session->GetSessionId().id);
+        // This device's player: the lobby's record may still say where it
+        // was before the game, which showed its own row as elsewhere; the
+        // panel knows it plays here while it is online.
+        const Game* running = GetQORGame();
+        const Brask::Ptr<Brask::OnlineAccount> own = running ? running->GetActiveProfileOnlineAccount() : nullptr;
+        if (gameChat && own && own->userId > 0 && own->userId == relation.userId)
+            avatar->SetOnlineState(panel->IsOnline() ? Avatar::IN_THIS_SESSION : Avatar::OFFLINE);
+        else
+            avatar->SetOnlineState(Brask::BraskOnlineState::OnlineState(account.onlineState),
+                                   session && account.sessionId == session->GetSessionId().id);
         avatar->SetPivot(0.5f, 0.5f);
         const float scale = avatar->GetHeight() > 0 ? u * settings->rowAvatarSize / avatar->GetHeight() : 1.0f;
         avatar->SetScaleXY(scale, scale);

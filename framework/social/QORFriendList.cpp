@@ -308,6 +308,7 @@ void FriendList::OnConnectionLost() {
     statusText->SetTextColor(settings->offlineStatusColour);
     myNameButton->SetTextColor(GetMyNameColor());
     statusText->SetVisible(true);
+    KeepStatusAboveTabs();
     ChatWindowConnection(false);
 }
 

@@ -232,6 +232,8 @@ protected:
     void ResortFriends();
     void ApplyTournamentsAnswer(const Brask::String& body);
     void DropTournamentRequest();
+    // The status under the name ends above the tab row.
+    void KeepStatusAboveTabs();
 
     // What the panel tells the chat window and the chat line adapters
     // (the .cpp of the chat); each does nothing without them.

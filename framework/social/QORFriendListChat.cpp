@@ -158,7 +158,9 @@ void FriendList::FillChatAdapter(UIListAdapter* adapter, const ChatGroup& group,
     FriendChatAdapter* lines = LinesOf(adapter);
     if (!lines)
         return;
-    lines->Clear();
+    // The game's information lines ("the game has begun") are no messages
+    // of the group: cleared with them, a reconnection lost them for good.
+    lines->ClearMessages();
     lines->AddChatMessages(group.GetMessages(), LineKind(gameChat));
 }
 

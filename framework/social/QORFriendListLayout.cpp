@@ -11,6 +11,8 @@
 #include "QORUserFindAutocomplete.h"
 #include "QORUserRelations.h"
 
+#include <algorithm>
+
 namespace QOR {
 
 namespace {
@@ -244,7 +246,19 @@ void FriendList::UpdateVisuals(bool markSeen) {
             if (tab)
                 tab->SetVisible(false);
     }
+    KeepStatusAboveTabs();
     CustomVisualsUpdate(markSeen);
+}
+
+// Under the tabs, the "OFFLINE" shown when the connection goes peeked out
+// as a cut-off sliver.
+void FriendList::KeepStatusAboveTabs() {
+    if (!statusText || !header || !friendsTab || !friendsTab->IsVisible())
+        return;
+    const float tabsTop = friendsTab->GetY() - header->GetY();
+    const float room = std::max(tabsTop - statusText->GetY(), 0.0f);
+    if (statusText->GetHeight() > room)
+        statusText->SetSize(statusText->GetWidth(), room);
 }
 
 Brask::Ptr<Area> FriendList::GenerateListWindowBground() {

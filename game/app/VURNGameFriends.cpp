@@ -54,7 +54,9 @@ void PlaceForMenus(QOR::FriendScene& scene, float panelScale) {
     QOR::UITextButton& button = *scene.GetOpenButton();
     SetCornerTooltip(scene, "tooltip_friendlist");
     button.SetTextColor(255, 255, 255, 255);
-    button.SetPadding(12, 39, 40, 27);
+    // The number of online friends on the blue under the icon's light
+    // mark: over it, white on cream, it could not be read.
+    button.SetPadding(70, 30, 14, 30);
     scene.SetUnseenMsgsPosition(110, 85, 50, 50, kCounterFont);
     scene.ResizeOpenButton(panelScale);
     if (Brask::Utils::IsDisplayWithScreenCutouts()) {

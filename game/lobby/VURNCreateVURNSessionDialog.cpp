@@ -35,6 +35,7 @@ constexpr int kSuperBlitzRank = 10;
 constexpr int kRulesDigital = 0, kRulesBoardgame = 1;
 constexpr int kStartAuto = 0, kStartManual = 1;
 constexpr int kSynchroLive = 0, kSynchroAsync = 1;
+constexpr float kOneLiveGameNoteHeight = 90;
 constexpr int kAISeatEntry = 3;
 const CIwColour kSeatRed{128, 21, 21, 255};
 
@@ -244,6 +245,11 @@ void CreateVURNSessionDialog::InitUI() {
 
     panel->SetTouchExtension(1000, 1000, 1000, 1000);
     LoadSettingsLocal();
+    // Under the seats, on the strip's light ground.
+    oneLiveGameNote->RemoveFromParent();
+    slotsBackground->Add(Brask::RefCountedPtr<QOR::Component>(oneLiveGameNote.get()));
+    oneLiveGameNote->SetTextColor(CIwColour{57, 39, 24, 255});
+    ApplyOneLiveGameRule();
 }
 
 // ---- layout ----
@@ -265,14 +271,21 @@ void CreateVURNSessionDialog::SetSize(float W, float H) {
     const float B = reputationButton ? reputationButton->GetY() + reputationButton->GetHeight()
                                      : autostartDropdown->GetY() + autostartDropdown->GetHeight();
     const float N = (W - 20) / 4 - 20;
+    // The note of a refused live game takes a band under the seats.
+    const float note = oneLiveGameNote->IsVisible() ? kOneLiveGameNoteHeight : 0;
     slotsBackground->SetPosition(-28, B - 30);
-    slotsBackground->SetSize(W + 56, N + 180);
+    slotsBackground->SetSize(W + 56, N + 180 + note);
     for (int seat = 0; seat < seatCount; ++seat) {
         seatLabels[size_t(seat)]->SetVisible(false);
         QOR::UIDropdown& dropdown = *seatDropdowns[size_t(seat)];
         dropdown.SetPosition(48 + float(seat) * (N + 20), 100);
         dropdown.SetSize(N, N);
     }
+    if (QOR::BMLabel* label = oneLiveGameNote->GetTextLabel())
+        label->SetFontSize2Scale(34);
+    oneLiveGameNote->SetTextfitType(QOR::UITextArea::FIT_SHRINK_IF_OVERFLOW);
+    oneLiveGameNote->SetPosition(60, N + 120);
+    oneLiveGameNote->SetSize(W + 56 - 120, kOneLiveGameNoteHeight);
     submitButton->SetPosition((W - 400) / 2, slotsBackground->GetY() + slotsBackground->GetHeight() - 30);
     submitButton->SetSize(400, 100);
     const float U = submitButton->GetY() + submitButton->GetHeight();
@@ -298,6 +311,8 @@ bool CreateVURNSessionDialog::ProcessGesture(Brask::GestureAccepter* sender, con
     if (event->Is(QOR::UIButtonEvent::CLASS_NAME)) {
         PlayClick();
         if (SentBy(sender, submitButton.get())) {
+            if (RefusesLiveGame())
+                return true;
             submitButton->Disable();
             preparedSession = new QOR::MultiplayerSession();
             SaveSettings();
@@ -390,6 +405,15 @@ QOR::ReservationDialog* CreateVURNSessionDialog::CreateReservationDialog() {
 
 // ---- the new session ----
 
+int CreateVURNSessionDialog::ChosenSpeed() const {
+    const int speed = SpeedOfListIndex(SelectedItem(speedDropdown.get()));
+    return speed < 0 || speed >= kSpeeds ? int(GameSession::SPEED_ENDLESS) : speed;
+}
+
+// A live speed is played in one sitting: the session is live whatever the
+// hidden synchronisation choice holds.
+bool CreateVURNSessionDialog::IsLiveChosen() const { return ChosenSpeed() <= GameSession::SPEED_LIVE_RELAXED; }
+
 void CreateVURNSessionDialog::SaveSettings() {
     QOR::CreateSessionDialog::SaveSettings();
     QOR::MultiplayerSession* session = preparedSession.get();
@@ -401,13 +425,9 @@ void CreateVURNSessionDialog::SaveSettings() {
     settings->Set("rules_colonization", rules);
     settings->Set("age", 0);
     settings->Set("situation", 1);
-    int speed = SpeedOfListIndex(SelectedItem(speedDropdown.get()));
-    if (speed < 0 || speed >= kSpeeds)
-        speed = GameSession::SPEED_ENDLESS;
+    const int speed = ChosenSpeed();
     settings->Set("speed", kSpeedSettingNames[speed]);
-    // A live speed is played in one sitting: the session is live whatever
-    // the hidden synchronisation choice holds.
-    const bool live = speed <= GameSession::SPEED_LIVE_RELAXED;
+    const bool live = IsLiveChosen();
     settings->Set("is_live", live);
     session->SetLive(live);
     session->SetFirstTurnTime(GameSession::GetTimeForAction(1, speed, 0));

@@ -66,6 +66,8 @@ public:
     void FIllSlot4Choices() override;
     void SaveSettings() override;
     QOR::ReservationDialog* CreateReservationDialog() override;
+    // A live speed makes a live game.
+    bool IsLiveChosen() const override;
     int GetAIPlayerUserID(int seat) override;
     Brask::String GetAIPlayerName(int seat) override;
 
@@ -86,6 +88,8 @@ public:
     // The speed a list index means for this player (the fastest is listed
     // only from rank 10).
     int SpeedOfListIndex(int index) const;
+    // The speed chosen in the list; the endless one for none.
+    int ChosenSpeed() const;
     int ListIndexOfSpeed(int speed) const;
     bool SuperBlitzOffered() const;
 

@@ -47,6 +47,7 @@ public:
     QOR::Area* CreateConnectionOverlay() override;
     QOR::UIWindow* CreateLockedSessionNotif() override;
     QOR::UIWindow* CreateTimeoutNotif() override;
+    Brask::String GetOneLiveGameText() const override;
 
     // The game's interface scale, for windows the lobby opens.
     static float GetLobbyUIScaling();

@@ -10,6 +10,7 @@
 #include "VURNChatHolder.h"
 #include "VURNCreateVURNSessionDialog.h"
 #include "VURNGame.h"
+#include "VURNLobbyTableTexts.h"
 #include "VURNOpenVURNSessionAdapter.h"
 #include "VURNRunningVURNSessionAdapter.h"
 #include "VURNSessionDetail.h"
@@ -93,5 +94,7 @@ QOR::UIWindow* MultiplayerLobbyV2::CreateTimeoutNotif() {
     notice->SetAnimLayer(kTimeoutLayer);
     return notice;
 }
+
+Brask::String MultiplayerLobbyV2::GetOneLiveGameText() const { return LobbyStringsText("one_live_game_at_a_time"); }
 
 } // namespace VURN

@@ -9,12 +9,16 @@
 #include "VURNRunningVURNSessionArea.h"
 #include "VURNSessionSeatSettings.h"
 
+#include <algorithm>
 
 namespace VURN {
 
 namespace {
 
 constexpr int kFinalResultsSituation = 8;
+// The seats' strip is centred on the card; the unread badge stands left of it.
+constexpr float kSeatStripWidth = 279.6f;
+constexpr float kBadgeLeftOfStrip = 84;
 const CIwColour kFinishedStatusColour{50, 50, 50, 255};
 const CIwColour kFinalResultsColour{0, 172, 0, 255};
 const CIwColour kPlainStatusColour{0, 0, 0, 255};
@@ -96,9 +100,11 @@ const char* FrameFor(const QOR::MultiplayerSession& session, bool selected) {
     return "lobby/running_session.png";
 }
 
-void ShowTitle(QOR::BMLabel& title, const QOR::MultiplayerSession& session, float v) {
+// `right`: where the title must end, short of the unread badge.
+void ShowTitle(QOR::BMLabel& title, const QOR::MultiplayerSession& session, float v, float right) {
     title.SetPosition(70, 16);
-    title.SetSize(0.28f * v, 60);
+    // The badge's place is kept free: on a narrow card the title ran under it.
+    title.SetSize(std::max(std::min(0.28f * v, right - 70), 0.0f), 60);
     title.SetColor(0, 0, 0, 255);
     title.SetHAlign(Brask::TextStyle::H_LEFT);
     title.SetVAlign(Brask::TextStyle::V_MIDDLE);
@@ -120,6 +126,9 @@ void ShowTitle(QOR::BMLabel& title, const QOR::MultiplayerSession& session, floa
         text.Append(texts ? texts->GetText(Brask::String::Format("age%d", age)) : Brask::String::Format("%d", age));
     }
     title.SetText(text, Brask::TEXT_MODE_PLAIN);
+    // With the age the text is longer than the name it was fitted to.
+    if (title.GetTextWidth() > title.GetWidth())
+        title.ResizeTextToFitBMLabel();
 }
 
 Brask::String StatusKey(const QOR::MultiplayerSession& session, const RunningCardFacts& facts,
@@ -204,7 +213,8 @@ Brask::Ptr<QOR::Component> RunningVURNSessionAdapter::GetComponent(int position,
     }
     item->SetVisible(true);
     frame.SetTexture(FrameFor(*session, selected));
-    ShowTitle(*item->nameLabel, *session, v);
+    const float stripX = (v - kSeatStripWidth) / 2;
+    ShowTitle(*item->nameLabel, *session, v, stripX - kBadgeLeftOfStrip - 10);
 
     const int me = onlineUserId;
     const RunningCardFacts facts = ReadRunningCardFacts(*session);
@@ -212,8 +222,8 @@ Brask::Ptr<QOR::Component> RunningVURNSessionAdapter::GetComponent(int position,
     FindNameOnTurn(*session, me, turn);
 
     QOR::Area& strip = *item->seatStrip;
-    strip.SetSize(279.6f, 93.6f);
-    strip.SetPosition((v - 279.6f) / 2, 0);
+    strip.SetSize(kSeatStripWidth, 93.6f);
+    strip.SetPosition(stripX, 0);
     const bool running = session->GetSessionType() == QOR::MultiplayerSession::RUNNING &&
                          !session->IsInFinishedState();
     bool turnPlayerSeated = false;
@@ -287,7 +297,7 @@ Brask::Ptr<QOR::Component> RunningVURNSessionAdapter::GetComponent(int position,
 
     QOR::BMLabel& badge = *item->chatCountLabel;
     badge.SetSize(74, 74);
-    badge.SetPosition(strip.GetX() - 84, 13);
+    badge.SetPosition(strip.GetX() - kBadgeLeftOfStrip, 13);
     badge.SetTexture("common/lobby_chat_notif.png");
     badge.SetBgType(QOR::Area::BgImage);
     badge.SetColor(0, 0, 0, 255);

@@ -31,6 +31,8 @@ constexpr uint8_t kDimmedSeatAlpha = 127;
 constexpr float kPanelMargin = 20;
 // The seats of the strip shrink no smaller on a low panel.
 constexpr float kSmallestSeat = 60;
+// The strip's own dark brown, legible on its light ground.
+const CIwColour kNoteInk{57, 39, 24, 255};
 
 const char* const kDetailCardSetKeys[] = {"card_set_orig", "card_set_rebalanced", "card_set_expansion",
                                           "card_set_mix"};
@@ -177,6 +179,11 @@ void VURNSessionDetail::BuildSlotsStrip() {
         seatNames[i]->SetVisible(false);
         MoveInto(*slotsBackground, seatJoinButtons[i].get());
     }
+    // Under the seats, where a seat's Join would be.
+    if (oneLiveGameNote) {
+        MoveInto(*slotsBackground, oneLiveGameNote.get());
+        oneLiveGameNote->SetTextColor(kNoteInk);
+    }
 }
 
 // ---- layout ----
@@ -275,6 +282,18 @@ void VURNSessionDetail::LayoutSlotsStrip(float w, float h, float s) {
         seatNames[i]->SetSize(cell, 45 * s);
         seatJoinButtons[i]->SetPosition(x + 10, y + height);
         seatJoinButtons[i]->SetSize(cell - 20, std::max(stripHeight - y - height - 10, 0.0f));
+    }
+    if (oneLiveGameNote) {
+        float seatsBottom = 0;
+        for (size_t i = 0; i < n; ++i)
+            seatsBottom = std::max(seatsBottom, avatars[i]->GetY() + avatars[i]->GetHeight() * avatars[i]->GetScaleY());
+        const float side = 40 * s;
+        if (QOR::BMLabel* label = oneLiveGameNote->GetTextLabel())
+            label->SetFontSize2Scale(30);
+        oneLiveGameNote->SetTextfitType(QOR::UITextArea::FIT_SHRINK_IF_OVERFLOW);
+        oneLiveGameNote->SetPivot(0, 0);
+        oneLiveGameNote->SetPosition(side, seatsBottom + 5);
+        oneLiveGameNote->SetSize(pw + 56 - 2 * side, std::max(stripHeight - seatsBottom - 20, 0.0f));
     }
 }
 

@@ -118,6 +118,8 @@ Brask::Ptr<QOR::FriendListSettings> FriendList::CreateDefaultSettings() {
     s->nameColour = CIwColour(0, 0, 0, 255);
     // Dark enough for the parchment (the light red read at 2.7 : 1).
     s->nameOfflineColour = CIwColour(160, 24, 24, 255);
+    // "OFFLINE" under the name, in the same ink (white read at 1.3 : 1).
+    s->offlineStatusColour = s->nameOfflineColour;
     s->ownChatNameColour = kOwnFriendChatColour;
     s->otherChatNameColour = kNoSeatColour;
     s->windowColour = CIwColour(239, 220, 193, 255);

@@ -88,11 +88,16 @@ void ProfileScene::BuildAccountComponents() {
     thirdButton = new ButtonRound("", kThirdButtonWidth, kThirdButtonHeight, ButtonRound::Secondary);
 }
 
+// An emptied field no longer takes the keys: focused, it hid its hint, and
+// after a refused login the player saw a blank field.
 void ProfileScene::EmptyPasswords() {
-    if (passwordInput)
-        passwordInput->SetText("");
-    if (repeatInput)
-        repeatInput->SetText("");
+    for (LabelInput* input : {passwordInput.get(), repeatInput.get()}) {
+        if (!input)
+            continue;
+        input->SetText("");
+        if (input->IsFocused())
+            input->SetFocus(false);
+    }
 }
 
 float ProfileScene::LayOutAccount(float y, bool fill) {

@@ -26,6 +26,8 @@ namespace {
 
 // The log's lines keep this far inside its panel's gold frame.
 constexpr float kLogInset = 24;
+// Between the action slots and the players' overview button.
+constexpr float kActionSlotsGap = 10;
 
 struct AtlasFiles {
     const char* pack;
@@ -478,6 +480,7 @@ void GameScene::LayOut() {
             SetPlayersOnlineState();
         MoveAIicons(false);
     }
+    KeepActionSlotsClearOfOverview();
     // After the overview: the grid leaves room for its avatar column.
     if (zoomArea)
         zoomArea->LayOutForScreen();
@@ -491,6 +494,25 @@ void GameScene::LayOut() {
         if (dialog)
             dialog->CenterDialog();
     PlaceConsistencyError();
+}
+
+// The players' column stands in the middle of the right edge and the action
+// slots above the control bar under it: on a low wide window (1280 x 560)
+// the column's round button came down over the slots.
+void GameScene::KeepActionSlotsClearOfOverview() {
+    if (!actionSlots || !playersOverview || !IsWideScreen())
+        return;
+    const QOR::Area* slot = playersOverview->GetArrowSlot();
+    if (!slot)
+        return;
+    // Where the button's slot stands once shown (it slides in from the left).
+    const float slotX = playersOverview->GetX() + playersOverview->ShownArrowSlotX();
+    const float slotY = playersOverview->GetY() + slot->GetY();
+    const float slotBottom = slotY + slot->GetHeight() * slot->GetScaleY();
+    const float width = actionSlots->GetWidth() * actionSlots->GetScaleX();
+    const float top = actionSlots->GetY(), bottom = top + actionSlots->GetHeight() * actionSlots->GetScaleY();
+    if (top < slotBottom && slotY < bottom && actionSlots->GetX() + width > slotX)
+        actionSlots->SetX(slotX - kActionSlotsGap - width);
 }
 
 void GameScene::ResizeUI() {

@@ -88,6 +88,9 @@ public:
     // shown; the game's state stays as it is.
     void LayOut() override;
     void ResizeUI();
+    // On a low wide window the action slots step left of the players'
+    // overview button.
+    void KeepActionSlotsClearOfOverview();
     // Every frame (dt in milliseconds): the deck counters, the face of the
     // top current event, the next queued notification, then the framework.
     bool update(float dt) override;

@@ -23,6 +23,7 @@ const char* const SpectatorWindow::CLASS_NAME = "SpectatorWindow";
 namespace {
 
 constexpr uint8_t kResignedOpacity = 127;
+constexpr float kRoundCaptionHeight = 80;
 
 struct StateLook {
     const char* key;
@@ -297,8 +298,13 @@ void SpectatorWindow::SetSize(float width, float height) {
     statusText->SetPosition(titleButton->GetWidth() - 130 - 130, 0);
 
     const float titleBottom = titleButton->GetY() + th;
+    // The box ends where the players' panel begins, and the caption takes
+    // the height of its one line: reaching 55 further down with a caption
+    // 120 high, the box laid the slider's round numbers under the panel,
+    // and a watcher could not tell from which round the replay starts.
+    const float panelTop = h / 1.7f - 20;
     settingsBox->SetPosition(0, titleBottom);
-    settingsBox->SetSize(width, h / 1.7f - 20 - titleBottom + 55);
+    settingsBox->SetSize(width, panelTop - titleBottom);
     settingsBox->marginTop = QOR::LayoutSize(20, false);
     settingsBox->marginLeft = QOR::LayoutSize(50, false);
     settingsBox->marginRight = QOR::LayoutSize(50, false);
@@ -310,9 +316,10 @@ void SpectatorWindow::SetSize(float width, float height) {
         if (QOR::BMLabel* label = button->GetTextLabel())
             label->SetFontSize2Scale(35);
     }
-    roundSelectLabel->SetSize(roundSelectLabel->GetWidth(), 120);
+    roundSelectLabel->SetSize(roundSelectLabel->GetWidth(), kRoundCaptionHeight);
     if (QOR::BMLabel* label = roundSelectLabel->GetTextLabel())
         label->SetFontSize2Scale(40);
+    slider->SetBarThickness(120);
     slider->SetSize(slider->GetWidth(), 200);
     settingsBox->DoLayout();
 

@@ -456,8 +456,11 @@ void PauseScene::ArrangeButtons() {
         replayShown = true;
     }
     replayButton->SetVisible(replayShown);
-    resumeButton->SetText(spectating ? Text("common", "spectate_resume_replaying_btn").c_str()
-                                     : Text("gameStrings", "pausemenu-resume").c_str());
+    // A watcher of a live game follows it as it is played: no replay to
+    // resume there, only the game.
+    const bool watchingLive = spectating && !session->IsAsync() && !session->IsAbleToEndSpectate();
+    resumeButton->SetText(spectating && !watchingLive ? Text("common", "spectate_resume_replaying_btn").c_str()
+                                                      : Text("gameStrings", "pausemenu-resume").c_str());
 
     Game* game = GetVURNGame();
     const float s = game ? game->GetUIScaling() : 1.0f;

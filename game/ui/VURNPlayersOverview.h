@@ -54,8 +54,10 @@ public:
     // The width of the cards column found by the last Actualize.
     float GetCardsColumnWidth() const { return cardsColumnWidth; }
 
-private:
+    // The x of the button's slot once shown.
     float ShownArrowSlotX() const;
+
+private:
     void Slide(float windowX, float rotation);
 
     float panelWidth = 0;

@@ -32,6 +32,9 @@ public:
     bool ProcessGesture(Brask::GestureAccepter* sender, const Brask::GestureEvent* event) override;
     void UpdateUIState() override {}
 
+    // The bar's thickness for the next layout (130 at construction).
+    void SetBarThickness(float value) { barThickness = value; }
+    float GetBarThickness() const { return barThickness; }
     // The chosen round.
     int GetCurrentValue() const;
     QOR::UISlideBar* GetSlideBar() const { return slideBar.get(); }

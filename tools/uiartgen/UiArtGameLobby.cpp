@@ -92,7 +92,9 @@ Image ChatBadge() {
     return Draw(size, size, [=](float x, float y, Colour& c) {
         const float d = std::hypot(x, y) - (size / 2.0f - 1);
         Over(c, Colour{0.95f, 0.95f, 0.90f, 1}, Cover(d));
-        Over(c, Colour{0.80f, 0.12f, 0.10f, 1}, Cover(d + 4));
+        // Light enough a red for the badge's black number (5.5 : 1; the
+        // deeper red gave 3.8 : 1).
+        Over(c, Colour{0.90f, 0.30f, 0.22f, 1}, Cover(d + 4));
     });
 }
 

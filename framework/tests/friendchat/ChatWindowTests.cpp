@@ -5,6 +5,7 @@
 #include "FriendPanelFixture.h"
 
 #include "FriendChatListeners.h"
+#include "KeyboardText.h"
 #include "QORAvatar.h"
 
 using Brask::Ptr;
@@ -120,16 +121,64 @@ TEST_F(ChatWindowTest, ALongLoginIsShortenedAndTheStatusFollowsTheFlag) {
     EXPECT_FALSE(Window()->GetProfileButton()->IsVisible());
 }
 
+// Offline the input stays open and a line says that chat waits (disabled,
+// it took no keys and nothing said why); nothing downloads meanwhile.
 TEST_F(ChatWindowTest, OfflineWinsOverDownloading) {
     Window()->SetDownloading();
     EXPECT_EQ("Downloading...", std::string(Window()->GetDownloadNotice()->GetText().c_str()));
     Window()->SetOffline();
     Window()->SetDownloading();
-    EXPECT_EQ("Offline...", std::string(Window()->GetDownloadNotice()->GetText().c_str()));
-    EXPECT_TRUE(Window()->GetDownloadNotice()->IsVisible());
-    Window()->SetOnline();
-    EXPECT_FALSE(Window()->GetDownloadNotice()->IsVisible());
+    EXPECT_TRUE(Window()->GetDownloadNotice() == nullptr || !Window()->GetDownloadNotice()->IsVisible());
+    ASSERT_TRUE(Window()->GetOfflineNotice()->IsVisible());
+    EXPECT_EQ("Offline: the chat waits for the connection. What you type stays here.",
+              std::string(Window()->GetOfflineNotice()->GetText().c_str()));
     EXPECT_TRUE(Window()->GetInputBox()->IsEnabled());
+    Window()->SetOnline();
+    EXPECT_FALSE(Window()->GetOfflineNotice()->IsVisible());
+    EXPECT_TRUE(Window()->GetInputBox()->IsEnabled());
+}
+
+// While the connection is away the input takes keys (a tap opens typing,
+// the keyboard's text lands in it), Send and Enter keep the line where it
+// was typed, and the line goes once the connection is back: in the game's
+// chat and in a friend's.
+TEST_F(ChatWindowTest, OfflineTheInputTakesKeysAndKeepsTheLineUntilTheConnectionIsBack) {
+    Ptr<QOR::EventSession> session(new QORTest::CounterSession());
+    session->SetSessionId(Brask::SessionId(4242));
+    for (const bool sessionChat : {true, false}) {
+        SCOPED_TRACE(sessionChat ? "game chat" : "friend chat");
+        if (sessionChat)
+            Window()->SetSession(session.get());
+        else
+            Window()->SetChatGroupID(12);
+        chatGame->sessionLines.clear();
+        chatGame->groupLines.clear();
+        Window()->SetOffline();
+        Ticks(2);
+        Tap(*Window()->GetInputBox());
+        ASSERT_TRUE(s3eTextInputIsActive()) << "a tap opens typing";
+        KeyboardText::Type("back soon");
+        Ticks(2);
+        EXPECT_EQ("back soon", Typed()) << "the keys are taken";
+        PressSend();
+        Window()->GetInputBox()->onShortcut(S3E_TEXTINPUT_SHORTCUT_SUBMIT);
+        Ticks(2);
+        EXPECT_TRUE(chatGame->sessionLines.empty() && chatGame->groupLines.empty()) << "nothing goes offline";
+        EXPECT_EQ("back soon", Typed()) << "nothing typed is lost";
+        EXPECT_TRUE(Window()->GetOfflineNotice()->IsVisible());
+
+        Window()->SetOnline();
+        Ticks(2);
+        PressSend();
+        if (sessionChat) {
+            ASSERT_EQ(1u, chatGame->sessionLines.size());
+            EXPECT_EQ("back soon", chatGame->sessionLines[0].text);
+        } else {
+            EXPECT_EQ((std::vector<std::pair<int, std::string>>{{12, "back soon"}}), chatGame->groupLines);
+        }
+        EXPECT_EQ("", Typed());
+        s3eTextInputEnd(nullptr);
+    }
 }
 
 TEST_F(ChatWindowTest, TheProfileAndCloseButtonsAnswer) {

@@ -100,7 +100,8 @@ TEST_F(FriendPanel, TheChatWindowShowsTheGameChatAndFollowsTheConnectionFromTheS
         auto* window = dynamic_cast<QOR::ChatWindow*>(panel->GetChatWindow());
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->GetMessageList()->GetAdapter(), panel->GetGameChatAdapter()) << connectedFirst;
-        EXPECT_EQ(window->GetInputBox()->IsEnabled(), connectedFirst) << "nothing typed offline goes anywhere";
+        EXPECT_EQ(window->IsConnected(), connectedFirst) << "nothing typed offline goes anywhere";
+        EXPECT_TRUE(window->GetInputBox()->IsEnabled()) << "but the input keeps what is typed";
     }
 }
 

@@ -15,6 +15,15 @@ namespace {
 class GameChatWindow : public Fixture {
 protected:
     QOR::ChatWindow* Window() const { return dynamic_cast<QOR::ChatWindow*>(panel->GetChatWindow()); }
+    // The panel with its chat window, the chat data hearing the server,
+    // and a game of Ada (this device) and Hel.
+    void OpenGameWithChatData() {
+        realChatWindow = true;
+        Open();
+        chat->RegisterMessages(registry);
+        chat->ChangeOnlineAccount(store->GetActiveProfile()->onlineAccount);
+        StartOnlineGame({{kMe, "Ada"}, {32, "Hel"}});
+    }
     QOR::IngameChatLine* ShownLine(int index) const {
         const auto& views = Window()->GetMessageList()->GetViews();
         auto found = views.find(index);
@@ -52,11 +61,7 @@ TEST_F(GameChatWindow, TheGameChatTabShowsTheSessionsLinesWithTheirAuthors) {
 }
 
 TEST_F(GameChatWindow, ASessionLineCountsOnTheGameChatTabUntilTheTabIsShown) {
-    realChatWindow = true;
-    Open();
-    chat->RegisterMessages(registry);
-    chat->ChangeOnlineAccount(store->GetActiveProfile()->onlineAccount);
-    StartOnlineGame({{kMe, "Ada"}, {32, "Hel"}});
+    OpenGameWithChatData();
     session->GetPlayer(1)->SetName("Hel");
     ASSERT_TRUE(panel->EnableInGameChat(session.get()));
     const std::string group = QOR::AskChatMessagesMsg::GetSessionChatGroupName(session->GetSessionId()).c_str();
@@ -77,6 +82,38 @@ TEST_F(GameChatWindow, ASessionLineCountsOnTheGameChatTabUntilTheTabIsShown) {
     const CIwColour expected = panel->GetIngameChatNameColor(32), colour = shown->GetName()->GetTextColor();
     EXPECT_EQ((std::vector<int>{expected.r, expected.g, expected.b}), (std::vector<int>{colour.r, colour.g, colour.b}));
     EXPECT_EQ(0, panel->GetUnseenGameChatCount()) << "seen once shown";
+}
+
+// The game's own information lines ("the game has begun") are no messages
+// of the session's chat group: the group downloaded again after a
+// reconnection brings its messages back once and leaves those lines where
+// they were.
+TEST_F(GameChatWindow, AReconnectionKeepsTheGamesInformationLines) {
+    OpenGameWithChatData();
+    ASSERT_TRUE(panel->EnableInGameChat(session.get()));
+    const std::string group = QOR::AskChatMessagesMsg::GetSessionChatGroupName(session->GetSessionId()).c_str();
+    const std::string download = "{_groupID: 44, _groupName: '" + group +
+                                 "', _lastSeenMsgId: 0, _sessionID: 42, _messages: [{messageID: 1, authorID: 32,"
+                                 " text: 'gg', timestamp: 1760000100000}]}";
+    panel->AddGameChatInfoText("The game has begun.", 1760000000);
+    ServerSays(QOR::ChatMessagesResponse::CLASS_NAME, download);
+    Update(16);
+    auto texts = [this] {
+        std::vector<std::string> shown;
+        auto* lines = dynamic_cast<QOR::FriendChatAdapter*>(panel->GetGameChatAdapter());
+        for (int i = 0; lines && i < lines->GetCount(); ++i)
+            shown.push_back(lines->GetItem(i)->text.c_str());
+        return shown;
+    };
+    const std::vector<std::string> before = {"The game has begun.", "gg"};
+    ASSERT_EQ(before, texts());
+
+    panel->ProcessDataEvent(Ptr<Brask::DataEvent>(new Brask::ConnectionClosedEvent(nullptr)), nullptr);
+    Update(16);
+    panel->ProcessDataEvent(Ptr<Brask::DataEvent>(new Brask::ConnectionEstablishedEvent(nullptr)), nullptr);
+    ServerSays(QOR::ChatMessagesResponse::CLASS_NAME, download);
+    Update(16);
+    EXPECT_EQ(before, texts()) << "the lines already shown stay, the messages once";
 }
 
 } // namespace

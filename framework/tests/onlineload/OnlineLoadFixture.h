@@ -7,6 +7,7 @@
 #include "BraskNetClient.h"
 #include "QOROnlineSessionDescription.h"
 #include "QORTestGame.h"
+#include "SessionRecord.h"
 
 namespace OnlineLoadTest {
 
@@ -49,19 +50,7 @@ public:
     std::vector<int> pushLoads;
 };
 
-// An event as "session_loaded" carries it: an unused byte, the protocol
-// version, then the event's log record.
-inline Brask::String SessionRecord(Brask::BaseEvent& event, int version = 350) {
-    Brask::BitStream stream;
-    Brask::BitStreamFormatter formatter(&stream);
-    Brask::Serializer serializer{&formatter, version, true, event.GetAppId()};
-    unsigned char unused = 0;
-    Brask::SessionId session(7);
-    EXPECT_EQ(formatter.Transfer(unused, true), Brask::SERIALIZATION_OK);
-    EXPECT_EQ(formatter.Transfer(version, true), Brask::SERIALIZATION_OK);
-    EXPECT_EQ(Brask::SaveEventToArchive(&event, serializer, 1000, session), Brask::SERIALIZATION_OK);
-    return Brask::String(reinterpret_cast<const char*>(stream.GetData()), (int)stream.GetNumberOfBytesUsed());
-}
+using QORTest::SessionRecord;
 
 inline Ptr<AddEvent> AddBy(int amount, int seat) {
     Ptr<AddEvent> event(new AddEvent(amount));

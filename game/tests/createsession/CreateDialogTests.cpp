@@ -6,6 +6,7 @@
 #include "BraskConfig.h"
 #include "VURNAvatar.h"
 #include "VURNSlotTypeAdapter.h"
+#include "TextLegibility.h"
 
 namespace {
 
@@ -180,6 +181,67 @@ TEST_F(CreateDialog, TheAIWindowShowsOneAvatarDisabledAndEnlargesTheChosenOne) {
     EXPECT_FLOAT_EQ(1.44f, window.GetAvatar(5)->GetScaleX());
     EXPECT_FLOAT_EQ(1.2f, window.GetAvatar(0)->GetScaleX()) << "the first choice shrinks back";
     EXPECT_TRUE(window.GetSubmitButton()->IsEnabled());
+}
+
+// Where a live game is created, the rule of the session detail holds with
+// the same words: a player seated in a live game who picks a live speed is
+// told why, and "Create the game" makes nothing until a turn-based speed is
+// picked; a player in no live game creates a live one.
+TEST_F(CreateDialog, ALiveGameIsRefusedToAPlayerSeatedInAnotherWithTheDetailsWords) {
+    struct Row {
+        const char* name;
+        bool inLiveGame;
+        bool remembered; // the live speed comes back from the last game made
+    };
+    const Row rows[] = {{"seated in a live game", true, false},
+                        {"seated in a live game, the live speed remembered", true, true},
+                        {"in no live game", false, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        me->rank = 1;
+        if (row.remembered)
+            WriteSaved(R"({"speed":"liveBlitz"})");
+        VURN::MultiplayerLobbyV2& scene = Open();
+        ReceiveLists("", row.inLiveGame ? MyLiveGame(90) : "");
+        Frames(5);
+        TapOn(scene.GetNewGameButton());
+        Frames(10);
+        auto* dialog = dynamic_cast<Dialog*>(scene.GetCreateDialog());
+        ASSERT_NE(nullptr, dialog);
+        if (!row.remembered)
+            Choose(dialog->GetSpeedDropdown(), 0);
+        ASSERT_EQ("speed_live_blitz", SelectedName(dialog->GetSpeedDropdown()));
+        // The line takes room of its own: the dialog keeps its width and
+        // its create button stands below the line.
+        EXPECT_FLOAT_EQ(1100, dialog->GetPanel()->GetWidth());
+        if (row.inLiveGame) {
+            auto bottom = [](QOR::Component& c) { return c.GetWorldPosCenter2(CIwFVec2(0, c.GetHeight())).y; };
+            auto top = [](QOR::Component& c) { return c.GetWorldPosCenter2(CIwFVec2(0, 0)).y; };
+            EXPECT_GE(top(*dialog->GetSubmitButton()) + 1, bottom(*dialog->GetOneLiveGameNote()));
+        }
+        auto says = [&](const std::string& text) {
+            int found = 0;
+            TextLegibility::ForEachShownText(*dialog, nullptr, [&](QOR::BMLabel& label, const auto&, const auto&) {
+                found += text == label.GetText();
+            });
+            return found == 1;
+        };
+        const std::string why = LobbyText("one_live_game_at_a_time");
+        EXPECT_EQ(row.inLiveGame, says(why)) << "the line saying why";
+        EXPECT_EQ(!row.inLiveGame, dialog->GetSubmitButton()->IsEnabled());
+        QOR::MultiplayerSession* made = Submit(*dialog);
+        EXPECT_EQ(!row.inLiveGame, made != nullptr) << "a live game made";
+        if (row.inLiveGame) {
+            Choose(dialog->GetSpeedDropdown(), 3);
+            ASSERT_EQ("speed_async_faster", SelectedName(dialog->GetSpeedDropdown()));
+            EXPECT_FALSE(says(why));
+            made = Submit(*dialog);
+            ASSERT_NE(nullptr, made) << "a turn-based game is made";
+            EXPECT_FALSE(made->IsLive());
+        }
+        TearDown();
+        SetUp();
+    }
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 #include "CreateSessionWorld.h"
 
 #include "BraskRenderer.h"
+#include "LobbyFrameWorld.h"
 #include "QORBMLabel.h"
 #include "QORUIInputBox.h"
 #include "ScenePixels.h"
+#include "TextLegibility.h"
 #include "VURNAvatar.h"
 #include "VURNDataLoader.h"
 #include "VURNSettingsButton.h"
@@ -147,5 +149,53 @@ TEST_F(CreateSessionPixels, ALongLoginInTheDefaultNameStaysInsideItsField) {
         EXPECT_LE(label->GetTextWidth(), label->GetWidth() + 1) << field->GetText().c_str();
     }
 }
+
+} // namespace
+
+namespace {
+
+class OneLiveGamePixels : public GameLobbyTest::LobbyFrameWorld<CreateSessionTest::World> {
+protected:
+    // The shown label with this text, legible inside `frame`.
+    void ExpectLegible(QOR::Component& root, const std::string& text, const TextLegibility::Box& within) {
+        int found = 0;
+        TextLegibility::ForEachShownText(root, nullptr, [&](QOR::BMLabel& label, const auto&, const auto&) {
+            if (text != label.GetText())
+                return;
+            ++found;
+            for (const std::string& fault : TextLegibility::Faults(label, within))
+                ADD_FAILURE() << fault;
+        });
+        EXPECT_EQ(1, found) << "\"" << text << "\" shown";
+    }
+
+};
+
+// The line that says why a live game offers no Join, and the same line in
+// the create dialog with a live speed chosen, read inside their seat
+// strips. Saved as one_live_game_detail_<language>.png and
+// one_live_game_create_<language>.png.
+TEST_P(OneLiveGamePixels, TheLineSayingWhyReadsInTheDetailAndTheCreateDialog) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    const std::string why = LobbyText("one_live_game_at_a_time");
+    VURN::VURNSessionDetail* detail = OpenListedDetail(AnnsGame(91, true), MyLiveGame(90), 91);
+    ASSERT_NE(nullptr, detail);
+    DrawAndSave("one_live_game_detail");
+    ExpectLegible(*detail, why, TextLegibility::WorldBox(*detail->GetSlotsBackground()));
+
+    TapOn(lobby->GetNewGameButton());
+    Frames(10);
+    auto* dialog = dynamic_cast<VURN::CreateVURNSessionDialog*>(lobby->GetCreateDialog());
+    ASSERT_NE(nullptr, dialog);
+    Choose(dialog->GetSpeedDropdown(), 0);
+    DrawAndSave("one_live_game_create");
+    ExpectLegible(*dialog, why, TextLegibility::WorldBox(*dialog->GetSlotsBackground()));
+    // The button stands clear of the line, below it.
+    const TextLegibility::Box button = TextLegibility::WorldBox(*dialog->GetSubmitButton());
+    EXPECT_GE(button.y0, TextLegibility::WorldBox(*dialog->GetOneLiveGameNote()).y1 - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OneLiveGamePixels, ::testing::Values("EN", "DE"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace

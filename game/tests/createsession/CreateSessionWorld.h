@@ -72,6 +72,51 @@ protected:
         }
         Frames(20);
     }
+    // A running live game in which this device's player has a seat.
+    static std::string MyLiveGame(int id) {
+        return "{sessionID: " + std::to_string(id) + ", sessionName: 'My live', ownerID: 11, maxPlayers: 2, state: 1,"
+               " is_live: true, settings: {speed: liveStandard},"
+               " users: [{userID: 11, login: bob}, {userID: 1001, login: me}]}";
+    }
+    // An open game of ann7 with one free seat, as the lobby lists it; with
+    // `seats` the server also names the seats.
+    static std::string AnnsGame(int id, bool live, bool seats = false) {
+        return "{sessionID: " + std::to_string(id) + ", sessionName: 'Game of ann7', ownerID: 12, maxPlayers: 2,"
+               " state: 0, is_live: " + (live ? "true" : "false") + ", settings: {speed: " +
+               (live ? "liveRelaxed" : "asyncFaster") + "}, users: [{userID: 12, login: ann7}]" +
+               (seats ? ", slots: [{id: 0, name: a, user_id: 12}, {id: 1, name: b}]" : "") + "}";
+    }
+    // The detail of the session, opened by a click on its row of the list;
+    // none (a failure) without a row of it.
+    VURN::VURNSessionDetail* OpenDetail(QOR::UIScrollList* list, int sessionId) {
+        if (QOR::Component* row = RowOf(list, sessionId)) {
+            // Near the card's corner: its seats take taps of their own.
+            const CIwFVec2 at = row->GetWorldPos2(CIwFVec2(15, row->GetHeight() / 2));
+            Tap(at.x, at.y);
+            Frames(10);
+            return dynamic_cast<VURN::VURNSessionDetail*>(lobby->GetSessionDetail());
+        }
+        ADD_FAILURE() << "no row of session " << sessionId;
+        return nullptr;
+    }
+    // The lobby with these lists, the session's detail opened by a click.
+    VURN::VURNSessionDetail* OpenListedDetail(const std::string& open, const std::string& running, int sessionId) {
+        ReceiveLists(open, running);
+        VURN::MultiplayerLobbyV2& scene = Open();
+        ReceiveLists(open, running);
+        Frames(5);
+        return OpenDetail(RowOf(scene.GetOpenList(), sessionId) ? scene.GetOpenList() : scene.GetRunningList(),
+                          sessionId);
+    }
+    static QOR::Component* RowOf(QOR::UIScrollList* list, int sessionId) {
+        auto* adapter = static_cast<QOR::SessionAdapter*>(list->GetAdapter());
+        for (const auto& [index, view] : list->GetViews()) {
+            QOR::MultiplayerSession* session = adapter ? adapter->GetSessionOn(index) : nullptr;
+            if (session && session->GetSessionId().id == sessionId)
+                return view.get();
+        }
+        return nullptr;
+    }
     std::string Common(const char* key) const { return game->GetCommonTexts()->GetText(key).c_str(); }
     std::string LobbyText(const char* key) const { return game->GetStringManager("lobbyStrings")->GetText(key).c_str(); }
 };

@@ -7,9 +7,12 @@
 #include "CreateSessionWorld.h"
 
 #include "QORLobbyMessages.h"
+#include "TextLegibility.h"
 #include "VURNAvatar.h"
 #include "VURNGameSession.h"
 #include "VURNSettingsButton.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -33,22 +36,6 @@ protected:
         return "{sessionID: " + std::to_string(id) + ", sessionName: 'Duel " + std::to_string(id) +
                "', ownerID: " + std::to_string(owner) + ", maxPlayers: 4, state: 1, users: [" + users +
                "], slots: [" + slots + "], settings: {" + settings + "}}";
-    }
-    // The detail of the session, opened by a click on its row.
-    VURN::VURNSessionDetail* OpenDetail(QOR::UIScrollList* list, int sessionId) {
-        auto* adapter = static_cast<QOR::SessionAdapter*>(list->GetAdapter());
-        for (const auto& [index, view] : list->GetViews()) {
-            QOR::MultiplayerSession* session = adapter ? adapter->GetSessionOn(index) : nullptr;
-            if (session && session->GetSessionId().id == sessionId) {
-                // Near the card's corner: its seats take taps of their own.
-                const CIwFVec2 at = view->GetWorldPos2(CIwFVec2(15, view->GetHeight() / 2));
-                Tap(at.x, at.y);
-                Frames(10);
-                return dynamic_cast<VURN::VURNSessionDetail*>(lobby->GetSessionDetail());
-            }
-        }
-        ADD_FAILURE() << "no row of session " << sessionId;
-        return nullptr;
     }
     // The lobby with one running game of the server's list, its detail
     // opened by a click.
@@ -183,6 +170,51 @@ TEST_F(Detail, TheKickQuestionShowsTheLoginAsText) {
     EXPECT_FLOAT_EQ(200, question->GetYesButton()->GetWidth());
     TapOn(question->GetYesButton());
     EXPECT_TRUE(Tagged("LOOK")) << "the kick is tagged";
+}
+
+// A player seated in a live game who opens another live game is told why
+// it offers no Join (one live game at a time); a turn-based game, or a
+// live one for a player in none, offers Join and says nothing. A seat's
+// own Join follows the same rule where the server names the seats.
+TEST_F(Detail, ALiveGameSaysWhyItOffersNoJoinToAPlayerInAnother) {
+    struct Row {
+        const char* name;
+        bool inLiveGame, live, seats;
+        bool joinOffered;
+    };
+    const Row rows[] = {
+        {"in a live game, another live game", true, true, false, false},
+        {"in a live game, another live game with named seats", true, true, true, false},
+        {"in a live game, a turn-based game", true, false, false, true},
+        {"in no live game, a live game", false, true, false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        VURN::VURNSessionDetail* detail =
+            OpenListedDetail(AnnsGame(91, row.live, row.seats), row.inLiveGame ? MyLiveGame(90) : "", 91);
+        ASSERT_NE(nullptr, detail);
+        EXPECT_EQ(row.joinOffered, detail->GetJoinButton()->IsVisible());
+        std::vector<std::string> shown;
+        TextLegibility::ForEachShownText(*detail, nullptr, [&](QOR::BMLabel& label, const auto&, const auto&) {
+            shown.push_back(label.GetText());
+        });
+        const std::string why = LobbyText("one_live_game_at_a_time");
+        EXPECT_EQ(!row.joinOffered, std::count(shown.begin(), shown.end(), why) == 1) << "the line saying why";
+        ASSERT_EQ(2u, detail->GetRowCount());
+        if (!row.joinOffered) {
+            EXPECT_FALSE(detail->GetSeatJoinButton(1)->IsVisible()) << "the free seat's Join";
+        }
+        if (row.seats && !row.joinOffered) {
+            // A tap where the free seat's Join stood sends no join.
+            std::vector<std::string>& sent = GameLobbyTest::World::Game().sent;
+            sent.clear();
+            TapOn(detail->GetSeatJoinButton(1));
+            Frames(5);
+            EXPECT_TRUE(sent.empty()) << sent.front();
+        }
+        TearDown();
+        SetUp();
+    }
 }
 
 } // namespace

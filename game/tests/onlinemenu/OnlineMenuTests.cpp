@@ -223,6 +223,11 @@ TEST_F(OnlineMenu, RefusedLoginsSayWhyAndOfferTheRecovery) {
         LogIn(c.login, c.password);
         ASSERT_TRUE(Until([&] { return LoginEnded(); }, 20000));
         EXPECT_EQ(c.error, ErrorLine());
+        // The emptied password field asks for the password again.
+        QOR::UIInputBox& password = *Screen().GetPasswordInput();
+        EXPECT_TRUE(password.GetText().isEmpty());
+        ASSERT_NE(nullptr, password.GetHintLabel());
+        EXPECT_TRUE(password.GetHintLabel()->IsVisible() && !password.GetHint().isEmpty()) << "its hint shows";
         EXPECT_TRUE(Screen().GetThirdButton()->IsVisible());
         EXPECT_TRUE(Screen().IsActive());
         EXPECT_FALSE(game->GetActiveProfile()->onlineAccount) << "nothing signed in";

@@ -10,6 +10,7 @@
 #include "VURNGameChatLines.h"
 #include "QORChatWindow.h"
 #include "QORIngameChatLine.h"
+#include "QORFriendItemUI.h"
 #include "QORFriendScene.h"
 #include "QORLobbyData.h"
 #include "QORProfile.h"
@@ -19,9 +20,11 @@
 #include "TextLegibility.h"
 #include "QORUsersData.h"
 #include "VURNFriendList.h"
+#include "KeyboardText.h"
 #include "VURNKeyTexts.h"
 
 #include <ctime>
+#include <map>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -97,6 +100,18 @@ protected:
         }
     }
     QOR::ChatWindow* ChatWindow() const { return dynamic_cast<QOR::ChatWindow*>(panel->GetChatWindow()); }
+    // A friend of this device's player who plays this game, in the
+    // relations provider.
+    Ptr<QOR::Relation> FileFriend(int userId, const char* login, Brask::BraskOnlineState::OnlineState state) {
+        Ptr<QOR::Relation> relation(new QOR::Relation(userId, QOR::Relation::FRIEND));
+        relation->account = Brask::OnlineAccount::CreateEmpty();
+        relation->account->userId = userId;
+        relation->account->login = login;
+        relation->account->gameId = int(game->GetGameID());
+        relation->account->onlineState = state;
+        relations->GetRelationList(QOR::Relation::FRIEND)[userId] = relation;
+        return relation;
+    }
     // What is wrong with the texts of the chat window's lines on the frame
     // drawn last.
     std::vector<std::string> LineFaults() const {
@@ -161,6 +176,40 @@ TEST_F(FriendPanelPixels, ThePanelOpensOnTheGameChatOverTheBoard) {
     game->ResetFriendlist();
 }
 
+// In the game chat's list this device's player's own row shows it here in
+// this game (the green mark) while the panel is online, whatever the
+// lobby's record last said of it (here nothing: offline); another
+// player's row shows that record.
+TEST_F(FriendPanelPixels, TheOwnRowOfTheGameChatShowsThePlayerInThisGame) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    OpenOnlineGame({{"Bob", 12, Brask::COLOR_BLUE}});
+    corner->GetOpenButton()->SimulateTap();
+    Ticks(90);
+    ASSERT_TRUE(panel->IsShowingGameChat());
+    Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/friend_panel_own_row.png", kWidth, kHeight, true);
+    const Pixel green = PicturePixel(VURN_ROM_DIR, "avatars/status_green.png", 47, 47);
+    std::map<int, QOR::Avatar::OnlineState> states;
+    for (const auto& [index, view] : panel->GetFriendsList()->GetViews()) {
+        auto* row = dynamic_cast<QOR::FriendItemUI*>(view.get());
+        if (!row || !row->GetItem() || !row->GetItem()->relation || !row->GetAvatar())
+            continue;
+        const int userId = row->GetItem()->relation->userId;
+        states[userId] = row->GetAvatar()->GetOnlineState();
+        if (userId != 11)
+            continue;
+        auto* avatar = dynamic_cast<VURN::Avatar*>(row->GetAvatar());
+        ASSERT_TRUE(avatar && avatar->GetStatusBadge());
+        const CIwFVec2 mark = avatar->GetStatusBadge()->GetWorldPosOfCenter2();
+        const Pixel drawn = At(mark.x, mark.y);
+        EXPECT_LT(std::abs(drawn[0] - green[0]) + std::abs(drawn[1] - green[1]) + std::abs(drawn[2] - green[2]), 60)
+            << "the own row's mark drawn " << drawn[0] << "," << drawn[1] << "," << drawn[2];
+    }
+    EXPECT_EQ(QOR::Avatar::IN_THIS_SESSION, states[11]) << "Ada, this device's player";
+    EXPECT_EQ(QOR::Avatar::OFFLINE, states[12]) << "Bob, as the lobby's record has him";
+    game->ResetFriendlist();
+}
+
 // Every seat's line of the game chat, this device's own among them, reads
 // on the parchment: each seat's colour dark enough, in English and in
 // German. Saved as friend_panel_seats_<language>.png.
@@ -186,6 +235,60 @@ TEST_P(LanguageFriendPanelPixels, EverySeatsLinesReadInTheGameChat) {
     game->ResetFriendlist();
 }
 
+// While the server is away the game chat and a friend's chat say that chat
+// waits for the connection, in the player's language, on the parchment
+// between the lines and the input; a tap on the input opens typing, the
+// keys land in it and Send keeps them; the game's own line stays. Saved as
+// friend_panel_offline_<chat>_<language>.png.
+TEST_P(LanguageFriendPanelPixels, OfflineTheChatSaysItWaitsAndKeepsWhatIsTyped) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    VURNTest::UseTexts(*game, GetParam());
+    OpenOnlineGame({{"Bob", 12, Brask::COLOR_BLUE}});
+    Ptr<QOR::Relation> bob = FileFriend(12, "Bob", Brask::BraskOnlineState::IN_LOBBY);
+    game->AddInfoTextToIngameChat("Age I begins");
+    corner->GetOpenButton()->SimulateTap();
+    Ticks(90);
+    ASSERT_TRUE(panel->IsShowingGameChat());
+    corner->OnConnectionLost(); // as the game tells its scenes
+    Ticks(30);
+    const std::string waits = game->GetCommonTexts()->GetText("chat_waits_for_connection").c_str();
+    for (const char* chat : {"game_chat", "friend_chat"}) {
+        SCOPED_TRACE(chat);
+        if (std::string(chat) == "friend_chat") {
+            panel->ShowChatWindow(bob.get(), false);
+            Ticks(90);
+        }
+        QOR::UIInputBox& input = *ChatWindow()->GetInputBox();
+        input.SetText("");
+        const CIwFVec2 at = input.GetWorldPosOfCenter2();
+        Brask::TapGestureEvent tap;
+        tap.x = at.x;
+        tap.y = at.y;
+        Brask::GestureAccepter* accepter = game->GetGestureAccepter(at.x, at.y, tap.GetQORClassName());
+        ASSERT_TRUE(accepter && game->ProcessGesture(accepter, &tap));
+        Ticks(5);
+        ASSERT_TRUE(s3eTextInputIsActive()) << "a tap opens typing";
+        KeyboardText::Type("bis gleich");
+        Ticks(5);
+        ChatWindow()->GetSendButton()->SimulateTap();
+        Ticks(5);
+        EXPECT_EQ("bis gleich", std::string(input.GetText().c_str())) << "the keys are taken and kept";
+        s3eTextInputEnd(nullptr);
+        Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
+        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/friend_panel_offline_" + chat + "_" + GetParam() +
+                                       ".png",
+                                   kWidth, kHeight, true);
+        QOR::UITextArea* notice = ChatWindow()->GetOfflineNotice();
+        ASSERT_TRUE(notice && notice->IsVisible());
+        EXPECT_EQ(waits, notice->GetText().c_str());
+        for (const std::string& fault : TextLegibility::Faults(*notice, TextLegibility::WorldBox(*ChatWindow())))
+            ADD_FAILURE() << fault;
+        for (const std::string& fault : TextLegibility::Faults(*panel, {0, 0, 2048, 1536}))
+            ADD_FAILURE() << fault;
+    }
+    game->ResetFriendlist();
+}
+
 INSTANTIATE_TEST_SUITE_P(EnglishAndGerman, LanguageFriendPanelPixels, ::testing::Values("EN", "DE"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
@@ -196,13 +299,7 @@ TEST_F(FriendPanelPixels, AFriendsChatReadsInTheGameAndWithoutOne) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
     VURNTest::UseTexts(*game, "EN");
     OpenOnlineGame({{"Bob", 12, Brask::COLOR_BLUE}});
-    Ptr<QOR::Relation> bob(new QOR::Relation(12, QOR::Relation::FRIEND));
-    bob->account = Brask::OnlineAccount::CreateEmpty();
-    bob->account->userId = 12;
-    bob->account->login = "Bob";
-    bob->account->gameId = int(game->GetGameID());
-    bob->account->onlineState = Brask::BraskOnlineState::IN_LOBBY;
-    relations->GetRelationList(QOR::Relation::FRIEND)[12] = bob;
+    Ptr<QOR::Relation> bob = FileFriend(12, "Bob", Brask::BraskOnlineState::IN_LOBBY);
     corner->GetOpenButton()->SimulateTap();
     Ticks(90);
     for (const bool inGame : {true, false}) {
@@ -253,13 +350,7 @@ TEST_F(FriendPanelPixels, ThePanelsOwnTextsReadOnBothTabs) {
     // Bob a friend online, Cid one offline: the friends tab's two kinds of row.
     for (const auto& [userId, login, state] :
          {std::tuple{12, "Bob", Brask::BraskOnlineState::IN_LOBBY}, std::tuple{13, "Cid", Brask::BraskOnlineState::OFFLINE}}) {
-        Ptr<QOR::Relation> relation(new QOR::Relation(userId, QOR::Relation::FRIEND));
-        relation->account = Brask::OnlineAccount::CreateEmpty();
-        relation->account->userId = userId;
-        relation->account->login = login;
-        relation->account->gameId = int(game->GetGameID());
-        relation->account->onlineState = state;
-        relations->GetRelationList(QOR::Relation::FRIEND)[userId] = relation;
+        FileFriend(userId, login, state);
     }
     relations->UpdateRelations(nullptr);
     corner->GetOpenButton()->SimulateTap();

@@ -122,4 +122,37 @@ TEST_F(PauseShare, ReplayWhileWatchingEndsTheWatchingAndClosesTheMenu) {
     EXPECT_EQ(nullptr, pause.GetRootArea()->GetChildrenByName("replayWindow").get());
 }
 
+// The resume button says what it resumes: a replay for one who watches a
+// turn-based game or replays a game of one's own, the game itself for a
+// player and for a watcher of a live game, which has no replay to resume.
+TEST_F(PauseShare, AWatcherOfALiveGameResumesTheGameNotAReplay) {
+    struct Case {
+        const char* name;
+        bool watching, ownSeat;
+        VURN::GameSession::Speed speed;
+        const char* table;
+        const char* key;
+    } const cases[] = {
+        {"a player", false, true, VURN::GameSession::SPEED_LIVE_STANDARD, "gameStrings", "pausemenu-resume"},
+        {"a watcher of a live game", true, false, VURN::GameSession::SPEED_LIVE_STANDARD, "gameStrings",
+         "pausemenu-resume"},
+        {"a watcher of a turn-based game", true, false, VURN::GameSession::SPEED_ASYNC_STANDARD, "common",
+         "spectate_resume_replaying_btn"},
+        {"a player replaying the live game", true, true, VURN::GameSession::SPEED_LIVE_STANDARD, "common",
+         "spectate_resume_replaying_btn"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PauseWorld world;
+        world.session->SetSpeed(c.speed);
+        if (!c.ownSeat)
+            world.session->SetThisPlayer(nullptr);
+        OpenOnline(world, c.watching);
+        QOR::UITextButton* resume = world.Pause().GetResumeButton();
+        ASSERT_NE(nullptr, resume);
+        EXPECT_EQ(std::string(world.App().GetStringManager(c.table)->GetText(c.key).c_str()),
+                  std::string(resume->GetText().c_str()));
+    }
+}
+
 } // namespace

@@ -24,8 +24,17 @@ protected:
         WindowsTest::World::SetUp();
         if (!SDL_WasInit(SDL_INIT_VIDEO)) {
             ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_VIDEO)) << SDL_GetError();
+            videoStarted = true;
         }
     }
+    // The dummy video goes again: a later pixel test opens its own.
+    void TearDown() override {
+        WindowsTest::World::TearDown();
+        if (videoStarted)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        videoStarted = false;
+    }
+    bool videoStarted = false;
 
     // End turns ('e') and resignations ('r') in order.
     static std::vector<Brask::Ptr<Brask::BaseEvent>> Events(const char* kinds) {

@@ -38,6 +38,8 @@
 #include "VURNPlayDefenseCardsDialog.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerArea.h"
+#include "VURNPlayersOverview.h"
+#include "VURNInGameActionSlots.h"
 #include "VURNTokenBanks.h"
 #include "VURNMapObject.h"
 #include "VURNMenuScene1.h"
@@ -894,6 +896,34 @@ protected:
     // person sees it: at the middle of the ground it stands on (the lower
     // part of its picture); the blue and the yellow bank and the worker pool
     // take one at their middles.
+    // The round buttons over the board, the pause menu's and the players'
+    // overview's, lie over none of the seat's banks, its worker pool and
+    // its action slots.
+    void ExpectRoundButtonsClearOfTheSeat(VURN::GameScene& board, VURN::Player& seat) {
+        VURN::TokenBanks* banks = seat.GetTokenBanks();
+        ASSERT_NE(nullptr, banks);
+        ASSERT_NE(nullptr, board.GetPlayersOverview());
+        const std::pair<QOR::Component*, const char*> buttons[] = {
+            {table->Named("pause"), "the pause button"},
+            {board.GetPlayersOverview()->GetButton().get(), "the players' overview button"}};
+        const std::pair<QOR::Component*, const char*> parts[] = {{banks->GetTokenBankBlue(), "blue bank"},
+                                                                 {banks->GetTokenBankYellow(), "yellow bank"},
+                                                                 {banks->GetTokenBankFreeWorkers(), "worker pool"},
+                                                                 {board.GetActionSlots(), "action slots"}};
+        for (const auto& [button, name] : buttons) {
+            if (!TableDriver::Shown(button))
+                continue;
+            const SDL_Rect at = Steps::OnWindow(*table, *button);
+            for (const auto& [part, what] : parts) {
+                if (!TableDriver::Shown(part))
+                    continue;
+                const SDL_Rect under = Steps::OnWindow(*table, *part);
+                EXPECT_FALSE(SDL_HasIntersection(&at, &under))
+                    << name << " at " << Steps::Text(at) << " lies over the " << what << " at " << Steps::Text(under);
+            }
+        }
+    }
+
     void ExpectHitWhereDrawn(VURN::Player& seat) {
         VURN::PlayerArea* tableau = seat.GetPlayerArea();
         ASSERT_NE(nullptr, tableau);
@@ -1004,6 +1034,7 @@ TEST_F(BoardHits, EachWindowShapeTheBoardIsSizedToLaysItOutAgain) {
                 table->Frames(kFitFrames);
                 table->Screenshot("board-" + shape);
                 ExpectHitWhereDrawn(*seat);
+                ExpectRoundButtonsClearOfTheSeat(*board, *seat);
                 ASSERT_TRUE(Steps::ExpectInsideWindow(*table, table->Named("pause"), "the pause button"));
                 ASSERT_TRUE(table->Click(table->Named("pause")));
                 auto* pause = dynamic_cast<VURN::PauseScene*>(Steps::SceneOfClass(*table, VURN::PauseScene::CLASS_NAME));
