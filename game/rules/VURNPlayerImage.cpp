@@ -27,7 +27,12 @@ PlayerImage::PlayerImage() { InitData(); }
 
 PlayerImage::PlayerImage(const PlayerImage& source)
     : Brask::RefCount(), CivilConsts(), PlayerImageValues(), PlayerImageOwnValues() {
-    InitTechSlots();
+    // The slots take the source's cards rather than being bound again: the
+    // 44 card-list searches of InitTechSlots at every node the computer
+    // opponent creates made its search take twice as long, and the source
+    // was bound to the same cards of this session.
+    for (size_t i = 0; i < techSlots.size(); ++i)
+        techSlots[i].civil = source.techSlots[i].civil;
     CopyFromPlayerImage(source);
 }
 
