@@ -1,8 +1,10 @@
 #pragma once
 // The entries of the two hands of a civilisation. Each image owns its
 // entries by value: a copy of an image never shares a hand entry with its
-// source, so clearing "newly taken" or a "used" mark on a copy leaves the
-// live image alone, and copying a hand is one block move of plain records.
+// source. Shared civil entries let the start-of-turn reset of a search copy
+// clear "newly taken" on the live image's cards, and a search must never
+// change the live game; clearing a "used" mark on a copy likewise leaves the
+// live image alone. Copying a hand is one block move of plain records.
 namespace VURN {
 
 class Civil;

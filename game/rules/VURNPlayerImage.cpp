@@ -27,6 +27,12 @@ PlayerImage::PlayerImage() { InitData(); }
 
 PlayerImage::PlayerImage(const PlayerImage& source)
     : Brask::RefCount(), CivilConsts(), PlayerImageValues(), PlayerImageOwnValues() {
+    // The slots take the source's cards rather than being bound again: the
+    // 44 card-list searches of InitTechSlots at every node the computer
+    // opponent creates made its search take twice as long, and the source
+    // was bound to the same cards of this session.
+    for (size_t i = 0; i < techSlots.size(); ++i)
+        techSlots[i].civil = source.techSlots[i].civil;
     CopyFromPlayerImage(source);
 }
 
@@ -59,12 +65,6 @@ void PlayerImage::InitData() {
     recountCount = 0;
 }
 
-void PlayerImage::ResetOwnValues() {
-    static_cast<PlayerImageOwnValues&>(*this) = PlayerImageOwnValues();
-    for (TechSlot& slot : techSlots)
-        slot.superStoredBlueTokens = 0;
-}
-
 void PlayerImage::copyActions(std::vector<Brask::Ptr<UnresolvedAction>>& target,
                               const std::vector<Brask::Ptr<UnresolvedAction>>& source) {
     // Every entry of the target must be its own: an entry that only this
@@ -82,18 +82,16 @@ void PlayerImage::copyActions(std::vector<Brask::Ptr<UnresolvedAction>>& target,
 void PlayerImage::CopyFromPlayerImage(const PlayerImage& source) {
     if (&source == this)
         return;
-    // An image the pool hands out again starts these fresh as a new copy
-    // does: values left from an earlier search (a kidnapped card, a queue
-    // index) would make a search depend on what the pool held before, and a
-    // reloaded game would then play on differently.
-    ResetOwnValues();
+    // The target keeps its own values of PlayerImageOwnValues, and per slot
+    // its card and second save level.
+    // The hand is copied by value, not shared: with shared entries the
+    // start-of-turn reset of a search copy cleared the live cards' "newly
+    // taken" marks, and a search must never change the live game.
     civilHand = source.civilHand;
     militaryHand = source.militaryHand;
     static_cast<PlayerImageValues&>(*this) = source;
-    // The same definitions as the source, and the source's state on them.
-    techSlots = source.techSlots;
-    for (TechSlot& slot : techSlots)
-        slot.superStoredBlueTokens = 0;
+    for (size_t i = 0; i < techSlots.size(); ++i)
+        techSlots[i].CopyData(source.techSlots[i]);
     finishedWonders = source.finishedWonders;
     colonies = source.colonies;
     pacts = source.pacts;
@@ -137,14 +135,8 @@ void PlayerImage::InitActionPhase() {
 
 // ---- save levels of the blue tokens -------------------------------------
 
-bool PlayerImage::storeLevel(int first, int last, bool second) {
-    const uint8_t bit = second ? 2 : 1;
-    if (saveLevelsHeld & bit) {
-        ReportInconsistency(second ? "PlayerImage - second token save level stored while held"
-                                   : "PlayerImage - token save level stored while held");
-        return false;
-    }
-    saveLevelsHeld |= bit;
+void PlayerImage::storeLevel(int first, int last, bool second) {
+    // A store always overwrites the level, held or not.
     for (int i = first; i <= last; ++i) {
         if (second)
             techSlots[(size_t)i].SuperStoreState();
@@ -152,11 +144,9 @@ bool PlayerImage::storeLevel(int first, int last, bool second) {
             techSlots[(size_t)i].StoreState();
     }
     (second ? superStoredBlueBank : storedBlueBank) = blueBank;
-    return true;
 }
 
 void PlayerImage::restoreLevel(int first, int last, bool second) {
-    saveLevelsHeld &= (uint8_t)~(second ? 2 : 1);
     for (int i = first; i <= last; ++i) {
         if (second)
             techSlots[(size_t)i].SuperRestoreState();
@@ -166,35 +156,33 @@ void PlayerImage::restoreLevel(int first, int last, bool second) {
     blueBank = second ? superStoredBlueBank : storedBlueBank;
 }
 
-bool PlayerImage::StoreFood() { return storeLevel(0, 3, false); }
+void PlayerImage::StoreFood() { storeLevel(0, 3, false); }
 void PlayerImage::RestoreFood() { restoreLevel(0, 3, false); }
-bool PlayerImage::StoreResources() { return storeLevel(4, 11, false); }
+void PlayerImage::StoreResources() { storeLevel(4, 11, false); }
 void PlayerImage::RestoreResources() { restoreLevel(4, 11, false); }
-bool PlayerImage::StoreResourcesAndFood() { return storeLevel(0, 11, false); }
+void PlayerImage::StoreResourcesAndFood() { storeLevel(0, 11, false); }
 void PlayerImage::RestoreResourcesAndFood() { restoreLevel(0, 11, false); }
-bool PlayerImage::SuperStoreResourcesAndFood() { return storeLevel(0, 11, true); }
+void PlayerImage::SuperStoreResourcesAndFood() { storeLevel(0, 11, true); }
 void PlayerImage::SuperRestoreResourcesAndFood() { restoreLevel(0, 11, true); }
 
 ScopedTokenSave::ScopedTokenSave(PlayerImage& target, Range what) : image(target), range(what) {
     switch (range) {
     case Food:
-        held = image.StoreFood();
+        image.StoreFood();
         break;
     case Resources:
-        held = image.StoreResources();
+        image.StoreResources();
         break;
     case ResourcesAndFood:
-        held = image.StoreResourcesAndFood();
+        image.StoreResourcesAndFood();
         break;
     case SuperResourcesAndFood:
-        held = image.SuperStoreResourcesAndFood();
+        image.SuperStoreResourcesAndFood();
         break;
     }
 }
 
 ScopedTokenSave::~ScopedTokenSave() {
-    if (!held)
-        return;
     switch (range) {
     case Food:
         image.RestoreFood();

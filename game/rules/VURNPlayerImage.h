@@ -122,7 +122,8 @@ struct PlayerImageValues {
     bool tairwenBonusGiven = false;
 };
 
-// The values a copy does not take over: a copy starts them fresh.
+// The values a copy does not take over: a new copy starts them at these
+// values, an image copied onto keeps its own.
 struct PlayerImageOwnValues {
     int32_t superStoredBlueBank = 0;
     // Generic effect 1 of "KALVIRANDUS" while that leader is in play.
@@ -139,8 +140,6 @@ struct PlayerImageOwnValues {
     Civil* kidnappedCivil = nullptr;
     int32_t totalProducedResources = 0;
     int32_t totalProducedScience = 0;
-    // Save levels of the blue tokens now held (bit 0 the first, bit 1 the second).
-    uint8_t saveLevelsHeld = 0;
 };
 
 class PlayerImage : public Brask::RefCount, public CivilConsts, public PlayerImageValues, public PlayerImageOwnValues {
@@ -152,7 +151,8 @@ public:
 
     // A new image with the starting values, slots bound, InitData run.
     PlayerImage();
-    // A copy of the source: as CopyFromPlayerImage makes it.
+    // A copy of the source: the starting values, slots bound, then
+    // CopyFromPlayerImage (InitData is not run).
     explicit PlayerImage(const PlayerImage& source);
     PlayerImage& operator=(const PlayerImage&) = delete;
     ~PlayerImage() override;
@@ -162,13 +162,12 @@ public:
     void InitData();
     // Binds the 44 slots to the cards of their type and age; the card bound last.
     Civil* InitTechSlots();
-    // Makes this image equal to a new copy of the source: every value the
-    // source holds, its own entries of the hands and the decisions, the
-    // same pacts; the values a copy does not take start fresh. Copying an
-    // image onto itself changes nothing.
+    // Makes this image a copy of the source: every value the source holds,
+    // its own entries of the hands and the decisions, the same pacts. The
+    // values of PlayerImageOwnValues and each slot's card and second save
+    // level stay as this image had them. Copying an image onto itself
+    // changes nothing.
     void CopyFromPlayerImage(const PlayerImage& source);
-    // The values a copy does not take back to their starting values.
-    void ResetOwnValues();
     // The slot of the card's type and age; null for a type above 10 or an age above 3.
     TechSlot* GetTechSlotForTech(const Civil* civil);
     // From the board's place of the slot: a card lies there or not, with its tokens.
@@ -180,18 +179,17 @@ public:
     Player* GetPlayer() const { return player.get(); }
     void SetPlayer(Player* seat) { player = seat; }
 
-    // Save levels of the blue tokens. Storing a level already held is
-    // reported and changes nothing (the call answers false); restoring
-    // releases the level. ScopedTokenSave holds a level for a scope.
-    bool StoreFood();
+    // Save levels of the blue tokens. A store overwrites what the level
+    // held; a restore puts back the values of the last store.
+    // ScopedTokenSave stores a level for a scope.
+    void StoreFood();
     void RestoreFood();
-    bool StoreResources();
+    void StoreResources();
     void RestoreResources();
-    bool StoreResourcesAndFood();
+    void StoreResourcesAndFood();
     void RestoreResourcesAndFood();
-    bool SuperStoreResourcesAndFood();
+    void SuperStoreResourcesAndFood();
     void SuperRestoreResourcesAndFood();
-    bool IsSaveLevelHeld(bool second) const { return (saveLevelsHeld & (second ? 2 : 1)) != 0; }
 
     // ---- slots and technologies -----------------------------------------
 
@@ -453,7 +451,9 @@ public:
     int GetFoodShortage(int n) const;
     int GetResourcesShortage(int n, Civil* card) const;
     int ExtraResourcesFor(Civil* card) const;
-    bool CanProduceFoodAndRes(int f, int r) const;
+    // Tries the gains between a store and a restore of the first save level,
+    // which it overwrites.
+    bool CanProduceFoodAndRes(int f, int r);
     // The number of general civil card kinds among the civil hand.
     int GetHandVariety() const;
 
@@ -854,15 +854,14 @@ private:
     void resolveLoot(Transaction* transaction, UnresolvedAction& action, const EventChoice& choice, int index,
                      bool log);
     void resolveUnitedNations(Transaction* transaction, const EventChoice& choice, bool log);
-    bool storeLevel(int first, int last, bool second);
+    void storeLevel(int first, int last, bool second);
     void restoreLevel(int first, int last, bool second);
     static void copyActions(std::vector<Brask::Ptr<UnresolvedAction>>& target,
                             const std::vector<Brask::Ptr<UnresolvedAction>>& source);
 };
 
-// Holds one save level of the blue tokens for a scope and restores it at
-// the end. When the level is already held, it reports the fault, stores
-// nothing and restores nothing.
+// Stores one save level of the blue tokens for a scope and restores it at
+// the end.
 class ScopedTokenSave {
 public:
     enum Range { Food, Resources, ResourcesAndFood, SuperResourcesAndFood };
@@ -870,12 +869,10 @@ public:
     ~ScopedTokenSave();
     ScopedTokenSave(const ScopedTokenSave&) = delete;
     ScopedTokenSave& operator=(const ScopedTokenSave&) = delete;
-    bool Held() const { return held; }
 
 private:
     PlayerImage& image;
     Range range;
-    bool held;
 };
 
 // Makes a new collector for the image's seat the class-wide `_details` for

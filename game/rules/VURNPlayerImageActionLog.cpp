@@ -112,12 +112,14 @@ namespace {
 
 // The exchange the trade-routes pact makes of a payment of both: +1 food
 // and -1 resource as its A side, the opposite as its B side, 0 for none.
-int tradeRoutesExchange(const PlayerImage& image, int food, int resources, bool useTradeRoutes) {
+// Each side needs a unit of the price it lowers and a unit of the other
+// good on hand (the image's own food or resources) to pay in its place.
+int tradeRoutesExchange(const PlayerImage& image, int foodPrice, int resourcePrice, bool useTradeRoutes) {
     if (!useTradeRoutes || !image.CanUseTradeRoutes())
         return 0;
-    if (image.HasPactAsA(kTradeRoutes) && resources >= 1 && food >= 1)
+    if (image.HasPactAsA(kTradeRoutes) && resourcePrice >= 1 && image.food >= 1)
         return 1;
-    if (image.HasPactAsB(kTradeRoutes) && food >= 1 && resources >= 1)
+    if (image.HasPactAsB(kTradeRoutes) && foodPrice >= 1 && image.resources >= 1)
         return -1;
     return 0;
 }

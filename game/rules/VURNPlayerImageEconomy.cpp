@@ -437,11 +437,11 @@ int PlayerImage::GetResourcesShortage(int n, Civil* card) const {
     return std::max(0, n - ExtraResourcesFor(card) - resources);
 }
 
-bool PlayerImage::CanProduceFoodAndRes(int f, int r) const {
-    // Tried on a snapshot: the image and any save level a caller holds stay as they are.
-    PlayerImage trial(*this);
-    const int resourcesGained = trial.GainResources(r);
-    const int foodGained = trial.GainFood(f);
+bool PlayerImage::CanProduceFoodAndRes(int f, int r) {
+    StoreResourcesAndFood();
+    const int resourcesGained = GainResources(r);
+    const int foodGained = GainFood(f);
+    RestoreResourcesAndFood();
     return resourcesGained == std::max(r, 0) && foodGained == std::max(f, 0);
 }
 

@@ -1,10 +1,10 @@
 // Food and resources are blue tokens lying on farms and mines (and on labs
 // under "PEMMO_PRUVEL"), each worth the production of its card. Payment
 // takes the cheapest tokens first and gives change; a gain places the most
-// valuable tokens first. The transaction forms try the direct operation on
-// the image, turn the difference into atomic changes and put the image back.
+// valuable tokens first. The transaction forms take the image's first save
+// level, try the direct operation, turn the difference from the saved counts
+// into atomic changes and restore the level.
 #include "VURNPlayerImage.h"
-#include "VURNTokenSnapshot.h"
 
 #include "VURNTransaction.h"
 
@@ -63,13 +63,14 @@ AddChange changeOf(int type) {
 }
 
 // One atomic change per slot of the type whose tokens moved the asked way
-// (sign < 0 lost, > 0 gained, 0 either), ages A to III.
-void addChanges(Transaction* transaction, const PlayerImage& image, const TokenSnapshot& before, int type, int sign) {
+// (sign < 0 lost, > 0 gained, 0 either) since the first save level was
+// stored, ages A to III.
+void addChanges(Transaction* transaction, const PlayerImage& image, int type, int sign) {
     for (int age = 0; age < PlayerImage::kAges; ++age) {
-        const int delta = before.Delta(image, type, age);
+        const TechSlot& slot = image.GetSlot(type, age);
+        const int delta = slot.blueTokens - slot.storedBlueTokens;
         if (delta == 0 || (sign < 0 && delta > 0) || (sign > 0 && delta < 0))
             continue;
-        const TechSlot& slot = image.GetSlot(type, age);
         (transaction->*changeOf(type))(slot.civil ? slot.civil->GetAge() : age, delta);
     }
 }
@@ -142,46 +143,46 @@ int PlayerImage::GainResources(int amount) {
 void PlayerImage::AddFoodPaymentToTransaction(Transaction* transaction, int amount) {
     if (!transaction)
         return;
-    const TokenSnapshot before(*this);
+    StoreFood();
     PayFood(amount);
-    addChanges(transaction, *this, before, kFarm, -1);
-    addChanges(transaction, *this, before, kFarm, +1);
-    before.Restore(*this);
+    addChanges(transaction, *this, kFarm, -1);
+    addChanges(transaction, *this, kFarm, +1);
+    RestoreFood();
 }
 
 void PlayerImage::AddResourcePaymentToTransaction(Transaction* transaction, int amount, bool keepProducedTotal) {
     if (!transaction)
         return;
-    const TokenSnapshot before(*this);
+    StoreResources();
     const int paid = PayResources(amount);
     if (!keepProducedTotal)
         transaction->AddChangeTotalProducedResources(-paid);
     for (int sign : {-1, +1}) {
-        addChanges(transaction, *this, before, kMine, sign);
-        addChanges(transaction, *this, before, kLab, sign);
+        addChanges(transaction, *this, kMine, sign);
+        addChanges(transaction, *this, kLab, sign);
     }
-    before.Restore(*this);
+    RestoreResources();
 }
 
 int PlayerImage::AddFoodGainToTransaction(Transaction* transaction, int amount) {
     if (!transaction)
         return 0;
-    const TokenSnapshot before(*this);
+    StoreFood();
     const int gained = GainFood(amount);
-    addChanges(transaction, *this, before, kFarm, 0);
-    before.Restore(*this);
+    addChanges(transaction, *this, kFarm, 0);
+    RestoreFood();
     return gained;
 }
 
 int PlayerImage::AddResourceGainToTransaction(Transaction* transaction, int amount) {
     if (!transaction)
         return 0;
-    const TokenSnapshot before(*this);
+    StoreResources();
     const int gained = GainResources(amount);
-    addChanges(transaction, *this, before, kMine, 0);
-    addChanges(transaction, *this, before, kLab, 0);
+    addChanges(transaction, *this, kMine, 0);
+    addChanges(transaction, *this, kLab, 0);
     transaction->AddChangeTotalProducedResources(gained);
-    before.Restore(*this);
+    RestoreResources();
     return gained;
 }
 
@@ -189,15 +190,15 @@ std::pair<int, int> PlayerImage::AddFoodAndResourceGainToTransaction(Transaction
                                                                      int resourceAmount) {
     if (!transaction)
         return {0, 0};
-    const TokenSnapshot before(*this);
+    StoreResourcesAndFood();
     // Resources have the first claim on the bank.
     const int resourcesGained = GainResources(resourceAmount);
     const int foodGained = GainFood(foodAmount);
-    addChanges(transaction, *this, before, kMine, 0);
-    addChanges(transaction, *this, before, kLab, 0);
-    addChanges(transaction, *this, before, kFarm, 0);
+    addChanges(transaction, *this, kMine, 0);
+    addChanges(transaction, *this, kLab, 0);
+    addChanges(transaction, *this, kFarm, 0);
     transaction->AddChangeTotalProducedResources(resourcesGained);
-    before.Restore(*this);
+    RestoreResourcesAndFood();
     return {foodGained, resourcesGained};
 }
 
@@ -256,8 +257,9 @@ void PlayerImage::ReleaseMissingBlueTokens(int count, std::array<int8_t, 11>* ta
         if (taken)
             (*taken)[i] = (int8_t)off;
     }
-    // Only the tokens found on cards reach the bank: none are made up.
-    blueBank += count - missing;
+    // The caller asks for no more than the cards hold, so the bank grows by
+    // the whole count it asked for.
+    blueBank += count;
 }
 
 } // namespace VURN

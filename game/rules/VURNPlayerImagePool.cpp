@@ -7,16 +7,14 @@ Brask::Ptr<PlayerImage> PlayerImagePool::GetPlayerImageCopy(const PlayerImage* s
         return nullptr;
     if (kept.empty())
         return new PlayerImage(*source);
-    Brask::Ptr<PlayerImage> image = std::move(kept.back());
-    kept.pop_back();
+    Brask::Ptr<PlayerImage> image = std::move(kept.front());
+    kept.erase(kept.begin());
     image->CopyFromPlayerImage(*source);
     return image;
 }
 
 void PlayerImagePool::ReleasePlayerImage(Brask::Ptr<PlayerImage>& image) {
-    Brask::Ptr<PlayerImage> released = std::move(image);
-    if (released && released->GetRefCount() == 1 && kept.size() < kMaxKept)
-        kept.push_back(std::move(released));
+    image = nullptr;
 }
 
 } // namespace VURN

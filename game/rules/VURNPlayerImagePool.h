@@ -1,8 +1,7 @@
 #pragma once
-// The session's store of images for reuse. The computer opponent copies
-// the live images at every search node; taking a released image and
-// overwriting it avoids building a new one. A reused image is equal to a
-// fresh copy in every value, so results never depend on the pool's history.
+// The session's store of images for reuse: a copy is taken from its list
+// when the list holds one, else built new. Releasing an image leaves the
+// list alone; the image goes with its last reference.
 #include "VURNPlayerImage.h"
 
 #include <vector>
@@ -11,16 +10,12 @@ namespace VURN {
 
 class PlayerImagePool : public Brask::RefCount {
 public:
-    // Images kept at most; more released images are simply dropped.
-    static constexpr size_t kMaxKept = 4096;
-
     PlayerImagePool() = default;
     ~PlayerImagePool() override = default;
 
-    // A copy of the source, reusing a kept image when there is one.
+    // A copy of the source, made on the first kept image when there is one.
     Brask::Ptr<PlayerImage> GetPlayerImageCopy(const PlayerImage* source);
-    // Takes the caller's reference (left null). The image is kept for reuse
-    // when nobody else holds it; otherwise it lives on with its other holders.
+    // Drops the caller's reference (left null); the list is not changed.
     void ReleasePlayerImage(Brask::Ptr<PlayerImage>& image);
     size_t GetKeptCount() const { return kept.size(); }
     void Clear() { kept.clear(); }

@@ -176,6 +176,53 @@ TEST(ActionPayment, TradeRoutesAsideTurnsAResourceIntoAFood) {
     EXPECT_NE(plain->atomics.back()->type, Atomic::AUsedTradePactExchange);
 }
 
+// Each side of the pact lowers one price by 1 when that price is at least 1
+// and the image holds a unit of the other good to pay in its place.
+TEST(ActionPayment, TradeRoutesSidesNeedThePriceTheyLowerAndTheOtherGoodOnHand) {
+    struct Case {
+        const char* name;
+        bool sideA;
+        int foodOnHand, resourcesOnHand, foodPrice, resourcePrice;
+        int foodPaid, resourcesPaid;
+        bool exchanged;
+    } cases[] = {
+        {"A side, no food asked, food on hand", true, 5, 5, 0, 3, 1, 2, true},
+        {"A side, no food on hand", true, 0, 5, 2, 3, 2, 3, false},
+        {"A side, no resources asked", true, 5, 5, 2, 0, 2, 0, false},
+        {"B side, no resources asked, resources on hand", false, 5, 5, 3, 0, 2, 1, true},
+        {"B side, no resources on hand", false, 5, 0, 3, 2, 3, 2, false},
+        {"B side, no food asked", false, 5, 5, 0, 2, 0, 2, false},
+    };
+    for (const Case& c : cases) {
+        VURNTest::RulesWorld world;
+        world.game->SetText("gameStrings", "gen-food-and-res", "food [n] res [n1]");
+        world.game->SetText("gameStrings", "log-using-trade-routes", " by the pact");
+        PlayerImage& im = world.Image(0);
+        world.Develop(0, "AGRICULTURE", 2, c.foodOnHand);
+        world.Develop(0, "BRONZE", 2, c.resourcesOnHand);
+        im.RecountFood();
+        im.RecountResources();
+        if (c.sideA)
+            im.AddPact(world.Mil("TRADE_ROUTES_AGREEMENT"), world.Seat(0), world.Seat(1), world.Seat(0));
+        else
+            im.AddPact(world.Mil("TRADE_ROUTES_AGREEMENT"), world.Seat(1), world.Seat(0), world.Seat(0));
+        Ptr<Transaction> t(new Transaction());
+        im.AddPayingFoodAndRes(t.get(), c.foodPrice, c.resourcePrice, true);
+        Ptr<Transaction> expected(new Transaction());
+        if (c.foodPaid > 0)
+            im.AddFoodPaymentToTransaction(expected.get(), c.foodPaid);
+        if (c.resourcesPaid > 0)
+            im.AddResourcePaymentToTransaction(expected.get(), c.resourcesPaid, false);
+        if (c.exchanged)
+            expected->AddSimpleAction(Atomic::AUsedTradePactExchange);
+        EXPECT_EQ(TypesAndValues(*t), TypesAndValues(*expected)) << c.name;
+        const std::string text = im.LogFoodAndResPaying(c.foodPrice, c.resourcePrice, true).c_str();
+        EXPECT_EQ(text, "food " + std::to_string(c.foodPaid) + " res " + std::to_string(c.resourcesPaid) +
+                            (c.exchanged ? " by the pact" : ""))
+            << c.name;
+    }
+}
+
 TEST(ActionPayment, PlayerNamesAreEscapedInLogLines) {
     VURNTest::RulesWorld world;
     world.game->SetText("gameStrings", "log-ad-extra-military-res-exactly", "[p] uses the reserve");

@@ -117,27 +117,30 @@ TEST(ImageState, PeopleOfASlotByCountingMode) {
     EXPECT_EQ(slot.GetNPeople(7), 3);
 }
 
-TEST(ImageState, CopiesTakeEveryValueButTheOwnOnesWhichStartFresh) {
+TEST(ImageState, CopiesTakeEveryValueButTheOwnOnesWhichTheTargetKeeps) {
     VURNTest::RulesWorld world;
     PlayerImage& source = world.Image(0);
     FillMidGame(world, source);
+    source.storedBlueBank = 4;
+    source.GetSlot(0, 0).storedBlueTokens = 3;
     VURN::PlayerImagePool& pool = *world.session->GetPlayerImagePool();
 
     Ptr<PlayerImage> constructed = pool.GetPlayerImageCopy(&source);
-    // A used image with its own values dirtied comes back from the pool.
-    Ptr<PlayerImage> used(new PlayerImage(source));
-    used->kidnappedCivil = world.Civ("PETROLEUM");
-    used->totalProducedScience = 999;
-    used->nextUnresolvedIndex = 2;
-    used->superStoredBlueBank = 17;
-    used->saveLevelsHeld = 3;
-    used->GetSlot(1, 1).superStoredBlueTokens = 9;
-    used->AddUnresolvedAction(new VURN::UnresolvedAction(VURN::UnresolvedAction::EndOfGame, nullptr));
-    used->AddCivilToHand(world.Civ("IRON"), true, -1);
-    pool.ReleasePlayerImage(used);
-    EXPECT_EQ(used, nullptr);
-    ASSERT_EQ(pool.GetKeptCount(), 1u);
-    Ptr<PlayerImage> reused = pool.GetPlayerImageCopy(&source);
+    // An image with values of its own is copied onto: it keeps them.
+    Ptr<PlayerImage> target(new PlayerImage(source));
+    target->kidnappedCivil = world.Civ("PETROLEUM");
+    target->totalProducedScience = 999;
+    target->nextUnresolvedIndex = 2;
+    target->superStoredBlueBank = 17;
+    target->kalvirandusValue = 6;
+    target->GetSlot(0, 0).superStoredBlueTokens = 9;
+    target->GetSlot(0, 0).civil = world.Civ("IRRIGATION");
+    target->AddUnresolvedAction(new VURN::UnresolvedAction(VURN::UnresolvedAction::EndOfGame, nullptr));
+    target->AddCivilToHand(world.Civ("IRON"), true, -1);
+    // Releasing leaves the pool's list alone.
+    Ptr<PlayerImage> released = target;
+    pool.ReleasePlayerImage(released);
+    EXPECT_EQ(released, nullptr);
     EXPECT_EQ(pool.GetKeptCount(), 0u);
 
     using Get = std::function<long(const PlayerImage&)>;
@@ -171,15 +174,22 @@ TEST(ImageState, CopiesTakeEveryValueButTheOwnOnesWhichStartFresh) {
         {"kidnappedCivil", [](const PlayerImage& i) { return (long)(intptr_t)i.kidnappedCivil; }, false},
         {"totalProducedResources", [](const PlayerImage& i) { return (long)i.totalProducedResources; }, false},
         {"totalProducedScience", [](const PlayerImage& i) { return (long)i.totalProducedScience; }, false},
+        {"slotCard", [](const PlayerImage& i) { return (long)(intptr_t)i.GetSlot(0, 0).civil; }, false},
     };
+    std::vector<long> targetOwn;
+    for (const Field& f : fields)
+        targetOwn.push_back(f.get(*target));
+    target->CopyFromPlayerImage(source);
     const PlayerImage fresh;
-    for (const Field& f : fields) {
-        const long expected = f.copied ? f.get(source) : f.get(fresh);
-        EXPECT_EQ(f.get(*constructed), expected) << "constructed copy, " << f.name;
-        EXPECT_EQ(f.get(*reused), expected) << "reused copy, " << f.name;
+    for (size_t k = 0; k < std::size(fields); ++k) {
+        const Field& f = fields[k];
+        EXPECT_EQ(f.get(*constructed), f.copied ? f.get(source) : f.get(fresh)) << "new copy, " << f.name;
+        EXPECT_EQ(f.get(*target), f.copied ? f.get(source) : targetOwn[k]) << "copied onto, " << f.name;
     }
-    // Field for field, a reused image is a fresh copy.
-    EXPECT_EQ(VURNTest::Describe(*reused), VURNTest::Describe(*constructed));
+    // The first save level is copied; the target's card stays, its state is the source's.
+    EXPECT_EQ(target->storedBlueBank, source.storedBlueBank);
+    EXPECT_EQ(target->GetSlot(0, 0).storedBlueTokens, source.GetSlot(0, 0).storedBlueTokens);
+    EXPECT_EQ(target->GetSlot(0, 0).blueTokens, source.GetSlot(0, 0).blueTokens);
 
     // Decisions are the copy's own objects with the same content (but no text); pacts are shared.
     EXPECT_NE(constructed->unresolvedActions[0], source.unresolvedActions[0]);
@@ -196,6 +206,8 @@ TEST(ImageState, CopiesTakeEveryValueButTheOwnOnesWhichStartFresh) {
     EXPECT_EQ(VURNTest::Describe(source), before);
 }
 
+// Hand entries are held by value: with shared entries, a search copy's
+// start-of-turn reset cleared the live card's "newly taken" mark.
 TEST(ImageState, ACopyOwnsItsHandEntries) {
     VURNTest::RulesWorld world;
     PlayerImage& live = world.Image(0);
@@ -254,32 +266,37 @@ TEST(ImageState, TheStartOfTheTurnResetsTheTurnMarks) {
     }
 }
 
-TEST(ImageState, ASaveLevelHeldIsNeverOverwritten) {
+TEST(ImageState, EveryStoreOverwritesItsSaveLevel) {
     VURNTest::RulesWorld world;
     PlayerImage& im = world.Image(0);
-    world.Develop(0, "AGRICULTURE", 1, 3);
+    world.Develop(0, "AGRICULTURE", 1, 2);
     im.blueBank = 5;
+    // Nothing stored yet: a restore gives the initial zeros.
+    im.RestoreFood();
+    EXPECT_EQ(im.GetSlot(0, 0).blueTokens, 0);
+    EXPECT_EQ(im.blueBank, 0);
+    im.GetSlot(0, 0).blueTokens = 2;
+    im.blueBank = 5;
+    im.StoreFood();
+    im.GetSlot(0, 0).blueTokens = 4;
+    im.blueBank = 3;
+    // A second store while the first is still outstanding overwrites it, unreported.
+    im.StoreResourcesAndFood();
+    im.GetSlot(0, 0).blueTokens = 6;
+    im.blueBank = 1;
     {
-        VURN::ScopedTokenSave outer(im, VURN::ScopedTokenSave::Food);
-        EXPECT_TRUE(outer.Held());
-        im.GetSlot(0, 0).blueTokens = 1;
-        im.blueBank = 7;
-        {
-            VURN::ScopedTokenSave inner(im, VURN::ScopedTokenSave::ResourcesAndFood);
-            EXPECT_FALSE(inner.Held());
-            EXPECT_EQ(world.session->GetConsistencyFailureCount(), 1);
-            im.blueBank = 8;
-        }
-        // The inner guard restored nothing and the outer level still holds 3 and 5.
-        EXPECT_EQ(im.blueBank, 8);
-        EXPECT_EQ(im.GetSlot(0, 0).storedBlueTokens, 3);
         VURN::ScopedTokenSave second(im, VURN::ScopedTokenSave::SuperResourcesAndFood);
-        EXPECT_TRUE(second.Held());
+        // The second level is independent of the first.
+        im.GetSlot(0, 0).blueTokens = 7;
+        im.blueBank = 8;
     }
-    EXPECT_EQ(im.GetSlot(0, 0).blueTokens, 3);
-    EXPECT_EQ(im.blueBank, 5);
-    EXPECT_EQ(im.saveLevelsHeld, 0);
-    EXPECT_EQ(world.session->GetConsistencyMessages().size(), 1u);
+    EXPECT_EQ(im.GetSlot(0, 0).blueTokens, 6);
+    EXPECT_EQ(im.blueBank, 1);
+    im.RestoreFood();
+    EXPECT_EQ(im.GetSlot(0, 0).blueTokens, 4);
+    EXPECT_EQ(im.blueBank, 3);
+    EXPECT_EQ(world.session->GetConsistencyFailureCount(), 0);
+    EXPECT_TRUE(world.session->GetConsistencyMessages().empty());
 }
 
 class FakeBoard : public VURN::SeatBoard {

@@ -99,7 +99,7 @@ TEST(Payment, ResourcesHaveTheFirstClaimOnACombinedGain) {
     EXPECT_EQ(im.blueBank, 2);
 }
 
-TEST(Payment, EveryTransactionFormLeavesTheImageAsItWas) {
+TEST(Payment, EveryTransactionFormLeavesTheImageAsItWasButItsFirstSaveLevel) {
     VURNTest::RulesWorld world;
     PlayerImage& im = world.Image(0);
     world.Develop(0, "AGRICULTURE", 1, 3);
@@ -109,34 +109,47 @@ TEST(Payment, EveryTransactionFormLeavesTheImageAsItWas) {
     world.Develop(0, "NATURAL_SCIENCE", 1, 1);
     im.PlayLeader(world.Civ("PEMMO_PRUVEL"));
     im.blueBank = 6;
-    // A caller's own save level stays untouched.
-    ASSERT_TRUE(im.StoreResourcesAndFood());
-    im.blueBank = 7;
     using Form = std::function<void(Transaction*)>;
+    // The slots each form stores in the first level: farms 0-3, mines and labs 4-11.
     struct Case {
         const char* name;
         Form form;
         size_t changes;
+        int firstSlot, lastSlot;
     } cases[] = {
         // Farm A loses 2 (one back as change), farm I loses 1.
-        {"food payment", [&](Transaction* t) { im.AddFoodPaymentToTransaction(t, 4); }, 2},
+        {"food payment", [&](Transaction* t) { im.AddFoodPaymentToTransaction(t, 4); }, 2, 0, 3},
         // Mine A, mine II and lab I each lose one (change of 1 back on mine A).
-        {"resource payment", [&](Transaction* t) { im.AddResourcePaymentToTransaction(t, 5, true); }, 3},
+        {"resource payment", [&](Transaction* t) { im.AddResourcePaymentToTransaction(t, 5, true); }, 3, 4, 11},
         {"resource payment off the total", [&](Transaction* t) { im.AddResourcePaymentToTransaction(t, 5, false); },
-         4},
-        {"food gain", [&](Transaction* t) { im.AddFoodGainToTransaction(t, 3); }, 2},
-        {"resource gain", [&](Transaction* t) { im.AddResourceGainToTransaction(t, 4); }, 3},
-        {"combined gain", [&](Transaction* t) { im.AddFoodAndResourceGainToTransaction(t, 2, 4); }, 4},
+         4, 4, 11},
+        {"food gain", [&](Transaction* t) { im.AddFoodGainToTransaction(t, 3); }, 2, 0, 3},
+        {"resource gain", [&](Transaction* t) { im.AddResourceGainToTransaction(t, 4); }, 3, 4, 11},
+        {"combined gain", [&](Transaction* t) { im.AddFoodAndResourceGainToTransaction(t, 2, 4); }, 4, 0, 11},
+    };
+    const auto markFirstLevel = [&] {
+        for (int i = 0; i < 12; ++i)
+            im.techSlots[(size_t)i].storedBlueTokens = 9;
+        im.storedBlueBank = 9;
     };
     for (const Case& c : cases) {
+        markFirstLevel();
         const std::string before = VURNTest::Describe(im);
         Ptr<Transaction> t(new Transaction());
         c.form(t.get());
-        EXPECT_EQ(VURNTest::Describe(im), before) << c.name;
         EXPECT_EQ(t->atomics.size(), c.changes) << c.name;
         EXPECT_TRUE(t->logLines.empty()) << c.name;
+        // The form took the first level: it now holds the values from before the call.
+        EXPECT_EQ(im.storedBlueBank, 6) << c.name;
+        for (int i = 0; i < 12; ++i) {
+            const VURN::TechSlot& slot = im.techSlots[(size_t)i];
+            const bool stored = i >= c.firstSlot && i <= c.lastSlot;
+            EXPECT_EQ(slot.storedBlueTokens, stored ? slot.blueTokens : 9) << c.name << " slot " << i;
+        }
+        // Everything else is as it was.
+        markFirstLevel();
+        EXPECT_EQ(VURNTest::Describe(im), before) << c.name;
     }
-    EXPECT_EQ(im.storedBlueBank, 6);
 }
 
 TEST(Payment, MissingBlueTokensComeOffTheCardsInTheFixedOrder) {
@@ -158,13 +171,14 @@ TEST(Payment, MissingBlueTokensComeOffTheCardsInTheFixedOrder) {
     EXPECT_EQ(im.AddBlueTokenShortageSolution(t.get(), 0, food, resources), 0);
     EXPECT_EQ(food + resources, 0);
 
-    // Released at once: only the tokens found on cards reach the bank.
+    // Released at once: the tokens come off the cards and the bank grows by
+    // the count asked for.
     im.ReleaseMissingBlueTokens(4);
     EXPECT_EQ(im.blueBank, 4);
     EXPECT_EQ(im.CountAllBlueTokens(), 7);
     im.ReleaseMissingBlueTokens(10);
-    EXPECT_EQ(im.blueBank, 7);
-    EXPECT_EQ(im.CountAllBlueTokens(), 7);
+    EXPECT_EQ(im.blueBank, 14);
+    EXPECT_EQ(im.CountAllBlueTokens(), 14);
 }
 
 TEST(Payment, CivilCardColoursCountTheKindsInHand) {

@@ -170,20 +170,25 @@ TEST(Economy, TheEndOfTurnStepsInOrder) {
     EXPECT_EQ(im.CountResourceProduction(false), 1);
 }
 
-TEST(Economy, ProductionCanBeTestedWhileTheCallerHoldsASaveLevel) {
+TEST(Economy, ProductionIsTriedOnTheFirstSaveLevel) {
     VURNTest::RulesWorld world;
     PlayerImage& im = world.Image(0);
     world.Develop(0, "AGRICULTURE", 1, 2);
     world.Develop(0, "BRONZE", 1, 1);
     im.blueBank = 3;
-    VURN::ScopedTokenSave save(im, VURN::ScopedTokenSave::ResourcesAndFood);
+    // What a caller stored before is overwritten by the trial's own store.
+    im.StoreResourcesAndFood();
     im.GetSlot(CivilConsts::TT_FARM, 0).blueTokens = 5;
     const std::string before = VURNTest::Describe(im);
     EXPECT_TRUE(im.CanProduceFoodAndRes(2, 1));
     EXPECT_FALSE(im.CanProduceFoodAndRes(3, 1));
+    EXPECT_EQ(im.GetSlot(CivilConsts::TT_FARM, 0).blueTokens, 5);
+    EXPECT_EQ(im.blueBank, 3);
+    EXPECT_EQ(im.GetSlot(CivilConsts::TT_FARM, 0).storedBlueTokens, 5);
+    EXPECT_EQ(im.storedBlueBank, 3);
     EXPECT_EQ(VURNTest::Describe(im), before);
     im.RestoreResourcesAndFood();
-    EXPECT_EQ(im.GetSlot(CivilConsts::TT_FARM, 0).blueTokens, 2);
+    EXPECT_EQ(im.GetSlot(CivilConsts::TT_FARM, 0).blueTokens, 5);
 }
 
 TEST(Costs, LeaderAndWonderDiscounts) {

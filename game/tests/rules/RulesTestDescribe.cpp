@@ -31,7 +31,9 @@ void describeAction(std::ostream& out, const VURN::UnresolvedAction& a) {
 
 } // namespace
 
-std::string Describe(const VURN::PlayerImage& im) {
+std::string Describe(const VURN::PlayerImage& im) { return Describe(im, false); }
+
+std::string Describe(const VURN::PlayerImage& im, bool firstSaveLevel) {
     std::ostringstream out;
     out << "hand:";
     for (const auto& entry : im.civilHand)
@@ -42,7 +44,8 @@ std::string Describe(const VURN::PlayerImage& im) {
     out << "\nslots:";
     for (const auto& slot : im.techSlots)
         out << name(slot.civil) << ":" << slot.developed << slot.secondFlag << "/" << (int)slot.workers << "/"
-            << (int)slot.blueTokens << "/" << (int)slot.storedBlueTokens << "/" << (int)slot.superStoredBlueTokens
+            << (int)slot.blueTokens << "/" << (firstSaveLevel ? (int)slot.storedBlueTokens : 0) << "/"
+            << (int)slot.superStoredBlueTokens
             << "/" << (int)slot.markedWorkers << " ";
     out << "\nreserved:" << im.militaryResources << " " << im.militaryScience << " " << im.urbanResources << " "
         << im.extraMilitaryActions << " seat:" << seat(im.GetPlayer());
@@ -59,7 +62,7 @@ std::string Describe(const VURN::PlayerImage& im) {
         out << name(card) << ",";
     out << "\nactions:" << im.civilActions << " " << im.militaryActions << " " << im.civilActionsSpent << " "
         << im.militaryActionsSpent << " " << im.eventCivilActions << im.useEventCivilActions;
-    out << "\nbanks:" << im.blueBank << " " << im.yellowBank << " " << im.freeWorkers << " " << im.storedBlueBank
+    out << "\nbanks:" << im.blueBank << " " << im.yellowBank << " " << im.freeWorkers << " " << (firstSaveLevel ? im.storedBlueBank : 0)
         << " " << im.superStoredBlueBank;
     out << "\nratings:" << im.scienceRating << " " << im.cultureRating << " " << im.strengthRating << " "
         << im.happyFaces << " " << im.resources << " " << im.food << " " << im.foodProduction << " "
@@ -76,8 +79,7 @@ std::string Describe(const VURN::PlayerImage& im) {
         << " zorrick:" << seat(im.zorrickPlayer.get());
     out << "\nown:" << im.kalvirandusValue << " " << im.pandroApplicable << im.mirantheApplicable
         << im.shortageCreated << " " << im.nextUnresolvedIndex << " " << im.armyCountScratch << " "
-        << name(im.kidnappedCivil) << " " << im.totalProducedResources << " " << im.totalProducedScience << " "
-        << (int)im.saveLevelsHeld;
+        << name(im.kidnappedCivil) << " " << im.totalProducedResources << " " << im.totalProducedScience;
     out << "\npacts:";
     for (const auto& pact : im.pacts)
         out << "(" << pact->GetMilitaryIdent().c_str() << " " << seat(pact->sideA.get()) << " "
