@@ -527,8 +527,8 @@ public:
     void UpdateAgeInSessionSettings();
     int GetGameSituation() const { return gameSituation; }
     // Online sessions whose automatic reload has been tried: the file
-    // "reload_attemps.yaml", at most kMaxReloadAttempts ids, oldest first.
-    static constexpr int kMaxReloadAttempts = 32;
+    // "reload_attemps.yaml", every id ever added, oldest first: a session
+    // dropped from it would be reloaded automatically again.
     bool IsOnReloadAttemptsList();
     void AddToReloadAttemptsList();
     void RemoveFromReloadAttemptsList();
