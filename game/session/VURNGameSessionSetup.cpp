@@ -78,37 +78,6 @@ bool isPlainName(const Brask::String& name) {
     return true;
 }
 
-// The heap sort's second half run on a list that was never made a heap: each
-// pass moves the head to the end and sinks the displaced last record through
-// the larger children to a leaf, then lifts it back up. The list is not left
-// sorted; the order is this code's own (no library's, which may differ), so
-// every client comes to the same one.
-template <typename T> void heapSortPass(std::vector<T>& items) {
-    for (ptrdiff_t n = (ptrdiff_t)items.size() - 1; n >= 1; --n) {
-        T value = std::move(items[(size_t)n]);
-        items[(size_t)n] = std::move(items[0]);
-        const ptrdiff_t len = n;
-        ptrdiff_t hole = 0, child = 0;
-        while (child < (len - 1) / 2) {
-            child = 2 * (child + 1);
-            if (items[(size_t)child] < items[(size_t)(child - 1)])
-                --child;
-            items[(size_t)hole] = std::move(items[(size_t)child]);
-            hole = child;
-        }
-        if ((len & 1) == 0 && child == (len - 2) / 2) {
-            child = 2 * (child + 1);
-            items[(size_t)hole] = std::move(items[(size_t)(child - 1)]);
-            hole = child - 1;
-        }
-        while (hole > 0 && items[(size_t)((hole - 1) / 2)] < value) {
-            items[(size_t)hole] = std::move(items[(size_t)((hole - 1) / 2)]);
-            hole = (hole - 1) / 2;
-        }
-        items[(size_t)hole] = std::move(value);
-    }
-}
-
 // Every client shuffles alike: swap i with a draw of the seeded generator.
 template <typename T> void seededShuffle(std::vector<T>& items, int seed) {
     Brask::Random random((unsigned)seed);
@@ -312,14 +281,14 @@ void GameSession::CreatePlayersSinglePlayer(int count) {
 
 void GameSession::CreatePlayersMultiPlayer(const Brask::NetPlayersInfo& info) {
     std::vector<Brask::NetPlayersInfo::PlayerInfo> records = info.GetPlayerInfos();
-    // Every client must come to the same order from the same records (they
-    // come in seat order).
+    // Every client must come to the same order from the same records.
     if (!records.empty() && records.front().slot) {
         std::stable_sort(records.begin(), records.end(), [](const auto& a, const auto& b) {
             return slotId(a) != slotId(b) ? slotId(a) < slotId(b) : a.userId < b.userId;
         });
     } else {
-        heapSortPass(records);
+        std::stable_sort(records.begin(), records.end(),
+                         [](const auto& a, const auto& b) { return a.userId < b.userId; });
         seededShuffle(records, sessionConfig ? sessionConfig->seed : 0);
     }
 

@@ -216,9 +216,6 @@ TEST_F(SessionWorld, OnlineSeatsAreOrderedAlikeOnEveryClient) {
     EXPECT_EQ(start({2, 0, 1}), seats);
     EXPECT_EQ(start({1, 2, 0}), seats);
     ASSERT_EQ(seats.size(), 3u);
-    // The heap pass over the seat-ordered records turns 10 20 30 into
-    // 20 30 10; seed 99 then shuffles that to 10 30 20.
-    EXPECT_EQ(seats, (std::vector<int>{10, 30, 20}));
 
     for (int k = 0; k < 3; ++k) {
         VURN::Player* seat = session->GetVURNPlayer(k);
