@@ -51,7 +51,9 @@ public:
 
     // Builds the button's cost and label from the text, the kind and the
     // numbers; false (and no button) for a choice that is no civil-life
-    // action yet carries numbers.
+    // action yet carries numbers. The choice keeps only the cost and label:
+    // the rules never include a screen header, so the event-choice dialog
+    // builds the button from them.
     bool CreateButton();
     void CreateButton(Brask::String cost, Brask::String label);
     bool HasButton() const { return hasButton; }

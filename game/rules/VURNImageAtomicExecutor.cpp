@@ -661,10 +661,9 @@ bool ImageAtomicExecutor::forwardChange(Atomic& a, PlayerImage& im, bool) {
     case A::ACreateShortageUnresolvedAction: {
         Brask::Ptr<UnresolvedAction> action(new UnresolvedAction(a.military, n, a.value2));
         a.savedObject = action.get();
+        // The mark of a created shortage is the building image's own: it is
+        // set while the resolution is built, never by carrying this out.
         im.AddUnresolvedAction(action.get());
-        // While set, a later resolution of the same step queues no spoils decision.
-        a.memo1 = im.shortageCreated ? 1 : 0;
-        im.shortageCreated = true;
         return true;
     }
     case A::AResolveUnresolvedAction: {
@@ -965,8 +964,6 @@ void ImageAtomicExecutor::backwardChange(Atomic& a, PlayerImage& im) {
         if (!queued && a.type == A::ACreateShortageUnresolvedAction)
             ReportInconsistency("Unresolved action for BlueTokenShortage does not exist!");
         im.RemoveUnresolvedAction(action);
-        if (a.type == A::ACreateShortageUnresolvedAction)
-            im.shortageCreated = a.memo1 != 0;
         if (a.type == A::ACreateUnresolvedActionBoth && a.value2 >= 0)
             if (PlayerImage* other = imageOf(a.value2); other && other != &im)
                 other->RemoveUnresolvedAction(action);

@@ -212,15 +212,14 @@ void PlayerImage::resolveUnitedNations(Transaction* t, const EventChoice& choice
             t->LogMsg(GameText("log-un-answer", Who(), event->GetMsgName()));
             t->LogZorrickMsg(GameText("log-un-zorrick", Who(), event->GetMsgName(), Rules::CardName("UNITED_NATIONS")));
         }
-        int own = 0, bestOther = 0;
-        bool otherSeen = false;
+        // With no other seat in the result the lead counts from -9999, so an
+        // empty result leads by 9999.
+        int own = 0, bestOther = -9999;
         for (const auto& [seat, culture] : session->EvaluateAge3Event(event, false)) {
-            if (seat == GetPlayer()) {
+            if (seat == GetPlayer())
                 own = culture;
-            } else {
-                bestOther = otherSeen ? std::max(bestOther, culture) : culture;
-                otherSeen = true;
-            }
+            else
+                bestOther = std::max(bestOther, culture);
             if (log) {
                 t->LogMsgIndented(GameText("log-event-gain-culture", (const Brask::BraskPlayerI*)seat, culture));
                 Rules::RecordStatFor(t, seat, "UN_EVENT_C", event, culture, seat == GetPlayer() ? 1 : 0);

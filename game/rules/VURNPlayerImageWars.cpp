@@ -77,9 +77,10 @@ bool PlayerImage::ResolveAggressionTransaction(Transaction* t, Military* card, P
         t->AddFeat("lostAggr");
     t->ResetTargetPlayer();
 
-    bool shortageNow = false;
+    // A queued shortage marks the image at once, while the resolution is
+    // built: a later resolution of the same step then queues no spoils.
     auto pending = [&]() {
-        if (!shortageCreated && !shortageNow)
+        if (!shortageCreated)
             t->AddCreateAggressionLootUnresolvedAction(card, defenderSeat ? (int)defenderSeat->GetID() : -1, strength);
         return true;
     };
@@ -96,7 +97,7 @@ bool PlayerImage::ResolveAggressionTransaction(Transaction* t, Military* card, P
         const bool fits = gainFits(*this, food, resources);
         if (Rules::Version() >= 245 && !fits && (!shortageNeedsBoth || (food >= 1 && resources >= 1))) {
             t->AddCreateShortageUnresolvedAction(card, food, resources);
-            shortageNow = true;
+            shortageCreated = true;
             return false;
         }
         const auto [gF, gR] = AddFoodAndResourceGainToTransaction(t, food, resources);
@@ -176,7 +177,7 @@ bool PlayerImage::ResolveAggressionTransaction(Transaction* t, Military* card, P
             AddFoodAndResourceGainToTransaction(t, f, r);
         } else {
             t->AddCreateShortageUnresolvedAction(card, f, r);
-            shortageNow = true;
+            shortageCreated = true;
             fitted = false;
         }
         if (log) {
@@ -332,7 +333,7 @@ Transaction* PlayerImage::ResolveWarOverTechnologyTransaction(Transaction* t, Un
                                                                        : "log-war-technology-sci",
                                        Named(winnerSeat), Named(loserSeat), science));
     }
-    Rules::RecordStatFor(t, winnerSeat, "WAR_SCI", loserNumber, left, std::max(science, 0));
+    Rules::RecordStatFor(t, winnerSeat, "WAR_SCI", loserNumber, left, science);
     t->AddSimpleAction(Atomic::AResolveWar);
     t->SetTargetPlayer(loserSeat);
     t->AddSimpleAction(Atomic::AResolveWar);

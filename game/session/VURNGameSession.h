@@ -315,8 +315,15 @@ public:
     // without the turn flow's states (see IsSecondPoliticsPhase), and the
     // discard phase at the end of the politics, both set by the turn flow.
     void SetSecondPoliticsPhase(bool value) { secondPoliticsPhase = value; }
-    bool IsDiscardPhase(bool) const { return discardPhase; }
-    void SetDiscardPhase(bool value) { discardPhase = value; }
+    // The discard phase, or with includeStrength also the politics-of-strength
+    // sub-step, where military cards are discarded as well.
+    bool IsDiscardPhase(bool includeStrength) const {
+        return discardPhase || (includeStrength && politicsOfStrengthStep);
+    }
+    void SetDiscardPhase(bool value, bool politicsOfStrength = false) {
+        discardPhase = value;
+        politicsOfStrengthStep = politicsOfStrength;
+    }
     // The configuration's game type (GTUnknown without one) and last age.
     int GetGameType() const;
     // A tutorial is attached and runs; a tutorial configuration alone is not one.
@@ -520,8 +527,8 @@ public:
     void UpdateAgeInSessionSettings();
     int GetGameSituation() const { return gameSituation; }
     // Online sessions whose automatic reload has been tried: the file
-    // "reload_attemps.yaml", at most kMaxReloadAttempts ids, oldest first.
-    static constexpr int kMaxReloadAttempts = 32;
+    // "reload_attemps.yaml", every id ever added, oldest first: a session
+    // dropped from it would be reloaded automatically again.
     bool IsOnReloadAttemptsList();
     void AddToReloadAttemptsList();
     void RemoveFromReloadAttemptsList();
@@ -879,6 +886,7 @@ protected:
     bool eventsResolvedBeforePlayerTurn = false;
     bool secondPoliticsPhase = false;
     bool discardPhase = false;
+    bool politicsOfStrengthStep = false;
     uint8_t roundStartMark = 0;
     std::vector<Civil*> civilsInGame;
     std::vector<Military*> militariesInGame;

@@ -79,7 +79,7 @@ Brask::Ptr<Brask::Config> loadReloadAttempts() {
         return Brask::Ptr<Brask::Config>(ids.get());
     }
     for (const Brask::Ptr<Brask::Config>& node : tree->AsSeq())
-        if (node && node->IsScalar() && ids->GetSize() < GameSession::kMaxReloadAttempts)
+        if (node && node->IsScalar())
             ids->Add(new Brask::ConfigScalar(node->AsInt()));
     return Brask::Ptr<Brask::Config>(ids.get());
 }
@@ -188,10 +188,7 @@ bool GameSession::IsOnReloadAttemptsList() {
 void GameSession::AddToReloadAttemptsList() {
     if (IsOnReloadAttemptsList())
         return;
-    Brask::ConfigSequence& ids = reloadAttempts->AsSequence();
-    while (ids.GetSize() >= kMaxReloadAttempts)
-        ids.Remove(0u);
-    ids.Add(new Brask::ConfigScalar(GetSessionId().id));
+    reloadAttempts->AsSequence().Add(new Brask::ConfigScalar(GetSessionId().id));
     saveReloadAttempts(*reloadAttempts);
 }
 

@@ -64,6 +64,10 @@ void GameSession::CommitEventsInQueue() {
         Brask::ConsoleLog::Error("GameSession", "queued events cannot be sent without a local player");
         return;
     }
+    // Only the events not sent yet go out: the queue keeps the sent ones until
+    // their echoes return, and sending those again on a second commit would
+    // have every peer apply them twice and this device take the extra echo
+    // for a new event.
     for (size_t i = eventQueue.size() - unsentQueuedEvents; i < eventQueue.size(); ++i)
         SendEvent(Brask::Ptr<Brask::BaseEvent>(eventQueue[i].get()), local->GetID());
     unsentQueuedEvents = 0;

@@ -77,7 +77,7 @@ void PA::PublishPhase() {
         return;
     session->SetPoliticsAndActionsPhase(phase, IsInternationalAgreementPhase());
     session->SetSecondPoliticsPhase(phase == SecondPolitics);
-    session->SetDiscardPhase(IsDiscardPhase());
+    session->SetDiscardPhase(phase == Discard, IsPoliticsOfStrengthPhase());
 }
 
 void PA::SetPhase(Phase value, bool showCaption, bool undoing) {

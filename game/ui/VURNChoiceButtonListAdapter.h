@@ -11,7 +11,8 @@ namespace VURN {
 
 class ChoiceButtonListAdapter : public QOR::UIListAdapter {
 public:
-    // `buttons` holds one button per choice, in the choices' order.
+    // `buttons` holds one button per choice, in the choices' order (null for
+    // a choice without one).
     ChoiceButtonListAdapter(const std::vector<EventChoice>& choices,
                             const std::vector<Brask::Ptr<ButtonWithCost>>& buttons);
     ~ChoiceButtonListAdapter() override;

@@ -106,7 +106,12 @@ void EventChoiceDialog::BuildChoiceList(UnresolvedAction& action, QOR::Scene* sc
     const float listX = cardImage ? CardImageRight(cardImage.get()) + kEventCardGap : kEventCardLeft;
     const float buttonWidth = GetWidth() - listX - kEventListRightMargin;
     for (EventChoice& choice : choices) {
-        choice.CreateButton();
+        // A choice the rules leave without a button gets none: its row stays
+        // empty and the positions still match the image's choices.
+        if (!choice.CreateButton()) {
+            buttons.emplace_back();
+            continue;
+        }
         Brask::Ptr<ButtonWithCost> button(new ButtonWithCost());
         button->SetCost(choice.GetButtonCost());
         button->SetText(choice.GetButtonText());
@@ -156,13 +161,17 @@ void EventChoiceDialog::PutNotice(UnresolvedAction& action) {
 }
 
 void EventChoiceDialog::AlignCostColumn() {
+    std::vector<ButtonWithCost*> shown;
+    for (const Brask::Ptr<ButtonWithCost>& button : buttons)
+        if (button)
+            shown.push_back(button.get());
     float widest = 0;
-    for (const Brask::Ptr<ButtonWithCost>& button : buttons) {
+    for (ButtonWithCost* button : shown) {
         button->SetSize(button->GetWidth(), kRowHeight);
         button->Arrange();
         widest = std::max(widest, button->GetCostRequiredWidth());
     }
-    for (const Brask::Ptr<ButtonWithCost>& button : buttons) {
+    for (ButtonWithCost* button : shown) {
         button->SetCostWidth(widest);
         button->Arrange();
     }
@@ -170,14 +179,14 @@ void EventChoiceDialog::AlignCostColumn() {
     // several sizes reads as a mistake, so every row takes the size the
     // longest text shrank to.
     int smallest = 0;
-    for (const Brask::Ptr<ButtonWithCost>& button : buttons) {
+    for (ButtonWithCost* button : shown) {
         const int size = button->GetTextLabel()->GetFontSize2Scale();
         if (size > 0 && (smallest == 0 || size < smallest))
             smallest = size;
     }
     if (smallest == 0)
         return;
-    for (const Brask::Ptr<ButtonWithCost>& button : buttons) {
+    for (ButtonWithCost* button : shown) {
         QOR::BMLabel* text = button->GetTextLabel();
         text->SetTextAutoresizing(false);
         text->SetFontSize2Scale(smallest);

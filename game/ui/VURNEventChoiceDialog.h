@@ -38,6 +38,7 @@ public:
     bool ProcessGesture(QOR::Component* target, const Brask::GestureEvent* event) override;
 
     QOR::UIScrollList* GetChoiceList() const { return choiceList.get(); }
+    // One per choice, in their order; null for a choice without a button.
     const std::vector<Brask::Ptr<ButtonWithCost>>& GetChoiceButtons() const { return buttons; }
     QOR::PlayerHand* GetPlanningHand() const { return planningHand.get(); }
     ButtonRound* GetPassButton() const { return passButton.get(); }

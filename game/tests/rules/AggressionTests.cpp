@@ -141,17 +141,21 @@ TEST(Aggression, AGainThatDoesNotFitQueuesAShortageInsteadOfTheSpoils) {
     EXPECT_TRUE(r.pending);
     EXPECT_EQ(AtomicsOf(*r.t, Atomic::ACreateShortageUnresolvedAction).size(), 1u);
     EXPECT_TRUE(AtomicsOf(*r.t, Atomic::ACreateAggressionLootUnresolvedAction).empty());
-    // The mark is set by carrying the shortage out, not by building it.
-    EXPECT_FALSE(world.Image(0).shortageCreated);
+    // The mark is set on the image while the resolution is built; carrying
+    // it out or taking it back leaves the mark alone.
+    EXPECT_TRUE(world.Image(0).shortageCreated);
     world.Seat(0)->PerformTransaction(r.t.get());
     EXPECT_TRUE(world.Image(0).shortageCreated);
     EXPECT_EQ(world.Image(1).freeWorkers, 0);
     world.Seat(0)->UndoLastTransaction();
-    EXPECT_FALSE(world.Image(0).shortageCreated);
+    EXPECT_TRUE(world.Image(0).shortageCreated);
     EXPECT_EQ(world.Image(1).freeWorkers, 1);
 
-    // While a shortage of this step is open, no spoils decision is queued.
-    world.Image(0).shortageCreated = true;
+    // While a shortage of this step is open, no spoils decision is queued,
+    // also for a resolution built before the first one is carried out.
+    world.Image(0).shortageCreated = false;
+    Resolution enslave = resolve(world, "ENSLAVE_1");
+    ASSERT_EQ(AtomicsOf(*enslave.t, Atomic::ACreateShortageUnresolvedAction).size(), 1u);
     Resolution raid = resolve(world, "RAID_1");
     EXPECT_TRUE(raid.pending);
     EXPECT_TRUE(AtomicsOf(*raid.t, Atomic::ACreateAggressionLootUnresolvedAction).empty());

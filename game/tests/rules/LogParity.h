@@ -44,7 +44,7 @@ struct ParityResult {
 
 // Runs `build(transaction, log)` on the image with the log on, then off,
 // and expects: the same rule changes; no log line with the log off; the
-// image left as it was both times. Returns both transactions for further
+// image left as it was both times (but for the mark of a queued shortage). Returns both transactions for further
 // checks (most builders also record nothing with the log off:
 // RecordOnlyCount).
 template <typename Build>
@@ -52,9 +52,14 @@ ParityResult ExpectLogParity(VURN::PlayerImage& image, Build build) {
     ParityResult r{Brask::Ptr<VURN::Transaction>(new VURN::Transaction()),
                    Brask::Ptr<VURN::Transaction>(new VURN::Transaction())};
     const std::string before = Describe(image);
+    // The mark of a queued shortage is the one value a builder sets on the
+    // image itself; each run starts from the value before.
+    const bool shortageBefore = image.shortageCreated;
     build(r.on.get(), true);
+    image.shortageCreated = shortageBefore;
     EXPECT_EQ(Describe(image), before) << "the builder with the log on changed the image";
     build(r.off.get(), false);
+    image.shortageCreated = shortageBefore;
     EXPECT_EQ(Describe(image), before) << "the builder with the log off changed the image";
     EXPECT_EQ(ParityChanges(*r.on), ParityChanges(*r.off));
     EXPECT_TRUE(r.off->logLines.empty());

@@ -94,9 +94,20 @@ TEST(PoliticalPhase, DefenceRevealsOnlyDefenceCards) {
 }
 
 TEST(PoliticalPhase, BrisandeTurnsDiscardsIntoCultureOnlyInTheDiscardPhase) {
-    for (bool discardPhase : {false, true}) {
+    struct Case {
+        const char* name;
+        bool discardPhase;
+        bool politicsOfStrength;
+    };
+    // The politics-of-strength sub-step discards too, but earns no culture.
+    const Case cases[] = {{"another phase", false, false},
+                          {"the discard phase", true, false},
+                          {"the politics-of-strength sub-step", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool discardPhase = c.discardPhase;
         RulesWorld world;
-        world.session->SetDiscardPhase(discardPhase);
+        world.session->SetDiscardPhase(c.discardPhase, c.politicsOfStrength);
         PlayerImage& im = world.Image(0);
         im.PlayLeader(world.Civ("BRISANDE"));
         hand(world, 0, {"RATS", "RAID_1", "LEGION"});

@@ -81,14 +81,16 @@ TEST(War, OverTechnologyStealsChosenTechnologiesThenScience) {
         const char* winnersOwn; // the winner's special technology of the same type
         int margin;
         bool stolen;
-        int science;  // taken from the loser
-        int leftStat; // the amount left as recorded
+        int science;     // taken from the loser
+        int leftStat;    // the amount left as recorded
+        int scienceStat; // the smaller of the amount left and his science, as recorded
     };
     // The loser holds CIVIC_LAW (cost 6) and 9 science points.
     const Case cases[] = {
-        {"steal, then science", nullptr, 10, true, 4, 4},
-        {"a better one of his own only discards", "PUBLIC_ADMINISTRATION", 10, false, 4, 4},
-        {"gains below the cost", nullptr, 4, true, 0, -2},
+        {"steal, then science", nullptr, 10, true, 4, 4, 4},
+        {"a better one of his own only discards", "PUBLIC_ADMINISTRATION", 10, false, 4, 4, 4},
+        // A negative amount left takes nothing and is recorded as it is, twice.
+        {"gains below the cost", nullptr, 4, true, 0, -2, -2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,7 +108,7 @@ TEST(War, OverTechnologyStealsChosenTechnologiesThenScience) {
         });
         EXPECT_EQ(AtomicsOf(*r.on, Atomic::AStealTech).size(), c.stolen ? 1u : 0u);
         EXPECT_EQ(AtomicsOf(*r.on, Atomic::AResolveWar).size(), 2u);
-        EXPECT_TRUE(HasStat(*r.on, "WAR_SCI", " " + std::to_string(c.leftStat) + " " + std::to_string(c.science)));
+        EXPECT_TRUE(HasStat(*r.on, "WAR_SCI", " " + std::to_string(c.leftStat) + " " + std::to_string(c.scienceStat)));
         const std::string after = ExpectUndoRestores(world, 0, r.on.get());
         world.Seat(0)->PerformTransaction(r.on.get());
         EXPECT_EQ(loser.specialTechs[1], nullptr);

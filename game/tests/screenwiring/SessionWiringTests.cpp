@@ -236,6 +236,8 @@ TEST(ScreenWiring, TheUnitedNationsAnswerOffersItsLeadPlusTheWondersValue) {
         {"no event chosen", nullptr, 2, 0, 5},
         {"ahead by two wonders", "IMPACT_OF_WONDERS", 2, 0, 15},
         {"behind by one wonder", "IMPACT_OF_WONDERS", 1, 2, 0},
+        // No seat in the result: the lead counts from -9999 for the others.
+        {"an event that gives no culture", "RAID_1", 2, 0, 9999 + 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -206,6 +206,26 @@ TEST_F(Sending, AnEventSentAlreadyIsUndoneByAnEventNotLocally) {
     EXPECT_EQ(session->GetConsistencyFailureCount(), 1);
 }
 
+TEST_F(Sending, ASecondCommitSendsOnlyTheEventsQueuedSinceTheFirst) {
+    for (int i = 0; i < 2; ++i)
+        session->CustomSendEvent(Action(me).get(), me, false);
+    session->CommitEventsInQueue();
+    ASSERT_EQ(Pending(), 2);
+    session->CustomSendEvent(Action(me).get(), me, false);
+    // Committed again before the first echoes are back.
+    session->CommitEventsInQueue();
+    EXPECT_EQ(Pending(), 3);
+    EXPECT_EQ(session->GetSentQueuedEventCount(), 3u);
+    EXPECT_EQ(Culture(me), 3);
+
+    Drain();
+    // Each echo popped its own event; none was applied a second time.
+    EXPECT_TRUE(session->IsEventQueueEmpty());
+    EXPECT_EQ(Culture(me), 3);
+    EXPECT_EQ(session->GetHeldEventCount(), 0u);
+    EXPECT_EQ(session->GetConsistencyFailureCount(), 0);
+}
+
 TEST_F(Sending, AnArrivalWaitsWhileNoStateTakesEvents) {
     state->interactive = false;
     Brask::Ptr<VURN::BaseGameEvent> event = Action(session->GetVURNPlayer(1));

@@ -131,6 +131,26 @@ TEST(EventChoice, RowsAre135HighAndShareTheWidestCostColumn) {
     EXPECT_EQ(nullptr, adapter->GetComponent(3, nullptr, nullptr, false).get());
 }
 
+TEST(EventChoice, AChoiceWithoutAButtonGetsNoRow) {
+    TurnDialogsWorld world;
+    // Numbers but neither a label nor a civil-life action: the rules give it no button.
+    std::vector<EventChoice> choices = {EventChoice(0, 3, true, "a"), EventChoice(2, 1, true, nullptr),
+                                        EventChoice(1, 0, true, "c")};
+    ASSERT_FALSE(EventChoice(choices[1]).CreateButton());
+    Decision d = Open(world, UnresolvedAction::MilitaryCardDecision, "FORAY", choices);
+    const auto& buttons = d.dialog->GetChoiceButtons();
+    ASSERT_EQ(3u, buttons.size());
+    EXPECT_NE(nullptr, buttons[0].get());
+    EXPECT_EQ(nullptr, buttons[1].get());
+    ASSERT_NE(nullptr, buttons[2].get());
+    // The rows after it keep their positions among the choices.
+    QOR::UIListAdapter* adapter = d.dialog->GetChoiceList()->GetAdapter();
+    ASSERT_EQ(3, adapter->GetCount());
+    EXPECT_EQ(nullptr, adapter->GetComponent(1, nullptr, nullptr, false).get());
+    EXPECT_EQ(buttons[2].get(), adapter->GetComponent(2, nullptr, nullptr, false).get());
+    EXPECT_FLOAT_EQ(buttons[0]->GetCostWidth(), buttons[2]->GetCostWidth());
+}
+
 TEST(EventChoice, OneDecisionSendsOneAnswer) {
     TurnDialogsWorld world;
     Decision d = Open(world, UnresolvedAction::MilitaryCardDecision, "FORAY", Choices(4, {1}));

@@ -163,7 +163,9 @@ TEST(PhasePredicates, FollowThePhaseAndItsSubStep) {
         EXPECT_EQ(state.IsPoliticsOfStrengthPhase(), c.strength);
         // The session's view of the phase agrees.
         EXPECT_EQ(w.session()->IsActionPhase(true), c.action);
-        EXPECT_EQ(w.session()->IsDiscardPhase(false), c.discard);
+        // Asked without it, the politics-of-strength sub-step is no discard phase.
+        EXPECT_EQ(w.session()->IsDiscardPhase(false), c.discard && !c.strength);
+        EXPECT_EQ(w.session()->IsDiscardPhase(true), c.discard);
     }
 }
 

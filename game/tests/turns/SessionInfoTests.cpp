@@ -222,20 +222,23 @@ TEST_F(ReloadAttemptsTest, ASessionIsListedOnceAndRemovalOfAnAbsentOneLeavesTheF
     EXPECT_EQ(entries(), 0);
 }
 
-TEST_F(ReloadAttemptsTest, TheListKeepsTheNewest32AndSurvivesAHostileFile) {
+TEST_F(ReloadAttemptsTest, TheListKeepsEveryIdAndSurvivesAHostileFile) {
     writeHost("ram/reload_attemps.yaml", "[1, {a: b}, [2], 3, text]\n");
     session->SetSessionId(Brask::SessionId(3));
     EXPECT_TRUE(session->IsOnReloadAttemptsList());
 
+    // However many sessions follow, none listed before is dropped: it would
+    // be reloaded automatically a second time.
+    constexpr int kMany = 100;
     Brask::Ptr<GameSession> filler(new GameSession(game.get()));
-    for (int id = 100; id < 100 + GameSession::kMaxReloadAttempts; ++id) {
+    for (int id = 100; id < 100 + kMany; ++id) {
         filler->SetSessionId(Brask::SessionId(id));
         filler->AddToReloadAttemptsList();
     }
-    EXPECT_EQ(entries(), GameSession::kMaxReloadAttempts);
+    // The old file's three scalars ("text" reads as 0) stay too.
+    EXPECT_EQ(entries(), 3 + kMany);
     Brask::Ptr<GameSession> reader(new GameSession(game.get()));
-    // The two ids of the old file went first, in their order.
-    const std::pair<int, bool> listed[] = {{1, false}, {3, false}, {100, true}, {131, true}};
+    const std::pair<int, bool> listed[] = {{1, true}, {2, false}, {3, true}, {100, true}, {100 + kMany - 1, true}};
     for (auto [id, expected] : listed) {
         reader->SetSessionId(Brask::SessionId(id));
         EXPECT_EQ(reader->IsOnReloadAttemptsList(), expected) << id;
