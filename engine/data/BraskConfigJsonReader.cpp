@@ -5,10 +5,11 @@
 // libyaml would read plain JSON differently or refuse it (characters it
 // refuses or takes as line breaks, a key that is not a simple key to it, a
 // tab before the root), this reader gives up and the caller reads the text
-// as YAML, which then decides. One difference is kept on purpose: a
-// surrogate-pair escape ("\ud83d\ude00", a character beyond the first
+// as YAML, which then decides. Two differences are kept on purpose, as
+// libyaml refuses what they read and so lost the whole answer that held it:
+// a surrogate-pair escape ("\ud83d\ude00", a character beyond the first
 // plane, as servers send for an emoji in a player's name) is read as its
-// character; libyaml refuses it, so the whole answer that held it was lost.
+// character, and a line after the root may begin with a tab.
 #include "BraskConfigBuilder.h"
 
 #include <rapidjson/memorystream.h>

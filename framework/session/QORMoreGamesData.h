@@ -7,9 +7,11 @@
 //
 // The endpoint is the engine configuration's "moreGamesApi" (empty: no
 // request is ever sent); the build's store is its "store" (a store number).
-// Answers over MAX_BODY bytes are refused; image paths from the list must
-// stay in their drive. Main thread only; failures are silent (a trace
-// line), the old list stays.
+// Answers over MAX_BODY bytes are refused (the HTTP layer bounds no body,
+// and a larger one would be parsed on the main thread, stalling the menu);
+// image paths are used as given, the file layer keeping them in their
+// drive. Main thread only; failures are silent (a trace line), the old
+// list stays.
 #include "BraskConfig.h"
 #include "BraskDataModules.h"
 #include "BraskHttpRequest.h"
@@ -48,7 +50,7 @@ public:
     static Brask::String GetConfigPath() { return "moreGames/config.yaml"; }
     // The image's path with the resource prefix rules.
     static Brask::String GetImagePath(const Brask::String& image);
-    // False for paths that would leave their drive.
+    // Whether the file is on one of the drives.
     static bool IsFileAvailable(const Brask::String& path);
     // The configured endpoint; empty when there is none.
     static Brask::String GetEndpoint();

@@ -22,8 +22,7 @@ public:
     virtual Brask::String GetConfigFilename();
     // "sounds/" + the file the name resolves to; writes its volume factor.
     // Unlisted names are their own file (the empty name too); an entry of
-    // no valid form, or a name that would leave the sounds folder, is
-    // "_notfound_".
+    // no valid form is "_notfound_".
     virtual Brask::String GetNameFromConfig(const char* name, float* volumeFactor);
     void LoadConfig();
 
