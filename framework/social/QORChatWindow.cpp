@@ -178,7 +178,7 @@ void ChatWindow::SetOnline() {
     if (downloadNotice)
         downloadNotice->SetVisible(false);
     offlineNotice->SetVisible(false);
-    SetSize(GetWidth(), GetHeight());
+    Relayout();
 }
 
 // Disabled, the input took no keys and nothing said why, and a line typed
@@ -192,7 +192,14 @@ void ChatWindow::SetOffline() {
     SetDownloading();
     offlineNotice->SetText(Text("chat_waits_for_connection", kOfflineEnglish).c_str());
     offlineNotice->SetVisible(true);
-    SetSize(GetWidth(), GetHeight());
+    Relayout();
+}
+
+// The offline line takes its band, or gives it back; before the panel has
+// sized the window there is nothing to lay out.
+void ChatWindow::Relayout() {
+    if (GetWidth() > 0 && GetHeight() > 0)
+        SetSize(GetWidth(), GetHeight());
 }
 
 void ChatWindow::UpdateUIState() {

@@ -93,6 +93,7 @@ private:
     void UpdateHeaderPicture(Brask::OnlineAccount* account);
     void LayoutHeader(float width);
     void LayoutInput(float width, float height, float s);
+    void Relayout();
     Brask::String Text(const char* key) const;
     // The table's text, or the English one where the table has none.
     Brask::String Text(const char* key, const char* english) const;
