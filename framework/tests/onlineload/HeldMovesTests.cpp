@@ -187,8 +187,8 @@ constexpr int kTurnEndingAmount = 99;
 constexpr int kUserOfSeat0 = 10;
 constexpr int kUserOfSeat1 = 11;
 
-// The counter game whose rules say what a game's do: the move that ends
-// the turn announces, once applied, the turn's end and the next seat's start.
+// The counter game with turns as a game's rules tell them: the move that
+// ends the turn announces, once applied, the turn's end and the next seat's start.
 class TurnEndingCounterSession : public OnlineCounterSession {
 public:
     std::vector<Ptr<QOR::TurnMessage>> TurnMessagesAfterUnechoedMoves(
