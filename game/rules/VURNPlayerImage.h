@@ -151,8 +151,8 @@ public:
 
     // A new image with the starting values, slots bound, InitData run.
     PlayerImage();
-    // A copy of the source: the starting values, slots bound, then
-    // CopyFromPlayerImage (InitData is not run).
+    // A copy of the source: the starting values, the source's slot cards,
+    // then CopyFromPlayerImage (InitData is not run).
     explicit PlayerImage(const PlayerImage& source);
     PlayerImage& operator=(const PlayerImage&) = delete;
     ~PlayerImage() override;

@@ -31,9 +31,7 @@ void describeAction(std::ostream& out, const VURN::UnresolvedAction& a) {
 
 } // namespace
 
-std::string Describe(const VURN::PlayerImage& im) { return Describe(im, false); }
-
-std::string Describe(const VURN::PlayerImage& im, bool firstSaveLevel) {
+std::string Describe(const VURN::PlayerImage& im) {
     std::ostringstream out;
     out << "hand:";
     for (const auto& entry : im.civilHand)
@@ -44,8 +42,7 @@ std::string Describe(const VURN::PlayerImage& im, bool firstSaveLevel) {
     out << "\nslots:";
     for (const auto& slot : im.techSlots)
         out << name(slot.civil) << ":" << slot.developed << slot.secondFlag << "/" << (int)slot.workers << "/"
-            << (int)slot.blueTokens << "/" << (firstSaveLevel ? (int)slot.storedBlueTokens : 0) << "/"
-            << (int)slot.superStoredBlueTokens
+            << (int)slot.blueTokens << "/" << (int)slot.superStoredBlueTokens
             << "/" << (int)slot.markedWorkers << " ";
     out << "\nreserved:" << im.militaryResources << " " << im.militaryScience << " " << im.urbanResources << " "
         << im.extraMilitaryActions << " seat:" << seat(im.GetPlayer());
@@ -62,7 +59,7 @@ std::string Describe(const VURN::PlayerImage& im, bool firstSaveLevel) {
         out << name(card) << ",";
     out << "\nactions:" << im.civilActions << " " << im.militaryActions << " " << im.civilActionsSpent << " "
         << im.militaryActionsSpent << " " << im.eventCivilActions << im.useEventCivilActions;
-    out << "\nbanks:" << im.blueBank << " " << im.yellowBank << " " << im.freeWorkers << " " << (firstSaveLevel ? im.storedBlueBank : 0)
+    out << "\nbanks:" << im.blueBank << " " << im.yellowBank << " " << im.freeWorkers
         << " " << im.superStoredBlueBank;
     out << "\nratings:" << im.scienceRating << " " << im.cultureRating << " " << im.strengthRating << " "
         << im.happyFaces << " " << im.resources << " " << im.food << " " << im.foodProduction << " "

@@ -80,9 +80,8 @@ public:
 
 // Every field of an image as text, so that two images compare field for
 // field with a readable difference. The first save level of the blue
-// tokens is left out unless asked for: every payment builder overwrites it
-// as its scratch space, so it tells nothing about the position.
+// tokens is left out: every payment builder overwrites it as its scratch
+// space, so it tells nothing about the position.
 std::string Describe(const VURN::PlayerImage& image);
-std::string Describe(const VURN::PlayerImage& image, bool firstSaveLevel);
 
 } // namespace VURNTest
