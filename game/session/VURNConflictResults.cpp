@@ -11,8 +11,9 @@ namespace VURN {
 
 bool ShowsConflictResults(GameSession* session, GameScene* scene) {
     const Game* game = GetVURNGame();
-    return session && scene && !(game && game->IsHeadless()) && !session->AreAllPlayersAIs() &&
-           !session->ShouldSkipIfaceUpdates();
+    // A table of computer players shows them too: the dialog state closes
+    // by itself where nobody is at the table.
+    return session && scene && !(game && game->IsHeadless()) && !session->ShouldSkipIfaceUpdates();
 }
 
 bool PushResultDialog(GameSession* session, GameScene* scene, Brask::Ptr<Dialog> dialog) {

@@ -9,9 +9,9 @@ class GameScene;
 class GameSession;
 class UnresolvedAction;
 
-// A device with a screen that someone watches shows results; a headless
-// game, a game of computer players only and a replay without animation go
-// on at once, as without the dialogs.
+// A device with a screen shows results, also at a table of computer
+// players; a headless game has nothing to show them on, and a game loaded
+// or replayed without animation applies its log at once.
 bool ShowsConflictResults(GameSession* session, GameScene* scene);
 
 // Shows the dialog through the information-dialog state pushed as a

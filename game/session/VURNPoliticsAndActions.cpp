@@ -204,7 +204,7 @@ void PA::Init() {
                 Brask::Ptr<Transaction> t = newTransaction();
                 t->AddPlayWonderFromHand(wonder);
                 t->LogUnindent();
-                t->LogMsg(GameText("scenario-log-wonder-from-hand", Named(player), wonder->GetName()));
+                t->LogMsg(GameText("scenario-log-wonder-from-hand", Named(player), wonder->GetMsgName()));
                 t->LogIndent();
                 player->PerformTransaction(t.get());
             }
@@ -280,8 +280,10 @@ void PA::Init() {
         session->UpdateGameSituation(session->GetRound() <= 2 ? 1 : 0, player);
     }
 
-    // Only the active seat is asked to act: a war's first decision may be
-    // another seat's (the winning defender, or the defender's castle).
+    // Only the active seat is asked to act, and a war's first decision may be
+    // another seat's (the winning defender, or the defender's castle): made
+    // inactive, that seat (a computer's too) would never be asked and the
+    // turn would stall.
     const bool warDecision = phase == WarOverTech || phase == WarHimejiSacrifice;
     session->SetMainPlayerAndOtherInactive(warDecision && actingPlayer ? actingPlayer.get() : player);
     if (image->HasALeader("DICTATOR") && session->GetRound() > 1)
@@ -347,7 +349,9 @@ void PA::OnThisPlayerSwitch() {
     Player* local = session ? session->GetThisVURNPlayer() : nullptr;
     if (IsEventEvaluationPhase() && local && local->active)
         InitEventEvaluation();
-    // Handed over to the winner of a war over technology: his choice opens.
+    // Handed over to the winner of a war over technology: his choice opens
+    // now, as it opens only for a seat played on this device; otherwise
+    // nobody could make it and the turn would stall.
     if (phase == WarOverTech)
         CreateWarOverTechDialog();
     UpdateHandEmphasizeType();

@@ -139,9 +139,8 @@ void PA::ProcessStartOfActionPhase(Player* player, Brask::Ptr<Transaction>& tran
     }
     transaction->SetTargetPlayer(turnPlayer);
     if (tairwen) {
-        int bonus = 1;
+        const int bonus = image->leader ? image->leader->GetGenericEffect(0) : 0;
         if (version > kRulesTairwenGeneric) {
-            bonus = image->leader ? image->leader->GetGenericEffect(0) : 0;
             transaction->AddChangeMilitaryResources(bonus);
             Rules::AddStat(transaction.get(), "TAIR_EFF", bonus);
             image->tairwenBonusGiven = true;
@@ -205,10 +204,10 @@ void PA::ChooseNextPhaseAfterPolitics(Player* player, Brask::Ptr<Transaction> tr
     }
     if (phase == PoliticsResolution) {
         const UnresolvedAction* action = GetCurrentlyResolvedAction();
-        PlayerImage* image = player->GetPlayerImage();
-        const UnresolvedAction* shortage =
-            image ? image->FindUnresolvedAction(UnresolvedAction::Shortage, (const Military*)nullptr) : nullptr;
-        if ((action && action->HasMoreSteps()) || shortage) {
+        // The loot just built may have queued a token shortage; its mark is
+        // set while the transaction is built, before the queue holds it.
+        const PlayerImage* image = player->GetPlayerImage();
+        if ((action && action->HasMoreSteps()) || (image && image->shortageCreated)) {
             player->PerformTransaction(transaction.get());
             return;
         }

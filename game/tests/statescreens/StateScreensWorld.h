@@ -44,12 +44,13 @@ inline const std::vector<Viewer>& Viewers() {
     static const std::vector<Viewer> viewers = {
         {"this device's seat", [](ResultsTest::ResultsWorld&) {}, true},
         {"a headless game", [](ResultsTest::ResultsWorld& w) { w.game->SetHeadless(true); }, false},
+        // A table of computer players shows them too, to whoever watches.
         {"computer seats only",
          [](ResultsTest::ResultsWorld& w) {
              w.Seat(0).CreateAI(1);
              w.Seat(1).CreateAI(1);
          },
-         false},
+         true},
     };
     return viewers;
 }
@@ -102,9 +103,13 @@ protected:
         world.game->GetActiveVURNProfile()->turnReplaySpeedAI = (VURN::Profile::TurnReplaySpeed)speed;
         ASSERT_EQ(world.session->GetCurrentTurnReplaySpeed(), speed);
     }
-    // The session's frames until the information state has gone.
+    // The session's frames until the information state has gone; at a table
+    // nobody attends it goes only after its own delay.
     void RunSession(int frames = 5) {
         for (int i = 0; i < frames; ++i)
+            world.session->update(100);
+        const int unattended = VURN::GameSession::ShowInfoDialogState::kUnattendedCloseMs / 100 + 5;
+        for (int i = 0; i < unattended && Shown<VURN::Dialog>(); ++i)
             world.session->update(100);
     }
 

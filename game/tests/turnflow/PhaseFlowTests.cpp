@@ -273,6 +273,20 @@ TEST(Resuming, QueuedChoicesOfOtherSeatsAreResolvedBeforeTheActions) {
     EXPECT_FALSE(w.Seat(0)->active);
 }
 
+// A loot that the attacker's banks cannot take marks the attacker's image
+// while its transaction is built; the phase stays for that shortage's
+// choice. Without the mark the political step is over.
+TEST(PoliticsResolution, StaysOnlyWhileTheAttackersShortageMarkIsSet) {
+    for (const bool marked : {true, false}) {
+        StateWorld w(300);
+        w.session()->SetRound(3);
+        auto& state = w.Enter(PA::PoliticsResolution);
+        w.Image(0).shortageCreated = marked;
+        state.ChooseNextPhaseAfterPolitics(w.Seat(0), Brask::Ptr<VURN::Transaction>(new VURN::Transaction()), false);
+        EXPECT_EQ(state.GetPhase() == PA::PoliticsResolution, marked) << "marked " << marked;
+    }
+}
+
 } // namespace
 
 // ---- the scenario leader DICTATOR -------------------------------------------------
