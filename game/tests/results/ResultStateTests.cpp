@@ -100,7 +100,7 @@ TEST_F(ResultState, ARepelledAggressionIsShownToAllButTheDefendersOwnDevice) {
              w.Seat(0).CreateAI(1);
              w.Seat(1).CreateAI(1);
          },
-         false},
+         true},
     };
     for (const Viewer& c : cases) {
         SCOPED_TRACE(c.name);
