@@ -293,6 +293,10 @@ bool AI::TreeNode::runIteration(float rootEvaluation, bool evaluationFlag, Trans
                 exhausted = true;
                 break;
             }
+            // The cost of the path as it now stands. Setting it back to the
+            // cost one entry above the dead end would, when the dead end took
+            // its parent along, charge the next leaf for actions no longer
+            // on its path.
             cost = costs.empty() ? 0.0f : costs.back();
         }
 

@@ -275,6 +275,28 @@ TEST_F(SearchDriver, ALineThatNeverEndsTheTurnIsScoredAtTheDescentCap) {
     EXPECT_LE(ai->GetLiveNodeCount(), TreeNode::kMaxDescent + 1) << "one line, no endless growth";
 }
 
+TEST_F(SearchDriver, AfterADeadEndTheLeafPaysOnlyForTheActionsStillOnItsPath) {
+    StartPosition();
+    // DESTROY 5 (which costs) leads to REBUILD 7 and then nothing: both
+    // leave the tree. BUILD 11 then ends the turn at no cost.
+    ScriptedNode* root = ScriptedRoot([](const ScriptedNode& node) {
+        const AI::TurnDescription* d = node.GetDescription();
+        if (!d)
+            return std::vector<ChildPlan>{{Action::DESTROY, 5, 0}, {Action::BUILD, 11, 0}};
+        if (d->GetAction() == Action::DESTROY)
+            return std::vector<ChildPlan>{{Action::REBUILD, 7, 0}};
+        if (d->GetAction() == Action::REBUILD)
+            return std::vector<ChildPlan>{};
+        return std::vector<ChildPlan>{{Action::END_TURN, 0, 1}};
+    });
+    ScriptEvaluation([](TreeNode&) { return 1.0f; });
+    root->SelectNextMove(false, false);
+    ASSERT_EQ(root->GetChildren().size(), 1u);
+    const TreeNode* build = root->GetChildren()[0].get();
+    EXPECT_EQ(build->GetDescription()->GetValue1(), 11);
+    EXPECT_FLOAT_EQ(build->GetBestValue(), 1.0f) << "the removed DESTROY is not charged";
+}
+
 TEST_F(SearchDriver, DeadEndsLeaveTheTreeUpToTheNodeThatStillHasChildren) {
     StartPosition();
     // BUILD 2 leads into a dead end two levels deep; BUILD 11 goes on.
