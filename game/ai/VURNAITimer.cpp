@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 
 namespace VURN {
@@ -25,16 +24,7 @@ std::unique_ptr<Tables> tables;
 int users = 0;
 AI::Timer::Sink sink = nullptr;
 
-// The search starts and stops sections many times a leaf; a millisecond
-// count needs no more than the coarse clock, which reads no hardware timer.
-uint64_t platformClock() {
-#ifdef CLOCK_MONOTONIC_COARSE
-    timespec now;
-    if (clock_gettime(CLOCK_MONOTONIC_COARSE, &now) == 0)
-        return (uint64_t)now.tv_sec * 1000u + (uint64_t)now.tv_nsec / 1000000u;
-#endif
-    return s3eTimerGetMs();
-}
+uint64_t platformClock() { return s3eTimerGetMs(); }
 AI::Timer::Clock clock = platformClock;
 
 const char* const kNames[AI::Timer::TYPE_COUNT] = {
