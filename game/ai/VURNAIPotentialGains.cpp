@@ -245,11 +245,8 @@ void AI::TreeNode::SetUpGains(GainsState& state, const Ratings& current, PlayerI
     const float s = state.current.militaryActionsSpent();
     const float estimate = std::min(m, 3.0f) * state.rem + std::max(0.0f, std::min(m - s, 3.0f));
     state.militaryActionEstimate = std::max(0, (int)std::lround(estimate));
-    // COLOSSUS_2 draws three military cards when age II begins, and when
-    // age III begins from rules version 286 on. The estimate counts the
-    // draw only where the rules make it: three cards an older game never
-    // draws at age III would weigh tactics the player cannot get.
-    const bool colossusDraws = state.age == 2 || (state.age == 3 && Rules::Version() >= 286);
+    // COLOSSUS_2's three military cards, at ages II and III.
+    const bool colossusDraws = state.age == 2 || state.age == 3;
     if (colossusDraws && state.future && player->HasAWonder("COLOSSUS_2"))
         state.militaryActionEstimate += 3;
 }

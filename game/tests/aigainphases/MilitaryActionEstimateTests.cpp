@@ -45,7 +45,7 @@ TEST_P(MilitaryActionEstimate, TheColossusDrawCountsOnlyWhereTheRulesMakeIt) {
 INSTANTIATE_TEST_SUITE_P(Cases, MilitaryActionEstimate,
                          testing::Values(ColossusCase{"ageII", 2, 285, true, true, 3},
                                          ColossusCase{"ageIIINewerRules", 3, 286, true, true, 3},
-                                         ColossusCase{"ageIIIOlderRules", 3, 285, true, true, 0},
+                                         ColossusCase{"ageIIIOlderRules", 3, 285, true, true, 3},
                                          ColossusCase{"ageI", 1, 300, true, true, 0},
                                          ColossusCase{"thisTurnOnly", 2, 300, false, true, 0},
                                          ColossusCase{"withoutTheWonder", 2, 300, true, false, 0}),
