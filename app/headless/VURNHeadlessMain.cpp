@@ -8,6 +8,7 @@
 // saves go to a temporary folder removed at the end.
 #include <SDL_main.h>
 
+#include "VURNAI.h"
 #include "VURNHeadlessMatch.h"
 
 #include <stdlib.h>
@@ -201,10 +202,15 @@ void printResult(int index, const VURN::HeadlessMatch::Options& options, const V
     std::fflush(stdout);
 }
 
+// The computer opponents' console lines (branching factor, resignation)
+// would fill the standard output, which holds one line per game here.
+void dropOpponentConsoleLine(const char*) {}
+
 } // namespace
 
 // Called by the platform once its modules run.
 int s3eMain() {
+    VURN::AI::SetConsoleSink(dropOpponentConsoleLine);
     if (!VURN::HeadlessMatch::CanWriteSaves(g_run.match.savePath))
         std::fprintf(stderr, "vurn-headless: the saves folder %s (%s) cannot be written: no game is saved\n",
                      g_run.match.savePath.c_str(), g_savesFolder.c_str());

@@ -78,9 +78,10 @@ public:
     Brask::Ptr<CivilCard> GetPhysicalTechCard(int techSlot) const;
     MilitaryCard* GetPhysicalMilCardOnHand(int index) const;
     CivilCard* GetPhysicalCivCardOnHand(int index) const;
-    // The opponents' console lines (resignation value, branching factor):
-    // off unless a sink is installed or the option "aiConsole" is set when
-    // the first opponent is made. Names only ever fill a "%s".
+    // The opponents' console lines (resignation value and parameters,
+    // branching factor) go to the standard output unless a caller installs
+    // another sink; null puts the standard output back. Names only ever
+    // fill a "%s".
     using ConsoleSink = void (*)(const char* line);
     static void SetConsoleSink(ConsoleSink sink);
     static ConsoleSink GetConsoleSink();

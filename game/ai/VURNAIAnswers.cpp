@@ -155,8 +155,6 @@ bool AI::ResolveEventChoice() {
             Brask::Ptr<TreeNode> move = root->SelectNextMove(true, false);
             if (move) {
                 showDecisionProgress(-1.0f);
-                if (GetConsoleSink())
-                    ConsoleLine("%s\n", move->Trace(image, GetCurrentCardRowImage().get(), false).c_str());
                 answer = move->GetDescription() ? move->GetDescription()->GetValue1() : -1;
                 const std::vector<EventChoice>& choices = image->GetEventChoices();
                 const EventChoice* chosen =

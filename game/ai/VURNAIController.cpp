@@ -5,7 +5,6 @@
 #include "VURNAIMoveEvents.h"
 
 #include "BraskBaseGame.h"
-#include "BraskOptions.h"
 #include "QORState.h"
 #include "VURNAISpecialNodes.h"
 #include "VURNAITimer.h"
@@ -26,34 +25,23 @@ namespace VURN {
 
 namespace {
 
-AI::ConsoleSink consoleSink = nullptr;
-// The option is read once, unless a caller installed a sink first.
-bool consoleOptionRead = false;
-
 void stdoutSink(const char* line) {
     std::fputs(line, stdout);
     std::fflush(stdout);
 }
 
+AI::ConsoleSink consoleSink = stdoutSink;
+
 } // namespace
 
 // ---- console lines ---------------------------------------------------------
 
-void AI::SetConsoleSink(ConsoleSink sink) {
-    consoleSink = sink;
-    consoleOptionRead = true;
-}
+void AI::SetConsoleSink(ConsoleSink sink) { consoleSink = sink ? sink : stdoutSink; }
 
 AI::ConsoleSink AI::GetConsoleSink() { return consoleSink; }
 
 void AI::ConsoleLine(const char* format, ...) {
-    if (!consoleOptionRead) {
-        consoleOptionRead = true;
-        if (Brask::BaseGame* game = Brask::GetGame())
-            if (Brask::Options* options = game->GetOptions(); options && options->GetBool("aiConsole", false))
-                consoleSink = stdoutSink;
-    }
-    if (!consoleSink || !format)
+    if (!format)
         return;
     char line[512];
     va_list args;
@@ -132,13 +120,6 @@ void reportMadeUpMove(GameSession* session, const char* format, int code) {
     AI::ConsoleLine("AI: %s\n", line);
     if (session)
         session->ConsistencyCheck(false, (std::string("computer opponent: ") + line).c_str());
-}
-
-void traceMove(const AI::TreeNode& move, const PlayerImage* image) {
-    if (!AI::GetConsoleSink())
-        return;
-    const std::string line = move.Trace(image, AI::GetCurrentCardRowImage().get(), false);
-    AI::ConsoleLine("%s\n", line.c_str());
 }
 
 } // namespace
@@ -271,8 +252,8 @@ bool AI::PlayCivilOrMilitaryAction() {
     Brask::Ptr<TreeNode> move = moveBeingPlayed;
     moveBeingPlayed = nullptr;
     UpdateRoot(move.get());
+    // The move's trace line has no destination, so it is not composed.
     PlayerImage& image = *seat->GetPlayerImage();
-    traceMove(*move, &image);
     const TurnDescription* description = move->GetDescription();
     BaseGameEvent* event = description ? AIMoveEvents::Action(seat, image, session, *description) : nullptr;
     if (!event) {
@@ -367,8 +348,8 @@ bool AI::PlayPoliticAction() {
         return false;
     }
     showProgress(session, seat, -1.0f);
+    // The move's trace line has no destination, so it is not composed.
     PlayerImage& image = *seat->GetPlayerImage();
-    traceMove(*move, &image);
 
     const TurnDescription* description = move->GetDescription();
     auto* aggression = dynamic_cast<AggressionTreeNode*>(move.get());

@@ -2,6 +2,8 @@
 #include "VURNGameSessionStates.h"
 
 #include "BraskConsoleLog.h"
+#include "BraskNetClient.h"
+#include "QORLobbyData.h"
 #include "VURNAI.h"
 #include "VURNColonisationDialog.h"
 #include "VURNEvents.h"
@@ -104,7 +106,8 @@ void GameSession::ColonisationState::Init() {
     if (singleRound && !IsPassAndPlay()) {
         // Everybody bids at once. Online, every bidder's turn starts now.
         std::vector<Player*> onTurn = Raw(bidders);
-        session->StartMultiplePlayersTurnOnlineAndEndOthers(onTurn);
+        if (session->StartMultiplePlayersTurnOnlineAndEndOthers(onTurn) && session->IsOnline())
+            WaitForTurnUpdateIfUnseen();
     } else {
         Player* turn = session->GetTurnPlayer();
         Player* seat = turn;
@@ -315,9 +318,34 @@ int GameSession::ColonisationState::ProcessPlayer(Brask::Ptr<QOR::Player> asked)
     return 0;
 }
 
-void GameSession::ColonisationState::ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>&, Brask::DataProvider*) {
-    // The lobby reports no turn updates of a running session yet, and the
-    // auction never waits for one (waitingForTurnUpdate stays false).
+// The server has not yet seen every move this device sent, so the bidders'
+// turns it was just told of are not yet its own: the bidding controls wait
+// for the lobby to report the turn.
+void GameSession::ColonisationState::WaitForTurnUpdateIfUnseen() {
+    Game* game = GetVURNGame();
+    Brask::NetClient* net = game ? game->GetNetClient() : nullptr;
+    if (!net || net->HasServerSeenLastInfoMsg())
+        return;
+    // Without the lobby's provider no turn update would ever come and the
+    // bidders would wait for ever: then the controls show at once.
+    if (!game->GetDataProvider(QOR::LobbyData_ClassName)) {
+        Brask::ConsoleLog::Error("ColonisationState",
+                                 "no lobby data to wait for the turn update with: bidding at once");
+        return;
+    }
+    game->RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
+                               QOR::LobbyData_ClassName);
+    waitingForTurnUpdate = true;
+}
+
+void GameSession::ColonisationState::ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event,
+                                                      Brask::DataProvider*) {
+    if (!waitingForTurnUpdate || !event || !event->Is(QOR::LobbySessionEvent::CLASS_NAME))
+        return;
+    if (static_cast<const QOR::LobbySessionEvent*>(event.get())->type != QOR::LobbyEvent::SESSION_TURN)
+        return;
+    waitingForTurnUpdate = false;
+    SetStateUI(true);
 }
 
 // ---- bids and passes ------------------------------------------------------------------------

@@ -1001,6 +1001,9 @@ public:
 private:
     Military* Territory() const;
     bool IsPassAndPlay() const;
+    // Online, before the server has seen this device's last move: the
+    // bidding controls wait for the lobby's turn update.
+    void WaitForTurnUpdateIfUnseen();
     bool HasBid(const Player* player) const;
     void StoreBid(Player* player, int bid);
     // Only the seat whose bid is awaited, from the device that drives it,

@@ -452,14 +452,27 @@ TEST_F(ControllerTest, TheResignationValueIsShownAndNamesAreNeverAFormat) {
     }
 }
 
-TEST_F(ControllerTest, ConsoleLinesAreOffUnlessASinkIsInstalled) {
+TEST_F(ControllerTest, ConsoleLinesGoToTheStandardOutputWithoutASink) {
     StartPosition();
+    aiSeat->SetName("Ada");
+    session->SetRound(2);
     AI::SetConsoleSink(nullptr);
     ScriptEvaluation([](TreeNode&) { return 1.0f; });
+    testing::internal::CaptureStdout();
     ai->EvalResignation();
     Choose(Action::END_TURN, 0, -1);
-    ai->PlayCivilOrMilitaryAction();
-    EXPECT_TRUE(consoleLines.empty());
+    const bool sent = ai->PlayCivilOrMilitaryAction();
+    const std::string printed = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(sent);
+    EXPECT_TRUE(consoleLines.empty()) << "the test's own sink is no longer installed";
+    // The resignation value, then the branching factor, and nothing else:
+    // the played move's trace line is not printed.
+    const std::string value = "\nAI RESIGNATION VAL (Ada, round 2): 100.00\n";
+    ASSERT_EQ(printed.rfind(value, 0), 0u) << printed;
+    const std::string rest = printed.substr(value.size());
+    EXPECT_EQ(rest.rfind("BRANCHING FACTOR This turn: ", 0), 0u) << printed;
+    EXPECT_EQ(std::count(rest.begin(), rest.end(), '\n'), 1) << printed;
+    EXPECT_EQ(rest.back(), '\n') << printed;
 }
 
 TEST_F(ControllerTest, TheSeatsPositionAsAStrongOpponentSeesIt) {

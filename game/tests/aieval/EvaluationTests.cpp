@@ -53,6 +53,23 @@ protected:
         SetLastRound(lastRound);
         Recount();
     }
+    // Late in the game against a far stronger and richer opponent.
+    void HopelessLateGame() {
+        LateGame(2, 2, false);
+        VURN::PlayerImage& us = Image(0);
+        VURN::PlayerImage& them = Image(1);
+        for (int age = 0; age < 4; ++age) {
+            Develop(them, Civil::TT_INFANTRY, age, 3);
+            Develop(them, Civil::TT_CAVALRY, age, 3);
+            Develop(them, Civil::TT_ARTILLERY, age, 3);
+            Develop(them, Civil::TT_LIBRARY, age, 2);
+            Undevelop(us, Civil::TT_INFANTRY, age);
+            Undevelop(us, Civil::TT_LIBRARY, age);
+        }
+        Recount();
+        them.culturePoints = 300;
+        us.culturePoints = 5;
+    }
 };
 
 TEST_F(Evaluation, UnchangedOpponentsHitTheirCacheEntries) {
@@ -148,23 +165,22 @@ TEST_F(Evaluation, EvenPositionsDoNotResignAndPrintNothing) {
 }
 
 TEST_F(Evaluation, AHopelessSeatLateInTheGameConsidersResigning) {
-    LateGame(2, 2, false);
-    VURN::PlayerImage& us = Image(0);
-    VURN::PlayerImage& them = Image(1);
-    for (int age = 0; age < 4; ++age) {
-        Develop(them, Civil::TT_INFANTRY, age, 3);
-        Develop(them, Civil::TT_CAVALRY, age, 3);
-        Develop(them, Civil::TT_ARTILLERY, age, 3);
-        Develop(them, Civil::TT_LIBRARY, age, 2);
-        Undevelop(us, Civil::TT_INFANTRY, age);
-        Undevelop(us, Civil::TT_LIBRARY, age);
+    for (const bool ownSink : {true, false}) {
+        SCOPED_TRACE(ownSink ? "a sink of the caller's" : "the standard output");
+        if (!ownSink) {
+            TearDown();
+            SetUp();
+            VURN::AI::SetConsoleSink(nullptr);
+        }
+        HopelessLateGame();
+        testing::internal::CaptureStdout();
+        const float value = Evaluate(false, true, true, true);
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_GT(value, 0.0f);
+        const std::string& line = ownSink ? consoleLines : printed;
+        EXPECT_EQ(line.rfind("\nAI RESIGNATION PARAMS - baseShort:", 0), 0u) << line;
+        EXPECT_EQ((ownSink ? printed : consoleLines), "") << "the line goes to one place only";
     }
-    Recount();
-    them.culturePoints = 300;
-    us.culturePoints = 5;
-    const float value = Evaluate(false, true, true, true);
-    EXPECT_GT(value, 0.0f);
-    EXPECT_NE(consoleLines.find("AI RESIGNATION PARAMS - baseShort:"), std::string::npos) << consoleLines;
 }
 
 TEST_F(Evaluation, DegeneratePositionsScoreFiniteUnderEveryFlag) {

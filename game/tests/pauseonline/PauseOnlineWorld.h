@@ -19,6 +19,8 @@
 #include <functional>
 #include <set>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace PauseOnlineTest {
 
@@ -98,8 +100,10 @@ protected:
     }
 
     // A running two-player session of A and B, started by its owner, who
-    // is on turn first; its id once A lists it as running.
-    int Running(bool ownedByA, const char* stem) {
+    // is on turn first, with these settings besides the table's size; its
+    // id once A lists it as running.
+    int Running(bool ownedByA, const char* stem,
+                const std::vector<std::pair<const char*, const char*>>& rules = {}) {
         Opponent& other = *b;
         const Brask::String name = (std::string(stem) + " " + login).c_str();
         Brask::Ptr<QOR::MultiplayerSession> draft(new QOR::MultiplayerSession());
@@ -112,6 +116,8 @@ protected:
         // the session's id unless told: on a server other suites share,
         // ids and so the first player would vary from run to run.
         settings->Set("seed", kSeedWithTheOwnerFirst);
+        for (const auto& [key, value] : rules)
+            settings->Set(key, value);
         draft->SetSettings(settings);
         QOR::LobbyData& owner = ownedByA ? *lobbyData : *other.lobby;
         QOR::LobbyData& guest = ownedByA ? *other.lobby : *lobbyData;
