@@ -9,6 +9,7 @@
 #include <SDL_main.h>
 
 #include "VURNAI.h"
+#include "VURNAITimer.h"
 #include "VURNHeadlessMatch.h"
 
 #include <stdlib.h>
@@ -203,7 +204,8 @@ void printResult(int index, const VURN::HeadlessMatch::Options& options, const V
 }
 
 // The computer opponents' console lines (branching factor, resignation)
-// would fill the standard output, which holds one line per game here.
+// and their timer reports would fill the standard output, which holds one
+// line per game here.
 void dropOpponentConsoleLine(const char*) {}
 
 } // namespace
@@ -211,6 +213,7 @@ void dropOpponentConsoleLine(const char*) {}
 // Called by the platform once its modules run.
 int s3eMain() {
     VURN::AI::SetConsoleSink(dropOpponentConsoleLine);
+    VURN::AI::Timer::SetSink(nullptr);
     if (!VURN::HeadlessMatch::CanWriteSaves(g_run.match.savePath))
         std::fprintf(stderr, "vurn-headless: the saves folder %s (%s) cannot be written: no game is saved\n",
                      g_run.match.savePath.c_str(), g_savesFolder.c_str());

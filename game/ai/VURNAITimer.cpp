@@ -1,7 +1,5 @@
 #include "VURNAITimer.h"
 
-#include "BraskBaseGame.h"
-#include "BraskOptions.h"
 #include "s3eTimer.h"
 
 #include <array>
@@ -22,7 +20,8 @@ struct Tables {
 
 std::unique_ptr<Tables> tables;
 int users = 0;
-AI::Timer::Sink sink = nullptr;
+// The report goes to the standard output unless a caller says otherwise.
+AI::Timer::Sink sink = AI::Timer::StdoutSink;
 
 uint64_t platformClock() { return s3eTimerGetMs(); }
 AI::Timer::Clock clock = platformClock;
@@ -68,9 +67,6 @@ void AI::Timer::Init() {
     if (users++ > 0)
         return;
     tables = std::make_unique<Tables>();
-    if (Brask::BaseGame* game = Brask::GetGame())
-        if (Brask::Options* options = game->GetOptions(); options && options->GetBool("aiTimerReport", false))
-            sink = StdoutSink;
 }
 
 void AI::Timer::Destroy() {

@@ -3,9 +3,8 @@
 // summed over each computer turn and reported at its end, with averages
 // over all turns so far. The tables are shared by every opponent of the
 // process and live while one exists (Init and Destroy count them). Nothing
-// the game decides reads them. The report goes to a sink, which is off
-// unless the option "aiTimerReport" is set (then the standard output) or a
-// caller installs one.
+// the game decides reads them. The report goes to the standard output
+// unless a caller installs another sink (or none).
 #include "VURNAI.h"
 
 #include <cstdint>

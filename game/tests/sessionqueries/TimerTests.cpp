@@ -16,6 +16,11 @@ uint64_t FakeClock() { return now; }
 std::string report;
 void Capture(const char* line) { report += line; }
 
+// The sink the program starts with, before any test installs its own.
+const Timer::Sink kSinkAtStart = Timer::GetSink();
+
+TEST(ProfilingTimerStart, TheReportGoesToTheStandardOutput) { EXPECT_EQ(kSinkAtStart, &Timer::StdoutSink); }
+
 class ProfilingTimer : public ::testing::Test {
 protected:
     void SetUp() override {
