@@ -80,6 +80,24 @@ TEST(BoardEvents, ACardTakenFromTheRowReachesTheHandAndUndoPutsItBack) {
     EXPECT_EQ(world.scene->GetCardRow()->GetCardBySlotIndex(2), card);
 }
 
+// The event names its card by identifier, which names the catalogue's
+// first definition: a second one under that identifier lying in the slot
+// is not the card the event takes.
+TEST(BoardEvents, TheCardTakenIsTheOneTheIdentifierNames) {
+    BoardWorld world;
+    world.loader->AddCivilsFromConfig(*VURNTest::YamlTree(
+        "- {id: IRON, statId: 901, age: 2, type: mine, count: ['1', '1', '1'], technology_cost: [5, 0],"
+        " building_cost: 5, effect: {R: 2}}\n"));
+    VURN::Civil* second = world.loader->GetCivils().back().get();
+    ASSERT_NE(second, world.Civ("IRON"));
+    world.PutInRow(second, 2);
+    world.Apply(new VURN::EventTakeCard(nullptr, second, 2));
+    EXPECT_TRUE(world.HandIds().empty());
+    EXPECT_EQ(world.Reports(), world.reportsAtStart + 1);
+    EXPECT_NE(world.session->GetConsistencyMessageText().find("cannot be taken from that slot"), std::string::npos)
+        << world.session->GetConsistencyMessageText().c_str();
+}
+
 TEST(BoardEvents, ThePhaseEmphasisesTheHandItPlaysFrom) {
     using P = GameSession::PoliticsAndActions;
     struct Case {
