@@ -11,7 +11,8 @@ class UnresolvedAction;
 
 // A device with a screen that someone watches shows results; a headless
 // game, a game of computer players only and a replay without animation go
-// on at once, as without the dialogs.
+// on at once, as without the dialogs: there nobody sits at the table to
+// read them.
 bool ShowsConflictResults(GameSession* session, GameScene* scene);
 
 // Shows the dialog through the information-dialog state pushed as a
