@@ -601,6 +601,7 @@ bool GameSession::PoliticsAndActions::ProcessAnimLoadingEnabledGestures(Target, 
     }
     eventBlock = false;
     eventBlockTimer = -999.0f;
+    gesturesWaitForEvents = true;
     if (scene)
         scene->ClearOpenedWindows(false, nullptr);
     return true;

@@ -1,8 +1,12 @@
 // The civil actions of a turn as the politics-and-actions state applies
-// them: each event is checked again against the rules (the card where the
-// event says it is, the rules' own legality test), then one rules builder
-// fills the state's transaction, the seat performs it, the action's sound
-// plays and the changed board object becomes the event's focus.
+// them: one rules builder fills the state's transaction, the seat performs
+// it, the action's sound plays and the changed board object becomes the
+// event's focus. An event from a peer or a stored log is checked again
+// before it is applied, so a hostile or corrupt event can not change the
+// game: each refusal below keeps an index or a count in range (the card is
+// where the event says) or runs the rules' own legality test again, the one
+// the action menus ask before they send; a refused event is recorded and
+// nothing of it is applied.
 #include "VURNAvatar.h"
 #include "VURNEvents.h"
 #include "VURNGameSessionStates.h"
@@ -87,6 +91,8 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
     PlayerImage* image = player->GetPlayerImage();
     if (!image)
         return RefuseEvent(*event, "the seat has no rules state");
+    // Legality: civil actions are taken in the action phase (or the
+    // agreement's) only; the menus offer them nowhere else.
     if (!IsActionPhase())
         return RefuseEvent(*event, "not in the action phase");
     Sounds* sound = PlaySoundsOfActions(player) ? Sounds::GetInstance() : nullptr;
@@ -338,16 +344,12 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
                 return RefuseEvent(*event, "no such common tactic");
         } else {
             // The older rules pass on whether the pool's card came from a
-            // player's exclusive tactic.
-            bool found = false;
+            // player's exclusive tactic; a tactic not in the pool has no such mark.
             for (const Brask::Ptr<MilitaryCard>& common : session->GetCommonTactics())
                 if (common && common->GetMilitary() == tactic) {
                     improved = common->IsImproved();
-                    found = true;
                     break;
                 }
-            if (!found)
-                return RefuseEvent(*event, "no such common tactic");
         }
         if (!tactic || !image->CanPayMilitaryActions(2))
             return RefuseEvent(*event, "the tactic cannot be adopted");
@@ -381,10 +383,7 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
     Brask::Ptr<CivilCard> rowCard = row && CardRow::validIndex(e->rowSlot) ? row->GetCardBySlotIndex(e->rowSlot) : nullptr;
     if (rowCard)
         focusObject = Brask::Ptr<QOR::Component>(rowCard.get());
-    // An identifier names one card of each age: the one lying in the slot is meant.
-    Civil* card = rowCard && rowCard->GetCivil() && rowCard->GetCivil()->GetIdentifier() == e->cardID
-                      ? rowCard->GetCivil()
-                      : e->GetCivil();
+    Civil* card = e->GetCivil();
     if (!card) {
         session->ConsistencyCheck(false, uskavel ? "VURNETEventUskavelTake - civil is null"
                                                  : "VURNETEventTakeCard - civil is null");
@@ -392,6 +391,7 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
     }
     const int cost = CardRow::GetSlotCostbyIndex(e->rowSlot);
     auto legal = [&] { return image->CanTakeCivilFromCardRow(card, cost); };
+    // Range: the card lies in the slot the event names.
     if (!rowCard || rowCard->GetCivil() != card || (uskavel ? !withUskavel(*image, card, legal) : !legal()))
         return RefuseEvent(*event, "the card cannot be taken from that slot");
     image->CardTakingTransactionPI(transaction.get(), card, e->rowSlot, uskavel, true);
@@ -427,7 +427,8 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
     }
     Civil* action = e->GetAction();
     const int index = action ? e->actionCardIndex : -1;
-    // No more stages than the wonder lacks.
+    // Range: no more stages than the wonder lacks; building past them would
+    // leave it with more stages built than it has and the blue tokens short.
     int n = std::min(e->stages, image->GetMissingStagesOfWonder());
     if (n >= 1) {
         const bool legal = action ? image->IsCivInHandAtIndex(action, index) && image->CanBuildStageOfWonder(action, false)
@@ -435,6 +436,7 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
         if (!legal)
             return RefuseEvent(*event, "the wonder's stages cannot be built");
     }
+    // A limit below 1 would build batches of no stage for ever.
     const int limit = std::max(1, image->GetWonderBuildingLimit());
     if (Sounds* sound = PlaySoundsOfActions(player) ? Sounds::GetInstance() : nullptr)
         sound->BuildWonderStage(image->wonderUnderConstruction);
@@ -448,6 +450,8 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
             CheckWonderFinishing(player, slowDown);
         return Exit::Show;
     }
+    // Range: a count below 1 builds nothing (it would spend a civil action
+    // on no stage), with or without an action card.
     if (n < 1) {
         CheckWonderFinishing(player, slowDown);
         return Exit::Show;
@@ -478,7 +482,8 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
 GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::ApplyUseLouvre(BaseGameEvent* event, Player* player,
                                                                                            int uses) {
     PlayerImage* image = player->GetPlayerImage();
-    // No more uses than tokens on the wonder.
+    // Range: no more uses than tokens on the wonder; each use takes one, and
+    // more would leave the wonder a negative count.
     uses = std::min(uses, image->louvreTokens);
     if (uses >= 1 && !image->CanUseLouvre())
         return RefuseEvent(*event, "the wonder's tokens cannot be spent");

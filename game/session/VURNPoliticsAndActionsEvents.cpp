@@ -1,7 +1,10 @@
 // The politics-and-actions state applies the game events of a turn: every
-// event is checked again on receipt, turned into one transaction (or a
-// chain that undo treats as one step) on the acting seat, performed, and
-// shown; the phase change it implies follows.
+// event is turned into one transaction (or a chain that undo treats as one
+// step) on the acting seat, performed, and shown; the phase change it
+// implies follows. An event from a peer or a stored log is checked again
+// before it is applied (the sender drives the seat, indices are in range,
+// the rules allow it), so a hostile or corrupt event can not change the
+// game: a refused one is recorded and dropped.
 #include "BraskConsoleLog.h"
 #include "QORLog.h"
 #include "QORLogArea.h"
@@ -153,7 +156,9 @@ void GameSession::PoliticsAndActions::ProcessGameEvent(Brask::Ptr<QOR::BaseGameE
         replayTextBox = nullptr;
     }
 
-    focusObject = scene ? Brask::Ptr<QOR::Component>(scene->GetPlayersOverview()) : nullptr;
+    // Until the case names the object it changed, the replay's text stands
+    // by the national ratings.
+    focusObject = scene ? Brask::Ptr<QOR::Component>(scene->GetNationRatingsArea()) : nullptr;
     transaction = Brask::Ptr<Transaction>(new Transaction());
     if (base) {
         transaction = nullptr;
@@ -232,11 +237,15 @@ void GameSession::PoliticsAndActions::PresentTurnReplay(Player* player) {
             paused = false;
         } else {
             replayTextBox = PlaceReplayTextBox(scene, player, focusObject.get(), text, replayTextBox.get());
-            if (speed == 4 && !session->IsAnimLoadingAllowed())
-                // Waits for the player (a tap) rather than a timer.
+            if (speed == 4 && !session->IsAnimLoadingAllowed()) {
+                // Waits for the player's tap rather than a timer; the tap
+                // must reach the state although the replay's events are
+                // still queued, so gestures stop waiting for them.
                 pause = -999;
-            else if (replayTextBox)
+                gesturesWaitForEvents = false;
+            } else if (replayTextBox) {
                 pause = ReplayTextPauseMs(*replayTextBox, pause);
+            }
         }
     }
     if (paused) {

@@ -1,9 +1,13 @@
 // The events of the politics-and-actions state that end a turn, discard
 // military cards, play political cards, answer decisions, defend against
-// aggressions and finish wars. Most of them choose the next phase. Every
-// event is checked again on receipt against the rules state (phase, cards
-// in hand, indices, the rules' own legality) before anything is built: a
-// peer or a saved log that does not fit is refused, never applied.
+// aggressions and finish wars. Most of them choose the next phase. An event
+// from a peer or a stored log is checked again before it is applied, so a
+// hostile or corrupt event can not change the game: each refusal below
+// checks that the sender is the seat the decision waits for, that an index
+// or count is in range (the card is where the event says), or runs the
+// rules' own legality test again (the leader is in play, the target can be
+// attacked, the awaited decision is this one); a refused event is recorded
+// and nothing of it is applied.
 #include "BraskHttpRequest.h"
 #include "QORCard.h"
 #include "QORPlayerHand.h"
@@ -39,6 +43,10 @@
 namespace VURN {
 
 namespace {
+
+// How long the board stays on this device's player after a raid's last
+// building, a terrorism choice or a population loss.
+constexpr float kZoomHoldAfterLossMs = 1500;
 
 // The result of a loot choice for the devices that did not make it.
 using Scores = std::vector<std::pair<Player*, int>>;
@@ -258,8 +266,9 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
 GameSession::PoliticsAndActions::EventExit
 GameSession::PoliticsAndActions::ApplyDiscardMilitary(BaseGameEvent* event, Player* player) {
     const bool strengthPolitics = IsPoliticsOfStrengthPhase();
+    // No discard is awaited: the transaction is dropped unperformed.
     if (!strengthPolitics && phase != Discard)
-        return RefuseEvent(*event, "no discard is awaited");
+        return EventExit::Show;
     std::vector<int32_t>& indexes = static_cast<EventDiscardMilitaryCards*>(event)->discardIndexes;
     if (!distinctPositions(indexes, player->GetPlayerImage()->militaryHand.size()))
         return RefuseEvent(*event, "discarded positions out of the hand or repeated");
@@ -521,8 +530,10 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
     t->LogIndent();
     const Brask::String castle = Rules::CardName("HIMEJI_CASTLE");
     const Brask::String unitName = unit ? unit->GetMsgName() : Brask::String();
+    // The log names the unit's strength plus 3, whatever the castle adds.
+    const int loggedUnitValue = unit ? unit->GetStrength() + 3 : 0;
     if (answer->defenceCardIndexes.empty() && unit) {
-        t->LogMsg(GameText("log-aggression-himeji-defense", Named(defender), unitValue, unitName, castle));
+        t->LogMsg(GameText("log-aggression-himeji-defense", Named(defender), loggedUnitValue, unitName, castle));
     } else {
         const Brask::String bonus = joined(bonusTexts);
         Brask::String line;
@@ -536,7 +547,7 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
         if (others > 0)
             t->LogZorrickMsgIndented(line + " " + joined(otherAges));
         if (unit)
-            t->LogMsg(GameText("log-aggression-himeji-defense-add", Named(defender), unitValue, unitName, castle));
+            t->LogMsg(GameText("log-aggression-himeji-defense-add", Named(defender), loggedUnitValue, unitName, castle));
     }
     t->LogUnindent();
     t->LogUnindent();
@@ -566,10 +577,15 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
     auto* offer = static_cast<EventOfferPact*>(event);
     Player* partner = BaseGameEvent::GetPlayerByID(offer->targetPlayerID);
     Military* pact = militaryAt(player, offer->handIndex);
-    if (!pact || pact->GetIdentifier() != offer->militaryCardID)
+    // Without the card or the partner nothing is offered.
+    if (!pact || !partner)
+        return EventExit::Show;
+    if (pact->GetIdentifier() != offer->militaryCardID)
         return RefuseEvent(*event, "the hand holds no such pact at that position");
     if (!pact->IsPact() || !isOtherPlayingSeat(session, partner, player))
         return RefuseEvent(*event, "not a pact offered to another player");
+    // A tournament allows no pacts with computer opponents: the partner
+    // dialog offers none and they refuse every pact.
     if (partner->HasAI() && session->IsTournament())
         return RefuseEvent(*event, "no pacts with computer opponents in this game");
     Player* sideA = offer->offererIsSideA ? player : partner;
@@ -683,6 +699,14 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
     if (kind == UnresolvedAction::AggressionLoot && !action->HasMoreSteps() && player != session->GetThisVURNPlayer() &&
         ShowsConflictResults(session, scene))
         result = chosenLootResult(*action, choice, player);
+
+    // What this device's player just took or lost stays in view a moment
+    // before the board zooms elsewhere.
+    const bool raidDone = kind == UnresolvedAction::AggressionLoot && id.StartsWith("RAID_") && !action->HasMoreSteps();
+    const bool terrorism = kind == UnresolvedAction::MilitaryCardDecision && id == "TERRORISM";
+    if (scene && player == session->GetThisVURNPlayer() &&
+        (raidDone || terrorism || kind == UnresolvedAction::PopulationLoss))
+        scene->zoomDelay = kZoomHoldAfterLossMs;
 
     if (kind == UnresolvedAction::ZorrickOption) {
         Player* revealed = choice.GetTargetPlayer();

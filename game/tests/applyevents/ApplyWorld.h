@@ -32,6 +32,7 @@ public:
     void Act(VURN::Player* seat) { actingPlayer = Ptr<VURN::Player>(seat); }
     void Resolving(VURN::UnresolvedAction* action) { resolvedAction = Ptr<VURN::UnresolvedAction>(action); }
     const Ptr<VURN::Transaction>& CurrentTransaction() const { return transaction; }
+    QOR::Component* ReplayBox() const { return replayTextBox.get(); }
 };
 
 // A seat without a board that notes each change of its wonder after a

@@ -2,6 +2,7 @@
 // wonder built in batches that undo takes back as one step, the repeated
 // uses of the wonder's tokens, and undo and redo through their events.
 #include "ApplyWorld.h"
+#include "VURNMilitaryCard.h"
 
 using namespace ApplyTest;
 using VURN::GameSession;
@@ -167,5 +168,42 @@ TEST(CivilActions, UndoEndsTheAgreementsActionPhaseOnlyWhileNoneOfItsActionsIsUs
         world.Apply(new VURN::EventUndo(nullptr));
         EXPECT_EQ(image.useEventCivilActions, left != 5);
         EXPECT_EQ(world.state->GetSubStep(), left == 5 ? 0 : GameSession::PoliticsAndActions::SubStepInternationalAgreement);
+    }
+}
+
+// Under the older rules a tactic is adopted with the pool's mark that its
+// card came from a player's exclusive tactic; a tactic the pool does not
+// hold is adopted without the mark.
+TEST(CivilActions, AnOlderRulesTacticIsAdoptedWithThePoolsMark) {
+    struct Case {
+        const char* name;
+        bool inPool;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"the pool's card from an exclusive tactic", true, true},
+        {"the pool's plain card", true, false},
+        {"not in the pool", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ApplyWorld world;
+        VURN::PlayerImage& image = world.Image(0);
+        image.militaryActions = 2;
+        VURN::Military* band = world.Mil("FIGHTING_BAND");
+        Ptr<QOR::Card> made;
+        if (c.inPool) {
+            made = world.loader->CreateMilitaryCard(band);
+            auto* card = dynamic_cast<VURN::MilitaryCard*>(made.get());
+            ASSERT_NE(card, nullptr);
+            card->SetImproved(c.marked);
+            world.session->GetCommonTactics().push_back(Ptr<VURN::MilitaryCard>(card));
+        }
+        world.Apply(new VURN::EventChangeTactic(nullptr, band));
+        EXPECT_EQ(world.Reports(), 0) << world.Messages();
+        EXPECT_EQ(world.Seat(0)->DoneTransactionsCount(), 1);
+        EXPECT_EQ(image.tactic, band);
+        EXPECT_EQ(image.tacticImproved, c.marked);
+        EXPECT_EQ(image.militaryActions, 0);
     }
 }

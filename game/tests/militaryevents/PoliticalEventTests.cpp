@@ -150,10 +150,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, Defence,
                                            DefenceCase{"too_weak_naming_no_unit", 8, true, false, true}),
                          [](const auto& info) { return std::string(info.param.what); });
 
-// The castle's line names the strength the sacrificed unit really adds:
-// WARRIORS' 1 and the castle's bonus of 2.
-TEST_F(PoliticalEvents, ADefenceBySacrificeLogsTheRealCastleBonus) {
-    world.game->GetGTexts()->SetText("log-aggression-himeji-defense", "castle adds [n]");
+// The castle's lines name the sacrificed unit's strength plus 3, whatever
+// the castle really adds (2 here): WARRIORS' 1 shows as 4, alone or after
+// the cards' line, while the defence counts 5 + 1 + 2 against 7.
+class CastleLog : public PoliticalEvents, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CastleLog, ADefenceBySacrificeLogsTheUnitsStrengthPlusThree) {
+    const bool withCard = GetParam();
+    world.game->GetGTexts()->SetText("log-aggression-himeji-defense", "castle alone [n]");
+    world.game->GetGTexts()->SetText("log-aggression-himeji-defense-add", "castle too [n]");
+    if (withCard)
+        world.Deal(world.B(), {"DEFENCE_COLONISATION_1"});
     VURN::Civil* warriors = Civ("WARRIORS");
     ASSERT_TRUE(Image(world.B()).GetCorrespondingSlot(warriors)->IsManned());
     Image(world.A()).strengthRating = 7;
@@ -162,11 +169,16 @@ TEST_F(PoliticalEvents, ADefenceBySacrificeLogsTheRealCastleBonus) {
 
     Ptr<VURN::EventAggresionDefenseWithSacrifice> answer(
         new VURN::EventAggresionDefenseWithSacrifice(&world.B(), true, warriors));
+    if (withCard)
+        answer->defenceCardIndexes = {0};
     EXPECT_EQ(state->Apply(*answer), State::EventExit::Show);
     EXPECT_EQ(world.Failures(), 0);
-    EXPECT_EQ(world.Logged("castle adds 3"), 1) << "not the unit's strength plus a fixed 3";
+    EXPECT_EQ(world.Logged(withCard ? "castle too 4" : "castle alone 4"), 1);
+    EXPECT_EQ(world.Logged("castle alone 3") + world.Logged("castle too 3"), 0);
     EXPECT_TRUE(world.session->GetGraphStats()->aggressions.empty()) << "5 + 1 + 2 repels 7";
 }
+
+INSTANTIATE_TEST_SUITE_P(AloneOrWithACard, CastleLog, ::testing::Bool());
 
 TEST_F(PoliticalEvents, AnAggressionCountsInTheGraphSeriesOfItsCard) {
     struct Case {
@@ -275,12 +287,6 @@ TEST_F(PoliticalEvents, EventsThatDoNotFitTheStateAreRefused) {
          [&] { return Ptr<VURN::BaseGameEvent>(new VURN::EventStealBlueTechs(a)); }},
         {"a sacrifice outside a war", State::Actions, false,
          [&] { return Ptr<VURN::BaseGameEvent>(new VURN::EventSacrificeUnitInWar(a, nullptr)); }},
-        {"a discard in the action phase", State::Actions, false,
-         [&] {
-             auto* e = new VURN::EventDiscardMilitaryCards(a);
-             e->PutDiscardedCard(0);
-             return Ptr<VURN::BaseGameEvent>(e);
-         }},
         {"a discard out of the hand", State::Discard, false,
          [&] {
              auto* e = new VURN::EventDiscardMilitaryCards(a);
@@ -317,6 +323,65 @@ TEST_F(PoliticalEvents, EventsThatDoNotFitTheStateAreRefused) {
     }
 }
 
+// What this device's player loses to a raid's last step, to terrorism or
+// as population stays in view: the board holds its zoom for 1.5 s.
+TEST_F(PoliticalEvents, LossesOfThisDevicesPlayerHoldTheZoom) {
+    using Kind = VURN::UnresolvedAction::Type;
+    struct Case {
+        const char* what;
+        Kind kind;
+        const char* card;
+        int step;
+        bool thisDevice;
+        float hold;
+    };
+    const Case cases[] = {
+        {"a raid's only step", Kind::AggressionLoot, "RAID_1", 0, true, 1500},
+        {"a raid's first of two steps", Kind::AggressionLoot, "RAID_2", 0, true, 0},
+        {"a raid's last step", Kind::AggressionLoot, "RAID_2", 1, true, 1500},
+        {"a plunder", Kind::AggressionLoot, "PLUNDER_1", 0, true, 0},
+        {"terrorism", Kind::MilitaryCardDecision, "TERRORISM", 0, true, 1500},
+        {"another event", Kind::MilitaryCardDecision, "DEVELOPMENT_OF_POLITICS", 0, true, 0},
+        {"a population loss", Kind::PopulationLoss, nullptr, 0, true, 1500},
+        {"another device's population loss", Kind::PopulationLoss, nullptr, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world.scene->zoomDelay = 0;
+        world.session->SetThisPlayer(c.thisDevice ? &world.A() : &world.B());
+        Ptr<VURN::UnresolvedAction> action(
+            new VURN::UnresolvedAction(c.kind, c.card ? Mil(c.card) : nullptr, &world.A(), &world.B(), 5));
+        for (int i = 0; i < c.step; ++i)
+            action->NextStep();
+        world.A().AddUnresolvedAction(action.get(), false);
+        Image(world.A()).ClearEventChoices();
+        Image(world.A()).AddEventChoice(VURN::EventChoice(false, true, ""));
+        state->Put(State::PoliticsResolution, &world.A(), action.get());
+        Ptr<VURN::EventSendAnswer> answer(new VURN::EventSendAnswer(&world.A(), 0));
+        state->Apply(*answer);
+        EXPECT_EQ(world.scene->zoomDelay, c.hold);
+        Image(world.A()).RemoveUnresolvedAction(action.get());
+        world.A().ClearTransactionsForUndoRedo();
+    }
+    world.scene->zoomDelay = 0;
+}
+
+// A discard that no phase awaits is dropped: nothing is performed or recorded.
+TEST_F(PoliticalEvents, ADiscardNoPhaseAwaitsIsDroppedUnrecorded) {
+    world.Deal(world.A(), {"DEFENCE_COLONISATION_1"});
+    for (State::Phase phase : {State::Actions, State::Politics}) {
+        SCOPED_TRACE(phase);
+        state->Put(phase, &world.A());
+        Ptr<VURN::EventDiscardMilitaryCards> discard(new VURN::EventDiscardMilitaryCards(&world.A()));
+        discard->PutDiscardedCard(0);
+        EXPECT_EQ(state->Apply(*discard), State::EventExit::Show);
+        EXPECT_EQ(world.Failures(), 0);
+        EXPECT_EQ(state->GetPhase(), phase);
+        EXPECT_EQ(world.A().DoneTransactionsCount(), 0);
+        EXPECT_EQ(world.RulesHand(world.A()), Ids{"DEFENCE_COLONISATION_1"});
+    }
+}
+
 } // namespace
 
 namespace {
@@ -343,7 +408,6 @@ TEST_F(PactEvents, OffersAndCancellationsThatDoNotFitAreRefusedAndReported) {
         const char* report;
     };
     const std::vector<Case> cases = {
-        {"a hand position out of range", [] {}, [&] { return Offer(b, "OPEN_BORDERS_AGREEMENT", 5); }, "no such pact"},
         {"another card than the one at the position", [] {},
          [&] { return Offer(b, "OPEN_BORDERS_AGREEMENT", 0); }, "no such pact"},
         {"a card that is no pact", [] {}, [&] { return Offer(b, "PLUNDER_1", 0); }, "another player"},
@@ -379,6 +443,26 @@ TEST_F(PactEvents, OffersAndCancellationsThatDoNotFitAreRefusedAndReported) {
         b->resigned = false;
         b->SetAI(nullptr, 0);
         world.session->SetTournament(false);
+    }
+}
+
+// Without the card at the hand position, or without the partner, nothing is
+// offered and nothing recorded.
+TEST_F(PactEvents, AnOfferWithoutItsCardOrPartnerOffersNothing) {
+    const struct {
+        const char* what;
+        VURN::Player* partner;
+        int index;
+    } cases[] = {{"a hand position out of range", &world.B(), 5}, {"no partner", nullptr, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        state->Put(State::Politics, &world.A());
+        Ptr<VURN::BaseGameEvent> offer = Offer(c.partner, "OPEN_BORDERS_AGREEMENT", c.index);
+        EXPECT_EQ(state->Apply(*offer), State::EventExit::Show);
+        EXPECT_EQ(world.Failures(), 0);
+        EXPECT_EQ(state->GetPhase(), State::Politics);
+        EXPECT_FALSE(world.B().GetPlayerImage()->HasUnresolvedActions());
+        EXPECT_EQ(world.RulesHand(world.A()), (Ids{"PLUNDER_1", "OPEN_BORDERS_AGREEMENT"}));
     }
 }
 
