@@ -5,6 +5,8 @@
 
 #include "VURNAvatar.h"
 #include "VURNNotificationDialog.h"
+#include "VURNPactNegotiationArea.h"
+#include "QORUIEvents.h"
 #include "VURNZoomArea.h"
 
 #include <algorithm>
@@ -110,6 +112,31 @@ TEST(BoardAvatars, AnotherSeatsAvatarZoomsItsTableau) {
     Ptr<VURN::Avatar> avatar = other->GetPlayerAvatar();
     ASSERT_TRUE(avatar);
     world.Tap(CentreOf(*avatar));
+    world.Ticks(40);
+    EXPECT_EQ(other, world.scene->GetZoomedPlayer());
+}
+
+// While a pact is negotiated the players' avatars take no press; once the
+// negotiation is gone, the same press brings the seat's tableau up.
+TEST(BoardAvatars, NoAvatarAnswersWhileAPactIsNegotiated) {
+    BoardWorld world;
+    VURN::Player* me = world.players[0].get();
+    VURN::Player* other = world.players[1].get();
+    world.scene->ZoomInPlayer(me, true);
+    world.scene->CreatePlayersOverview();
+    world.Ticks(5);
+    Ptr<QOR::Component> avatar(other->GetPlayerAvatar().get());
+    ASSERT_TRUE(avatar);
+    Ptr<VURN::PactNegotiationArea> negotiation(new VURN::PactNegotiationArea(nullptr, other, me, false));
+    world.scene->GetRootArea()->Add(negotiation);
+    world.scene->SetDialogForCurrentUnresolvedAction(negotiation);
+    negotiation->Show();
+    QOR::UIButtonEvent press;
+    EXPECT_FALSE(world.state->ProcessGestureAvatars(avatar, &press));
+    EXPECT_EQ(me, world.scene->GetZoomedPlayer());
+
+    world.scene->SetDialogForCurrentUnresolvedAction(nullptr);
+    EXPECT_TRUE(world.state->ProcessGestureAvatars(avatar, &press));
     world.Ticks(40);
     EXPECT_EQ(other, world.scene->GetZoomedPlayer());
 }
