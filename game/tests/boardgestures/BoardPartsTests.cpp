@@ -101,15 +101,20 @@ TEST(BoardNotification, ItsOkButtonClosesTheNotification) {
     EXPECT_EQ(nullptr, world.scene->GetCurrentNotification());
 }
 
+// The players overview with the first seat's tableau up; the second
+// seat's avatar.
+Ptr<VURN::Avatar> OverviewOfTheFirstSeat(BoardWorld& world) {
+    world.scene->ZoomInPlayer(world.players[0].get(), true);
+    world.scene->CreatePlayersOverview();
+    world.Ticks(5);
+    return world.players[1]->GetPlayerAvatar();
+}
+
 // Another seat's avatar brings that seat's tableau up.
 TEST(BoardAvatars, AnotherSeatsAvatarZoomsItsTableau) {
     BoardWorld world;
-    VURN::Player* me = world.players[0].get();
     VURN::Player* other = world.players[1].get();
-    world.scene->ZoomInPlayer(me, true);
-    world.scene->CreatePlayersOverview();
-    world.Ticks(5);
-    Ptr<VURN::Avatar> avatar = other->GetPlayerAvatar();
+    Ptr<VURN::Avatar> avatar = OverviewOfTheFirstSeat(world);
     ASSERT_TRUE(avatar);
     world.Tap(CentreOf(*avatar));
     world.Ticks(40);
@@ -122,10 +127,7 @@ TEST(BoardAvatars, NoAvatarAnswersWhileAPactIsNegotiated) {
     BoardWorld world;
     VURN::Player* me = world.players[0].get();
     VURN::Player* other = world.players[1].get();
-    world.scene->ZoomInPlayer(me, true);
-    world.scene->CreatePlayersOverview();
-    world.Ticks(5);
-    Ptr<QOR::Component> avatar(other->GetPlayerAvatar().get());
+    Ptr<QOR::Component> avatar(OverviewOfTheFirstSeat(world).get());
     ASSERT_TRUE(avatar);
     Ptr<VURN::PactNegotiationArea> negotiation(new VURN::PactNegotiationArea(nullptr, other, me, false));
     world.scene->GetRootArea()->Add(negotiation);
