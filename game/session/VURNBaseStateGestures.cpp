@@ -66,7 +66,9 @@ GameSession::BaseState::DragWatch::~DragWatch() {
 }
 
 // A drag started under another state, or before an event arrived, ends
-// here: its piece goes back and the rest of that drag reaches nobody.
+// here: its piece goes back and the rest of that drag reaches nobody. Let
+// through, its drop would build a move on a board that changed under the
+// finger, or reach a state that never saw its start.
 bool GameSession::BaseState::CutsOffStaleDrag(const Brask::GestureEvent* g) {
     GameSession::BaseState* owner = gDragOwner;
     if (!owner)
@@ -100,22 +102,6 @@ bool GameSession::BaseState::TutorialRefuses(const char* action, QOR::Component*
 bool GameSession::BaseState::ProcessEvent(Brask::Ptr<QOR::Component> c, const Brask::GestureEvent* g) {
     if (!g)
         return false;
-    if (g->Is(Brask::DragStartGestureEvent_ClassName))
-        gCutDragOpen = false;
-    if (gCutDragOpen && IsDragGoingOn(g)) {
-        gCutDragOpen = !g->Is(Brask::DragEndGestureEvent_ClassName);
-        return true;
-    }
-    if (CutsOffStaleDrag(g)) {
-        gCutDragOpen = !g->Is(Brask::DragEndGestureEvent_ClassName);
-        return true;
-    }
-    const bool consumed = Route(c, g);
-    FollowDrag(g, consumed);
-    return consumed;
-}
-
-bool GameSession::BaseState::Route(Target c, Gesture g) {
     const bool spectating = session && session->IsSpectate();
     if (spectating && scene && scene->GetControlArea()) {
         const int total = session->GetEventsNum();
@@ -132,6 +118,24 @@ bool GameSession::BaseState::Route(Target c, Gesture g) {
             return true;
         }
     }
+    if (g->Is(Brask::DragStartGestureEvent_ClassName))
+        gCutDragOpen = false;
+    if (gCutDragOpen && IsDragGoingOn(g)) {
+        gCutDragOpen = !g->Is(Brask::DragEndGestureEvent_ClassName);
+        return true;
+    }
+    if (CutsOffStaleDrag(g)) {
+        gCutDragOpen = !g->Is(Brask::DragEndGestureEvent_ClassName);
+        return true;
+    }
+    const bool consumed = Route(c, g);
+    FollowDrag(g, consumed);
+    return consumed;
+}
+
+// The board past the tutorial's gate.
+bool GameSession::BaseState::Route(Target c, Gesture g) {
+    const bool spectating = session && session->IsSpectate();
     if (!spectating && scene) {
         Player* local = scene->GetThisPlayer();
         if (local && local->resigned && scene->ProcessSceneGestures(c, g))
@@ -162,8 +166,8 @@ bool GameSession::BaseState::RouteToBoard(Target c, Gesture g) {
         return true;
     if (scene && scene->ProcessSceneGestures(c, g))
         return true;
-    // The zoom area's own gesture handling consumes nothing: the handlers
-    // below are its part of the chain.
+    if (scene && scene->IsZoomAreaShown() && scene->GetZoomArea() && scene->GetZoomArea()->ProcessGesture(c, g))
+        return true;
     if (ProcessGestureZoomArea(c, g) || ProcessGestureActuallyZoomedPlayer(c, g))
         return true;
     if (scene && scene->IsCardDetailShown() && scene->GetCardDetailArea() &&

@@ -23,6 +23,7 @@
 #include "VURNHandManager.h"
 #include "VURNMilitary.h"
 #include "VURNMilitaryCard.h"
+#include "VURNPactNegotiationArea.h"
 #include "VURNPauseScene.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerArea.h"
@@ -284,6 +285,10 @@ bool GameSession::BaseState::ProcessGestureActuallyZoomedPlayer(Target c, Gestur
 
 bool GameSession::BaseState::ProcessGestureAvatars(Target c, Gesture g) {
     if (!c || !session || !c->Is(QOR::Avatar::CLASS_NAME))
+        return false;
+    // The avatars answer nothing while a pact is being negotiated.
+    Brask::Ptr<Dialog> negotiation = scene ? scene->GetDialogForCurrentUnresolvedAction() : nullptr;
+    if (negotiation && negotiation->Is(PactNegotiationArea::CLASS_NAME) && negotiation->IsShown())
         return false;
     if (g->Is(Brask::DragGestureEvent_ClassName) || g->Is(Brask::SwipeGestureEvent_ClassName))
         return true;

@@ -26,11 +26,6 @@ bool isEditEvent(Brask::EventType type) {
            type == VURNGEvent::VURNETEventEditValues;
 }
 
-bool mustDiscardMilitary(const Player* player) {
-    const PlayerImage* image = player ? player->GetPlayerImage() : nullptr;
-    return image && (int)image->militaryHand.size() > image->GetMilitaryHandLimit();
-}
-
 } // namespace
 
 // ---- sending -------------------------------------------------------------------
@@ -51,8 +46,9 @@ void GameSession::BaseState::TestAndSendEventContinue() {
     if (!player || !pendingEvent || !session)
         return;
     // Only a person playing on this device is asked; a computer seat and a
-    // game without a screen send at once. Either way the question asked
-    // before is taken off the screen.
+    // game without a screen send at once, since nobody would answer the menu
+    // and the move would wait for ever. Either way the question asked before
+    // is taken off the screen.
     const bool asks = AsksPerson(scene, player.get());
     if (!leaderDecisionOffered) {
         leaderDecisionOffered = true;
@@ -111,8 +107,10 @@ bool GameSession::BaseState::CommitsQueueFirst(const BaseGameEvent& event) const
         const Military* card = static_cast<const EventColonizeWithFarnwick&>(event).GetMilitary();
         return card && card->GetInstantMilitaryCards() >= 1;
     }
-    case VURNGEvent::VURNETEventEndTurnWithUlmarid:
-        return !(session && mustDiscardMilitary(session->GetTurnPlayer()));
+    case VURNGEvent::VURNETEventEndTurnWithUlmarid: {
+        const Player* turn = session ? session->GetTurnPlayer() : nullptr;
+        return !(turn && turn->HasToDiscardMilitary());
+    }
     default:
         return false;
     }
@@ -126,10 +124,14 @@ void GameSession::BaseState::ProcessGameEvent(Brask::Ptr<QOR::BaseGameEvent> rec
         return;
     const Brask::EventType type = event->GetType();
     if (isEditEvent(type)) {
-        // Edits are a tester's tool: never in an online game, never without edit mode.
-        Game* game = GetVURNGame();
-        if (session->IsOnline() || !game || !game->GetEditMode()) {
-            refuse(*event, "edits need an offline game in edit mode");
+        // Edit mode is a switch of this device, not part of the game: a saved
+        // game replays its edits whether the switch is on or not. Online no
+        // device sends edits, so one from another device comes from a peer
+        // that does not own the game it would change; like any event from a
+        // peer it is checked before it is applied, and dropped.
+        Player* local = session->GetThisVURNPlayer();
+        if (session->IsOnline() && (!local || event->GetSendingPlayerID().id != local->GetID().id)) {
+            refuse(*event, "an edit from another device in an online game");
             return;
         }
         if (auto* card = dynamic_cast<EventEditCard*>(event))
@@ -149,7 +151,9 @@ void GameSession::BaseState::ProcessGameEvent(Brask::Ptr<QOR::BaseGameEvent> rec
         return;
     }
     if (type == VURNGEvent::VURNETEventResign) {
-        // Only the device or computer opponent that drives a seat may resign it.
+        // Only the device or computer opponent that drives a seat may resign
+        // it: an event from a peer or a stored log is checked again before it
+        // is applied, so a hostile or corrupt event can not end another's game.
         if (event->GetSendingPlayerID().id != event->GetActingPlayerID().id) {
             refuse(*event, "the sender does not drive the resigning seat");
             return;

@@ -1,7 +1,6 @@
 #include "VURNGameSessionStates.h"
 
 #include "BraskBaseGame.h"
-#include "BraskGestureEvent.h"
 #include "QOREvents.h"
 #include "QORBMLabel.h"
 #include "QORLobbyData.h"
@@ -9,7 +8,6 @@
 #include "VURNGameScene.h"
 #include "VURNMyCard.h"
 #include "VURNPlayer.h"
-#include "VURNTutorial.h"
 #include "VURNUnresolvedAction.h"
 
 namespace VURN {
@@ -75,20 +73,11 @@ void GameSession::BaseState::OnLoadingFinished() {
     SetUI();
 }
 
-bool GameSession::BaseState::ProcessSpecialEvent(Brask::Ptr<QOR::Component>, const Brask::GestureEvent* event) {
-    Tutorial* tutorial = session ? session->GetTutorial() : nullptr;
-    if (!tutorial || !tutorial->WaitsForTap())
-        return false;
-    if (event && event->Is(Brask::TapGestureEvent_ClassName))
-        session->TutorialTakesTap();
-    return true;
-}
-
 // ---- user interface -----------------------------------------------------------
 
 void GameSession::BaseState::SetUI() {
     if (session)
-        session->SetUI(true);
+        session->SetUI();
 }
 
 void GameSession::BaseState::SetInfo(const char* text) { SetInfo(Brask::String(text ? text : "")); }

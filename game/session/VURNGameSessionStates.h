@@ -76,9 +76,6 @@ public:
     virtual bool AllowsHotSeatChange() { return IsInteractive(); }
     // The device's player changed in pass-and-play.
     virtual void OnThisPlayerSwitch() {}
-    // While the tutorial waits for a tap it takes every tap, and the state
-    // sees no gesture at all.
-    bool ProcessSpecialEvent(Brask::Ptr<QOR::Component> target, const Brask::GestureEvent* event) override;
     // The board's gesture handlers, in the order the board offers a gesture
     // to them; each answers whether it consumed the gesture.
     virtual bool ProcessStateSpecificGestures(Target, Gesture);
@@ -150,6 +147,8 @@ public:
     bool AreCardsForEditLoaded() const { return cardsForEditLoaded; }
 
     // ---- user interface ----
+    // The game session's own refresh: the state's look, the computer's
+    // thinking icons and the tutorial's emphasis.
     void SetUI();
     void Cancel() { SetUI(); }
     // The info line: kept, and written into the scene's info label with the

@@ -105,6 +105,9 @@ public:
                                std::vector<Brask::Ptr<MyCard>>& to);
 
     bool IsShown() const { return shown; }
+    // The router offers the shown zoom area a gesture; it takes none: its
+    // tap, swipes and common-tactics button are the states' handlers'.
+    bool ProcessGesture(Brask::Ptr<QOR::Component>, const Brask::GestureEvent*) { return false; }
     int GetViewType() const { return viewType; }
     Player* GetPlayer() const { return player.get(); }
     const std::vector<Brask::Ptr<MyCard>>& GetCards() const { return cards; }

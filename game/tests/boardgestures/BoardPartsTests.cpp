@@ -5,6 +5,8 @@
 
 #include "VURNAvatar.h"
 #include "VURNNotificationDialog.h"
+#include "VURNPactNegotiationArea.h"
+#include "QORUIEvents.h"
 #include "VURNZoomArea.h"
 
 #include <algorithm>
@@ -99,17 +101,44 @@ TEST(BoardNotification, ItsOkButtonClosesTheNotification) {
     EXPECT_EQ(nullptr, world.scene->GetCurrentNotification());
 }
 
+// The players overview with the first seat's tableau up; the second
+// seat's avatar.
+Ptr<VURN::Avatar> OverviewOfTheFirstSeat(BoardWorld& world) {
+    world.scene->ZoomInPlayer(world.players[0].get(), true);
+    world.scene->CreatePlayersOverview();
+    world.Ticks(5);
+    return world.players[1]->GetPlayerAvatar();
+}
+
 // Another seat's avatar brings that seat's tableau up.
 TEST(BoardAvatars, AnotherSeatsAvatarZoomsItsTableau) {
     BoardWorld world;
-    VURN::Player* me = world.players[0].get();
     VURN::Player* other = world.players[1].get();
-    world.scene->ZoomInPlayer(me, true);
-    world.scene->CreatePlayersOverview();
-    world.Ticks(5);
-    Ptr<VURN::Avatar> avatar = other->GetPlayerAvatar();
+    Ptr<VURN::Avatar> avatar = OverviewOfTheFirstSeat(world);
     ASSERT_TRUE(avatar);
     world.Tap(CentreOf(*avatar));
+    world.Ticks(40);
+    EXPECT_EQ(other, world.scene->GetZoomedPlayer());
+}
+
+// While a pact is negotiated the players' avatars take no press; once the
+// negotiation is gone, the same press brings the seat's tableau up.
+TEST(BoardAvatars, NoAvatarAnswersWhileAPactIsNegotiated) {
+    BoardWorld world;
+    VURN::Player* me = world.players[0].get();
+    VURN::Player* other = world.players[1].get();
+    Ptr<QOR::Component> avatar(OverviewOfTheFirstSeat(world).get());
+    ASSERT_TRUE(avatar);
+    Ptr<VURN::PactNegotiationArea> negotiation(new VURN::PactNegotiationArea(nullptr, other, me, false));
+    world.scene->GetRootArea()->Add(negotiation);
+    world.scene->SetDialogForCurrentUnresolvedAction(negotiation);
+    negotiation->Show();
+    QOR::UIButtonEvent press;
+    EXPECT_FALSE(world.state->ProcessGestureAvatars(avatar, &press));
+    EXPECT_EQ(me, world.scene->GetZoomedPlayer());
+
+    world.scene->SetDialogForCurrentUnresolvedAction(nullptr);
+    EXPECT_TRUE(world.state->ProcessGestureAvatars(avatar, &press));
     world.Ticks(40);
     EXPECT_EQ(other, world.scene->GetZoomedPlayer());
 }

@@ -55,7 +55,7 @@ public:
     }
     int CheckAction(Brask::String action, QOR::Component*) override {
         asked.push_back(action.c_str());
-        return 0;
+        return action.c_str() == refused ? 1 : 0;
     }
     void WaitForTap() {
         AddDelay(1e9f);
@@ -63,6 +63,8 @@ public:
     }
     int taps = 0;
     std::vector<std::string> asked;
+    std::string refused; // the one action it refuses
+
 };
 
 class BoardWorld : public SceneInputTest::InputWorld {

@@ -8,6 +8,8 @@
 #include "VURNInGameControlArea.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 using BoardGesturesTest::BoardWorld;
 using Brask::Ptr;
@@ -33,6 +35,34 @@ TEST(BoardRouting, WhileTheTutorialWaitsForATapADragIsSwallowedAndATapMovesItOn)
     world.Tap(CentreOfComponent(*piece));
     EXPECT_EQ(1, tutorial->taps) << "the tap ended the wait";
     EXPECT_FALSE(tutorial->WaitsForTap());
+    world.session->SetTutorial(nullptr);
+}
+
+// The tutorial's "anything" on the bare board is asked before its wait for a
+// tap: while it refuses, a tap there does not move the tutorial on. The
+// gesture is handed over as the scene hands it: the special-event hook
+// first, then the router.
+TEST(BoardRouting, ARefusedAnythingOnTheBareBoardKeepsTheTutorialWaiting) {
+    BoardWorld world;
+    Ptr<BoardGesturesTest::TapWaitingTutorial> tutorial(
+        new BoardGesturesTest::TapWaitingTutorial(world.scene.get(), world.session.get()));
+    world.session->SetTutorial(Ptr<VURN::Tutorial>(tutorial.get()));
+    tutorial->WaitForTap();
+    Ptr<QOR::Component> bare(world.scene->GetRootArea());
+    Brask::TapGestureEvent tap;
+    auto handOver = [&] {
+        return world.state->ProcessSpecialEvent(bare, &tap) || world.state->ProcessEvent(bare, &tap);
+    };
+
+    tutorial->refused = "anything";
+    EXPECT_TRUE(handOver());
+    EXPECT_EQ(std::vector<std::string>{"anything"}, tutorial->asked);
+    EXPECT_EQ(0, tutorial->taps) << "the refusal ended the gesture";
+    EXPECT_TRUE(tutorial->WaitsForTap());
+
+    tutorial->refused.clear();
+    EXPECT_TRUE(handOver());
+    EXPECT_EQ(1, tutorial->taps) << "allowed, the tap ends the wait";
     world.session->SetTutorial(nullptr);
 }
 

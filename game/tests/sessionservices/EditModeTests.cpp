@@ -253,14 +253,28 @@ TEST(EditMode, TokensGoOntoATechnologyInPlayOnlyFromWhatTheBankHolds) {
     }
 }
 
-TEST(EditMode, EditsAreRefusedOutsideEditModeAndOnline) {
-    for (bool online : {false, true}) {
+// Edit mode is a switch of the device, not of the game: a saved game with
+// edits replays them with the switch off. Online no device sends edits, so
+// one from another device is dropped; the card changes only when taken.
+TEST(EditMode, EditsApplyWithEditModeOffAndOnlineOnlyFromThisDevice) {
+    const struct {
+        const char* name;
+        bool online;
+        bool sentHere;
+        bool applied;
+    } cases[] = {{"offline, edit mode off", false, true, true},
+                 {"online, sent by this device", true, true, true},
+                 {"online, sent by another device", true, false, false}};
+    for (const auto& c : cases) {
         EditWorld world;
-        world.game->SetEditMode(online);
-        world.session->SetOnline(online);
+        VURN::Player& other = world.AddSeat(3, nullptr, false);
+        world.game->SetEditMode(false);
+        world.session->SetOnline(c.online);
+        world.session->SetThisPlayer(c.sentHere ? &world.seat : &other);
         Ptr<CivilCard> card = world.RowCard(0, 3);
         world.EditRow(0, 1);
-        EXPECT_EQ(card->GetCivil(), world.loader->GetCivils()[3].get()) << online;
+        EXPECT_EQ(card->GetCivil() != world.loader->GetCivils()[3].get(), c.applied) << c.name;
+        world.session->SetThisPlayer(nullptr);
     }
 }
 

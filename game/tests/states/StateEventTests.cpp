@@ -65,6 +65,11 @@ TEST(StateEvents, EndOfTurnWithTheLeadersBonusWaitsWhileTheTurnPlayerMustDiscard
     EXPECT_EQ(world.session->GetEventQueue().size(), 1u);
     EXPECT_EQ(world.sentCount(), 0);
 
+    // A seat that keeps its whole military hand never has to discard.
+    world.local->SetDoesNotDiscardMilitary(true);
+    EXPECT_TRUE(world.state->CommitsQueueFirst(*end));
+    world.local->SetDoesNotDiscardMilitary(false);
+
     image->militaryHand.clear();
     EXPECT_TRUE(world.state->CommitsQueueFirst(*end));
 }
@@ -135,26 +140,24 @@ TEST(StateEvents, ResignationsTutorialCommandsAndEditsFromTheWrongPlaceAreRefuse
     EXPECT_FALSE(other->resigned) << "a seat is resigned only by whoever drives it";
     EXPECT_EQ(world.session->GetPlayersCount(), 2);
 
-    // Neither a tutorial command without a tutorial nor an edit outside edit
-    // mode changes anything; both are reported and dropped.
+    // Neither a tutorial command without a tutorial nor, online, an edit from
+    // another device changes anything; both are reported and dropped.
     Brask::Ptr<VURN::EventTutorialCommand> command(new VURN::EventTutorialCommand(world.local, 3));
     command->SetSendingPlayerID(world.local->GetID());
     world.state->ProcessGameEvent(command);
-    Brask::Ptr<VURN::EventEditValues> edit(new VURN::EventEditValues());
-    edit->SetPlayer(world.local);
-    edit->SetSendingPlayerID(world.local->GetID());
-    world.state->ProcessGameEvent(edit);
-    // Edit mode on, but online: still refused.
-    world.game->SetEditMode(true);
+    Brask::Ptr<VURN::EventEditValues> edit(new VURN::EventEditValues(other->GetID(), 2, 'c'));
+    edit->SetPlayer(other);
+    edit->SetSendingPlayerID(other->GetID());
     world.session->SetOnline(true);
+    const int culture = other->GetPlayerImage()->culturePoints;
     world.state->ProcessGameEvent(edit);
     Brask::ConsoleLog::SetSink(nullptr);
     EXPECT_EQ(world.session->GetPlayersCount(), 2);
-    ASSERT_EQ(errorLines.size(), 4u);
+    EXPECT_EQ(other->GetPlayerImage()->culturePoints, culture);
+    ASSERT_EQ(errorLines.size(), 3u);
     EXPECT_NE(errorLines[0].find("does not drive"), std::string::npos);
     EXPECT_NE(errorLines[1].find("no tutorial"), std::string::npos);
-    EXPECT_NE(errorLines[2].find("edit mode"), std::string::npos);
-    EXPECT_NE(errorLines[3].find("edit mode"), std::string::npos);
+    EXPECT_NE(errorLines[2].find("another device"), std::string::npos);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // of a new and of a loaded tutorial, the rule hooks, the board parts, and
 // the session's calls into the tutorial.
 #include "BraskGestureEvent.h"
+#include "QORUIEvents.h"
 #include "TutorialWorld.h"
 #include "RecordingAnalytics.h"
 #include "VURNGame.h"
@@ -244,20 +245,49 @@ TEST(TutorialScript, TheWelcomeBackGreetsWithOneOfThreeLines) {
     world.session->SetTutorial(nullptr);
 }
 
-TEST(TutorialScript, TheBaseStateHandsEveryTapToTheWaitingTutorial) {
+// The board's router holds the tutorial's wait for a tap: a tap or a
+// button's press moves the tutorial on, any other gesture is swallowed. The
+// framework's special-event hook is left alone, so nothing is taken before
+// the router runs.
+TEST(TutorialScript, TheBoardRouterHandsTapsAndButtonPressesToTheWaitingTutorial) {
+    Brask::TapGestureEvent tap;
+    QOR::UIButtonEvent press;
+    Brask::DragStartGestureEvent drag;
+    const struct {
+        const char* name;
+        const Brask::GestureEvent* gesture;
+        bool movesOn;
+    } cases[] = {{"tap", &tap, true}, {"button press", &press, true}, {"drag", &drag, false}};
+    for (const auto& c : cases) {
+        TutorialSceneWorld world;
+        auto tutorial = Attach(world);
+        Brask::Ptr<VURN::GameSession::BaseState> state(new VURN::GameSession::BaseState(world.scene.get()));
+        tutorial->AddDelay(5000);
+        tutorial->AddWaitForSignal("never");
+        tutorial->ProcessActItem();
+        EXPECT_FALSE(state->ProcessSpecialEvent(nullptr, c.gesture)) << c.name;
+        EXPECT_EQ(tutorial->GetItems().size(), 2u) << c.name << ": the hook left the wait alone";
+        EXPECT_TRUE(state->ProcessEvent(nullptr, c.gesture)) << c.name << ": swallowed while waiting";
+        EXPECT_EQ(tutorial->GetItems().size(), c.movesOn ? 1u : 2u) << c.name;
+        world.session->SetTutorial(nullptr);
+    }
+}
+
+// A state's interface refresh is the game session's: after the board's look
+// is reset, what the tutorial points at pulses again; a cancel is the same.
+TEST(TutorialScript, AStatesRefreshPutsTheTutorialsPulseBack) {
     TutorialSceneWorld world;
     auto tutorial = Attach(world);
+    Brask::Ptr<QOR::Area> target(new QOR::Area());
+    target->SetSize(10, 10);
+    world.scene->GetRootArea()->Add(Brask::Ptr<QOR::Component>(target.get()), 0, 0);
+    tutorial->SetComponentPulsing(target.get());
     Brask::Ptr<VURN::GameSession::BaseState> state(new VURN::GameSession::BaseState(world.scene.get()));
-    Brask::TapGestureEvent tap;
-    Brask::DragStartGestureEvent drag;
-    EXPECT_FALSE(state->ProcessSpecialEvent(nullptr, &tap)) << "an empty queue waits for no tap";
-    tutorial->AddDelay(5000);
-    tutorial->AddWaitForSignal("never");
-    tutorial->ProcessActItem();
-    EXPECT_TRUE(state->ProcessSpecialEvent(nullptr, &drag)) << "other gestures are swallowed";
-    EXPECT_EQ(tutorial->GetItems().size(), 2u);
-    EXPECT_TRUE(state->ProcessSpecialEvent(nullptr, &tap));
-    EXPECT_EQ(tutorial->GetItems().size(), 1u) << "the tap ended the delay";
+    for (bool cancel : {false, true}) {
+        target->SetVisualState(QOR::Component::Pulsing, true);
+        cancel ? state->Cancel() : state->SetUI();
+        EXPECT_TRUE(target->HasVisualState(QOR::Component::Pulsing)) << "cancel " << cancel;
+    }
     world.session->SetTutorial(nullptr);
 }
 
