@@ -27,8 +27,10 @@ namespace PauseOnlineTest {
 // limit. The guard only keeps a server that stopped answering from holding
 // the run until CTest's timeout.
 constexpr int kAnswerGuardMs = 120000;
-// A seed whose shuffle of two seats keeps the session's owner first.
-constexpr int kSeedWithTheOwnerFirst = 1;
+// A seed that seats the lower user id, the session's owner's here, first:
+// the heap pass puts the higher id first and the seed's first draw swaps the
+// two back.
+constexpr int kSeedWithTheOwnerFirst = 2;
 
 // The opponent: a lobby client on its own connection.
 class Opponent : public LoopbackTest::LoopbackGame {
