@@ -27,10 +27,11 @@ namespace PauseOnlineTest {
 // limit. The guard only keeps a server that stopped answering from holding
 // the run until CTest's timeout.
 constexpr int kAnswerGuardMs = 120000;
-// A seed that seats the lower user id, the session's owner's here, first:
-// the heap pass puts the higher id first and the seed's first draw swaps the
-// two back.
-constexpr int kSeedWithTheOwnerFirst = 2;
+// Seeds that seat the lower or the higher of two user ids first: the heap
+// pass puts the higher id first, the first draw of an even seed swaps the
+// two back and that of an odd seed keeps them.
+constexpr int kSeedWithTheLowerIdFirst = 2;
+constexpr int kSeedWithTheHigherIdFirst = 1;
 
 // The opponent: a lobby client on its own connection.
 class Opponent : public LoopbackTest::LoopbackGame {
@@ -112,8 +113,10 @@ protected:
         settings->Set("maxPlayers", 2);
         // The seats' order follows the seed, which the server takes from
         // the session's id unless told: on a server other suites share,
-        // ids and so the first player would vary from run to run.
-        settings->Set("seed", kSeedWithTheOwnerFirst);
+        // ids and so the first player would vary from run to run. The
+        // session's owner plays first.
+        const int ownerId = ownedByA ? userId : other.userId, guestUserId = ownedByA ? other.userId : userId;
+        settings->Set("seed", ownerId < guestUserId ? kSeedWithTheLowerIdFirst : kSeedWithTheHigherIdFirst);
         draft->SetSettings(settings);
         QOR::LobbyData& owner = ownedByA ? *lobbyData : *other.lobby;
         QOR::LobbyData& guest = ownedByA ? *other.lobby : *lobbyData;
