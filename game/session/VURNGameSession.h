@@ -849,8 +849,9 @@ public:
     // Hands the finished game's statistics log, with the players, to the
     // application's uploader (when it has one and the type uploads).
     void SendGameStatistics(const std::vector<Brask::Ptr<Player>>& players);
-    // Online: the top bar's turn timer counts for the first seat on turn.
-    void ShowTurnTimers();
+    // Online: the top bar's turn timer counts for the first of these seats
+    // on turn (in seat order).
+    void ShowTurnTimers(const std::vector<Player*>& onTurn);
 
 protected:
     Brask::Ptr<QOR::Scene> editValuesScene;

@@ -77,16 +77,15 @@ bool GameSession::IsVorneskPrizeAvailable() const {
 // The first seat on turn lends its countdown to the top bar's label; the
 // window is shown while anyone is on turn, dimmed unless this device's
 // seat is among them.
-void GameSession::ShowTurnTimers() {
+void GameSession::ShowTurnTimers(const std::vector<Player*>& onTurn) {
     QOR::CountDownTimerLabel* label = gameScene ? gameScene->GetCountDownLabel() : nullptr;
     QOR::Area* window = gameScene ? gameScene->GetTimerArea() : nullptr;
     if (!label || !window)
         return;
     Player* local = spectate ? nullptr : GetThisVURNPlayer();
     bool anyOnTurn = false, localOnTurn = false;
-    for (const Brask::Ptr<Brask::Player>& seat : players) {
-        Player* player = dynamic_cast<Player*>(seat.get());
-        if (!player || !player->IsOnTurnOnline())
+    for (Player* player : onTurn) {
+        if (!player)
             continue;
         localOnTurn = localOnTurn || player == local;
         if (anyOnTurn)

@@ -7,7 +7,7 @@
 #include "BraskBaseGame.h"
 #include "BraskConsoleLog.h"
 #include "BraskEventManagers.h"
-#include "BraskRandom.h"
+#include "BraskSeededOrder.h"
 #include "QORGame.h"
 #include "QOROnlineSessionDescription.h"
 #include "VURNCivil.h"
@@ -76,15 +76,6 @@ bool isPlainName(const Brask::String& name) {
             return false;
     }
     return true;
-}
-
-// Every client shuffles alike: swap i with a draw of the seeded generator.
-template <typename T> void seededShuffle(std::vector<T>& items, int seed) {
-    Brask::Random random((unsigned)seed);
-    for (size_t i = 1; i < items.size(); ++i) {
-        size_t j = (size_t)(random.GetRand() * (float)(i + 1));
-        std::swap(items[i], items[std::min(j, i)]);
-    }
 }
 
 int slotId(const Brask::NetPlayersInfo::PlayerInfo& info) {
@@ -281,15 +272,14 @@ void GameSession::CreatePlayersSinglePlayer(int count) {
 
 void GameSession::CreatePlayersMultiPlayer(const Brask::NetPlayersInfo& info) {
     std::vector<Brask::NetPlayersInfo::PlayerInfo> records = info.GetPlayerInfos();
-    // Every client must come to the same order from the same records.
+    // Every client must come to the same order from the same records (they
+    // come in seat order).
     if (!records.empty() && records.front().slot) {
         std::stable_sort(records.begin(), records.end(), [](const auto& a, const auto& b) {
             return slotId(a) != slotId(b) ? slotId(a) < slotId(b) : a.userId < b.userId;
         });
     } else {
-        std::stable_sort(records.begin(), records.end(),
-                         [](const auto& a, const auto& b) { return a.userId < b.userId; });
-        seededShuffle(records, sessionConfig ? sessionConfig->seed : 0);
+        Brask::OrderSeatsWithoutSlots(records, sessionConfig ? sessionConfig->seed : 0);
     }
 
     const int32_t me = localUserId();
@@ -359,7 +349,7 @@ void GameSession::ShuffleConfigPlayers(const SessionConfig& source,
                                        std::vector<Brask::Ptr<ConfigPlayer>>& target) const {
     target.insert(target.end(), source.configPlayers.begin(), source.configPlayers.end());
     // The order in the list is the configuration's, never the objects' addresses.
-    seededShuffle(target, sessionConfig ? sessionConfig->seed : source.seed);
+    Brask::SeededShuffle(target, sessionConfig ? sessionConfig->seed : source.seed);
 }
 
 void GameSession::InitializeOnlineSession(const QOR::OnlineSessionDescription& description) {

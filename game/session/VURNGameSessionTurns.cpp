@@ -183,11 +183,12 @@ void GameSession::DoSwitchToPlayerHotseat(Brask::Ptr<Player> player) {
     Brask::String seen = Brask::String::Format("ev_seen_%s", local->GetPlayerColorAsString().c_str());
     setValue(reloadData, seen.c_str(), new Brask::ConfigScalar(GetEventsNum()));
     setValue(reloadData, "leader", new Brask::ConfigScalar(leaderOf(player.get())));
-    // No readable copy of it is left beside it: nothing would read one, and
-    // it would be one more file in the player's folder.
     Brask::String path = eventSaver.GetFilePath("pap_reload.config");
     if (!passAndPlayReloadData->SaveAsBinaryFile(path.c_str(), Brask::Config::COMPRESSION_LZ4))
         IwTrace(GAME, ("The pass-and-play hand-over file %s could not be written", path.c_str()));
+    // A copy a person can read, for looking into a hand-over.
+    if (!passAndPlayReloadData->SaveAsYamlFile("test_after.yaml"))
+        IwTrace(GAME, ("The readable copy test_after.yaml of the hand-over file could not be written"));
     // The handing seat's queued moves go out first; the save is reloaded
     // once every one of them has come back.
     hotSeatReloadPending = true;
@@ -364,20 +365,24 @@ void GameSession::UpdatePlayerTimers(QOR::MultiplayerSession* multiplayerSession
     if (!multiplayerSession)
         return;
     playerTimersReady = true;
-    // The countdown labels and the timer window belong to the game scene's
-    // control area; the seats keep whether they are on turn for them.
     if (speed == SPEED_ENDLESS || !online)
         return;
+    // The lobby's news decides only what the timers show. Each seat's
+    // on-turn-online flag stays as this device's own start- and end-of-turn
+    // messages left it, so that the next change of the acting seat still
+    // sends the messages it calls for.
+    std::vector<Player*> onTurn;
     for (const Brask::Ptr<Brask::Player>& seat : players)
         if (Player* player = dynamic_cast<Player*>(seat.get())) {
-            const bool onTurn =
+            const bool listed =
                 !multiplayerSession->IsInLockedState() && multiplayerSession->IsUserOnTurn(player->userId);
-            player->SetOnTurnOnline(onTurn);
+            if (listed)
+                onTurn.push_back(player);
             // A seat's countdown shows only while that seat is on turn.
             if (QOR::CountDownTimer* timer = player->GetOnlineTimer())
-                timer->SetVisible(onTurn);
+                timer->SetVisible(listed);
         }
-    ShowTurnTimers();
+    ShowTurnTimers(onTurn);
 }
 
 void GameSession::ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Brask::DataProvider* provider) {

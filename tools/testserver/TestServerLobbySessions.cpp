@@ -7,6 +7,7 @@
 // numbers), and the session quotas come from a configured list.
 #include "TestServerLobby.h"
 
+#include "BraskSeededOrder.h"
 #include "BraskUtils.h"
 #include "QORSessionsRestrictionsData.h"
 #include "TestServerLog.h"
@@ -21,8 +22,10 @@ namespace TestServer {
 
 namespace {
 
-// Apart from the ids of sessions made by "create_session".
-constexpr int kFirstLobbySessionId = 5001;
+// Apart from the ids of sessions made by "create_session". A lobby session
+// without a "seed" setting takes its id as the game's seed: the first one,
+// even, seats the first of two users to sign in first.
+constexpr int kFirstLobbySessionId = 5000;
 constexpr long long kDayMs = 24LL * 3600 * 1000;
 
 long long lobbyNowMs()
@@ -301,6 +304,24 @@ public:
         SetSessionChatMembers(server, game.id, members);
     }
 
+    static int seedOf(const LobbyGame& game) { return game.settings->GetValueAsInt("seed", game.id); }
+
+    // The user of the seat the game's clients put first: they order the
+    // players as the session lists them (by user id, none has a slot) with
+    // the game's seed, and the server times that seat's turn first.
+    int firstOnTurn(const LobbyGame& game)
+    {
+        std::vector<int> ids;
+        for (const LobbySeat& seat : game.users)
+            if (userOf(seat.userId))
+                ids.push_back(seat.userId);
+        if (ids.empty())
+            return game.users.front().userId;
+        std::sort(ids.begin(), ids.end());
+        Brask::OrderSeatsWithoutSlots(ids, seedOf(game));
+        return ids.front();
+    }
+
     // Enters a started session in the game endpoint's book, so that its
     // members load it and their events and turns are relayed.
     void fileStarted(const LobbyGame& game)
@@ -311,7 +332,7 @@ public:
         Session session;
         session.id = game.id;
         session.name = game.name;
-        session.seed = game.settings->GetValueAsInt("seed", game.id);
+        session.seed = seedOf(game);
         session.state = 1;
         Brask::Ptr<Brask::ConfigSequence> users(new Brask::ConfigSequence());
         for (const LobbySeat& seat : game.users) {
@@ -329,7 +350,7 @@ public:
         session.users = users.get();
         session.settings = game.settings.get();
         session.slots = game.slots;
-        session.onTurn = {game.users.front().userId};
+        session.onTurn = {firstOnTurn(game)};
         session.turnUntil = book->now() + 1000LL * game.firstTurnTime;
         book->sessions[game.id] = std::move(session);
     }
@@ -337,7 +358,8 @@ public:
     void start(LobbyGame& game)
     {
         const std::vector<User*> users = audience(game);
-        game.onTurn = {game.users.front().userId};
+        const int first = firstOnTurn(game);
+        game.onTurn = {first};
         Brask::Ptr<Brask::ConfigSequence> seats(new Brask::ConfigSequence());
         for (const LobbySeat& seat : game.users) {
             Brask::ConfigMapping* entry = new Brask::ConfigMapping();
@@ -352,7 +374,7 @@ public:
         tell(users, started);
         setState(game, 1);
         auto turn = sessionUpdate<QOR::LobbyStartTurnUpdate>(game);
-        turn.users = {game.users.front().userId};
+        turn.users = {first};
         turn.timeouts = {game.firstTurnTime};
         turn.reserves = {game.timeReserve};
         tell(audience(game), turn);

@@ -129,8 +129,11 @@ protected:
         return client;
     }
 
-    // A's new two-player session, once B has heard of it; its id.
-    int Create(LobbyClient& a, LobbyClient& b, const char* name) {
+    // A's new two-player session, once B has heard of it; its id. The
+    // game's clients seat the players by the seed: seed 2 puts A (signed
+    // in first, so the lower user id) first, seed 1 puts B first. A seed
+    // of its own keeps the order apart from the ids a shared server gives.
+    int Create(LobbyClient& a, LobbyClient& b, const char* name, int seed = 2) {
         a.Act();
         Brask::Ptr<MultiplayerSession> draft(new MultiplayerSession());
         draft->SetName(name);
@@ -138,6 +141,7 @@ protected:
         draft->SetTimeReserve(1200);
         Brask::Ptr<Brask::ConfigMapping> settings(new Brask::ConfigMapping());
         settings->Set("maxPlayers", 2);
+        settings->Set("seed", seed);
         draft->SetSettings(settings);
         a.lobby->SendCreateSession(draft.get());
         int id = 0;
@@ -219,6 +223,30 @@ TEST_F(LobbyLoopback, ACreatedSessionIsJoinedAndStartedForBoth) {
         }
     EXPECT_EQ(answers, 1u);
     EXPECT_TRUE(b->lobby->GetSession(id)) << "the lobby keeps its lists: the answer was for another user";
+}
+
+TEST_F(LobbyLoopback, TheStartedSessionTimesFirstTheSeatTheGamesClientsPutFirst) {
+    auto a = SignedIn("first-a");
+    auto b = SignedIn("first-b");
+    ASSERT_LT(a->userId, b->userId);
+    struct Case {
+        int seed;
+        LobbyClient* first;
+    };
+    for (const Case& c : {Case{1, b.get()}, Case{2, a.get()}}) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed));
+        const int id = Create(*a, *b, ("first of seed " + std::to_string(c.seed)).c_str(), c.seed);
+        ASSERT_GT(id, 0);
+        ASSERT_TRUE(JoinAndStart(*a, *b, id));
+        for (LobbyClient* client : {a.get(), b.get()}) {
+            ASSERT_TRUE(client->PollUntil([&] { return client->log.Count("10:" + std::to_string(id)) == 1; }))
+                << client->name;
+            Brask::Ptr<MultiplayerSession> session = client->lobby->GetSession(id);
+            ASSERT_TRUE(session) << client->name;
+            EXPECT_TRUE(session->IsUserOnTurn(c.first->userId)) << client->name;
+            EXPECT_EQ(session->GetUsersOnTurn().size(), 1u) << client->name;
+        }
+    }
 }
 
 TEST_F(LobbyLoopback, OnlyTheOwnerCancelsASession) {

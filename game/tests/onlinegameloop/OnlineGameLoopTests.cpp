@@ -110,6 +110,9 @@ protected:
         ASSERT_TRUE(tree && tree->IsMap());
         Brask::Ptr<Brask::ConfigMapping> made(&tree->AsMapping());
         made->Set("maxPlayers", 2);
+        // A seed of its own, as StartSession's: a shared server's session
+        // ids would seat the players differently from run to run.
+        made->Set("seed", 8);
         draft->SetSettings(made);
         lobbyOf(a)->SendCreateSession(draft.get());
         ASSERT_TRUE(FramesUntil([&] {

@@ -547,11 +547,14 @@ void OnlineGate::PlayTheRunAndCheckIt() {
     EXPECT_NE(std::string::npos, line.find("gate_a")) << line;
     EXPECT_NE(std::string::npos, line.find("hello &lt;b&gt;B&lt;/b&gt;")) << line;
     EXPECT_EQ(std::string::npos, line.find("<b>")) << line;
-    // | "Gate live" created and joined | one card on B; seats in join order |
+    // | "Gate live" created and joined | one card on B; A seated first |
+    // The game's seed is its session id on this server, 5000: the heap pass
+    // puts B, the higher user id, first and the seed's first draw swaps A
+    // back to the front.
     EXPECT_EQ("1", ReportedOnce("b", "live_cards"));
-    const std::string joinOrder = std::to_string(userIds["a"]) + "," + std::to_string(userIds["b"]);
-    EXPECT_EQ(joinOrder, ReportedOnce("a", "seats"));
-    EXPECT_EQ(joinOrder, ReportedOnce("b", "seats"));
+    const std::string seats = std::to_string(userIds["a"]) + "," + std::to_string(userIds["b"]);
+    EXPECT_EQ(seats, ReportedOnce("a", "seats"));
+    EXPECT_EQ(seats, ReportedOnce("b", "seats"));
     // Both connected: each client's dots show both players green (state 0),
     // in the lobby's session detail and on the board.
     EXPECT_EQ("0,0", ReportedOnce("a", "live_detail_dots"));

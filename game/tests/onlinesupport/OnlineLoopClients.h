@@ -169,9 +169,9 @@ protected:
         return false;
     }
 
-    // A new session named "Duel" of these clients (in seat order) with
-    // these settings and `extra` fields of the server's command; the first
-    // starts it, as the lobby's owner does, the others open it, each running
+    // A new session named "Duel" of these clients with these settings and
+    // `extra` fields of the server's command; the first starts it, as the
+    // lobby's owner does, the others open it, each running
     // the game it loaded from the server. `prepare` runs on each client
     // before its request, and `ready` is what its screen must show besides
     // the running game. Answers the session id, -1 on failure.
@@ -182,7 +182,10 @@ protected:
         std::string members;
         for (const Client* player : players)
             members += (members.empty() ? "" : ",") + TestServerClient::Quoted(player->login);
-        const int id = control("{\"command\":\"create_session\",\"name\":\"Duel\",\"seed\":7,\"settings\":" +
+        // Seed 8 seats the first of `players` first when the players signed
+        // in in this order: the heap pass puts the higher user id first and
+        // the seed's first draw swaps the two back.
+        const int id = control("{\"command\":\"create_session\",\"name\":\"Duel\",\"seed\":8,\"settings\":" +
                                settings + ",\"members\":[" + members + "]" + extra + "}")
                            ->GetValueAsInt("sessionID", -1);
         EXPECT_GE(id, 1);

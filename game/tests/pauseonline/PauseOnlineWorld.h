@@ -29,8 +29,11 @@ namespace PauseOnlineTest {
 // limit. The guard only keeps a server that stopped answering from holding
 // the run until CTest's timeout.
 constexpr int kAnswerGuardMs = 120000;
-// A seed whose shuffle of two seats keeps the session's owner first.
-constexpr int kSeedWithTheOwnerFirst = 1;
+// Seeds that seat the lower or the higher of two user ids first: the heap
+// pass puts the higher id first, the first draw of an even seed swaps the
+// two back and that of an odd seed keeps them.
+constexpr int kSeedWithTheLowerIdFirst = 2;
+constexpr int kSeedWithTheHigherIdFirst = 1;
 
 // The opponent: a lobby client on its own connection.
 class Opponent : public LoopbackTest::LoopbackGame {
@@ -114,8 +117,10 @@ protected:
         settings->Set("maxPlayers", 2);
         // The seats' order follows the seed, which the server takes from
         // the session's id unless told: on a server other suites share,
-        // ids and so the first player would vary from run to run.
-        settings->Set("seed", kSeedWithTheOwnerFirst);
+        // ids and so the first player would vary from run to run. The
+        // session's owner plays first.
+        const int ownerId = ownedByA ? userId : other.userId, guestUserId = ownedByA ? other.userId : userId;
+        settings->Set("seed", ownerId < guestUserId ? kSeedWithTheLowerIdFirst : kSeedWithTheHigherIdFirst);
         for (const auto& [key, value] : rules)
             settings->Set(key, value);
         draft->SetSettings(settings);

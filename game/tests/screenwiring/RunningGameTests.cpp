@@ -101,9 +101,10 @@ TEST_F(RunningGame, TheTurnTimerCountsForTheFirstSeatOnTurn) {
     QOR::CountDownTimerLabel& label = *scene->GetCountDownLabel();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (int i = 0; i < 2; ++i)
-            Seat(i)->SetOnTurnOnline(std::find(c.onTurn.begin(), c.onTurn.end(), i) != c.onTurn.end());
-        session->ShowTurnTimers();
+        std::vector<VURN::Player*> onTurn;
+        for (int i : c.onTurn)
+            onTurn.push_back(Seat(i));
+        session->ShowTurnTimers(onTurn);
         EXPECT_EQ(window.IsVisible(), c.shown);
         if (c.shown) {
             EXPECT_EQ(window.GetColor().a, c.alpha);

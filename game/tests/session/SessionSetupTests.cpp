@@ -216,6 +216,26 @@ TEST_F(SessionWorld, OnlineSeatsAreOrderedAlikeOnEveryClient) {
     EXPECT_EQ(start({2, 0, 1}), seats);
     EXPECT_EQ(start({1, 2, 0}), seats);
     ASSERT_EQ(seats.size(), 3u);
+    // The heap pass over the seat-ordered records turns 10 20 30 into
+    // 20 30 10; seed 99 then shuffles that to 10 30 20.
+    EXPECT_EQ(seats, (std::vector<int>{10, 30, 20}));
+    // Two and four seats with the same seed: the pass swaps two records,
+    // and turns 10 20 30 40 into 20 30 40 10 before the shuffle.
+    struct Case {
+        std::vector<int> users, seats;
+    };
+    for (const Case& c : {Case{{10, 20}, {20, 10}}, Case{{10, 20, 30, 40}, {40, 30, 10, 20}}}) {
+        std::string yaml = "{gameType: GTMultiPlayer, isOnline: true, seed: 99, netPlayers: [";
+        for (int id : c.users)
+            yaml += "{userID: " + std::to_string(id) + ", login: p" + std::to_string(id) + "},";
+        session->CleanUp();
+        EXPECT_TRUE(session->StartGameFromSessionConfig(Config(yaml + "]}")));
+        std::vector<int> users;
+        for (int i = 0; i < session->GetPlayersCount(); ++i)
+            users.push_back(session->GetPlayer(i)->userId);
+        EXPECT_EQ(users, c.seats) << c.users.size() << " seats";
+    }
+    seats = start({0, 1, 2});
 
     for (int k = 0; k < 3; ++k) {
         VURN::Player* seat = session->GetVURNPlayer(k);

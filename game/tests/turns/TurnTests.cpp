@@ -18,6 +18,17 @@ protected:
         AddSeats(3);
     }
     VURN::Player* seat(int i) { return seats[(size_t)i].get(); }
+    // The acting seat moves on from `from` to `to`: one end-turn message for
+    // the one, then one start-turn message for the other.
+    void ExpectTurnPassed(int from, int to) {
+        session->messages.clear();
+        session->SetMainPlayerAndOtherInactive(seat(to));
+        ASSERT_EQ(session->messages.size(), 2u);
+        EXPECT_FALSE(session->messages[0].start);
+        EXPECT_EQ(session->messages[0].users, std::vector<int>{101 + from});
+        EXPECT_TRUE(session->messages[1].start);
+        EXPECT_EQ(session->messages[1].users, std::vector<int>{101 + to});
+    }
 };
 
 TEST_F(TurnTest, NextPlayerWrapsAroundAndKnowsOnlyTheSeats) {
@@ -77,13 +88,7 @@ TEST_F(TurnTest, OnlineTurnsEndTheOthersAndTimeTheFirstTurnLonger) {
     EXPECT_EQ(session->messages[0].period, 9) << "no situation written yet";
 
     session->UpdateGameSituation(0, seat(1));
-    session->messages.clear();
-    session->SetMainPlayerAndOtherInactive(seat(1));
-    ASSERT_EQ(session->messages.size(), 2u);
-    EXPECT_FALSE(session->messages[0].start);
-    EXPECT_EQ(session->messages[0].users, std::vector<int>{101});
-    EXPECT_TRUE(session->messages[1].start);
-    EXPECT_EQ(session->messages[1].users, std::vector<int>{102});
+    ASSERT_NO_FATAL_FAILURE(ExpectTurnPassed(0, 1));
     EXPECT_EQ(session->messages[1].period, 1);
 
     // A seat already on turn starts nothing new.
@@ -107,6 +112,34 @@ TEST_F(TurnTest, TimeReservesResetOnceWhenTheAgeRises) {
     EXPECT_FALSE(session->messages[2].resetReserve);
 }
 
+// With the civil deck about to run out (here: no deck and no card row), a
+// turn started in the discard phase resets the reserves; one started in the
+// politics-of-strength sub-step, which discards too, does not.
+TEST_F(TurnTest, TheDeckRunningOutResetsTheReservesInTheDiscardPhaseOnly) {
+    struct Case {
+        const char* name;
+        bool discard, politicsOfStrength, reset;
+    };
+    const Case cases[] = {{"another phase", false, false, false},
+                          {"the discard phase", true, false, true},
+                          {"the politics-of-strength sub-step", false, true, false}};
+    GoOnline();
+    session->SetSpeed(GameSession::SPEED_LIVE_STANDARD);
+    session->SetCurrentAge(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        session->SetReserveResetAge(1);
+        session->SetDiscardPhase(c.discard, c.politicsOfStrength);
+        session->messages.clear();
+        session->StartPlayersTurnOnlineAndEndOthers(nullptr);
+        session->StartPlayersTurnOnlineAndEndOthers(seat(0));
+        ASSERT_FALSE(session->messages.empty());
+        EXPECT_TRUE(session->messages.back().start);
+        EXPECT_EQ(session->messages.back().resetReserve, c.reset);
+        EXPECT_EQ(session->GetReserveResetAge(), c.reset ? 2 : 1);
+    }
+}
+
 TEST_F(TurnTest, EachSeatTimerShowsExactlyWhileTheServerHasThatSeatOnTurn) {
     GoOnline();
     session->SetSpeed(GameSession::SPEED_LIVE_STANDARD);
@@ -125,6 +158,22 @@ TEST_F(TurnTest, EachSeatTimerShowsExactlyWhileTheServerHasThatSeatOnTurn) {
     EXPECT_TRUE(seat(0)->GetOnlineTimer()->IsVisible());
     EXPECT_FALSE(seat(1)->GetOnlineTimer()->IsVisible());
     EXPECT_TRUE(seat(2)->GetOnlineTimer()->IsVisible());
+}
+
+// The lobby's news of who is on turn moves the timers only: what this device
+// last told the server decides the next messages, so a seat the lobby had
+// on turn before this device's own turn change still gets its start, and a
+// seat this device had on turn still gets its end.
+TEST_F(TurnTest, TheLobbysTurnNewsLeavesTheTurnMessagesToCome) {
+    GoOnline();
+    session->SetSpeed(GameSession::SPEED_LIVE_STANDARD);
+    session->SetMainPlayerAndOtherInactive(seat(0));
+    Brask::Ptr<QOR::MultiplayerSession> table(new QOR::MultiplayerSession(5150, "table"));
+    table->SetUsersOnTurn({102});
+    session->UpdatePlayerTimers(table.get());
+    EXPECT_TRUE(seat(0)->IsOnTurnOnline());
+    EXPECT_FALSE(seat(1)->IsOnTurnOnline());
+    ExpectTurnPassed(0, 1);
 }
 
 TEST_F(TurnTest, OfflineGamesSendNoTurnMessages) {
@@ -171,6 +220,7 @@ TEST_F(HotSeatTest, AComputerSeatIsHandedOverInPlaceEvenWithReload) {
     session->DoHotSeat(false);
     EXPECT_EQ(session->GetThisPlayer().get(), seat(1));
     EXPECT_FALSE(hostExists("ram/pap_reload.config"));
+    EXPECT_FALSE(hostExists("ram/test_after.yaml"));
     EXPECT_FALSE(session->IsHotSeatReloadPending());
 }
 
@@ -187,13 +237,16 @@ TEST_F(HotSeatTest, WithReloadTheQueueGoesOutAndTheReloadWaitsForItsEchoes) {
     EXPECT_EQ(session->GetSentQueuedEventCount(), 1u) << "the handing seat's move went out";
     EXPECT_TRUE(session->IsHotSeatReloadPending()) << "its echo has not come back";
     EXPECT_EQ(session->GetThisPlayer().get(), seat(0)) << "no hand-over in place";
-    EXPECT_FALSE(hostExists("ram/test_after.yaml"));
     Brask::Ptr<Brask::Config> data =
         Brask::Config::LoadFromBinaryFile("ram://pap_reload.config", Brask::Config::COMPRESSION_LZ4);
-    ASSERT_TRUE(data && data->IsMap());
-    EXPECT_EQ((*data)["turn_pl"].AsInt(), (int)Brask::COLOR_YELLOW);
-    EXPECT_EQ((*data)["ev_seen_green"].AsInt(), session->GetEventsNum());
-    EXPECT_EQ((*data)["leader"].AsString(), "");
+    // The same mapping, readable, beside it.
+    Brask::Ptr<Brask::Config> copy = Brask::Config::LoadFromYaml("ram://test_after.yaml");
+    for (const Brask::Ptr<Brask::Config>& written : {data, copy}) {
+        ASSERT_TRUE(written && written->IsMap());
+        EXPECT_EQ((*written)["turn_pl"].AsInt(), (int)Brask::COLOR_YELLOW);
+        EXPECT_EQ((*written)["ev_seen_green"].AsInt(), session->GetEventsNum());
+        EXPECT_EQ((*written)["leader"].AsString(), "");
+    }
 
     // The echo arrives: the reload is tried (there is no save here, which is logged).
     session->RemoveEventFromQueue(nullptr);

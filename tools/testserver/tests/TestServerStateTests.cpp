@@ -154,7 +154,7 @@ TEST_F(StateFolder, ARestartKeepsWhatTheServerHeldAndItsIdsGoOn)
     ASSERT_EQ(state->GetValueAsSeq("onTurn").size(), 1u);
     EXPECT_EQ(state->GetValueAsSeq("onTurn")[0]->AsInt(), userId);
     // The lobby's session stays; a new one takes the next id.
-    const int keptLobby = 5001;
+    const int keptLobby = 5000;
     Brask::Ptr<Brask::ConfigMapping> lobby =
         control(*server, "{\"command\":\"lobby_state\",\"session\":" + std::to_string(keptLobby) + "}");
     ASSERT_TRUE(lobby->HasSeq("users"));

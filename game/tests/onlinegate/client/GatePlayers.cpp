@@ -909,6 +909,11 @@ private:
                          !Brask::NetClient::GetGameEventMessages(net->GetOutgoingQueue()).empty();
         }
     }
+    // Moves of this board queued and not sent yet.
+    bool MovesWaitingToGo() const {
+        VURN::GameSession* session = Session();
+        return session && session->GetSentQueuedEventCount() < session->GetEventQueue().size();
+    }
     void ComeBack() {
         const std::string which = dropping;
         dropping.clear();
@@ -957,6 +962,12 @@ private:
                                                                                  : "no seat of this player");
                     return;
                 }
+                continue;
+            }
+            // A turn's end that asks for one more move (a discard) sends the
+            // turn's frame, which the cut waits for, only with that move.
+            if ((dropping == "a" || dropping == "b") && !MovesWaitingToGo()) {
+                ComeBack();
                 continue;
             }
             // While the overlay waits for the server's answer to a move, a
@@ -1020,7 +1031,7 @@ private:
                 lastMove = std::chrono::steady_clock::now();
                 if (dropping == "restart")
                     client.Publish("b-moved-offline");
-                if (!dropping.empty())
+                if (!dropping.empty() && (dropping == "restart" || !MovesWaitingToGo()))
                     ComeBack();
                 continue;
             }
