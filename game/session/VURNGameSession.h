@@ -690,9 +690,10 @@ public:
     // player agreed to the online terms) and "SessionID". The caller appends
     // its own fields and sends it; nothing is queued here.
     Brask::Ptr<Brask::HttpRequest> CreateInconsistencyReportRequest();
-    // Queues the report on the engine's HTTP queue, fire-and-forget: only in
-    // an online game, with a report host configured, and once per `kind`
-    // and session. True when it was queued.
+    // Queues the report on the engine's HTTP queue, fire-and-forget, online
+    // or offline and every time it is asked; nothing goes out when no report
+    // host is configured (`kind` names it in that log line). True when it
+    // was queued.
     bool SendInconsistencyReport(Brask::Ptr<Brask::HttpRequest> request, const char* kind);
     // The seat whose military hand this device shows revealed by the reveal
     // ability, until the next event turns it back; null when none.
@@ -947,9 +948,7 @@ protected:
     bool warsMayBeDeclared = true;
     int32_t recordedPlayerCount = 0;
 
-    // Applying events and the inconsistency report.
-    // The kinds of inconsistency already reported in this session.
-    std::set<std::string> reportedInconsistencies;
+    // Applying events.
     Brask::SoftLinkPtr<Player> zorrickRevealedPlayer;
 
     // Production, upkeep and statistics logging.

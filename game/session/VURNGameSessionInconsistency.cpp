@@ -44,8 +44,9 @@ Brask::Ptr<Brask::HttpRequest> GameSession::CreateInconsistencyReportRequest() {
                                              : Brask::String());
     request->setFormData("AppVersion", Brask::Utils::getAppVersion());
     request->setFormData("Platform", Brask::Utils::getDeviceTypeAsStr());
-    // The login identifies a person: it goes out only when the player agreed
-    // to the online terms.
+    // The login is a personal identifier, and no report carries one without
+    // the player's consent: it goes out only when the player agreed to the
+    // online terms.
     Brask::Ptr<Brask::OnlineAccount> account = framework ? framework->GetActiveProfileOnlineAccount() : nullptr;
     if (account && account->termsAgreement == 0)
         request->setFormData("OnlineAcc", account->login);
@@ -54,17 +55,13 @@ Brask::Ptr<Brask::HttpRequest> GameSession::CreateInconsistencyReportRequest() {
 }
 
 bool GameSession::SendInconsistencyReport(Brask::Ptr<Brask::HttpRequest> request, const char* kind) {
-    if (!request || !IsOnline())
-        return false;
-    const std::string key = kind ? kind : "";
-    if (reportedInconsistencies.count(key))
+    if (!request)
         return false;
     Brask::HttpManager* manager = Brask::HttpManager::GetInstance();
     if (!manager || reportHost(gameOf(*this)).isEmpty()) {
-        IwTrace(GAME, ("Inconsistency %s not reported: no report endpoint", key.c_str()));
+        IwTrace(GAME, ("Inconsistency %s not reported: no report endpoint", kind ? kind : ""));
         return false;
     }
-    reportedInconsistencies.insert(key);
     return manager->addRequest(request);
 }
 

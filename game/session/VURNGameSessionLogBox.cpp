@@ -33,8 +33,8 @@ Brask::Ptr<QOR::Area> GameSession::CreateLogStyleTextBox(const Brask::String& te
     frame->Add(Brask::Ptr<QOR::Component>(label.get()));
 
     const float margin = topStyle ? 80.0f : 32.0f;
-    // Light text on the dark top frame, dark ink on the cream plate of the
-    // board's notes (light text there could not be read).
+    // Light text on the dark top frame; dark ink on the cream plate of the
+    // board's notes, where light ink could not be read on our picture.
     if (topStyle)
         label->SetColor(201, 178, 136, 255);
     else

@@ -2,6 +2,7 @@
 // turn moves on (to the loot choice, or to the phase after the politics),
 // and the graph statistics count it.
 #include "VURNGameSessionStates.h"
+#include "QORPlayerHand.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNGraphStats.h"
@@ -201,6 +202,8 @@ bool GameSession::PoliticsAndActions::CreateWarOverTechDialog() {
 bool GameSession::PoliticsAndActions::ShowMilitaryOpponentSelection(MilitaryCard* card) {
     Player* local = session ? session->GetThisVURNPlayer() : nullptr;
     Military* military = card ? card->GetMilitary() : nullptr;
+    // Only a person deciding on this screen gets the dialog: no one could
+    // answer it on a headless or computer seat, and the game would wait.
     if (!military || !DevicePersonDecides(local))
         return false;
     Brask::Ptr<Dialog> dialog(new ChooseOpponentDialog(card, local));
@@ -212,7 +215,8 @@ bool GameSession::PoliticsAndActions::ShowMilitaryOpponentSelection(MilitaryCard
     SetUI();
     SetInfo(GameText(military->GetType() == Military::MCT_WAR ? "choose_target_war" : "choose_target_aggression"));
     if (HandManager* hands = local->GetHandManager())
-        hands->ArrangeHands(false, true);
+        if (QOR::PlayerHand* militaryHand = hands->GetMilitaryHand())
+            militaryHand->ArrangeCards(kHandArrangeSeconds);
     card->SetDrawLayer(-999);
     card->SetAnimLayer(-999);
     return true;

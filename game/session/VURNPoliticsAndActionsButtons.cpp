@@ -76,6 +76,12 @@ Brask::Ptr<BaseGameEvent> CivilActionEvent(const ActionButton& button, Player* p
         return new EventHaldeck(p, button.value);
     if (id == Id::kUskavelTake)
         return new EventUskavelTake(p, button.card, button.value);
+    if (id == Id::kUskavelDevelop)
+        return new EventUskavelDevelop(p, button.card);
+    if (id == Id::kUskavelBuild)
+        return new EventUskavelBuild(p, button.card, false);
+    if (id == Id::kUskavelUpgrade)
+        return new EventUskavelUpgrade(p, button.card, button.secondCard, false);
     if (id == Id::kDevelopUskavel)
         return new EventDevelopUskavel(p, button.card, false, action, index);
     if (id == Id::kBuildUskavel)
@@ -121,7 +127,9 @@ bool GameSession::PoliticsAndActions::ProcessGestureActionButton(Target target, 
         return true;
     if (!target || !target->Is(ActionButton::CLASS_NAME) || !IsTapOrSelection(gesture))
         return false;
-    // Only the seat this device drives acts; a spectator's taps send nothing.
+    // A device sends only for the seat it owns: while another seat acts its
+    // taps send nothing (a receiver would refuse an event sent for a seat its
+    // sender does not drive); a spectator's taps send nothing either.
     Brask::Ptr<Player> player = GetThisPlayer();
     if (!player || !scene || (actingPlayer && actingPlayer != player))
         return false;
@@ -231,6 +239,13 @@ bool GameSession::PoliticsAndActions::ProcessDecisionButton(ActionButton* button
     const Brask::String& id = button->id;
     if (!IsAnswer(id) && !IsDecisionAction(id))
         return false;
+    if (id == ButtonIds::kTradeRoutes && !pendingEvent) {
+        // Nothing waits for the answer: only the menu goes and the hands are laid out again.
+        Brask::Ptr<ActionButton> held(button);
+        CloseMenuOf(*held);
+        RearrangeHandsOf(GetThisPlayer().get());
+        return true;
+    }
     // Only the menu on screen answers; a button of a menu already replaced does nothing.
     ActionMenu* menu = scene ? scene->GetDecisionMenu() : nullptr;
     if (!menu || std::none_of(menu->GetButtons().begin(), menu->GetButtons().end(),

@@ -44,7 +44,6 @@ constexpr int kDragLayer = 7;
 constexpr int kWorkerDragLayer = 6;
 // The parent's layer.
 constexpr int kPoliticsAndActionsCardPlaysInheritLayer = -999;
-constexpr float kReplayBoxFadeSeconds = 0.5f;
 
 enum class Kind { Other, DragStart, DragMove, DragEnd, DoubleTap };
 
@@ -205,7 +204,9 @@ bool GameSession::PoliticsAndActions::ProcessGestureCivilCards(Target target, Ge
     Brask::Ptr<Player> local = GetThisPlayer();
     if (!local)
         return session && !session->IsSpectate() ? BaseState::ProcessGestureCivilCards(target, gesture) : false;
-    // Only the seat this device drives, while it acts.
+    // A device plays only for the seat it owns, and only while that seat
+    // acts: a receiver would refuse an event sent for a seat its sender does
+    // not drive.
     if (!local->active || (actingPlayer && actingPlayer != local))
         return false;
     Brask::Ptr<MyCard> owned;
@@ -465,7 +466,9 @@ bool GameSession::PoliticsAndActions::ProcessGestureMilitaryCards(Target target,
     auto* card = static_cast<MilitaryCard*>(target.get());
     if (card->IsFaceDown() || card->GetStatus() != MyCard::CSInHand)
         return false;
-    // Only the seat this device drives, while it acts.
+    // A device plays only for the seat it owns, and only while that seat
+    // acts (an inactive seat is not the acting one): a receiver would refuse
+    // an event sent for a seat its sender does not drive.
     Brask::Ptr<Player> local = GetThisPlayer();
     if (!local || !local->active || (actingPlayer && actingPlayer != local))
         return false;
@@ -597,7 +600,7 @@ bool GameSession::PoliticsAndActions::ProcessAnimLoadingEnabledGestures(Target, 
         CIwColour faded = replayTextBox->GetColor();
         faded.a = 0;
         replayTextBox->SetColor(faded);
-        replayTextBox->CommitAnimation(kReplayBoxFadeSeconds, Brask::ANIM_EASE_CUB_INOUT);
+        replayTextBox->CommitAnimation(QOR::Component::ANIM_DURATION, Brask::ANIM_EASE_CUB_INOUT);
     }
     eventBlock = false;
     eventBlockTimer = -999.0f;

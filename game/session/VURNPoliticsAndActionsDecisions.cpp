@@ -34,8 +34,9 @@ void GameSession::PoliticsAndActions::PrepareDestroyBuildingUI() {
     const std::vector<EventChoice> choices = image->GetEventChoices();
     Player* target = GetDestroyBuildingTarget();
     PlayerArea* tableau = target ? target->GetPlayerArea() : nullptr;
-    // A choice that names no building shown on the tableau could not be
-    // tapped: the whole decision is answered in the event-choice dialog.
+    // A choice that names no building shown on the tableau would get a
+    // close button on no building, so the player could never pick it: then
+    // the whole decision is answered in the event-choice dialog.
     for (const EventChoice& choice : choices) {
         Civil* building = choice.GetTargetCivil();
         Brask::Ptr<MapObject> place = building && tableau ? tableau->GetMapObjectByCivil(building) : nullptr;

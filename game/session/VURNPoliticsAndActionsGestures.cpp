@@ -190,7 +190,8 @@ bool PA::ProcessControlTap(const Target& component, Player& local) {
         scene->GetPassPoliticButton()->SetVisible(false);
         if (acting)
             session->CustomSendEvent(new EventPassPolitic(&local), acting, false);
-        return true;
+        // The pass is no reminder: the tap stays free for the board's other handlers.
+        return ProcessRedCrossTap(component);
     }
     if (Same(tapped, scene->GetConfirmButton()))
         return ConfirmTapped(component, local);

@@ -387,8 +387,7 @@ void PA::SetStateUIDiscard() {
             ++marked;
     }
     discardSelectionComplete = marked == militaryToDiscard;
-    // How many to mark and how many are, so the person knows when Confirm comes.
-    SetInfo(GameText("hint-discard", (int)militaryToDiscard, marked));
+    SetInfo(GameText("hint-discard", (int)militaryToDiscard));
     // Enough are marked: no further card can be chosen until one is unmarked.
     if (marked >= militaryToDiscard)
         for (int i = 0; hand && i < hand->GetMilitaryCardsCount(); ++i)
@@ -586,12 +585,7 @@ void PA::ActionsHint(Player* me, bool offered) {
     const int military = image.GetMilitaryActions();
     InGameControlArea* controls = scene->GetControlArea();
     bool pulse = true;
-    // With nothing left to do, a revolt waiting at the end of the turn is
-    // what the player must hear, not only that the turn may end.
-    const int uprising = offered ? 0 : image.PredictUprising();
-    if (uprising >= 1) {
-        SetInfo(GameText("hint-round-actions-uprising", uprising));
-    } else if (civil > 0 || military > 0) {
+    if (civil > 0 || military > 0) {
         pulse = !offered;
         SetInfo(GameText(offered ? "hint-round-actions" : "hint-round-actions-nothing", civil, military));
     } else {

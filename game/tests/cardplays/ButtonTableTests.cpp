@@ -190,6 +190,39 @@ TEST(ActionButtonTable, EachIdSendsWhatTheComputerOpponentSendsForTheSameMove) {
     }
 }
 
+// The leader's rows the computer opponent has no move for: each sends its
+// event with the button's cards.
+TEST(ActionButtonTable, TheUskavelRowsSendTheirEvents) {
+    using W = CardPlayWorld;
+    using B = VURN::ActionButton;
+    using Event = Brask::Ptr<VURN::BaseGameEvent>;
+    struct Case {
+        const char* id;
+        std::function<void(W&, B&)> arrange;
+        std::function<Event(W&)> expected;
+    } cases[] = {
+        {"uskavel_develop", [](W& w, B& b) { b.card = w.Civil("PHILOSOPHY"); },
+         [](W& w) -> Event { return new VURN::EventUskavelDevelop(w.players[0].get(), w.Civil("PHILOSOPHY")); }},
+        {"uskavel_build", [](W& w, B& b) { b.card = w.Civil("PHILOSOPHY"); },
+         [](W& w) -> Event { return new VURN::EventUskavelBuild(w.players[0].get(), w.Civil("PHILOSOPHY"), false); }},
+        {"uskavel_upgrade",
+         [](W& w, B& b) { b.card = w.Civil("PHILOSOPHY"), b.secondCard = w.Civil("SCIENTIFIC_METHOD"); },
+         [](W& w) -> Event {
+             return new VURN::EventUskavelUpgrade(w.players[0].get(), w.Civil("PHILOSOPHY"), w.Civil("SCIENTIFIC_METHOD"), false);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CardPlayWorld world;
+        Brask::Ptr<VURN::ActionButton> button(new VURN::ActionButton());
+        button->id = c.id;
+        c.arrange(world, *button);
+        Event expected = c.expected(world);
+        ASSERT_TRUE(world.Tap(*button));
+        EXPECT_EQ(world.TakeSent(), world.AsSent({expected}));
+    }
+}
+
 // Ids whose row sends nothing by itself, and what each leaves behind.
 TEST(ActionButtonTable, RowsWithoutAnEvent) {
     struct Case {
@@ -261,6 +294,62 @@ TEST(ActionButtonTable, RowsWithoutAnEvent) {
         EXPECT_TRUE(world.TakeSent().empty());
         c.check(world);
     }
+}
+
+// A hand card lifted out of its place (as a drag leaves it) glides back
+// there in the hands' 0.2 s re-arrangement after the tap; `tap` taps a
+// button the world holds.
+void ExpectHandsRearranged(CardPlayWorld& world, Brask::Ptr<VURN::MyCard> card,
+                           const std::function<void()>& tap) {
+    world.players[0]->GetHandManager()->ArrangeHands(false, false);
+    world.Ticks(60);
+    const CIwFVec2 home = CardPlayWorld::Centre(*card);
+    card->SetPosition(card->GetX() + 300, card->GetY() - 200);
+    tap();
+    world.Ticks(1);
+    EXPECT_TRUE(card->IsAnimating()) << "the card glides back";
+    world.Ticks(14); // 0.24 s in all
+    EXPECT_FALSE(card->IsAnimating()) << "within 0.2 s";
+    const CIwFVec2 now = CardPlayWorld::Centre(*card);
+    EXPECT_NEAR(now.x, home.x, 1.0f);
+    EXPECT_NEAR(now.y, home.y, 1.0f);
+}
+
+// The trade-routes answer while no event waits for it: the menu closes and
+// the hands are laid out again, nothing is sent.
+TEST(ActionButtonTable, ATradeRoutesAnswerWithNothingPendingClosesTheMenuAndArrangesTheHands) {
+    for (bool civil : {true, false}) {
+        SCOPED_TRACE(civil ? "civil hand" : "military hand");
+        CardPlayWorld world;
+        world.InHand(0, "PHILOSOPHY");
+        world.Deal(0, "RAID_1");
+        Brask::Ptr<VURN::MyCard> card = civil ? Brask::Ptr<VURN::MyCard>(world.InHand(0, "IRRIGATION").get())
+                                              : Brask::Ptr<VURN::MyCard>(world.Deal(0, "FIGHTING_BAND").get());
+        Brask::Ptr<VURN::ActionMenu> menu(new VURN::ActionMenu());
+        Brask::Ptr<VURN::ActionButton> answer = menu->AddButton("trade_routes", "", "use", false);
+        world.scene->SetDecisionMenu(menu);
+        world.scene->ShowDecisionMenu();
+        ASSERT_EQ(world.state->GetPendingEvent(), nullptr);
+        ExpectHandsRearranged(world, card, [&] { EXPECT_TRUE(world.Tap(*answer)); });
+        EXPECT_EQ(world.scene->GetDecisionMenu(), nullptr);
+        EXPECT_EQ(menu->GetParent(), nullptr);
+        EXPECT_TRUE(world.TakeSent().empty());
+    }
+}
+
+// Choosing the target of an aggression lays the military hand out again
+// within 0.2 s, the played card back in its place.
+TEST(ActionButtonTable, TheTargetChoiceArrangesTheMilitaryHand) {
+    CardPlayWorld world;
+    world.PoliticsPhase();
+    world.Deal(0, "FIGHTING_BAND");
+    Brask::Ptr<VURN::MilitaryCard> card = world.Deal(0, "RAID_1");
+    Brask::Ptr<VURN::ActionButton> button(new VURN::ActionButton());
+    button->id = "aggression";
+    button->military = world.Military("RAID_1");
+    button->militaryHandIndex = 1;
+    ExpectHandsRearranged(world, Brask::Ptr<VURN::MyCard>(card.get()), [&] { EXPECT_TRUE(world.Tap(*button)); });
+    EXPECT_EQ(CountOnRoot<VURN::ChooseOpponentDialog>(world), 1u);
 }
 
 // The leader's question asked before an event: declining (-1) queues

@@ -410,4 +410,33 @@ TEST(ReplayPauseTap, EndsAPauseThatWaitsForATap) {
     }
 }
 
+// The tap that ends the pause of a computer's replayed turn fades its notes
+// out in the framework's usual animation time.
+TEST(ReplayPauseTap, FadesTheComputersNotesInTheUsualAnimationTime) {
+    CardPlayWorld world;
+    Brask::Ptr<VURN::Profile> profile(new VURN::Profile());
+    profile->name = "Ann";
+    profile->turnReplaySpeedLive = profile->turnReplaySpeedAsync = VURN::Profile::TRS_ON_TAP;
+    Brask::Ptr<QOR::Profiles> profiles(new QOR::Profiles());
+    profiles->AddProfile(profile.get(), true);
+    world.game->SetProfiles(profiles);
+    world.players[1]->CreateAI(1);
+    world.session->SetTurnPlayer(world.players[1].get());
+    Brask::Ptr<QOR::Area> notes(new QOR::Area());
+    notes->SetSize(200, 100);
+    world.scene->GetRootArea()->Add(notes);
+    world.state->SetReplayTextBox(Brask::Ptr<QOR::Component>(notes.get()));
+    world.state->eventBlock = true;
+    world.state->eventBlockTimer = -999.0f;
+    Brask::TapGestureEvent tap;
+    ASSERT_TRUE(world.state->ProcessAnimLoadingEnabledGestures(nullptr, &tap));
+    EXPECT_EQ(notes->GetColor().a, 0);
+    const int frames = int(QOR::Component::ANIM_DURATION * 1000 / 16);
+    world.Ticks(frames - 2);
+    EXPECT_TRUE(notes->IsAnimating()) << "still fading";
+    world.Ticks(4);
+    EXPECT_FALSE(notes->IsAnimating()) << "faded";
+    world.game->SetProfiles(nullptr);
+}
+
 } // namespace

@@ -86,6 +86,7 @@ public:
     // An event arriving from the network, applied as the state applies it.
     void Arrive(Brask::Ptr<QOR::BaseGameEvent> event) { PoliticsAndActions::ProcessGameEvent(event); }
     void SetActing(VURN::Player* player) { actingPlayer = Brask::Ptr<VURN::Player>(player); }
+    void SetReplayTextBox(Brask::Ptr<QOR::Component> box) { replayTextBox = box; }
     void SetPhaseOnly(Phase value) {
         phase = value;
         PublishPhase();

@@ -1,6 +1,6 @@
 // The inconsistency report: the fields that identify the game and this
-// installation, who may be named in it, and when it goes out (online only,
-// once per kind and session) through the engine's HTTP queue to a loopback
+// installation, who may be named in it, and that each one goes out (online
+// or offline, every time) through the engine's HTTP queue to a loopback
 // HTTPS server standing in for the makers' endpoint.
 #include "BraskHttpManager.h"
 #include "BraskHttpRequest.h"
@@ -81,6 +81,8 @@ protected:
     std::unique_ptr<HttpTestServer> server;
 };
 
+// The login names a person: without the player's agreement to the online
+// terms it stays out of the report, whatever else the account holds.
 TEST_F(InconsistencyReport, IdentifiesTheGameAndNamesTheLoginOnlyWithTheTermsAgreed) {
     const std::string app = Brask::Utils::getAppVersion().c_str();
     const std::string platform = Brask::Utils::getDeviceTypeAsStr().c_str();
@@ -129,17 +131,14 @@ TEST_F(InconsistencyReport, ACustomLoginServerIsNamedCustom) {
     EXPECT_EQ(FieldsOf(*Report("S"))[1], (std::pair<std::string, std::string>{"Server", "custom"}));
 }
 
-TEST_F(InconsistencyReport, GoesOutOnlyOnlineOncePerKindAndOnlyWithAnEndpoint) {
-    EXPECT_FALSE(session->SendInconsistencyReport(Report("A"), "A")) << "offline games report nothing";
-    EXPECT_EQ(Queued(), 0u);
-
+TEST_F(InconsistencyReport, EveryReportGoesOutOnlineOrOfflineWhenAnEndpointIsSet) {
+    EXPECT_TRUE(session->SendInconsistencyReport(Report("A"), "A")) << "an offline game reports too";
+    EXPECT_TRUE(session->SendInconsistencyReport(Report("A"), "A")) << "the same kind again";
     GoOnline(5150);
-    EXPECT_TRUE(session->SendInconsistencyReport(Report("A"), "A"));
-    EXPECT_FALSE(session->SendInconsistencyReport(Report("A"), "A")) << "once per kind and session";
     EXPECT_TRUE(session->SendInconsistencyReport(Report("B"), "B"));
-    const std::vector<SeenRequest> seen = WaitForRequests(2);
-    ASSERT_EQ(seen.size(), 2u);
-    // The two transfers run side by side: either may arrive first.
+    const std::vector<SeenRequest> seen = WaitForRequests(3);
+    ASSERT_EQ(seen.size(), 3u);
+    // The transfers run side by side: any may arrive first.
     std::vector<std::string> tails;
     for (const SeenRequest& request : seen) {
         EXPECT_EQ(request.method, "POST");
@@ -148,8 +147,10 @@ TEST_F(InconsistencyReport, GoesOutOnlyOnlineOncePerKindAndOnlyWithAnEndpoint) {
         tails.push_back(at == std::string::npos ? request.body : request.body.substr(at));
     }
     std::sort(tails.begin(), tails.end());
-    EXPECT_EQ(tails, (std::vector<std::string>{"SessionID=5150&Status=A", "SessionID=5150&Status=B"}));
+    EXPECT_EQ(tails, (std::vector<std::string>{"SessionID=5150&Status=A", "SessionID=5150&Status=A",
+                                               "SessionID=5150&Status=B"}));
 
+    // This installation may ship without an endpoint: then nothing goes out.
     Configure("");
     const size_t inFlight = Queued();
     EXPECT_FALSE(session->SendInconsistencyReport(Report("C"), "C")) << "no endpoint configured";
@@ -166,15 +167,17 @@ TEST_F(InconsistencyReport, APoliticalEventOutsideThePoliticsPhasesIsDroppedAndR
 
     EXPECT_TRUE(state->CheckPoliticsPhase(endTurn)) << "not a political event";
     EXPECT_FALSE(state->CheckPoliticsPhase(pass));
-    EXPECT_FALSE(state->CheckPoliticsPhase(pass)) << "refused again, not reported again";
+    EXPECT_FALSE(state->CheckPoliticsPhase(pass)) << "refused and reported again";
     EXPECT_EQ(session->GetConsistencyFailureCount(), 0) << "a screened event leaves no trace in the game";
 
-    const std::vector<SeenRequest> seen = WaitForRequests(1);
-    ASSERT_EQ(seen.size(), 1u);
+    const std::vector<SeenRequest> seen = WaitForRequests(2);
+    ASSERT_EQ(seen.size(), 2u);
     const std::string tail = Brask::String::Format("&Status=REDUNDANT_POLITICS_SKIPPED&event=VURNETEventPassPolitic&eventId=%d",
                                                    session->GetEventsNum()).c_str();
-    ASSERT_GE(seen[0].body.size(), tail.size());
-    EXPECT_EQ(seen[0].body.substr(seen[0].body.size() - tail.size()), tail) << seen[0].body;
+    for (const SeenRequest& request : seen) {
+        ASSERT_GE(request.body.size(), tail.size());
+        EXPECT_EQ(request.body.substr(request.body.size() - tail.size()), tail) << request.body;
+    }
 }
 
 } // namespace

@@ -87,6 +87,20 @@ TEST(PhaseControls, PassingPoliticsIsQueuedAndItsButtonGoes) {
     EXPECT_FALSE(pass.IsVisible());
 }
 
+// After passing, the tap is offered to the Red Cross reminders; being on
+// none of them it is left to the board's other handlers.
+TEST(PhaseControls, PassingPoliticsLeavesTheTapToTheOtherHandlers) {
+    PhaseWorld world;
+    world.state->Set(PA::Politics, PA::SubStepNone, world.players[0].get());
+    Brask::Ptr<QOR::Component> pass(world.scene->GetPassPoliticButton().get());
+    Brask::TapGestureEvent tap;
+    EXPECT_FALSE(world.state->ProcessStateSpecificGestures(pass, &tap));
+    std::vector<std::string> sent;
+    for (const auto& event : world.capture->sent)
+        sent.push_back(TypeName(event));
+    EXPECT_EQ(sent, std::vector<std::string>{"VURNETEventPassPolitic"}) << "the pass still goes out";
+}
+
 // Seat 0 holds three military cards in a discard step that asks for two.
 struct DiscardWorld : PhaseWorld {
     DiscardWorld() {

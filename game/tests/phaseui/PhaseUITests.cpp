@@ -6,7 +6,9 @@
 #include "VURNUnresolvedAction.h"
 
 #include "VURNAvatar.h"
+#include "VURNKeyTexts.h"
 #include "VURNPlayerImage.h"
+#include "VURNRulesText.h"
 
 #include <algorithm>
 
@@ -96,6 +98,27 @@ TEST(PhaseUI, PoliticsNeverGreysAttacksAndUrgesThePassWhenNothingCanBePlayed) {
     }
 }
 
+// The discard hint says how many cards to mark, and only that, in every
+// language the game ships: nothing of the text is left unfilled.
+TEST(PhaseUI, TheDiscardHintNamesOnlyHowManyToMarkInEveryLanguage) {
+    for (const char* language : {"EN", "DE", "CS", "ES", "KO", "ZH"}) {
+        SCOPED_TRACE(language);
+        PhaseWorld world;
+        VURNTest::UseTexts(*world.game, language);
+        Brask::Ptr<PhaseTest::PhaseState> state = world.Enter(PA::Discard);
+        state->RequireDiscards(2);
+        world.session->SetDiscardPhase(true);
+        for (const char* card : {"FIGHTING_BAND", "LEGION", "RAID_1"})
+            world.Deal(0, card);
+        world.Refresh();
+        const std::string shown = world.Info();
+        EXPECT_EQ(shown, DecisionTest::Plain(VURN::GameText("hint-discard", 2)));
+        EXPECT_EQ(shown.find('['), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("???"), std::string::npos) << "a placeholder left unfilled: " << shown;
+        EXPECT_NE(shown.find('2'), std::string::npos) << shown;
+    }
+}
+
 TEST(PhaseUI, DiscardShowsConfirmOnlyWithEnoughMarkedAndHidesTheOtherMarks) {
     PhaseWorld world;
     Brask::Ptr<PhaseTest::PhaseState> state = world.Enter(PA::Discard);
@@ -107,7 +130,7 @@ TEST(PhaseUI, DiscardShowsConfirmOnlyWithEnoughMarkedAndHidesTheOtherMarks) {
     VURN::ButtonRound& confirm = *world.Controls().GetConfirmButton();
 
     world.Refresh();
-    EXPECT_EQ("hint-discard(1|0)", world.Info()) << "how many to mark, how many are marked";
+    EXPECT_EQ("hint-discard(1)", world.Info()) << "how many to mark";
     for (const auto& card : cards)
         EXPECT_TRUE(markShown(*card));
     EXPECT_FALSE(confirm.IsVisible());
@@ -115,7 +138,7 @@ TEST(PhaseUI, DiscardShowsConfirmOnlyWithEnoughMarkedAndHidesTheOtherMarks) {
 
     cards[1]->SetMarkedToDiscard(true);
     world.Refresh();
-    EXPECT_EQ("hint-discard(1|1)", world.Info());
+    EXPECT_EQ("hint-discard(1)", world.Info());
     EXPECT_TRUE(state->discardSelectionComplete);
     EXPECT_TRUE(confirm.IsVisible());
     EXPECT_FALSE(markShown(*cards[0]) || markShown(*cards[2])) << "no further card can be chosen";
@@ -288,13 +311,13 @@ TEST(PhaseUI, AModifiedHotKeyTapsWhenTheModifierCameInTheSameFrame) {
 
 namespace {
 
-// With no action left the hint bar says that the people will revolt when
-// an uprising waits at the end of the turn, not only that the turn may end.
-TEST(PhaseUI, AWaitingUprisingIsSaidWhenNothingIsLeftToDo) {
+// With no action left the hint says the turn may end, and the end-turn
+// button pulses, whether or not an uprising waits at the end of the turn.
+TEST(PhaseUI, NothingLeftToDoSaysTheTurnMayEndWithOrWithoutAWaitingUprising) {
     struct Case {
         int missingFaces;
         const char* hint;
-    } cases[] = {{0, "hint-round-actions-0()"}, {2, "hint-round-actions-uprising(2)"}};
+    } cases[] = {{0, "hint-round-actions-0()"}, {2, "hint-round-actions-0()"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.missingFaces);
         PhaseWorld world;
@@ -309,6 +332,7 @@ TEST(PhaseUI, AWaitingUprisingIsSaidWhenNothingIsLeftToDo) {
         ASSERT_EQ(c.missingFaces, image.PredictUprising());
         world.Refresh();
         EXPECT_EQ(c.hint, world.Info());
+        EXPECT_TRUE(Pulses(world.Controls().GetEndTurnButton().get()));
     }
 }
 
