@@ -29,8 +29,10 @@ PlayerImage::PlayerImage(const PlayerImage& source)
     : Brask::RefCount(), CivilConsts(), PlayerImageValues(), PlayerImageOwnValues() {
     // The slots take the source's cards rather than being bound again: the
     // 44 card-list searches of InitTechSlots at every node the computer
-    // opponent creates made its search take twice as long, and the source
-    // was bound to the same cards of this session.
+    // opponent creates made its search take twice as long. The result is the
+    // same cards InitTechSlots would bind: the source was bound by it in this
+    // session, and a technology put into play (DevelopTech) is the card list's
+    // one card of its slot's type and age.
     for (size_t i = 0; i < techSlots.size(); ++i)
         techSlots[i].civil = source.techSlots[i].civil;
     CopyFromPlayerImage(source);
