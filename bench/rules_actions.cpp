@@ -71,7 +71,7 @@ struct MidGame : RulesBench::Catalogue {
                 image.PopulationIncreasingTransactionPI(t, nullptr, -1, false, false);
             });
         for (int index = 0; index < (int)im.civilHand.size(); ++index) {
-            VURN::Civil* card = im.civilHand[(size_t)index].civil;
+            VURN::Civil* card = im.civilHand[(size_t)index]->civil;
             if (!card->IsAction()) {
                 for (bool revolution : {false, true})
                     if ((!revolution || card->IsGovernment()) && im.CanPlayTech(card, revolution, false, false))

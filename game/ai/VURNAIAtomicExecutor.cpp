@@ -195,7 +195,7 @@ void AIAtomicExecutor::DoAtomicAction(Atomic& a, PlayerImage& im, bool undo) {
             im.StartBuildingWonder(a.civil);
         return;
     case A::APlayActionCard: {
-        const bool newlyTaken = validCivilIndex(im, n) && im.civilHand[(size_t)n].newlyTaken;
+        const bool newlyTaken = validCivilIndex(im, n) && im.civilHand[(size_t)n]->newlyTaken;
         if (!markForRemoval(im, n))
             return fault(a, "bad hand index");
         if (im.HasWorkingSilkRoad())
@@ -394,7 +394,7 @@ void AIAtomicExecutor::DoAtomicAction(Atomic& a, PlayerImage& im, bool undo) {
         PlayerImage* victim = ownImageOfPlayer(a.value2);
         if (!victim || victim == &im || !validCivilIndex(*victim, n))
             return fault(a, "bad player or hand index");
-        Civil* card = victim->civilHand[(size_t)n].civil;
+        Civil* card = victim->civilHand[(size_t)n]->civil;
         victim->RemoveCivilFromHand(n);
         im.AddCivilToHand(card, false, -1);
         return;

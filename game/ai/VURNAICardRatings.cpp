@@ -154,8 +154,8 @@ bool AI::TreeNode::ExcludeTechFromEvaluation(bool future, PlayerImage* player, C
         if (tech->IsGovernment()) {
             if (player->government && player->government->GetAge() >= tech->GetAge())
                 return true;
-            for (const CivInHand& entry : player->civilHand)
-                if (entry.civil && entry.civil->IsGovernment() && entry.civil->GetAge() >= tech->GetAge())
+            for (const Brask::Ptr<CivInHand>& entry : player->civilHand)
+                if (entry->civil && entry->civil->IsGovernment() && entry->civil->GetAge() >= tech->GetAge())
                     return true;
         }
         if (player->HasDevelopedTech(tech) || player->HasCivilInHand(tech))

@@ -117,9 +117,9 @@ float AI::TreeNode::gainsCooperationScience(const GainsState& state) const {
     float cost = 0.0f;
     float count = 0.0f;
     if (!state.future)
-        for (const CivInHand& entry : partner->civilHand)
-            if (entry.civil && entry.civil->IsTech()) {
-                cost += 3.0f * (float)partner->GetTechCost(entry.civil, false, false);
+        for (const Brask::Ptr<CivInHand>& entry : partner->civilHand)
+            if (entry->civil && entry->civil->IsTech()) {
+                cost += 3.0f * (float)partner->GetTechCost(entry->civil, false, false);
                 count += 3.0f;
             }
     for (Civil* card : state.civilDeck)
@@ -250,9 +250,9 @@ void AI::TreeNode::CalculateScienceGains(GainsState& state) {
 
     if (state.future) {
         const float handWeight = current.scienceCoverage() * current.civilActionCoverage();
-        for (const CivInHand& entry : player.civilHand)
-            if (entry.civil && entry.civil->IsBuildable() && state.PassesFilter(entry.civil))
-                RegisterCardTakingProbability(state.candidates, entry.civil, handWeight);
+        for (const Brask::Ptr<CivInHand>& entry : player.civilHand)
+            if (entry->civil && entry->civil->IsBuildable() && state.PassesFilter(entry->civil))
+                RegisterCardTakingProbability(state.candidates, entry->civil, handWeight);
         if (state.age == 4) {
             const float deckWeight = current.civilActions() * 0.32f / 1.5f / 13.0f * current.scienceCoverage() *
                                      current.civilActionCoverage();

@@ -153,8 +153,8 @@ bool AI::TreeNode::BetterTechAvailable(const Civil* card) {
         if (type >= 0 && type < PlayerImage::kTechTypes && image->GetSlot(type, card->GetAge() + 1).developed)
             return true;
     }
-    for (const CivInHand& entry : image->civilHand) {
-        const Civil* other = entry.civil;
+    for (const Brask::Ptr<CivInHand>& entry : image->civilHand) {
+        const Civil* other = entry->civil;
         if (!other || other->GetAge() <= card->GetAge() ||
             other->GetGeneralCivilCardType() != card->GetGeneralCivilCardType())
             continue;
@@ -412,7 +412,7 @@ void AI::TreeNode::expandTakingOnly(const PlayerImage& image) {
 void AI::TreeNode::fillBoosterLists(PlayerImage& image) {
     perActionLists.clear();
     for (int index = 0; index < (int)image.civilHand.size(); ++index) {
-        Civil* card = image.civilHand[(size_t)index].civil;
+        Civil* card = image.civilHand[(size_t)index]->civil;
         if (card && card->IsAction() && !IsBoosterCard(card) && image.CanPlayAction(card, index, false))
             perActionLists[(int32_t)card->GetActionType()].push_back(index);
     }
@@ -481,7 +481,7 @@ void AI::TreeNode::expandTakenCard(PlayerImage& image, Civil* card, int position
 
 void AI::TreeNode::expandHand(PlayerImage& image) {
     for (int index = 0; index < (int)image.civilHand.size(); ++index) {
-        Civil* card = image.civilHand[(size_t)index].civil;
+        Civil* card = image.civilHand[(size_t)index]->civil;
         if (!card || !card->IsAction() || !IsBoosterCard(card) || !image.CanPlayAction(card, index, false))
             continue;
         if (card->GetActionType() == CivilConsts::AT_RESERVES) {
@@ -492,7 +492,7 @@ void AI::TreeNode::expandHand(PlayerImage& image) {
         }
     }
     for (int index = 0; index < (int)image.civilHand.size(); ++index) {
-        Civil* card = image.civilHand[(size_t)index].civil;
+        Civil* card = image.civilHand[(size_t)index]->civil;
         if (!card)
             continue;
         if (card->IsTech() && CanPlayTech(card, false, true) && !BetterTechAvailable(card)) {

@@ -271,8 +271,8 @@ void AI::TreeNode::WeighHandCards(GainsState& state) {
         return;
     PlayerImage* player = state.player;
     const int governmentAge = player->government ? player->government->GetAge() : -1;
-    for (const CivInHand& entry : player->civilHand) {
-        Civil* card = entry.civil;
+    for (const Brask::Ptr<CivInHand>& entry : player->civilHand) {
+        Civil* card = entry->civil;
         if (!card)
             continue;
         if (card->IsGovernment() && card->GetAge() > governmentAge)
@@ -283,8 +283,8 @@ void AI::TreeNode::WeighHandCards(GainsState& state) {
     }
 
     const Ratings& current = state.current;
-    for (const CivInHand& entry : player->civilHand) {
-        Civil* card = entry.civil;
+    for (const Brask::Ptr<CivInHand>& entry : player->civilHand) {
+        Civil* card = entry->civil;
         if (!card || (!card->IsAction() && !state.PassesFilter(card)))
             continue;
         if (card->GetAge() < state.age - 1 && state.difficulty > 0)

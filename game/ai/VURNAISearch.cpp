@@ -76,9 +76,9 @@ float takenCardCost(const Civil* card, PlayerImage* image, int d) {
     }
     if (card->IsGovernment()) {
         int best = image->government ? image->government->GetAge() : 0;
-        for (const CivInHand& entry : image->civilHand)
-            if (entry.civil && entry.civil->IsGovernment())
-                best = std::max(best, entry.civil->GetAge());
+        for (const Brask::Ptr<CivInHand>& entry : image->civilHand)
+            if (entry->civil && entry->civil->IsGovernment())
+                best = std::max(best, entry->civil->GetAge());
         if (best > 0) {
             if (age <= best + 1)
                 cost += 0.5f;

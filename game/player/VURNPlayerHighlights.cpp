@@ -76,8 +76,8 @@ bool missesMilitaryAction(const PlayerImage& image, const Civil* card) {
 }
 
 template <typename Fits> bool anyAvailableActionCard(const PlayerImage& image, Fits fits) {
-    for (const CivInHand& entry : image.civilHand)
-        if (entry.civil && image.IsCivInHandAvailable(&entry) && fits(*entry.civil))
+    for (const Brask::Ptr<CivInHand>& entry : image.civilHand)
+        if (entry->civil && image.IsCivInHandAvailable(entry.get()) && fits(*entry->civil))
             return true;
     return false;
 }

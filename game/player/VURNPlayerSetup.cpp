@@ -253,8 +253,8 @@ void Player::InitActionPhase() {
 
 void Player::SetAllCardsAsNotNewlyTaken() {
     clearNewlyTakenInHand();
-    for (CivInHand& entry : image->civilHand)
-        entry.newlyTaken = false;
+    for (const Brask::Ptr<CivInHand>& entry : image->civilHand)
+        entry->newlyTaken = false;
 }
 
 } // namespace VURN

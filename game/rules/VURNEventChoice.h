@@ -51,9 +51,11 @@ public:
 
     // Builds the button's cost and label from the text, the kind and the
     // numbers; false (and no button) for a choice that is no civil-life
-    // action yet carries numbers. The choice keeps only the cost and label:
-    // the rules never include a screen header, so the event-choice dialog
-    // builds the button from them.
+    // action yet carries numbers. The choice keeps only the cost and label,
+    // and the event-choice dialog makes its ButtonWithCost from them: the
+    // rules and the computer opponent include no header of the screens
+    // (the include-direction check guards it), so that the same model
+    // serves the board, the search and headless games.
     bool CreateButton();
     void CreateButton(Brask::String cost, Brask::String label);
     bool HasButton() const { return hasButton; }

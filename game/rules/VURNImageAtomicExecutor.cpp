@@ -308,7 +308,7 @@ bool ImageAtomicExecutor::mark(PlayerImage& image, int index, Atomic& atomic) {
 int ImageAtomicExecutor::findUnmarked(PlayerImage& image, const Civil* civil) {
     const int size = std::min(builtHandSize(image), (int)image.civilHand.size());
     for (int i = 0; i < size; ++i) {
-        if (image.civilHand[(size_t)i].civil == civil && !isMarked(image, i))
+        if (image.civilHand[(size_t)i]->civil == civil && !isMarked(image, i))
             return i;
     }
     return -1;
@@ -322,7 +322,7 @@ void ImageAtomicExecutor::removeMarked() {
     for (const Mark& m : marks) {
         if (m.index >= (int)m.image->civilHand.size())
             continue;
-        const CivInHand entry = m.image->civilHand[(size_t)m.index];
+        const CivInHand& entry = *m.image->civilHand[(size_t)m.index];
         m.atomic->civilMemo = entry.civil;
         m.atomic->memo3 = ((m.index + 1) << 1) | (entry.newlyTaken ? 1 : 0);
         m.image->RemoveCivilFromHand(m.index);
@@ -364,7 +364,7 @@ bool ImageAtomicExecutor::forwardChange(Atomic& a, PlayerImage& im, bool) {
         a.memo1 = (im.silkRoadUsed ? 1 : 0) | (im.newActionCardPlayed ? 2 : 0);
         if (im.HasWorkingSilkRoad())
             im.silkRoadUsed = true;
-        if (im.civilHand[(size_t)n].newlyTaken)
+        if (im.civilHand[(size_t)n]->newlyTaken)
             im.newActionCardPlayed = true;
         return true;
     case A::APlayLeader: {
@@ -373,7 +373,7 @@ bool ImageAtomicExecutor::forwardChange(Atomic& a, PlayerImage& im, bool) {
             return false;
         }
         int index = n;
-        if (index < 0 || index >= (int)im.civilHand.size() || im.civilHand[(size_t)index].civil != a.civil ||
+        if (index < 0 || index >= (int)im.civilHand.size() || im.civilHand[(size_t)index]->civil != a.civil ||
             isMarked(im, index))
             index = findUnmarked(im, a.civil);
         if (!mark(im, index, a)) {
@@ -728,12 +728,13 @@ bool ImageAtomicExecutor::forwardChange(Atomic& a, PlayerImage& im, bool) {
         PlayerImage* victim = imageOf(a.value2);
         if (!victim || victim == &im || n < 0 || n >= (int)victim->civilHand.size())
             return fail(a, "bad player or hand index");
-        const CivInHand entry = victim->civilHand[(size_t)n];
-        a.civilMemo = entry.civil;
-        a.memo2 = entry.newlyTaken ? 1 : 0;
+        // Held across the removal, which may drop the entry's last reference.
+        const Brask::Ptr<CivInHand> entry = victim->civilHand[(size_t)n];
+        a.civilMemo = entry->civil;
+        a.memo2 = entry->newlyTaken ? 1 : 0;
         victim->RemoveCivilFromHand(n);
         a.memo1 = (int32_t)im.civilHand.size();
-        im.AddCivilToHand(entry.civil, false, -1);
+        im.AddCivilToHand(entry->civil, false, -1);
         return true;
     }
     case A::ASetKidnappedCivil:

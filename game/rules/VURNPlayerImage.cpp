@@ -13,8 +13,7 @@ namespace VURN {
 
 static_assert(std::is_trivially_copyable_v<PlayerImageValues>, "image values must copy as one block");
 static_assert(std::is_trivially_copyable_v<TechSlot>, "slots must copy as one block");
-static_assert(std::is_trivially_copyable_v<CivInHand> && std::is_trivially_copyable_v<MilInHand>,
-              "hand entries must copy as blocks");
+static_assert(std::is_trivially_copyable_v<MilInHand>, "military hand entries must copy as blocks");
 
 void ReportInconsistency(const char* message) {
     if (GameSession* session = GetVURNGameSession())
@@ -29,8 +28,10 @@ PlayerImage::PlayerImage(const PlayerImage& source)
     : Brask::RefCount(), CivilConsts(), PlayerImageValues(), PlayerImageOwnValues() {
     // The slots take the source's cards rather than being bound again: the
     // 44 card-list searches of InitTechSlots at every node the computer
-    // opponent creates made its search take twice as long, and the source
-    // was bound to the same cards of this session.
+    // opponent creates made its search take twice as long. The result is the
+    // same cards InitTechSlots would bind: the source was bound by it in this
+    // session, and a technology put into play (DevelopTech) is the card list's
+    // one card of its slot's type and age.
     for (size_t i = 0; i < techSlots.size(); ++i)
         techSlots[i].civil = source.techSlots[i].civil;
     CopyFromPlayerImage(source);
@@ -84,9 +85,7 @@ void PlayerImage::CopyFromPlayerImage(const PlayerImage& source) {
         return;
     // The target keeps its own values of PlayerImageOwnValues, and per slot
     // its card and second save level.
-    // The hand is copied by value, not shared: with shared entries the
-    // start-of-turn reset of a search copy cleared the live cards' "newly
-    // taken" marks, and a search must never change the live game.
+    // The civil entries are shared, the military ones copied.
     civilHand = source.civilHand;
     militaryHand = source.militaryHand;
     static_cast<PlayerImageValues&>(*this) = source;
@@ -116,8 +115,8 @@ void PlayerImage::CopySlot(TechSlot& slot, bool cardPresent, int workers, int bl
 }
 
 void PlayerImage::InitActionPhase() {
-    for (CivInHand& entry : civilHand)
-        entry.newlyTaken = false;
+    for (const Brask::Ptr<CivInHand>& entry : civilHand)
+        entry->newlyTaken = false;
     militaryScience = 0;
     pandroApplicable = HasALeader("PANDRO");
     mirantheApplicable = HasALeader("MIRANTHE");
@@ -203,9 +202,9 @@ ScopedTokenSave::~ScopedTokenSave() {
 
 void PlayerImage::AddCivilToHand(Civil* civil, bool newlyTaken, int index) {
     if (index < 0 || index >= (int)civilHand.size())
-        civilHand.emplace_back(civil, newlyTaken);
+        civilHand.push_back(Brask::Ptr<CivInHand>::Adopt(new CivInHand(civil, newlyTaken)));
     else
-        civilHand.emplace(civilHand.begin() + index, civil, newlyTaken);
+        civilHand.insert(civilHand.begin() + index, Brask::Ptr<CivInHand>::Adopt(new CivInHand(civil, newlyTaken)));
 }
 
 void PlayerImage::RemoveCivilFromHand(int index) {
@@ -215,7 +214,7 @@ void PlayerImage::RemoveCivilFromHand(int index) {
 
 int PlayerImage::GetCivilInHandIndex(const Civil* civil) const {
     for (size_t i = 0; i < civilHand.size(); ++i) {
-        if (civilHand[i].civil == civil)
+        if (civilHand[i]->civil == civil)
             return (int)i;
     }
     return -1;

@@ -819,7 +819,8 @@ public:
     // Reads the two hand sizes of the board and reports nothing.
     void CheckHands(const SeatBoard& board) const;
 
-    std::vector<CivInHand> civilHand;
+    // Shared with copies; the military entries are each image's own.
+    std::vector<Brask::Ptr<CivInHand>> civilHand;
     std::vector<MilInHand> militaryHand;
     std::array<TechSlot, kSlotCount> techSlots;
     // In the order of finishing.

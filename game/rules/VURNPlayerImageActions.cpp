@@ -149,11 +149,11 @@ int PlayerImage::GetIndexOfMilInHand(const Military* card) const {
 }
 
 bool PlayerImage::IsCivInHandAtIndex(const Civil* card, int index) const {
-    return index >= 0 && index < (int)civilHand.size() && civilHand[(size_t)index].civil == card;
+    return index >= 0 && index < (int)civilHand.size() && civilHand[(size_t)index]->civil == card;
 }
 
 Civil* PlayerImage::GetCivilInHandAtIndex(int index) const {
-    return index >= 0 && index < (int)civilHand.size() ? civilHand[(size_t)index].civil : nullptr;
+    return index >= 0 && index < (int)civilHand.size() ? civilHand[(size_t)index]->civil : nullptr;
 }
 
 Military* PlayerImage::GetMilitaryInHandAtIndex(int index) const {
@@ -171,15 +171,15 @@ bool PlayerImage::IsCivInHandAvailable(const CivInHand* entry) const {
 }
 
 Civil* PlayerImage::GetAvailableActionFromHand(ActionType type, int age) const {
-    for (const CivInHand& entry : civilHand)
-        if (entry.civil && entry.civil->IsThisAction(type, age) && IsCivInHandAvailable(&entry))
-            return entry.civil;
+    for (const Brask::Ptr<CivInHand>& entry : civilHand)
+        if (entry->civil && entry->civil->IsThisAction(type, age) && IsCivInHandAvailable(entry.get()))
+            return entry->civil;
     return nullptr;
 }
 
 int PlayerImage::GetAvailableActionIndexFromHand(const Civil* card) const {
     for (size_t i = 0; i < civilHand.size(); ++i)
-        if (civilHand[i].civil == card && IsCivInHandAvailable(&civilHand[i]))
+        if (civilHand[i]->civil == card && IsCivInHandAvailable(civilHand[i].get()))
             return (int)i;
     return -1;
 }
@@ -187,9 +187,9 @@ int PlayerImage::GetAvailableActionIndexFromHand(const Civil* card) const {
 bool PlayerImage::HasNonNewCivilInHand(const Civil* card) const { return GetAvailableActionIndexFromHand(card) >= 0; }
 
 Civil* PlayerImage::FindAWonderInHand() const {
-    for (const CivInHand& entry : civilHand)
-        if (entry.civil && entry.civil->IsWonder())
-            return entry.civil;
+    for (const Brask::Ptr<CivInHand>& entry : civilHand)
+        if (entry->civil && entry->civil->IsWonder())
+            return entry->civil;
     return nullptr;
 }
 

@@ -205,8 +205,8 @@ Brask::String PlayerImage::FirstDifference(const SeatBoard& board) const {
     note(Differ("pacts", SortedIds(boardPacts), SortedIds(rulesPacts)));
     note(Differ("tactic", IdOf(board.GetTactic()), IdOf(tactic)));
     std::vector<const Civil*> civil;
-    for (const CivInHand& entry : civilHand)
-        civil.push_back(entry.civil);
+    for (const Brask::Ptr<CivInHand>& entry : civilHand)
+        civil.push_back(entry->civil);
     note(Differ("civil hand", IdsOf(board.GetCivilHand()), IdsOf(civil)));
     std::vector<const Military*> military;
     for (const MilInHand& entry : militaryHand)
@@ -258,10 +258,10 @@ void PlayerImage::CheckHands(const SeatBoard& board, Brask::String& report) cons
                                             (int)civil.size(), (int)civilHand.size()));
     } else {
         for (size_t i = 0; i < civil.size(); ++i)
-            if (!CheckCard(civilHand[i].civil, civil[i], "Civil card"))
+            if (!CheckCard(civilHand[i]->civil, civil[i], "Civil card"))
                 report.Append(Brask::String::Format("Player %s - civil card %d inconsistecy (%s vs %s) <br />",
                                                     name.c_str(), (int)i, cardName(civil[i]).c_str(),
-                                                    cardName(civilHand[i].civil).c_str()));
+                                                    cardName(civilHand[i]->civil).c_str()));
     }
 
     const std::vector<Military*> military = board.GetMilitaryHand();

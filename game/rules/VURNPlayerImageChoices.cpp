@@ -246,8 +246,8 @@ void PlayerImage::createLootChoices(UnresolvedAction& action, PlayerImage* victi
     } else if (id == "KIDNAPPING") {
         if (!victim)
             return;
-        for (const CivInHand& entry : victim->civilHand)
-            AddEventChoice(onCivil(entry.civil, CanTakeCivil(entry.civil), label(texts, "ab-kidnapping-option", nameOf(entry.civil))));
+        for (const Brask::Ptr<CivInHand>& entry : victim->civilHand)
+            AddEventChoice(onCivil(entry->civil, CanTakeCivil(entry->civil), label(texts, "ab-kidnapping-option", nameOf(entry->civil))));
     }
 }
 
@@ -377,8 +377,8 @@ void PlayerImage::createCivilLifeChoices() {
 
     const bool revolutionAllowed = GetCivilActions() == GetCivilActionsTotal() ||
                                    (HasDravenholt() && militaryActionsSpent == 0);
-    for (const CivInHand& entry : civilHand) {
-        Civil* card = entry.civil;
+    for (const Brask::Ptr<CivInHand>& entry : civilHand) {
+        Civil* card = entry->civil;
         if (!card || !card->IsTech())
             continue;
         const int cost = GetTechCost(card, false, true);

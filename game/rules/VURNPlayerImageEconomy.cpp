@@ -54,8 +54,8 @@ int placeTokens(PlayerImage& image, TechSlot& slot, int n) {
 int PlayerImage::GetHandVariety() const {
     bool seen[8] = {};
     int kinds = 0;
-    for (const CivInHand& entry : civilHand) {
-        const int kind = entry.civil ? (int)entry.civil->GetGeneralCivilCardType() : -1;
+    for (const Brask::Ptr<CivInHand>& entry : civilHand) {
+        const int kind = entry->civil ? (int)entry->civil->GetGeneralCivilCardType() : -1;
         if (kind >= 0 && kind < 8 && !seen[kind]) {
             seen[kind] = true;
             ++kinds;

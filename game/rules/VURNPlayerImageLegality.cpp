@@ -55,9 +55,9 @@ bool withUskavelFor(PlayerImage& image, Civil* card, Test test) {
 // The available action cards of the hand whose action type is one of the two.
 template <typename Test>
 bool anyFittingAction(const PlayerImage& image, int typeA, int typeB, Test test) {
-    for (const CivInHand& entry : image.civilHand) {
-        Civil* action = entry.civil;
-        if (!action || !action->IsAction() || !image.IsCivInHandAvailable(&entry))
+    for (const Brask::Ptr<CivInHand>& entry : image.civilHand) {
+        Civil* action = entry->civil;
+        if (!action || !action->IsAction() || !image.IsCivInHandAvailable(entry.get()))
             continue;
         const int type = action->GetActionType();
         if ((type == typeA || type == typeB) && test(action))
@@ -67,8 +67,8 @@ bool anyFittingAction(const PlayerImage& image, int typeA, int typeB, Test test)
 }
 
 bool inHandAndUsable(const PlayerImage& image, const Civil* card) {
-    for (const CivInHand& entry : image.civilHand)
-        if (entry.civil == card && image.IsCivInHandAvailable(&entry))
+    for (const Brask::Ptr<CivInHand>& entry : image.civilHand)
+        if (entry->civil == card && image.IsCivInHandAvailable(entry.get()))
             return true;
     return false;
 }
@@ -131,8 +131,8 @@ bool PlayerImage::CanPayRevolutionActions() const {
 bool PlayerImage::CanPlayAnyRevolutionWithDravenholt(bool ignoreCost) const {
     if (!HasDravenholt())
         return false;
-    for (const CivInHand& entry : civilHand)
-        if (entry.civil && entry.civil->IsGovernment() && CanPlayTech(entry.civil, true, ignoreCost, false))
+    for (const Brask::Ptr<CivInHand>& entry : civilHand)
+        if (entry->civil && entry->civil->IsGovernment() && CanPlayTech(entry->civil, true, ignoreCost, false))
             return true;
     return false;
 }
@@ -155,8 +155,8 @@ bool PlayerImage::CanPlayAction(Civil* action, int handIndex, bool ignoreCost) {
     if (handIndex < 0) {
         if (!inHandAndUsable(*this, action))
             return false;
-    } else if (handIndex >= (int)civilHand.size() || civilHand[(size_t)handIndex].civil != action ||
-               !IsCivInHandAvailable(&civilHand[(size_t)handIndex])) {
+    } else if (handIndex >= (int)civilHand.size() || civilHand[(size_t)handIndex]->civil != action ||
+               !IsCivInHandAvailable(civilHand[(size_t)handIndex].get())) {
         return false;
     }
     const int type = action->GetActionType();
@@ -202,8 +202,8 @@ bool PlayerImage::CanPlayAction(Civil* action, int handIndex, bool ignoreCost) {
     case AT_POP_KEEP:
         return !freeAction && CanDoPopulationIncreasingAction(ignoreCost);
     case AT_ADV_KEEP:
-        for (const CivInHand& entry : civilHand) {
-            Civil* card = entry.civil;
+        for (const Brask::Ptr<CivInHand>& entry : civilHand) {
+            Civil* card = entry->civil;
             if (!card || !card->IsTech())
                 continue;
             const bool ok = withUskavelFor(*this, card, [&](Civil* tech) {

@@ -204,8 +204,8 @@ std::pair<int, int> PlayerImage::AddFoodAndResourceGainToTransaction(Transaction
 
 int PlayerImage::GetCivilCardColors() const {
     unsigned seen = 0;
-    for (const CivInHand& entry : civilHand) {
-        const int type = entry.civil ? entry.civil->GetGeneralCivilCardType() : -1;
+    for (const Brask::Ptr<CivInHand>& entry : civilHand) {
+        const int type = entry->civil ? entry->civil->GetGeneralCivilCardType() : -1;
         if (type >= 0 && type <= 7)
             seen |= 1u << type;
     }

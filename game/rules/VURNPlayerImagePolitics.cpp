@@ -42,8 +42,8 @@ bool hasMannedUrbanUpToAge(const PlayerImage& target, int maxAge) {
 bool kidnappingPossible(const PlayerImage& image, const PlayerImage& target) {
     if (!image.CanHaveMoreCivilCards())
         return false;
-    for (const CivInHand& entry : target.civilHand)
-        if (entry.civil && image.CanTakeCivil(entry.civil))
+    for (const Brask::Ptr<CivInHand>& entry : target.civilHand)
+        if (entry->civil && image.CanTakeCivil(entry->civil))
             return true;
     return false;
 }

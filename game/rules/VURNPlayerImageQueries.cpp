@@ -137,7 +137,7 @@ bool PlayerImage::HasCivilInHand(const Civil* civil) const {
 
 bool PlayerImage::HasCivilInHand(const char* identifier) const {
     return std::any_of(civilHand.begin(), civilHand.end(),
-                       [&](const CivInHand& entry) { return identifierIs(entry.civil, identifier); });
+                       [&](const Brask::Ptr<CivInHand>& entry) { return identifierIs(entry->civil, identifier); });
 }
 
 bool PlayerImage::HasALeader(const char* identifier) const { return identifierIs(leader, identifier); }

@@ -148,7 +148,7 @@ void PlayerImage::AddActionCardPlaying(Transaction* transaction, Civil* card, in
     CheckAndAddKidnappingBonus(transaction, card, log);
     if (!log || !card)
         return;
-    if (index >= 0 && index < (int)civilHand.size() && civilHand[(size_t)index].newlyTaken && HasAWonder("HARVARD") &&
+    if (index >= 0 && index < (int)civilHand.size() && civilHand[(size_t)index]->newlyTaken && HasAWonder("HARVARD") &&
         !newActionCardPlayed)
         AddStat(transaction, "HARV_USE", card);
     if (!HasWorkingSilkRoad())

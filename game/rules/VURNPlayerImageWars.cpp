@@ -18,20 +18,6 @@
 
 namespace VURN {
 
-namespace {
-
-// Whether the attacker's banks take the whole gain, tried on the image and put back.
-bool gainFits(PlayerImage& image, int food, int resources) {
-    const std::array<TechSlot, PlayerImage::kSlotCount> slots = image.techSlots;
-    const int32_t bank = image.blueBank;
-    const bool fits = image.GainResources(resources) == resources && image.GainFood(food) == food;
-    image.techSlots = slots;
-    image.blueBank = bank;
-    return fits;
-}
-
-} // namespace
-
 bool PlayerImage::ResolveAggressionTransaction(Transaction* t, Military* card, PlayerImage* defender, bool forced,
                                                int strength, bool log) {
     if (!card || !defender)
@@ -70,12 +56,10 @@ bool PlayerImage::ResolveAggressionTransaction(Transaction* t, Military* card, P
             Rules::RecordStatFor(t, defenderSeat, "BELCARO_USED", card, (int)card->GetPlayCost());
         if (HasOpenBordersAgainst(defenderSeat))
             Rules::AddStat(t, "PC_OB_USED", card);
-    }
-    // The bracket stands with the log off too, so both builds change the same images in the same order.
-    t->SetTargetPlayer(defenderSeat);
-    if (log)
+        t->SetTargetPlayer(defenderSeat);
         t->AddFeat("lostAggr");
-    t->ResetTargetPlayer();
+        t->ResetTargetPlayer();
+    }
 
     // A queued shortage marks the image at once, while the resolution is
     // built: a later resolution of the same step then queues no spoils.
@@ -93,8 +77,9 @@ bool PlayerImage::ResolveAggressionTransaction(Transaction* t, Military* card, P
     };
     // The attacker's gain of food and resources, or a shortage decision when
     // the banks cannot take it (from 245 on); false when a decision is left.
+    // The gain is tried on the first save level, which the try overwrites.
     auto gain = [&](int food, int resources, bool shortageNeedsBoth, const char* code) {
-        const bool fits = gainFits(*this, food, resources);
+        const bool fits = CanProduceFoodAndRes(food, resources);
         if (Rules::Version() >= 245 && !fits && (!shortageNeedsBoth || (food >= 1 && resources >= 1))) {
             t->AddCreateShortageUnresolvedAction(card, food, resources);
             shortageCreated = true;
@@ -173,7 +158,7 @@ bool PlayerImage::ResolveAggressionTransaction(Transaction* t, Military* card, P
         t->AddChangeScience(s, false);
         t->AddChangeCulture(k);
         bool fitted = true;
-        if (gainFits(*this, f, r)) {
+        if (CanProduceFoodAndRes(f, r)) {
             AddFoodAndResourceGainToTransaction(t, f, r);
         } else {
             t->AddCreateShortageUnresolvedAction(card, f, r);

@@ -142,9 +142,11 @@ void GameSession::BaseState::ProcessEventEditCard(EventEditCard* event) {
         session->GetCardRow()->UpdateCardRowImage();
         return;
     }
-    std::vector<CivInHand>& hand = holder->GetPlayerImage()->civilHand;
+    // A new entry in the card's place: entries are shared with copies, whose
+    // cards stay as they were.
+    std::vector<Brask::Ptr<CivInHand>>& hand = holder->GetPlayerImage()->civilHand;
     if (index >= 0 && index < (int)hand.size())
-        hand[(size_t)index].civil = next;
+        hand[(size_t)index] = Brask::Ptr<CivInHand>::Adopt(new CivInHand(next, hand[(size_t)index]->newlyTaken));
 }
 
 void GameSession::BaseState::ProcessEventEditCubes(EventEditCubes* event) {

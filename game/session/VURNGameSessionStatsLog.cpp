@@ -123,8 +123,8 @@ void GameSession::PlayerStateLoggingForStats(Player* player, bool endOfGame) {
     logTactic(log, im);
 
     if (endOfGame) {
-        for (const CivInHand& entry : im.civilHand)
-            log.AddItem(log.Get("EOG_CC", entry.civil));
+        for (const Brask::Ptr<CivInHand>& entry : im.civilHand)
+            log.AddItem(log.Get("EOG_CC", entry->civil));
         for (const MilInHand& entry : im.militaryHand)
             log.AddItem(log.Get("EOG_MC", entry.military));
         return;

@@ -608,7 +608,7 @@ void Tutorial::QueueOpponentTurn9() {
     const int n = OppActionsLeft(10);
     if (opp && n >= 42) {
         AddDelay(1000);
-        Civil* action = oppImage && !oppImage->civilHand.empty() ? oppImage->civilHand.front().civil : nullptr;
+        Civil* action = oppImage && !oppImage->civilHand.empty() ? oppImage->civilHand.front()->civil : nullptr;
         if (action)
             AddEvent(opp, new EventPlayActionCard(opp, action, 0, 0));
     }

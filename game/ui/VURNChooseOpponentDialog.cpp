@@ -363,9 +363,9 @@ void ChooseOpponentDialog::addPreview(QOR::Area* slot, Player* target) {
         hand->SetSize(panel->GetWidth() - 10, panel->GetHeight() - 10);
         hand->SetPivot(0.5f, 0.5f);
         panel->Add(hand, panel->GetWidth() / 2, panel->GetHeight() / 2);
-        for (const CivInHand& entry : image->civilHand)
-            if (entry.civil)
-                hand->AddCard(Brask::Ptr<QOR::Card>(new CivilCard(Brask::Ptr<Civil>(entry.civil))), 0);
+        for (const Brask::Ptr<CivInHand>& entry : image->civilHand)
+            if (entry->civil)
+                hand->AddCard(Brask::Ptr<QOR::Card>(new CivilCard(Brask::Ptr<Civil>(entry->civil))), 0);
         hand->ArrangeCards(0);
     } else if (id == "WAR_OVER_TERRITORY") {
         panel->SetClip(true, true);

@@ -197,10 +197,10 @@ void PlayerOverview::CreateCards(Player* player, float width) {
         return;
     const int a = CurrentAge();
     int civilNow = 0, civilBefore = 0, militaryNow = 0, militaryBefore = 0;
-    for (const CivInHand& entry : image->civilHand)
-        if (entry.civil) {
-            civilNow += entry.civil->GetAge() == a;
-            civilBefore += entry.civil->GetAge() == a - 1;
+    for (const Brask::Ptr<CivInHand>& entry : image->civilHand)
+        if (entry->civil) {
+            civilNow += entry->civil->GetAge() == a;
+            civilBefore += entry->civil->GetAge() == a - 1;
         }
     for (const MilInHand& entry : image->militaryHand)
         if (entry.military) {

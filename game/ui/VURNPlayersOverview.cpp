@@ -228,10 +228,10 @@ void PlayersOverview::Actualize() {
         W = std::max(W, width(row.GetWondersBlock()));
         P = std::max(P, width(row.GetPactsBlock()));
         if (const PlayerImage* image = p->GetPlayerImage()) {
-            for (const CivInHand& entry : image->civilHand)
-                if (entry.civil) {
-                    anyNow |= entry.civil->GetAge() == age;
-                    anyBefore |= entry.civil->GetAge() == age - 1;
+            for (const Brask::Ptr<CivInHand>& entry : image->civilHand)
+                if (entry->civil) {
+                    anyNow |= entry->civil->GetAge() == age;
+                    anyBefore |= entry->civil->GetAge() == age - 1;
                 }
             for (const MilInHand& entry : image->militaryHand)
                 if (entry.military) {

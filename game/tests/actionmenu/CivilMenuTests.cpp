@@ -144,8 +144,8 @@ std::string Snapshot(const VURN::PlayerImage& image) {
                       image.blueBank, image.freeWorkers, int(image.tradeRoutesUsed), int(image.civilHand.size()),
                       image.cultureRating, image.scienceRating, image.happyFaces})
         out += std::to_string(value) + ",";
-    for (const VURN::CivInHand& entry : image.civilHand)
-        out += std::string(entry.civil ? entry.civil->GetIdentifier().c_str() : "-") + (entry.newlyTaken ? "*" : "") + ",";
+    for (const Brask::Ptr<VURN::CivInHand>& entry : image.civilHand)
+        out += std::string(entry->civil ? entry->civil->GetIdentifier().c_str() : "-") + (entry->newlyTaken ? "*" : "") + ",";
     for (const VURN::TechSlot& slot : image.techSlots)
         out += std::to_string(int(slot.workers)) + (slot.developed ? "d" : "") + ",";
     out += image.leader ? image.leader->GetIdentifier().c_str() : "-";

@@ -45,7 +45,7 @@ inline std::vector<unsigned char> ModelBytes(const VURN::PlayerImage& image) {
     add(static_cast<const VURN::PlayerImageValues*>(&image), sizeof(VURN::PlayerImageValues));
     add(static_cast<const VURN::PlayerImageOwnValues*>(&image), sizeof(VURN::PlayerImageOwnValues));
     add(image.techSlots.data(), sizeof(image.techSlots));
-    for (const VURN::CivInHand& entry : image.civilHand)
+    for (const Brask::Ptr<VURN::CivInHand>& entry : image.civilHand)
         add(&entry, sizeof(entry));
     for (const VURN::MilInHand& entry : image.militaryHand)
         add(&entry, sizeof(entry));

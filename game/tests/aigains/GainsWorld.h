@@ -31,7 +31,7 @@ protected:
         image.leader = nullptr;
         return image;
     }
-    static void AddToHand(VURN::PlayerImage& image, VURN::Civil* card) { image.civilHand.emplace_back(card, false); }
+    static void AddToHand(VURN::PlayerImage& image, VURN::Civil* card) { image.AddCivilToHand(card, false, -1); }
 
     // Steps 1-6 of the estimate for the seat: set-up, hand, cards left.
     State Weigh(int seat, const Ratings& current, float horizon, int age, bool future, bool strengthOnly = false) {

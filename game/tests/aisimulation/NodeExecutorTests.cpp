@@ -49,8 +49,8 @@ protected:
 
     std::vector<std::string> HandIds(const PlayerImage& image) {
         std::vector<std::string> ids;
-        for (const VURN::CivInHand& entry : image.civilHand)
-            ids.push_back(entry.civil ? entry.civil->GetIdentifier().c_str() : "-");
+        for (const Brask::Ptr<VURN::CivInHand>& entry : image.civilHand)
+            ids.push_back(entry->civil ? entry->civil->GetIdentifier().c_str() : "-");
         return ids;
     }
 

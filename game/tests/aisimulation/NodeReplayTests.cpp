@@ -136,8 +136,8 @@ protected:
             const int seat = turn % 2;
             if (turn > 0) {
                 refillRow();
-                for (VURN::CivInHand& entry : w.Image(seat).civilHand)
-                    entry.newlyTaken = false;
+                for (const Brask::Ptr<VURN::CivInHand>& entry : w.Image(seat).civilHand)
+                    entry->newlyTaken = false;
             }
             if (!w.Image(seat).militaryHand.empty() &&
                 !perform(seat, "pass politics", [](VURN::PlayerImage& p, Transaction& t) {

@@ -134,7 +134,7 @@ TEST(UpgradingDecision, PricedOnTheTargetAndDescribedByKind) {
             EXPECT_EQ(button->card, from);
             EXPECT_EQ(button->secondCard, to);
             // Nothing to pay with: every upgrade is refused for its resources on the target.
-            const VURN::Civil* discount = button->actionHandIndex >= 0 ? image.civilHand[size_t(button->actionHandIndex)].civil
+            const VURN::Civil* discount = button->actionHandIndex >= 0 ? image.civilHand[size_t(button->actionHandIndex)]->civil
                                                                       : nullptr;
             const int cost = image.GetUpgradeTechCost(from, to, discount);
             EXPECT_EQ(Str(button->cost), Str(VURN::GetResourceCostString(&image, cost, to)));

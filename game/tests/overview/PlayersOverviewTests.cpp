@@ -81,7 +81,7 @@ TEST(PlayersOverview, CardsColumnFollowsTheAgesOfTheHands) {
             break;
         }
     ASSERT_NE(nullptr, current);
-    world.Image(1).civilHand.emplace_back(current, false);
+    world.Image(1).AddCivilToHand(current, false, -1);
     overview->Actualize();
     EXPECT_FLOAT_EQ(50.0f, overview->GetCardsColumnWidth()) << "cards of one of the two ages";
     const QOR::Area* cards = overview->GetRows()[1]->GetCardsBlock();

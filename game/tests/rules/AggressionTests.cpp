@@ -182,6 +182,49 @@ TEST(Aggression, EveryResolutionMakesTheSameRuleChangesWithTheLogOff) {
         }
 }
 
+// The attacker's gain is tried between a store and a restore of the first
+// save level: that level holds the banks as they are afterwards, whether the
+// gain fitted (and was built) or a shortage was queued.
+TEST(Aggression, TheTriedGainWritesTheFirstSaveLevel) {
+    for (int bank : {1, 10}) {
+        SCOPED_TRACE(testing::Message() << "bank " << bank);
+        RulesWorld world(300);
+        stock(world, 0, 1, 1, bank);
+        PlayerImage& im = world.Image(0);
+        im.GetSlot(VURN::CivilConsts::TT_FARM, 0).storedBlueTokens = 9;
+        im.GetSlot(VURN::CivilConsts::TT_MINE, 0).storedBlueTokens = 9;
+        im.storedBlueBank = 9;
+        world.Image(1).freeWorkers = 1;
+        resolve(world, "ENSLAVE_1", false);
+        EXPECT_EQ(im.shortageCreated, bank == 1);
+        EXPECT_EQ(im.storedBlueBank, im.blueBank);
+        for (int type : {VURN::CivilConsts::TT_FARM, VURN::CivilConsts::TT_MINE})
+            EXPECT_EQ(im.GetSlot(type, 0).storedBlueTokens, im.GetSlot(type, 0).blueTokens) << type;
+    }
+}
+
+// The defender's feat of a lost aggression, in its target bracket, is
+// recorded with the log on; with it off nothing stands for it.
+TEST(Aggression, TheLostAggressionFeatAndItsBracketComeOnlyWithTheLog) {
+    for (bool log : {true, false}) {
+        SCOPED_TRACE(log);
+        RulesWorld world;
+        stock(world, 0, 1, 1);
+        stock(world, 1, 4, 2);
+        Resolution r = resolve(world, "RAID_2", log);
+        std::vector<int> types;
+        for (const auto& a : r.t->atomics)
+            if (a->type != Atomic::AGameStat)
+                types.push_back((int)a->type);
+        const int loot = (int)Atomic::ACreateAggressionLootUnresolvedAction;
+        if (log)
+            EXPECT_EQ(types, (std::vector<int>{(int)Atomic::ASetTargetPlayer, (int)Atomic::AFeat,
+                                               (int)Atomic::AResetTargetPlayer, loot}));
+        else
+            EXPECT_EQ(types, std::vector<int>{loot});
+    }
+}
+
 TEST(Aggression, PlayingAWarQueuesItAtBothSidesAndBreaksPacts) {
     RulesWorld world;
     PlayerImage& im = world.Image(0);

@@ -27,7 +27,7 @@ protected:
         PlayerImage& them = w.Image(1);
         for (const char* id : {"RICH_LAND", "PANDRO", "IRON", "PYRAMIDS", "ENGINEERING_GENIUS", "MONARCHY"})
             me.AddCivilToHand(w.Civ(id), false, -1);
-        me.civilHand[0].newlyTaken = true;
+        me.civilHand[0]->newlyTaken = true;
         for (const char* id :
              {"LEGION", "RAID_1", "WAR_OVER_CULTURE", "FERTILE_TERRITORY_1", "DEFENCE_COLONISATION_1", "KIDNAPPING"})
             me.AddMilToHand(w.Mil(id), -1);
@@ -265,14 +265,14 @@ TEST_F(ExecutorTest, HandIndicesMeanTheHandAsBuilt) {
     w.Seat(0)->PerformTransaction(t.get());
     std::vector<std::string> hand;
     for (const auto& entry : me.civilHand)
-        hand.push_back(entry.civil->GetIdentifier().c_str());
+        hand.push_back(entry->civil->GetIdentifier().c_str());
     EXPECT_EQ(hand, (std::vector<std::string>{"PYRAMIDS", "MONARCHY", "CROP_ROTATION"}));
-    EXPECT_TRUE(me.civilHand[2].newlyTaken);
+    EXPECT_TRUE(me.civilHand[2]->newlyTaken);
     EXPECT_EQ(me.leader, w.Civ("PANDRO"));
     EXPECT_TRUE(me.newActionCardPlayed);
     w.Seat(0)->UndoLastTransaction();
     EXPECT_EQ(VURNTest::Describe(me), before);
-    EXPECT_TRUE(me.civilHand[0].newlyTaken);
+    EXPECT_TRUE(me.civilHand[0]->newlyTaken);
 }
 
 TEST_F(ExecutorTest, BadIndicesAndPlayersAreReportedAndLeftOut) {

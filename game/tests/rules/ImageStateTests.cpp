@@ -206,23 +206,44 @@ TEST(ImageState, CopiesTakeEveryValueButTheOwnOnesWhichTheTargetKeeps) {
     EXPECT_EQ(VURNTest::Describe(source), before);
 }
 
-// Hand entries are held by value: with shared entries, a search copy's
-// start-of-turn reset cleared the live card's "newly taken" mark.
-TEST(ImageState, ACopyOwnsItsHandEntries) {
+// A copy holds the source's civil entries themselves, so the start-of-turn
+// reset on either clears "newly taken" for both; its list and its military
+// entries are its own.
+TEST(ImageState, ACopySharesItsCivilEntriesAndOwnsItsMilitaryOnes) {
     VURNTest::RulesWorld world;
     PlayerImage& live = world.Image(0);
     live.AddCivilToHand(world.Civ("RICH_LAND"), true, -1);
+    live.AddCivilToHand(world.Civ("PYRAMIDS"), true, -1);
     live.AddMilToHand(world.Mil("RAID_1"), -1);
     live.AddMilToHand(world.Mil("RAID_2"), -1);
     Ptr<PlayerImage> copy = world.session->GetPlayerImagePool()->GetPlayerImageCopy(&live);
+    ASSERT_EQ(copy->civilHand.size(), 2u);
+    EXPECT_EQ(copy->civilHand[0], live.civilHand[0]);
+    EXPECT_EQ(copy->civilHand[1], live.civilHand[1]);
     copy->InitActionPhase();
-    EXPECT_FALSE(copy->civilHand[0].newlyTaken);
-    EXPECT_TRUE(live.civilHand[0].newlyTaken);
+    EXPECT_FALSE(live.civilHand[0]->newlyTaken);
+    EXPECT_FALSE(live.civilHand[1]->newlyTaken);
+    live.RemoveCivilFromHand(0);
+    ASSERT_EQ(copy->civilHand.size(), 2u);
+    EXPECT_EQ(copy->civilHand[0]->civil, world.Civ("RICH_LAND"));
+
     live.RemoveMilFromHand(0);
     ASSERT_EQ(copy->militaryHand.size(), 2u);
     EXPECT_EQ(copy->militaryHand[0].military, world.Mil("RAID_1"));
     copy->militaryHand[0].used = true;
     EXPECT_FALSE(live.militaryHand[0].used);
+}
+
+// A new copy's slots hold the cards a fresh binding gives, also where the
+// source has put technologies into play.
+TEST(ImageState, ANewCopysSlotsHoldTheCardsOfTheBinding) {
+    VURNTest::RulesWorld world;
+    PlayerImage& source = world.Image(0);
+    FillMidGame(world, source);
+    Ptr<PlayerImage> copy(new PlayerImage(source));
+    PlayerImage bound;
+    for (size_t i = 0; i < bound.techSlots.size(); ++i)
+        EXPECT_EQ(copy->techSlots[i].civil, bound.techSlots[i].civil) << "slot " << i;
 }
 
 TEST(ImageState, TheStartOfTheTurnResetsTheTurnMarks) {
@@ -256,7 +277,7 @@ TEST(ImageState, TheStartOfTheTurnResetsTheTurnMarks) {
         EXPECT_EQ(im.ulmaridMode, c.ulmaridAfter) << c.version;
         EXPECT_EQ(im.pandroApplicable, c.pandro);
         EXPECT_EQ(im.mirantheApplicable, c.miranthe);
-        EXPECT_FALSE(im.civilHand[0].newlyTaken);
+        EXPECT_FALSE(im.civilHand[0]->newlyTaken);
         EXPECT_EQ(im.extraMilitaryActions + im.militaryScience + im.haldeckUsed + im.techsPlayedThisTurn, 0);
         EXPECT_FALSE(im.tradeRoutesUsed || im.selivorusUsed || im.silkRoadUsed || im.tacticAdopted ||
                      im.leaderDiscarded);

@@ -19,13 +19,24 @@
 namespace VURNTest {
 
 // The rule-changing atomics in order, in full: type, values, card, texts
-// and military card.
+// and military card. A target bracket around record-only changes alone
+// changes no image, and a builder adds it with the log on only (the
+// defender's feat of a lost aggression): it is left out.
 inline std::vector<std::string> ParityChanges(const VURN::Transaction& t) {
     std::vector<std::string> out;
-    for (const auto& a : t.atomics)
-        if (!IsRecordOnly(*a))
-            out.push_back(AtomicText(*a) + ":" + a->text1.c_str() + ":" + a->text2.c_str() + ":" +
-                          (a->military ? a->military->GetIdentifier().c_str() : "-"));
+    bool bracketOpen = false;
+    for (const auto& a : t.atomics) {
+        if (IsRecordOnly(*a))
+            continue;
+        if (bracketOpen && a->type == VURN::Atomic::AResetTargetPlayer) {
+            out.pop_back();
+            bracketOpen = false;
+            continue;
+        }
+        bracketOpen = a->type == VURN::Atomic::ASetTargetPlayer;
+        out.push_back(AtomicText(*a) + ":" + a->text1.c_str() + ":" + a->text2.c_str() + ":" +
+                      (a->military ? a->military->GetIdentifier().c_str() : "-"));
+    }
     return out;
 }
 

@@ -35,7 +35,7 @@ std::string Describe(const VURN::PlayerImage& im) {
     std::ostringstream out;
     out << "hand:";
     for (const auto& entry : im.civilHand)
-        out << name(entry.civil) << (entry.newlyTaken ? "*" : "") << ",";
+        out << name(entry->civil) << (entry->newlyTaken ? "*" : "") << ",";
     out << "\nmil:";
     for (const auto& entry : im.militaryHand)
         out << name(entry.military) << (entry.used ? "*" : "") << ",";

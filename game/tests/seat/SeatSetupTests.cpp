@@ -322,13 +322,13 @@ TEST(SeatHands, ActionPhaseClearsNewlyTakenMarks) {
     seat.GetPlayerImage()->AddCivilToHand(card->GetCivil(), true, -1);
     seat.InitActionPhase();
     EXPECT_FALSE(card->IsNewlyTaken());
-    EXPECT_FALSE(seat.GetPlayerImage()->civilHand[0].newlyTaken);
+    EXPECT_FALSE(seat.GetPlayerImage()->civilHand[0]->newlyTaken);
 
     card->SetNewlyTaken(true);
-    seat.GetPlayerImage()->civilHand[0].newlyTaken = true;
+    seat.GetPlayerImage()->civilHand[0]->newlyTaken = true;
     seat.SetAllCardsAsNotNewlyTaken();
     EXPECT_FALSE(card->IsNewlyTaken());
-    EXPECT_FALSE(seat.GetPlayerImage()->civilHand[0].newlyTaken);
+    EXPECT_FALSE(seat.GetPlayerImage()->civilHand[0]->newlyTaken);
 }
 
 } // namespace

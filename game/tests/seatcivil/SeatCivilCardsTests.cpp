@@ -62,7 +62,7 @@ TEST(SeatCivilCards, ACardTakenFromTheRowGoesBackToItsSlot) {
     EXPECT_TRUE(card->IsNewlyTaken());
     EXPECT_EQ(VURN::MyCard::CSInHand, card->GetStatus());
     ASSERT_EQ(1u, world.Image().civilHand.size());
-    EXPECT_TRUE(world.Image().civilHand[0].newlyTaken);
+    EXPECT_TRUE(world.Image().civilHand[0]->newlyTaken);
     world.ExpectConsistent();
 
     world.Seat().DoReturnCivilCard(index, 2, civil);

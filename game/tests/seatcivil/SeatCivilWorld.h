@@ -97,8 +97,8 @@ public:
     }
     std::vector<std::string> ImageHandIds(int seat = 0) {
         std::vector<std::string> ids;
-        for (const VURN::CivInHand& entry : Image(seat).civilHand)
-            ids.push_back(entry.civil->GetIdentifier().c_str());
+        for (const Brask::Ptr<VURN::CivInHand>& entry : Image(seat).civilHand)
+            ids.push_back(entry->civil->GetIdentifier().c_str());
         return ids;
     }
     // The rules image agrees with the board, and nothing was reported.

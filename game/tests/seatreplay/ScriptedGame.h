@@ -88,7 +88,7 @@ inline std::vector<Choice> LegalChoices(PlayerImage& im, VURN::CardRow& row) {
                                    p.UpgradingTransactionPI(&t, from, to, nullptr, -1, false, true, false);
                                }});
     for (int i = 0; i < (int)im.civilHand.size(); ++i) {
-        Civil* card = im.civilHand[(size_t)i].civil;
+        Civil* card = im.civilHand[(size_t)i]->civil;
         if (!card)
             continue;
         const std::string name = std::string("play ") + Id(card);

@@ -134,10 +134,10 @@ protected:
         refillRow(&step.turn);
         VURN::PlayerImage& image = w.Image(seat);
         for (size_t i = 0; i < image.civilHand.size(); ++i)
-            if (image.civilHand[i].newlyTaken) {
+            if (image.civilHand[i]->newlyTaken) {
                 step.turn.clearedMarks.push_back((int)i);
-                image.civilHand[i].newlyTaken = false;
-                copies.images[(size_t)seat]->civilHand[i].newlyTaken = false;
+                image.civilHand[i]->newlyTaken = false;
+                copies.images[(size_t)seat]->civilHand[i]->newlyTaken = false;
             }
         history.push_back(step);
     }
@@ -149,8 +149,8 @@ protected:
             deck.push_back(it->second->GetCivil());
         }
         for (int i : turn.clearedMarks) {
-            w.Image(turn.seat).civilHand[(size_t)i].newlyTaken = true;
-            copies.images[(size_t)turn.seat]->civilHand[(size_t)i].newlyTaken = true;
+            w.Image(turn.seat).civilHand[(size_t)i]->newlyTaken = true;
+            copies.images[(size_t)turn.seat]->civilHand[(size_t)i]->newlyTaken = true;
         }
     }
 

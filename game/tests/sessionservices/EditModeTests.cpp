@@ -113,7 +113,7 @@ TEST(EditMode, AHandCardAndItsRulesEntryTakeTheNewDefinitionTogether) {
     for (size_t i : {2u, 6u}) {
         Ptr<CivilCard> card(new CivilCard(civils[i]));
         hands->AddCivilCard(card.get());
-        image.civilHand.emplace_back(civils[i].get(), false);
+        image.AddCivilToHand(civils[i].get(), false, -1);
     }
     Ptr<MilitaryCard> military(new MilitaryCard(militaries[4].get()));
     hands->AddMilitaryCard(military.get());
@@ -123,8 +123,8 @@ TEST(EditMode, AHandCardAndItsRulesEntryTakeTheNewDefinitionTogether) {
     world.Apply(new VURN::EventEditCard(1, MyCard::CSInHand, owner, -1, 'c'));
     world.Apply(new VURN::EventEditCard(0, MyCard::CSInHand, owner, 1, 'm'));
     EXPECT_EQ(hands->GetCivilCardOnIndex(1)->GetCivil(), civils[5].get());
-    EXPECT_EQ(image.civilHand[1].civil, civils[5].get());
-    EXPECT_EQ(image.civilHand[0].civil, civils[2].get()) << "the other card stays";
+    EXPECT_EQ(image.civilHand[1]->civil, civils[5].get());
+    EXPECT_EQ(image.civilHand[0]->civil, civils[2].get()) << "the other card stays";
     EXPECT_EQ(hands->GetMilitaryCardOnIndex(0)->GetMilitary(), militaries[5].get());
     EXPECT_EQ(image.militaryHand[0].military, militaries[5].get());
 

@@ -61,7 +61,7 @@ public:
     VURN::CivilCard* RowCard(int slot) const { return scene->GetCardRow()->GetCardBySlotIndex(slot).get(); }
     VURN::PlayerImage& Me() const { return *players[0]->GetPlayerImage(); }
     VURN::Civil* Civil(const char* id) const { return loader->TouchCertainCivil(Brask::String(id)); }
-    void AddToHand(VURN::Civil* civil) { Me().civilHand.emplace_back(civil, false); }
+    void AddToHand(VURN::Civil* civil) { Me().AddCivilToHand(civil, false, -1); }
 
     // Whether the hint bar blinked since the last look.
     bool Blinked() {

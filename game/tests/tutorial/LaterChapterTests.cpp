@@ -45,7 +45,7 @@ public:
         VURN::PlayerImage& image = *opp->GetPlayerImage();
         image.civilActions = civil;
         image.militaryActions = military;
-        image.civilHand.emplace_back(loader->TouchCertainCivil(VURN::CivilConsts::AT_MIL_DISCOUNT, 1), false);
+        image.AddCivilToHand(loader->TouchCertainCivil(VURN::CivilConsts::AT_MIL_DISCOUNT, 1), false, -1);
         image.militaryHand.clear();
         if (militaryCard)
             image.militaryHand.emplace_back(loader->TouchCertainMilitary("WAR_OVER_TERRITORY"));

@@ -64,7 +64,7 @@ public:
     void HandOf(int cards) {
         Me().civilHand.clear();
         for (int i = 0; i < cards; ++i)
-            Me().civilHand.emplace_back(loader->TouchCertainCivil(Brask::String("PYRAMIDS")), false);
+            Me().AddCivilToHand(loader->TouchCertainCivil(Brask::String("PYRAMIDS")), false, -1);
     }
 
     bool dealt = false;

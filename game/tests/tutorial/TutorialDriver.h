@@ -219,7 +219,7 @@ public:
     std::string HandNames() const {
         std::string names = " (";
         for (const auto& card : Me()->GetPlayerImage()->civilHand)
-            names += std::string(card.civil ? card.civil->GetIdentifier().c_str() : "?") + " ";
+            names += std::string(card->civil ? card->civil->GetIdentifier().c_str() : "?") + " ";
         return names + ")";
     }
 
@@ -386,13 +386,13 @@ private:
     int HandIndexOf(const std::function<bool(const VURN::Civil&)>& test) const {
         const auto& hand = Me()->GetPlayerImage()->civilHand;
         for (size_t i = 0; i < hand.size(); ++i)
-            if (hand[i].civil && test(*hand[i].civil))
+            if (hand[i]->civil && test(*hand[i]->civil))
                 return (int)i;
         return -1;
     }
     VURN::Civil* HandCivil(int index) const {
         const auto& hand = Me()->GetPlayerImage()->civilHand;
-        return index >= 0 && index < (int)hand.size() ? hand[(size_t)index].civil : nullptr;
+        return index >= 0 && index < (int)hand.size() ? hand[(size_t)index]->civil : nullptr;
     }
     QOR::Component* HandCard(int index) const { return Me()->GetHandManager()->GetCivilCardOnIndex(index); }
     // The position of the first event card of the military hand (of the card `id`, an event or a
@@ -584,8 +584,8 @@ private:
             VURN::Civil* leader = nullptr;
             int index = 0;
             for (; index < (int)image->civilHand.size(); ++index)
-                if (image->civilHand[(size_t)index].civil->IsLeader()) {
-                    leader = image->civilHand[(size_t)index].civil;
+                if (image->civilHand[(size_t)index]->civil->IsLeader()) {
+                    leader = image->civilHand[(size_t)index]->civil;
                     break;
                 }
             if (leader && !Check("play-card", HandCard(index)))
