@@ -172,7 +172,8 @@ bool GameSession::BaseState::ProcessGestureZoomArea(Target c, Gesture g) {
     }
     // The token banks' own panel, laid in the zoom under its cards, takes the
     // taps between and around the banks; for the person it is the zoom's
-    // dark backdrop, and a tap there goes back like one on the backdrop.
+    // dark backdrop, and the zoom's hint says a tap on it goes back. Taken by
+    // the panel, such a tap did nothing, against what the screen says.
     const bool onBanksPanel = BaseStateGesturesBoardIsTap(g) && dynamic_cast<TokenBanks*>(c.get()) && IsInside(c.get(), zoom);
     if (c.get() != zoom && !onBanksPanel)
         return false;

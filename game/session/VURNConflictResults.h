@@ -10,8 +10,9 @@ class GameSession;
 class UnresolvedAction;
 
 // A device with a screen shows results, also at a table of computer
-// players; a headless game has nothing to show them on, and a game loaded
-// or replayed without animation applies its log at once.
+// players. A headless game has no screen to show them on. A game loaded or
+// replayed without animation applies its whole log in one go: a result
+// dialog pushed there would hold the load at an old move until tapped.
 bool ShowsConflictResults(GameSession* session, GameScene* scene);
 
 // Shows the dialog through the information-dialog state pushed as a
