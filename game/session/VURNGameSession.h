@@ -347,10 +347,10 @@ public:
     // the configuration.
     bool CanSendAchievements(const Player* seat, bool skipConfig) const;
     bool CanRegisterAchievements(const Player* seat, bool skipConfig) const;
-    // The culture an age III impact event gives each playing seat, in seat
-    // order; with `apply` it is also given (never below 0) and recorded.
-    // An event card without a measure gives an empty list.
-    std::vector<std::pair<Player*, int>> EvaluateAge3Event(Military* card, bool apply);
+    // The culture an age III impact event gives each playing seat, keyed by
+    // the seat; with `apply` it is also given (never below 0) and recorded,
+    // in the map's order. An event card without a measure gives an empty map.
+    std::map<Player*, int> EvaluateAge3Event(Military* card, bool apply);
     // Decides the turn player's declared war into the transaction; false
     // (with the log lines so far) when the winner of a war over technology
     // may take a special technology and has to choose first.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 namespace VURN {
 
@@ -45,8 +46,8 @@ int modernWorkers(const PlayerImage& image) {
 
 } // namespace
 
-std::vector<std::pair<Player*, int>> GameSession::EvaluateAge3Event(Military* card, bool apply) {
-    std::vector<std::pair<Player*, int>> values;
+std::map<Player*, int> GameSession::EvaluateAge3Event(Military* card, bool apply) {
+    std::map<Player*, int> values;
     if (!card)
         return values;
     std::vector<Player*> playing;
@@ -67,7 +68,7 @@ std::vector<std::pair<Player*, int>> GameSession::EvaluateAge3Event(Military* ca
         for (Player* seat : playing) {
             const auto at = std::find(order.begin(), order.end(), seat);
             const int fromBest = (int)(order.end() - at) - 1;
-            values.emplace_back(seat, rankValue(fromBest, count));
+            values.emplace(seat, rankValue(fromBest, count));
         }
 
     const int lastAge = GetAgesToPlay();
@@ -145,7 +146,7 @@ std::vector<std::pair<Player*, int>> GameSession::EvaluateAge3Event(Military* ca
         };
     if (measure)
         for (Player* seat : playing)
-            values.emplace_back(seat, measure(seat));
+            values.emplace(seat, measure(seat));
 
     if (HasFlag("impactMultiplier"))
         for (auto& entry : values)
@@ -153,7 +154,7 @@ std::vector<std::pair<Player*, int>> GameSession::EvaluateAge3Event(Military* ca
     if (!apply)
         return values;
 
-    // Given outside any transaction, in seat order: the log, the culture
+    // Given outside any transaction, in the map's order: the log, the culture
     // (never below 0) and the statistics item of each seat.
     for (const auto& [seat, value] : values) {
         AddLogEntry(GameText("log-event-gain-culture", (const Brask::BraskPlayerI*)seat, value));

@@ -41,7 +41,7 @@ namespace VURN {
 namespace {
 
 // The result of a loot choice for the devices that did not make it.
-using Scores = std::vector<std::pair<Player*, int>>;
+using Scores = std::map<Player*, int>;
 
 // What the impact chosen for the United Nations scores, counted as the
 // answer's transaction counts it (before it is performed); nothing where

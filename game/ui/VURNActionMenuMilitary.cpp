@@ -88,15 +88,13 @@ Brask::String HandDescription(Military* m) {
 
 // The culture an age III event would give each playing player now.
 void AppendEventScoring(ActionMenu& menu, GameSession* session, Military* m) {
-    const std::vector<std::pair<Player*, int>> values = session->EvaluateAge3Event(m, false);
+    const std::map<Player*, int> values = session->EvaluateAge3Event(m, false);
     menu.AppendToDescription(Text("desc-event-scoring"));
     std::vector<Player*> playing;
     session->GetPlayingPlayers(playing);
     for (Player* each : playing) {
-        int value = 0;
-        for (const auto& [who, culture] : values)
-            if (who == each)
-                value = culture;
+        const auto found = values.find(each);
+        const int value = found == values.end() ? 0 : found->second;
         menu.AppendToDescription(Text("desc-event-scoring-player", Named(each), value));
     }
 }
