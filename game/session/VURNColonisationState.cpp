@@ -445,16 +445,16 @@ void GameSession::ColonisationState::FinishEvent(Brask::Ptr<QOR::BaseGameEvent> 
 // ---- the end of the auction ----------------------------------------------------------------
 
 Brask::Ptr<Player> GameSession::ColonisationState::ResolveWinnerOfSingleRoundedBidding() {
-    std::vector<Player*> order;
+    std::vector<Brask::Ptr<Player>> order;
     session->GetPlayersInTurnOrderFromTurnPlayer(order);
     Military* territory = Territory();
     GameStats* stats = session->GetStats();
     int best = 0, price = 0;
     Player* winner = nullptr;
-    for (Player* seat : order) {
-        const int bid = GetBid(seat);
+    for (const Brask::Ptr<Player>& seat : order) {
+        const int bid = GetBid(seat.get());
         if (stats) {
-            stats->SetPlayerForNext(seat);
+            stats->SetPlayerForNext(seat.get());
             stats->AddItem(stats->Get("COL_FBID", territory, bid));
         }
         // An earlier equal bid wins the tie, so the winner pays the least
@@ -462,33 +462,35 @@ Brask::Ptr<Player> GameSession::ColonisationState::ResolveWinnerOfSingleRoundedB
         if (bid > best) {
             price = best + 1;
             best = bid;
-            winner = seat;
+            winner = seat.get();
         } else {
             price = std::max(price, bid);
         }
     }
     highestBid = winner ? price : 0;
     const bool ownWin = winner && IsThisPlayer(Brask::Ptr<Player>(winner)) && !IsPassAndPlay();
-    for (Player* seat : order) {
-        const int bid = GetBid(seat);
+    for (const Brask::Ptr<Player>& seat : order) {
+        const int bid = GetBid(seat.get());
         if (seat == winner) {
             if (!ownWin)
-                session->AddLogEntry(GameText("log-auction-sr-winbid", Named(seat), price));
+                session->AddLogEntry(GameText("log-auction-sr-winbid", Named(seat.get()), price));
             else if (bid > price)
-                session->AddLogEntry(GameText("log-auction-sr-winbid-you-higher", Named(seat), price, bid));
+                session->AddLogEntry(GameText("log-auction-sr-winbid-you-higher", Named(seat.get()), price, bid));
             else
-                session->AddLogEntry(GameText("log-auction-sr-winbid-you-same", Named(seat), price));
+                session->AddLogEntry(GameText("log-auction-sr-winbid-you-same", Named(seat.get()), price));
             if (dialog) {
-                dialog->SetPlayerBidStatus(seat, AvatarWithBid::BSBid);
-                dialog->SetPlayerBid(seat, price);
+                dialog->SetPlayerBidStatus(seat.get(), AvatarWithBid::BSBid);
+                dialog->SetPlayerBid(seat.get(), price);
             }
-        } else if (HasBid(seat)) {
-            session->AddLogEntry(GameText(bid < price ? "log-auction-sr-stepout" : "log-auction-sr-tiebid", Named(seat), bid));
+        } else if (HasBid(seat.get())) {
+            session->AddLogEntry(
+                GameText(bid < price ? "log-auction-sr-stepout" : "log-auction-sr-tiebid", Named(seat.get()), bid));
         } else {
             const bool hasUnits = seat->GetPlayerImage()->GetAllUnitsCount() > 0;
-            session->AddLogEntry(GameText(hasUnits ? "log-auction-sr-pass" : "log-auction-sr-forced-pass", Named(seat)));
+            session->AddLogEntry(
+                GameText(hasUnits ? "log-auction-sr-pass" : "log-auction-sr-forced-pass", Named(seat.get())));
             if (dialog)
-                dialog->SetPlayerBidStatus(seat, AvatarWithBid::BSPassed);
+                dialog->SetPlayerBidStatus(seat.get(), AvatarWithBid::BSPassed);
         }
     }
     return Brask::Ptr<Player>(winner);

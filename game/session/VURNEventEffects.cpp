@@ -21,6 +21,16 @@ GameSession& sessionOf(GameSession::EventEvaluation& state) {
     return *static_cast<GameSession*>(state.GetSession());
 }
 
+// The effects keep plain links to the seats: the session holds them for
+// the whole evaluation.
+std::vector<Player*> linksOf(const std::vector<Brask::Ptr<Player>>& seats) {
+    std::vector<Player*> links;
+    links.reserve(seats.size());
+    for (const Brask::Ptr<Player>& seat : seats)
+        links.push_back(seat.get());
+    return links;
+}
+
 } // namespace
 
 EventEffects::EventEffects(GameSession::EventEvaluation& owner)
@@ -28,7 +38,9 @@ EventEffects::EventEffects(GameSession::EventEvaluation& owner)
       military(card ? card->GetMilitary() : nullptr) {
     if (military)
         id = military->GetIdentifier();
-    session.GetPlayersInTurnOrderFromTurnPlayer(players);
+    std::vector<Brask::Ptr<Player>> inTurnOrder;
+    session.GetPlayersInTurnOrderFromTurnPlayer(inTurnOrder);
+    players = linksOf(inTurnOrder);
     action = new UnresolvedAction(UnresolvedAction::MilitaryCardDecision, military);
 }
 
@@ -137,45 +149,45 @@ void EventEffects::DrawMilitaryCards(Player* player, int count) {
 // ---- rankings ------------------------------------------------------------------
 
 Player* EventEffects::Weakest() const {
-    std::vector<Player*> sorted;
+    std::vector<Brask::Ptr<Player>> sorted;
     session.GetPlayersSortedWeak2Strong(sorted, true);
-    return sorted.empty() ? nullptr : sorted.front();
+    return sorted.empty() ? nullptr : sorted.front().get();
 }
 
 Player* EventEffects::Strongest() const {
-    std::vector<Player*> sorted;
+    std::vector<Brask::Ptr<Player>> sorted;
     session.GetPlayersSortedWeak2Strong(sorted, false);
-    return sorted.empty() ? nullptr : sorted.back();
+    return sorted.empty() ? nullptr : sorted.back().get();
 }
 
 std::vector<Player*> EventEffects::TwoWeakest() const {
-    std::vector<Player*> out;
+    std::vector<Brask::Ptr<Player>> out;
     session.Get2WeakestPlayers(out, true);
-    return out;
+    return linksOf(out);
 }
 
 std::vector<Player*> EventEffects::TwoStrongest() const {
-    std::vector<Player*> out;
+    std::vector<Brask::Ptr<Player>> out;
     session.Get2StrongestPlayers(out);
-    return out;
+    return linksOf(out);
 }
 
 Player* EventEffects::MostCulture() const {
-    std::vector<Player*> sorted;
+    std::vector<Brask::Ptr<Player>> sorted;
     session.GetPlayersSortedByCultureWorst2Best(sorted);
-    return sorted.empty() ? nullptr : sorted.back();
+    return sorted.empty() ? nullptr : sorted.back().get();
 }
 
 Player* EventEffects::LeastCulture() const {
-    std::vector<Player*> sorted;
+    std::vector<Brask::Ptr<Player>> sorted;
     session.GetPlayersSortedByCultureWorst2Best(sorted);
-    return sorted.empty() ? nullptr : sorted.front();
+    return sorted.empty() ? nullptr : sorted.front().get();
 }
 
 std::vector<Player*> EventEffects::MostHappyFaces() const {
-    std::vector<Player*> out;
+    std::vector<Brask::Ptr<Player>> out;
     session.GetPlayersWithMostHappyFaces(out);
-    return out;
+    return linksOf(out);
 }
 
 bool EventEffects::Contains(const std::vector<Player*>& list, const Player* player) {

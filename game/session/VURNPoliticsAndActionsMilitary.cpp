@@ -100,7 +100,7 @@ Brask::Ptr<Dialog> chosenLootResult(const UnresolvedAction& action, const EventC
 bool isOtherPlayingSeat(GameSession* session, Player* seat, Player* self) {
     if (!seat || seat == self || seat->resigned)
         return false;
-    std::vector<Player*> playing;
+    std::vector<Brask::Ptr<Player>> playing;
     session->GetPlayingPlayers(playing);
     return std::find(playing.begin(), playing.end(), seat) != playing.end();
 }

@@ -90,12 +90,12 @@ Brask::String HandDescription(Military* m) {
 void AppendEventScoring(ActionMenu& menu, GameSession* session, Military* m) {
     const std::map<Player*, int> values = session->EvaluateAge3Event(m, false);
     menu.AppendToDescription(Text("desc-event-scoring"));
-    std::vector<Player*> playing;
+    std::vector<Brask::Ptr<Player>> playing;
     session->GetPlayingPlayers(playing);
-    for (Player* each : playing) {
-        const auto found = values.find(each);
+    for (const Brask::Ptr<Player>& each : playing) {
+        const auto found = values.find(each.get());
         const int value = found == values.end() ? 0 : found->second;
-        menu.AppendToDescription(Text("desc-event-scoring-player", Named(each), value));
+        menu.AppendToDescription(Text("desc-event-scoring-player", Named(each.get()), value));
     }
 }
 
@@ -278,7 +278,7 @@ static void PrepareOwnHandMilitary(ActionMenu& menu, const MilitaryRoles& roles)
 // The first seat, in seat order and resigned seats included, whose model
 // holds a pact of the identifier.
 static ConcludedPact* FindPact(GameSession* session, const Brask::String& identifier) {
-    for (Player* each : session->GetAllPlayers())
+    for (const Brask::Ptr<Player>& each : session->GetAllPlayers())
         if (PlayerImage* image = each ? each->GetPlayerImage() : nullptr)
             if (ConcludedPact* pact = image->GetPact(identifier.c_str()))
                 return pact;

@@ -153,8 +153,8 @@ void EndOfGameDialog::BuildPanels() {
     GameSession* session = GetVURNGameSession();
     if (!session)
         return;
-    for (Player* player : session->GetAllPlayers()) {
-        Brask::Ptr<PlayerScoringPanel> panel(new PlayerScoringPanel(player));
+    for (const Brask::Ptr<Player>& player : session->GetAllPlayers()) {
+        Brask::Ptr<PlayerScoringPanel> panel(new PlayerScoringPanel(player.get()));
         pageContainer->Add(Brask::Ptr<QOR::Component>(panel.get()), (kWidth - kPanelWidth) / 2,
                            verticalSlack + kPanelPitch * float(panels.size()));
         panels.push_back(panel);

@@ -82,7 +82,7 @@ TEST(ImpactEvents, HappinessGivesTwoAFaceAndTakesTwoADiscontentWorker) {
     }
 }
 
-TEST(ImpactEvents, GrantingLogsRecordsAndGivesInTheMapsOrderAndPreviewingDoesNothing) {
+TEST(ImpactEvents, GrantingLogsRecordsAndGivesInSeatOrderAndPreviewingDoesNothing) {
     WarTable table(3);
     RulesWorld& world = table.world;
     world.session->InitGame();
@@ -104,19 +104,16 @@ TEST(ImpactEvents, GrantingLogsRecordsAndGivesInTheMapsOrderAndPreviewingDoesNot
 
     const Values granted = world.session->EvaluateAge3Event(colonies, true);
     EXPECT_EQ(granted, preview);
-    // One log line and one statistics item per seat, in the order of the
-    // map, which is keyed by the seat itself.
+    // One log line and one statistics item per seat, in seat order whatever
+    // the order of the map, so that every device writes the same logs.
     ASSERT_EQ(log.GetEntriesCount(), entries + 3);
+    for (int seat : {0, 1, 2})
+        EXPECT_EQ(std::string(log.GetEntryText(entries + seat).c_str()),
+                  "log-event-gain-culture " + std::to_string(granted.at(world.Seat(seat))));
     const std::string statId = std::to_string(colonies->GetStatId());
-    std::vector<std::string> stats;
-    int line = entries;
-    for (const auto& [seat, value] : granted) {
-        EXPECT_EQ(std::string(log.GetEntryText(line++).c_str()), "log-event-gain-culture " + std::to_string(value));
-        stats.push_back(std::to_string(world.session->GetPlayerIndex(seat)) + ": " + statId + " 0 " +
-                        std::to_string(value));
-    }
     EXPECT_EQ(world.Image(2).culturePoints, 6);
-    EXPECT_EQ(table.Stats("E3_IMP"), stats);
+    EXPECT_EQ(table.Stats("E3_IMP"),
+              (std::vector<std::string>{"0: " + statId + " 0 3", "1: " + statId + " 0 3", "2: " + statId + " 0 6"}));
     // Seat 2 alone is on top, but the achievement is this device's (seat 0).
     EXPECT_EQ(table.Achievement("first_impact_won").GetProgress(), 0);
 }
