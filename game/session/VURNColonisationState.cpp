@@ -17,6 +17,7 @@
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
 #include "VURNRulesText.h"
+#include "VURNSeatLinks.h"
 #include "VURNSeatSender.h"
 #include "VURNSessionConfig.h"
 #include "VURNShowInfoDialogState.h"
@@ -35,14 +36,6 @@ namespace {
 // and while he still decides.
 constexpr int kNotAskedMs = 500;
 constexpr int kDecidingMs = 10;
-
-std::vector<Player*> Raw(const std::vector<Brask::Ptr<Player>>& list) {
-    std::vector<Player*> out;
-    out.reserve(list.size());
-    for (const Brask::Ptr<Player>& seat : list)
-        out.push_back(seat.get());
-    return out;
-}
 
 void Erase(std::vector<Brask::Ptr<Player>>& list, const Player* seat) {
     list.erase(std::remove_if(list.begin(), list.end(),
@@ -103,7 +96,7 @@ void GameSession::ColonisationState::Init() {
 
     if (singleRound && !IsPassAndPlay()) {
         // Everybody bids at once. Online, every bidder's turn starts now.
-        std::vector<Player*> onTurn = Raw(bidders);
+        std::vector<Player*> onTurn = SeatLinks(bidders);
         session->StartMultiplePlayersTurnOnlineAndEndOthers(onTurn);
     } else {
         Player* turn = session->GetTurnPlayer();
@@ -303,7 +296,7 @@ int GameSession::ColonisationState::ProcessPlayer(Brask::Ptr<QOR::Player> asked)
     if (AI* ai = seat->GetAI()) {
         if (!IsPlayerBidding(seat) || !seat->active)
             return kNotAskedMs;
-        if (!ai->BidForAColony(Territory(), highestBid, singleRound, Raw(singleRound ? initialBidders : bidders)))
+        if (!ai->BidForAColony(Territory(), highestBid, singleRound, SeatLinks(singleRound ? initialBidders : bidders)))
             return kDecidingMs;
         if (singleRound)
             return 0;

@@ -6,6 +6,7 @@
 #include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
+#include "VURNSeatLinks.h"
 #include "VURNStrings.h"
 #include "VURNTransaction.h"
 #include "VURNUnresolvedAction.h"
@@ -21,16 +22,6 @@ GameSession& sessionOf(GameSession::EventEvaluation& state) {
     return *static_cast<GameSession*>(state.GetSession());
 }
 
-// The effects keep plain links to the seats: the session holds them for
-// the whole evaluation.
-std::vector<Player*> linksOf(const std::vector<Brask::Ptr<Player>>& seats) {
-    std::vector<Player*> links;
-    links.reserve(seats.size());
-    for (const Brask::Ptr<Player>& seat : seats)
-        links.push_back(seat.get());
-    return links;
-}
-
 } // namespace
 
 EventEffects::EventEffects(GameSession::EventEvaluation& owner)
@@ -38,9 +29,10 @@ EventEffects::EventEffects(GameSession::EventEvaluation& owner)
       military(card ? card->GetMilitary() : nullptr) {
     if (military)
         id = military->GetIdentifier();
+    // Plain links: the session holds the seats for the whole evaluation.
     std::vector<Brask::Ptr<Player>> inTurnOrder;
     session.GetPlayersInTurnOrderFromTurnPlayer(inTurnOrder);
-    players = linksOf(inTurnOrder);
+    players = SeatLinks(inTurnOrder);
     action = new UnresolvedAction(UnresolvedAction::MilitaryCardDecision, military);
 }
 
@@ -163,13 +155,13 @@ Player* EventEffects::Strongest() const {
 std::vector<Player*> EventEffects::TwoWeakest() const {
     std::vector<Brask::Ptr<Player>> out;
     session.Get2WeakestPlayers(out, true);
-    return linksOf(out);
+    return SeatLinks(out);
 }
 
 std::vector<Player*> EventEffects::TwoStrongest() const {
     std::vector<Brask::Ptr<Player>> out;
     session.Get2StrongestPlayers(out);
-    return linksOf(out);
+    return SeatLinks(out);
 }
 
 Player* EventEffects::MostCulture() const {
@@ -187,7 +179,7 @@ Player* EventEffects::LeastCulture() const {
 std::vector<Player*> EventEffects::MostHappyFaces() const {
     std::vector<Brask::Ptr<Player>> out;
     session.GetPlayersWithMostHappyFaces(out);
-    return linksOf(out);
+    return SeatLinks(out);
 }
 
 bool EventEffects::Contains(const std::vector<Player*>& list, const Player* player) {
