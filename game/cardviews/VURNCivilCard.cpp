@@ -340,7 +340,7 @@ void CivilCard::buildValuePieces() {
     if (civil->GetIdentifier() == "DICTATOR") {
         // The strength the last seat with this leader has gathered, else the card's.
         if (GameSession* session = GetVURNGameSession()) {
-            for (Player* seat : session->GetAllPlayers()) {
+            for (const Brask::Ptr<Player>& seat : session->GetAllPlayers()) {
                 if (seat && seat->GetPlayerImage() && seat->GetPlayerImage()->HasALeader("DICTATOR"))
                     strength = seat->GetDictatorStrength();
             }

@@ -370,7 +370,7 @@ void Player::setPlayedPolitic(Atomic& a, Player& seat) {
     GameSession* game = gameSession();
     if (!game)
         return;
-    for (Player* other : game->GetAllPlayers())
+    for (const Brask::Ptr<Player>& other : game->GetAllPlayers())
         if (other && other != &seat && other->GetPlayerImage()->HasALeader("KALVIRANDUS"))
             other->AddToKalvirandusList(card);
 }

@@ -162,14 +162,14 @@ void Player::RemoveFromMyMilitaryDiscard(MilitaryCard* card) {
 
 void Player::AddToAllOtherPlayersMilitaryDiscard(Brask::Ptr<MilitaryCard> card) {
     if (GameSession* session = GetVURNGameSession())
-        for (Player* seat : session->GetAllPlayers())
+        for (const Brask::Ptr<Player>& seat : session->GetAllPlayers())
             if (seat && seat != this)
                 seat->AddToMyMilitaryDiscard(card);
 }
 
 void Player::RemoveFromAllOtherPlayersMilitaryDiscard(MilitaryCard* card) {
     if (GameSession* session = GetVURNGameSession())
-        for (Player* seat : session->GetAllPlayers())
+        for (const Brask::Ptr<Player>& seat : session->GetAllPlayers())
             if (seat && seat != this)
                 seat->RemoveFromMyMilitaryDiscard(card);
 }

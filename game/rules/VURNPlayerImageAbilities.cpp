@@ -87,7 +87,7 @@ Transaction* PlayerImage::UlmaridTransactionPI(Transaction* t, int mode, bool lo
     const int strength = CountStrengthRating(false, 2);
     int smallest = 9999, largest = -9999, atLeast = 1, wellAbove = 1;
     if (GameSession* session = GetVURNGameSession())
-        for (Player* seat : session->GetAllPlayers()) {
+        for (const Brask::Ptr<Player>& seat : session->GetAllPlayers()) {
             if (seat == GetPlayer())
                 continue;
             const int other = seat->GetPlayerImage()->strengthRating;
@@ -193,13 +193,13 @@ Transaction* PlayerImage::UseNolvenneTransactionPI(Transaction* t, bool log) {
     Brask::StringManager::PlayerList losers;
     const int players = session ? session->GetPlayersCount() : 1;
     if (session)
-        for (Player* seat : session->GetAllPlayers()) {
+        for (const Brask::Ptr<Player>& seat : session->GetAllPlayers()) {
             const PlayerImage* other = seat->GetPlayerImage();
             // Only strictly weaker players who still hold a yellow token lose one.
             if (seat->resigned || seat == GetPlayer() || other->strengthRating >= strengthRating ||
                 other->yellowBank < 1)
                 continue;
-            t->SetTargetPlayer(seat);
+            t->SetTargetPlayer(seat.get());
             t->AddChangeYellowTokensTotal(-1);
             losers.emplace_back(seat);
         }

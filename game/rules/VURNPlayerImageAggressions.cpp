@@ -23,7 +23,7 @@ bool olympicGamesActive() {
     GameSession* session = GetVURNGameSession();
     if (!session)
         return false;
-    for (Player* seat : session->GetAllPlayers())
+    for (const Brask::Ptr<Player>& seat : session->GetAllPlayers())
         if (seat->GetPlayerImage()->vitramondActive)
             return true;
     return false;

@@ -40,11 +40,11 @@ void NegotiationSides(Player*& payer, Player*& receiver) {
     GameSession* session = GetVURNGameSession();
     if (!session)
         return;
-    std::vector<Player*> plain, strong;
+    std::vector<Brask::Ptr<Player>> plain, strong;
     session->GetPlayersSortedWeak2Strong(plain, false);
     session->GetPlayersSortedWeak2Strong(strong, true);
-    receiver = plain.empty() ? nullptr : plain.back();
-    payer = strong.empty() ? nullptr : strong.front();
+    receiver = plain.empty() ? nullptr : plain.back().get();
+    payer = strong.empty() ? nullptr : strong.front().get();
 }
 
 } // namespace Answers

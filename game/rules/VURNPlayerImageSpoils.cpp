@@ -16,6 +16,7 @@
 #include "VURNTransaction.h"
 
 #include <algorithm>
+#include <map>
 
 namespace VURN {
 
@@ -215,7 +216,16 @@ void PlayerImage::resolveUnitedNations(Transaction* t, const EventChoice& choice
         // With no other seat in the result the lead counts from -9999, so an
         // empty result leads by 9999.
         int own = 0, bestOther = -9999;
-        for (const auto& [seat, culture] : session->EvaluateAge3Event(event, false)) {
+        // In seat order: the map's own order (where the seats lie in memory)
+        // would write the lines and the statistics differently on each device.
+        const std::map<Player*, int> scored = session->EvaluateAge3Event(event, false);
+        std::vector<Brask::Ptr<Player>> playing;
+        session->GetPlayingPlayers(playing);
+        for (const Brask::Ptr<Player>& held : playing) {
+            const auto found = scored.find(held.get());
+            if (found == scored.end())
+                continue;
+            const auto& [seat, culture] = *found;
             if (seat == GetPlayer())
                 own = culture;
             else

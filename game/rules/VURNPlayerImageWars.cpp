@@ -229,8 +229,8 @@ int PlayerImage::GetWarStrengthRatingAttacker(const Player* defender) const {
 int PlayerImage::GetWarStrengthRatingDefender(const Player* attacker) const {
     bool tannerly = HasALeader("TANNERLY");
     if (GameSession* session = GetVURNGameSession())
-        for (Player* seat : session->GetAllPlayers())
-            if (seat && seat != attacker && seat != GetPlayer() && seat->GetPlayerImage() &&
+        for (const Brask::Ptr<Player>& seat : session->GetAllPlayers())
+            if (seat && seat.get() != attacker && seat.get() != GetPlayer() && seat->GetPlayerImage() &&
                 seat->GetPlayerImage()->HasALeader("TANNERLY"))
                 tannerly = true;
     return strengthRating + (tannerly ? 5 : 0);

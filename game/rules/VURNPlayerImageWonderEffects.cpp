@@ -75,10 +75,10 @@ EmpireCategories empireCategories(PlayerImage& image) {
     for (bool& w : result.won)
         w = true;
     GameSession* session = GetVURNGameSession();
-    std::vector<Player*> playing;
+    std::vector<Brask::Ptr<Player>> playing;
     if (session)
         session->GetPlayingPlayers(playing);
-    for (Player* seat : playing) {
+    for (const Brask::Ptr<Player>& seat : playing) {
         PlayerImage* other = seat->GetPlayerImage();
         if (other == &image)
             continue;
@@ -196,7 +196,7 @@ int PlayerImage::AddFinishedWonderInstantEffects(Transaction* t, Civil* wonder, 
     } else if (id == "RED_CROSS") {
         GameSession* session = GetVURNGameSession();
         if (session)
-            for (Player* seat : session->GetAllPlayers())
+            for (const Brask::Ptr<Player>& seat : session->GetAllPlayers())
                 culture += (int)seat->GetPlayerImage()->colonies.size();
         if (log)
             lines.push_back(GameText("log-ad-wonder-red-cross-finished", culture));

@@ -34,8 +34,8 @@ const char* wonderFeat(const Brask::String& id) {
 int redCrossFeatValue(const Civil& wonder, int value, const Player* owner) {
     int builtByOthers = 0;
     if (GameSession* session = GetVURNGameSession())
-        for (Player* seat : session->GetAllPlayers())
-            if (seat && seat != owner && seat->GetPlayerImage())
+        for (const Brask::Ptr<Player>& seat : session->GetAllPlayers())
+            if (seat && seat.get() != owner && seat->GetPlayerImage())
                 builtByOthers += seat->GetPlayerImage()->opponentWonderStages;
     return value + 6 * (wonder.GetNumOfPhases() - builtByOthers);
 }

@@ -468,7 +468,7 @@ void GameScene::LayOut() {
         actionSlots->SetX(GetControlAreaRight() - 200 * t);
     }
     ResizeUI();
-    for (Player* seat : AllSeats())
+    for (const Brask::Ptr<Player>& seat : AllSeats())
         seat->LayOutDesk();
     GameSession* session = Session();
     if (session && playersOverview && !playersOverview->GetAvatars().empty()) {

@@ -654,7 +654,7 @@ private:
     bool AutomaticZoom() const;
     void MoveRatings(bool toTop);
     bool ProcessOverlayTap(Brask::GestureAccepter* accepter);
-    std::vector<Player*> AllSeats() const;
+    std::vector<Brask::Ptr<Player>> AllSeats() const;
     std::map<DeckType, Brask::Ptr<QOR::AnimNumLabel>> deckCountLabels;
     std::map<DeckType, Brask::Ptr<Deck>> onScreenDecks;
     Brask::String endOfAgeText;

@@ -63,7 +63,7 @@ void GameScene::CheckForConsistency() {
         return;
 
     Brask::String handReport;
-    for (Player* player : session->GetAllPlayers()) {
+    for (const Brask::Ptr<Player>& player : session->GetAllPlayers()) {
         const SeatBoard* board = player ? player->GetSeatBoard() : nullptr;
         if (board && player->GetPlayerImage())
             player->GetPlayerImage()->CheckHands(*board, handReport);

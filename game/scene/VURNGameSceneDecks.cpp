@@ -239,15 +239,15 @@ void GameScene::EndOfAgeYellowTokens(int age) {
     if (!session)
         return;
     session->AddLogEntry(GameText("log-age-yellow-tokens"));
-    for (Player* seat : session->GetAllPlayers()) {
+    for (const Brask::Ptr<Player>& seat : session->GetAllPlayers()) {
         PlayerImage* image = seat ? seat->GetPlayerImage() : nullptr;
         if (!image)
             continue;
         const int yellow = image->yellowBank;
         if (yellow <= 1) {
             LogDeeper(session, GameText(yellow <= 0 ? "log-age-yellow-tokens-0" : "log-age-yellow-tokens-1",
-                                        PlayerArg(seat)));
-            AddStat(session, seat, "EOA_YSHORT", age - 1, yellow <= 0 ? 2 : 1);
+                                        PlayerArg(seat.get())));
+            AddStat(session, seat.get(), "EOA_YSHORT", age - 1, yellow <= 0 ? 2 : 1);
         }
         for (int i = 0; i < std::min(yellow, 2); ++i) {
             image->yellowBank -= 1;
@@ -338,7 +338,7 @@ void GameScene::EndOfAgeSeats(int age) {
     GameSession* session = GetVURNGameSession();
     if (!session)
         return;
-    for (Player* seat : session->GetAllPlayers()) {
+    for (const Brask::Ptr<Player>& seat : session->GetAllPlayers()) {
         if (!seat)
             continue;
         if (seat->HasZorrickLog()) {
@@ -358,15 +358,15 @@ void GameScene::EndOfAgePacts(int age) {
     GameSession* session = GetVURNGameSession();
     if (!session)
         return;
-    for (Player* seat : session->GetAllPlayers()) {
+    for (const Brask::Ptr<Player>& seat : session->GetAllPlayers()) {
         ConcludedPact* pact = seat && seat->GetPlayerImage() ? seat->GetPlayerImage()->GetOwnedPact() : nullptr;
         if (!pact || !pact->military || !IsTwoAgesBack(pact->military->GetAge(), age))
             continue;
-        Player* other = pact->GetOtherPlayer(seat);
-        session->AddLogEntry(GameText("log-age-pact", PlayerArg(seat), PlayerArg(other),
+        Player* other = pact->GetOtherPlayer(seat.get());
+        session->AddLogEntry(GameText("log-age-pact", PlayerArg(seat.get()), PlayerArg(other),
                                       EscapedName(pact->military->GetName(), pact->military->GetMsgColor())));
         if (GameStats* stats = session->GetStats()) {
-            stats->SetPlayerForNext(seat);
+            stats->SetPlayerForNext(seat.get());
             stats->AddItem(stats->Get("EOA_PACT", age - 1, pact->military->GetStatId(),
                                       other ? session->GetPlayerIndex(other) : -1,
                                       pact->sideA.get() == seat ? 1 : 0));
@@ -467,13 +467,13 @@ void GameScene::SwitchToNewAge(int age) {
 
     if (session) {
         session->SetCurrentAge(age);
-        for (Player* seat : session->GetAllPlayers()) {
+        for (const Brask::Ptr<Player>& seat : session->GetAllPlayers()) {
             if (!seat)
                 continue;
             if (seat->HasFlag("geometricStrength")) {
                 seat->SetStrengthBonus(seat->GetStrengthBonus() * 2);
                 session->AddLogEntry(
-                    GameText("log-age-military-god-new", PlayerArg(seat), seat->GetStrengthBonus()));
+                    GameText("log-age-military-god-new", PlayerArg(seat.get()), seat->GetStrengthBonus()));
             }
             seat->ClearTransactionsForUndoRedo();
             if (seat->GetPlayerImage())
@@ -512,7 +512,7 @@ void GameScene::ReshuffleActualMilitary() {
     actualMilitaryDeck->ShuffleDeck();
     if (!session)
         return;
-    for (Player* seat : session->GetAllPlayers()) {
+    for (const Brask::Ptr<Player>& seat : session->GetAllPlayers()) {
         if (!seat)
             continue;
         seat->InitUnseenMilitaries(age, actualMilitaryDeck.get());

@@ -136,7 +136,7 @@ void GameScene::SetGenericUI() {
     if (cardRow)
         cardRow->SetCardsResponseToTap();
     if (session)
-        for (Player* player : session->GetAllPlayers())
+        for (const Brask::Ptr<Player>& player : session->GetAllPlayers())
             if (player)
                 player->SetGenericUI();
     if (HandManager* hand = zoomed ? zoomed->GetHandManager() : nullptr) {

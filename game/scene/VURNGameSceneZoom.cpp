@@ -61,8 +61,9 @@ void GameScene::DoZoomInPlayer(Player* player) {
         session->SetZoomedPlayer(player);
     const float avatarScale = playersOverview ? playersOverview->GetAvatarScale() : 1.0f;
     Player* self = GetThisPlayer();
-    std::vector<Player*> seats = session ? session->GetAllPlayers() : std::vector<Player*>{player};
-    for (Player* seat : seats) {
+    const std::vector<Brask::Ptr<Player>> seats =
+        session ? session->GetAllPlayers() : std::vector<Brask::Ptr<Player>>{Brask::Ptr<Player>(player)};
+    for (const Brask::Ptr<Player>& seat : seats) {
         seat->UpdateInfo(true, false);
         PlayerArea* area = seat->GetPlayerArea();
         QOR::Area* desk = seat->GetPlayerDesk();
@@ -160,7 +161,7 @@ void GameScene::ControlsInZoom() {
     if (cardRow)
         cardRow->InZoomArea();
     MoveRatings(true);
-    for (Player* seat : AllSeats())
+    for (const Brask::Ptr<Player>& seat : AllSeats())
         seat->RemindersInZoomArea();
     if (!actionSlots)
         return;
@@ -190,7 +191,7 @@ void GameScene::ControlsOutZoom() {
     if (playersOverviewShown)
         ShowOrHidePlayerOverviews();
     MoveRatings(false);
-    for (Player* seat : AllSeats())
+    for (const Brask::Ptr<Player>& seat : AllSeats())
         seat->RemindersOutZoomArea();
     if (!actionSlots)
         return;
@@ -224,9 +225,9 @@ void GameScene::MoveRatings(bool toTop) {
     nationRatingsArea->AddAnimationKeyframe(0.6f, Brask::ANIM_EASE_QUAD_INOUT, Brask::ANIM_EASE_QUAD_INOUT);
 }
 
-std::vector<Player*> GameScene::AllSeats() const {
+std::vector<Brask::Ptr<Player>> GameScene::AllSeats() const {
     GameSession* session = Session();
-    return session ? session->GetAllPlayers() : std::vector<Player*>{};
+    return session ? session->GetAllPlayers() : std::vector<Brask::Ptr<Player>>{};
 }
 
 void GameScene::ShowOrHidePlayerOverviews() {
@@ -314,10 +315,10 @@ void GameScene::SetPlayersOnlineState() {
         return;
     if (users && users->Is(QOR::UsersData::CLASS_NAME)) {
         const auto* cache = static_cast<const QOR::UsersData*>(users.get());
-        for (Player* seat : session->GetAllPlayers()) {
+        for (const Brask::Ptr<Player>& seat : session->GetAllPlayers()) {
             Brask::Ptr<Brask::OnlineAccount> account = seat ? cache->GetOnlineUser(seat->userId) : nullptr;
             if (account)
-                session->UpdateOnlinePlayerState(seat, Brask::BraskOnlineState::OnlineState(account->onlineState),
+                session->UpdateOnlinePlayerState(seat.get(), Brask::BraskOnlineState::OnlineState(account->onlineState),
                                                  Brask::SessionId(account->sessionId), seat->HasAI());
         }
     }
@@ -329,10 +330,10 @@ void GameScene::MoveAIicons(bool animated) {
     GameSession* session = Session();
     if (!session || !playersOverview)
         return;
-    for (Player* seat : session->GetAllPlayers()) {
+    for (const Brask::Ptr<Player>& seat : session->GetAllPlayers()) {
         if (!seat->HasAI())
             continue;
-        auto it = aiIcons.find(seat);
+        auto it = aiIcons.find(seat.get());
         Brask::Ptr<Avatar> avatar = seat->GetPlayerAvatar();
         if (it == aiIcons.end() || !it->second || !avatar)
             continue;

@@ -137,8 +137,8 @@ void GameSession::BaseState::ShowCommonTacticsHelp() {
     if (!game || !dialog || !session)
         return;
     bool lateTactic = false;
-    for (Player* player : session->GetAllPlayers()) {
-        Brask::Ptr<MilitaryCard> tactic = session->GetCurrentExclusiveTactic(player);
+    for (const Brask::Ptr<Player>& player : session->GetAllPlayers()) {
+        Brask::Ptr<MilitaryCard> tactic = session->GetCurrentExclusiveTactic(player.get());
         lateTactic = lateTactic || (tactic && tactic->GetAge() > 1);
     }
     for (const Brask::Ptr<MilitaryCard>& tactic : session->GetCommonTactics())
@@ -295,15 +295,15 @@ bool GameSession::BaseState::ProcessGestureAvatars(Target c, Gesture g) {
         return true;
     if (!g->Is(QOR::UIButtonEvent::CLASS_NAME))
         return false;
-    for (Player* player : session->GetAllPlayers()) {
+    for (const Brask::Ptr<Player>& player : session->GetAllPlayers()) {
         if (!player || player->GetPlayerAvatar().get() != c.get())
             continue;
-        if (session->IsZoomedPlayer(player)) {
+        if (session->IsZoomedPlayer(player.get())) {
             PlayerArea* area = player->GetPlayerArea();
             if (area && area->GetLeader())
                 CivilCardTapped(area->GetLeader());
         } else if (!TutorialRefuses("zoom-nation", player->GetPlayerArea()) && scene) {
-            scene->ZoomInPlayer(player, true);
+            scene->ZoomInPlayer(player.get(), true);
         }
         return true;
     }

@@ -19,6 +19,7 @@
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
 #include "VURNRulesText.h"
+#include "VURNSeatLinks.h"
 #include "VURNSeatSender.h"
 #include "VURNSessionConfig.h"
 #include "VURNShowInfoDialogState.h"
@@ -37,14 +38,6 @@ namespace {
 // and while he still decides.
 constexpr int kNotAskedMs = 500;
 constexpr int kDecidingMs = 10;
-
-std::vector<Player*> Raw(const std::vector<Brask::Ptr<Player>>& list) {
-    std::vector<Player*> out;
-    out.reserve(list.size());
-    for (const Brask::Ptr<Player>& seat : list)
-        out.push_back(seat.get());
-    return out;
-}
 
 void Erase(std::vector<Brask::Ptr<Player>>& list, const Player* seat) {
     list.erase(std::remove_if(list.begin(), list.end(),
@@ -105,7 +98,7 @@ void GameSession::ColonisationState::Init() {
 
     if (singleRound && !IsPassAndPlay()) {
         // Everybody bids at once. Online, every bidder's turn starts now.
-        std::vector<Player*> onTurn = Raw(bidders);
+        std::vector<Player*> onTurn = SeatLinks(bidders);
         if (session->StartMultiplePlayersTurnOnlineAndEndOthers(onTurn) && session->IsOnline())
             WaitForTurnUpdateIfUnseen();
     } else {
@@ -306,7 +299,7 @@ int GameSession::ColonisationState::ProcessPlayer(Brask::Ptr<QOR::Player> asked)
     if (AI* ai = seat->GetAI()) {
         if (!IsPlayerBidding(seat) || !seat->active)
             return kNotAskedMs;
-        if (!ai->BidForAColony(Territory(), highestBid, singleRound, Raw(singleRound ? initialBidders : bidders)))
+        if (!ai->BidForAColony(Territory(), highestBid, singleRound, SeatLinks(singleRound ? initialBidders : bidders)))
             return kDecidingMs;
         if (singleRound)
             return 0;
@@ -473,16 +466,16 @@ void GameSession::ColonisationState::FinishEvent(Brask::Ptr<QOR::BaseGameEvent> 
 // ---- the end of the auction ----------------------------------------------------------------
 
 Brask::Ptr<Player> GameSession::ColonisationState::ResolveWinnerOfSingleRoundedBidding() {
-    std::vector<Player*> order;
+    std::vector<Brask::Ptr<Player>> order;
     session->GetPlayersInTurnOrderFromTurnPlayer(order);
     Military* territory = Territory();
     GameStats* stats = session->GetStats();
     int best = 0, price = 0;
     Player* winner = nullptr;
-    for (Player* seat : order) {
-        const int bid = GetBid(seat);
+    for (const Brask::Ptr<Player>& seat : order) {
+        const int bid = GetBid(seat.get());
         if (stats) {
-            stats->SetPlayerForNext(seat);
+            stats->SetPlayerForNext(seat.get());
             stats->AddItem(stats->Get("COL_FBID", territory, bid));
         }
         // An earlier equal bid wins the tie, so the winner pays the least
@@ -490,33 +483,35 @@ Brask::Ptr<Player> GameSession::ColonisationState::ResolveWinnerOfSingleRoundedB
         if (bid > best) {
             price = best + 1;
             best = bid;
-            winner = seat;
+            winner = seat.get();
         } else {
             price = std::max(price, bid);
         }
     }
     highestBid = winner ? price : 0;
     const bool ownWin = winner && IsThisPlayer(Brask::Ptr<Player>(winner)) && !IsPassAndPlay();
-    for (Player* seat : order) {
-        const int bid = GetBid(seat);
+    for (const Brask::Ptr<Player>& seat : order) {
+        const int bid = GetBid(seat.get());
         if (seat == winner) {
             if (!ownWin)
-                session->AddLogEntry(GameText("log-auction-sr-winbid", Named(seat), price));
+                session->AddLogEntry(GameText("log-auction-sr-winbid", Named(seat.get()), price));
             else if (bid > price)
-                session->AddLogEntry(GameText("log-auction-sr-winbid-you-higher", Named(seat), price, bid));
+                session->AddLogEntry(GameText("log-auction-sr-winbid-you-higher", Named(seat.get()), price, bid));
             else
-                session->AddLogEntry(GameText("log-auction-sr-winbid-you-same", Named(seat), price));
+                session->AddLogEntry(GameText("log-auction-sr-winbid-you-same", Named(seat.get()), price));
             if (dialog) {
-                dialog->SetPlayerBidStatus(seat, AvatarWithBid::BSBid);
-                dialog->SetPlayerBid(seat, price);
+                dialog->SetPlayerBidStatus(seat.get(), AvatarWithBid::BSBid);
+                dialog->SetPlayerBid(seat.get(), price);
             }
-        } else if (HasBid(seat)) {
-            session->AddLogEntry(GameText(bid < price ? "log-auction-sr-stepout" : "log-auction-sr-tiebid", Named(seat), bid));
+        } else if (HasBid(seat.get())) {
+            session->AddLogEntry(
+                GameText(bid < price ? "log-auction-sr-stepout" : "log-auction-sr-tiebid", Named(seat.get()), bid));
         } else {
             const bool hasUnits = seat->GetPlayerImage()->GetAllUnitsCount() > 0;
-            session->AddLogEntry(GameText(hasUnits ? "log-auction-sr-pass" : "log-auction-sr-forced-pass", Named(seat)));
+            session->AddLogEntry(
+                GameText(hasUnits ? "log-auction-sr-pass" : "log-auction-sr-forced-pass", Named(seat.get())));
             if (dialog)
-                dialog->SetPlayerBidStatus(seat, AvatarWithBid::BSPassed);
+                dialog->SetPlayerBidStatus(seat.get(), AvatarWithBid::BSPassed);
         }
     }
     return Brask::Ptr<Player>(winner);

@@ -551,7 +551,7 @@ Brask::Ptr<VURNFinalizeGameSessionMessage> GameSession::EndOfGame::CreateFinaliz
     Brask::Ptr<VURNFinalizeGameSessionMessage> message(new VURNFinalizeGameSessionMessage());
     message->SetSessionId(session->GetSessionId());
     std::vector<Brask::Ptr<Brask::PlayerStat>> stats;
-    for (Player* player : session->GetAllPlayers()) {
+    for (const Brask::Ptr<Player>& player : session->GetAllPlayers()) {
         Brask::Ptr<VURNPlayerStat> stat(new VURNPlayerStat());
         stat->userId = (int32_t)player->userId;
         stat->login = player->GetName();
@@ -559,7 +559,7 @@ Brask::Ptr<VURNFinalizeGameSessionMessage> GameSession::EndOfGame::CreateFinaliz
             stat->score = kResignedScoreBase + player->GetResignedOrder();
             stat->finalAge = player->GetResignedAge();
         } else {
-            stat->score = cultureOf(player);
+            stat->score = cultureOf(player.get());
             stat->finalAge = std::min(session->GetCurrentAge(), kLastAge);
         }
         stats.push_back(Brask::Ptr<Brask::PlayerStat>(stat.get()));

@@ -6,6 +6,7 @@
 #include "VURNMilitaryCard.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
+#include "VURNSeatLinks.h"
 #include "VURNStrings.h"
 #include "VURNTransaction.h"
 #include "VURNUnresolvedAction.h"
@@ -28,7 +29,10 @@ EventEffects::EventEffects(GameSession::EventEvaluation& owner)
       military(card ? card->GetMilitary() : nullptr) {
     if (military)
         id = military->GetIdentifier();
-    session.GetPlayersInTurnOrderFromTurnPlayer(players);
+    // Plain links: the session holds the seats for the whole evaluation.
+    std::vector<Brask::Ptr<Player>> inTurnOrder;
+    session.GetPlayersInTurnOrderFromTurnPlayer(inTurnOrder);
+    players = SeatLinks(inTurnOrder);
     action = new UnresolvedAction(UnresolvedAction::MilitaryCardDecision, military);
 }
 
@@ -137,45 +141,45 @@ void EventEffects::DrawMilitaryCards(Player* player, int count) {
 // ---- rankings ------------------------------------------------------------------
 
 Player* EventEffects::Weakest() const {
-    std::vector<Player*> sorted;
+    std::vector<Brask::Ptr<Player>> sorted;
     session.GetPlayersSortedWeak2Strong(sorted, true);
-    return sorted.empty() ? nullptr : sorted.front();
+    return sorted.empty() ? nullptr : sorted.front().get();
 }
 
 Player* EventEffects::Strongest() const {
-    std::vector<Player*> sorted;
+    std::vector<Brask::Ptr<Player>> sorted;
     session.GetPlayersSortedWeak2Strong(sorted, false);
-    return sorted.empty() ? nullptr : sorted.back();
+    return sorted.empty() ? nullptr : sorted.back().get();
 }
 
 std::vector<Player*> EventEffects::TwoWeakest() const {
-    std::vector<Player*> out;
+    std::vector<Brask::Ptr<Player>> out;
     session.Get2WeakestPlayers(out, true);
-    return out;
+    return SeatLinks(out);
 }
 
 std::vector<Player*> EventEffects::TwoStrongest() const {
-    std::vector<Player*> out;
+    std::vector<Brask::Ptr<Player>> out;
     session.Get2StrongestPlayers(out);
-    return out;
+    return SeatLinks(out);
 }
 
 Player* EventEffects::MostCulture() const {
-    std::vector<Player*> sorted;
+    std::vector<Brask::Ptr<Player>> sorted;
     session.GetPlayersSortedByCultureWorst2Best(sorted);
-    return sorted.empty() ? nullptr : sorted.back();
+    return sorted.empty() ? nullptr : sorted.back().get();
 }
 
 Player* EventEffects::LeastCulture() const {
-    std::vector<Player*> sorted;
+    std::vector<Brask::Ptr<Player>> sorted;
     session.GetPlayersSortedByCultureWorst2Best(sorted);
-    return sorted.empty() ? nullptr : sorted.front();
+    return sorted.empty() ? nullptr : sorted.front().get();
 }
 
 std::vector<Player*> EventEffects::MostHappyFaces() const {
-    std::vector<Player*> out;
+    std::vector<Brask::Ptr<Player>> out;
     session.GetPlayersWithMostHappyFaces(out);
-    return out;
+    return SeatLinks(out);
 }
 
 bool EventEffects::Contains(const std::vector<Player*>& list, const Player* player) {

@@ -389,7 +389,7 @@ void EE::ShowInfoArea(const Brask::String& text, QOR::Component* component) {
     }
 }
 
-void EE::ShowScoringDialog(const std::vector<std::pair<Player*, int>>& points) {
+void EE::ShowScoringDialog(const std::map<Player*, int>& points) {
     if (!session || session->ShouldSkipIfaceUpdates() || !scene)
         return;
     Military* card = revealedCard ? revealedCard->GetMilitary() : nullptr;

@@ -78,9 +78,9 @@ Brask::String corruptionText(int resources, int food) {
 
 // Every player runs the upkeep's economy once more, least cultured first.
 void economicProgress(Effects& e) {
-    std::vector<Player*> order;
+    std::vector<Brask::Ptr<Player>> order;
     e.session.GetPlayersSortedByCultureWorst2Best(order);
-    for (Player* player : order) {
+    for (const Brask::Ptr<Player>& player : order) {
         PlayerImage& image = *player->GetPlayerImage();
         const int food0 = image.food, resources0 = image.resources;
         player->DoCorruption();
@@ -96,26 +96,27 @@ void economicProgress(Effects& e) {
         const int famine = image.consumptionShortfall;
         int cultureLost = 0;
         if (famine < 1) {
-            e.AddInfo(Effects::Text("einfo-EP", Effects::Who(player), GetBonusNumber(foodChange),
+            e.AddInfo(Effects::Text("einfo-EP", Effects::Who(player.get()), GetBonusNumber(foodChange),
                                     GetBonusNumber(resourcesChange)));
         } else {
-            cultureLost = LoseCulture(player, 4 * famine);
-            e.AddInfo(Effects::Text("einfo-EP-famine", Effects::Who(player), GetBonusNumber(foodChange),
+            cultureLost = LoseCulture(player.get(), 4 * famine);
+            e.AddInfo(Effects::Text("einfo-EP-famine", Effects::Who(player.get()), GetBonusNumber(foodChange),
                                     GetBonusNumber(resourcesChange), GetBonusNumber(-cultureLost)));
         }
-        e.PlayerStat(player, "E2_ECON", foodChange, resourcesChange, -cultureLost, foodProduction - harvested,
+        e.PlayerStat(player.get(), "E2_ECON", foodChange, resourcesChange, -cultureLost, foodProduction - harvested,
                      resourceProduction - produced);
         e.session.BonusStatesForFoodProd(&image, foodProduction - harvested);
         e.session.BonusStatesForResourcesProd(&image, resourceProduction - produced);
 
-        e.Log(Effects::Text("log-event-EP", Effects::Who(player), GetBonusNumber(foodChange),
+        e.Log(Effects::Text("log-event-EP", Effects::Who(player.get()), GetBonusNumber(foodChange),
                             GetBonusNumber(resourcesChange)));
         e.Indent();
-        e.Log(Effects::Text("log-event-EP-details", Effects::Who(player),
+        e.Log(Effects::Text("log-event-EP-details", Effects::Who(player.get()),
                             corruptionText(image.resourcesLostToCorruption, image.foodLostToCorruption),
                             GetBonusNumber(harvested), GetBonusNumber(-consumed), GetBonusNumber(produced)));
         if (famine > 0)
-            e.Log(Effects::Text("log-event-EP-famine", Effects::Who(player), famine, GetBonusNumber(-4 * famine)));
+            e.Log(Effects::Text("log-event-EP-famine", Effects::Who(player.get()), famine,
+                                GetBonusNumber(-4 * famine)));
         e.UnIndent();
     }
 }

@@ -242,13 +242,13 @@ void wisdomOfTheAncestors(E& e) {
 }
 
 void callToArms(E& e) {
-    std::vector<Player*> sorted;
+    std::vector<Brask::Ptr<Player>> sorted;
     e.session.GetPlayersSortedWeak2Strong(sorted, true);
     const size_t served = std::min<size_t>(sorted.size(), e.Count() == 2 ? 1 : 2);
     // No military deck is left to draw from past the last age played.
     const bool pastLastAge = e.session.GetAgesToPlay() < e.CurrentAge();
     for (size_t i = 0; i < served; ++i) {
-        Player* player = sorted[i];
+        Player* player = sorted[i].get();
         const int number = e.military->GetGenericEffect((int)i);
         int cards = number;
         if (e.Version() >= 289)

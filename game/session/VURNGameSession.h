@@ -334,23 +334,23 @@ public:
     void SetRoundStartMark(uint8_t value) { roundStartMark = value; }
     // The playing seats in seat order, then the resigned seats in the order
     // they resigned.
-    std::vector<Player*> GetAllPlayers() const;
+    std::vector<Brask::Ptr<Player>> GetAllPlayers() const;
     // Appends the playing seats in seat order; `out` is not cleared first.
-    void GetPlayingPlayers(std::vector<Player*>& out) const;
+    void GetPlayingPlayers(std::vector<Brask::Ptr<Player>>& out) const;
     // Clears `out` and fills it with the playing seats from the weakest to
     // the strongest; with the flag the event strength of "KALVIRANDUS"
     // counts. Of two equal seats the one nearer after the turn player in
     // turn order counts as the stronger.
-    void GetPlayersSortedWeak2Strong(std::vector<Player*>& out, bool flag) const;
+    void GetPlayersSortedWeak2Strong(std::vector<Brask::Ptr<Player>>& out, bool flag) const;
     // Whether achievement progress may be sent (or registered, which skips
     // the loading test) for the seat now; `skipConfig` skips the test of
     // the configuration.
     bool CanSendAchievements(const Player* seat, bool skipConfig) const;
     bool CanRegisterAchievements(const Player* seat, bool skipConfig) const;
-    // The culture an age III impact event gives each playing seat, in seat
-    // order; with `apply` it is also given (never below 0) and recorded.
-    // An event card without a measure gives an empty list.
-    std::vector<std::pair<Player*, int>> EvaluateAge3Event(Military* card, bool apply);
+    // The culture an age III impact event gives each playing seat, keyed by
+    // the seat; with `apply` it is also given (never below 0) and recorded,
+    // in seat order. An event card without a measure gives an empty map.
+    std::map<Player*, int> EvaluateAge3Event(Military* card, bool apply);
     // Decides the turn player's declared war into the transaction; false
     // (with the log lines so far) when the winner of a war over technology
     // may take a special technology and has to choose first.
@@ -373,21 +373,21 @@ public:
     Player* GetPlayerWithBiggerCultureRating(Player* a, Player* b) const;
     // Append the playing seats (not cleared first) and sort the whole list
     // from the least to the most of the measure.
-    void GetPlayersSortedByCultureWorst2Best(std::vector<Player*>& out) const;
-    void GetPlayersSortedByScienceRatingWorst2Best(std::vector<Player*>& out) const;
-    void GetPlayersSortedByCultureRatingWorst2Best(std::vector<Player*>& out) const;
+    void GetPlayersSortedByCultureWorst2Best(std::vector<Brask::Ptr<Player>>& out) const;
+    void GetPlayersSortedByScienceRatingWorst2Best(std::vector<Brask::Ptr<Player>>& out) const;
+    void GetPlayersSortedByCultureRatingWorst2Best(std::vector<Brask::Ptr<Player>>& out) const;
     // The weakest seat and, with three or more playing, the second weakest
     // (appended); the strongest the same, always without the event strength.
-    void Get2WeakestPlayers(std::vector<Player*>& out, bool bonus) const;
-    void Get2StrongestPlayers(std::vector<Player*>& out) const;
+    void Get2WeakestPlayers(std::vector<Brask::Ptr<Player>>& out, bool bonus) const;
+    void Get2StrongestPlayers(std::vector<Brask::Ptr<Player>>& out) const;
     // Ranked without the event strength; with fewer than three seats
     // playing only the single weakest or strongest seat counts.
     bool IsOneOf2WeakestPlayers(const Player* player) const;
     bool IsOneOf2StrongestPlayers(const Player* player) const;
     // Appends, in seat order, every playing seat with the most happy faces.
-    void GetPlayersWithMostHappyFaces(std::vector<Player*>& out) const;
+    void GetPlayersWithMostHappyFaces(std::vector<Brask::Ptr<Player>>& out) const;
     // Appends the turn player and the seats after it in turn order, once each.
-    void GetPlayersInTurnOrderFromTurnPlayer(std::vector<Player*>& out) const;
+    void GetPlayersInTurnOrderFromTurnPlayer(std::vector<Brask::Ptr<Player>>& out) const;
     // Playing seats whose replaced-by-the-computer flag is clear; the same of the resigned.
     int GetNonAIPlayingPlayersCount() const;
     int GetNonAIResignedPlayersCount() const;

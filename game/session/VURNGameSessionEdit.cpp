@@ -1,9 +1,7 @@
 // Edit mode: a tester changes an offline game by hand. A card turns into
 // another definition of the card data, tokens go onto or off a card in
 // play, a seat's counters change. The edits act on the board and the rules
-// state at once, outside any transaction, so they cannot be undone. Each
-// handler reads only its event's fields: a replayed log edits the same
-// cards whatever the screen showed.
+// state at once, outside any transaction, so they cannot be undone.
 #include "BraskTextureAtlasHelper.h"
 #include "VURNCardManager.h"
 #include "VURNCivilCard.h"
@@ -102,6 +100,9 @@ void GameSession::BaseState::LoadCardsForEdit() {
     cardsForEditLoaded = true;
 }
 
+// The card is found from the event's fields alone, never from the card the
+// detail area happens to show: a log replayed on another device, or later,
+// must edit the same cards as the tester did, whatever its screen showed.
 void GameSession::BaseState::ProcessEventEditCard(EventEditCard* event) {
     DataLoader* loader = DataLoader::GetInstance();
     if (!event || !session || !loader)
@@ -155,13 +156,16 @@ void GameSession::BaseState::ProcessEventEditCubes(EventEditCubes* event) {
     Brask::Ptr<CivilCard> card = cards && holder ? cards->GetCivilCardByID(event->cardID) : nullptr;
     PlayerImage* image = holder ? holder->GetPlayerImage() : nullptr;
     TechSlot* slot = card && image ? image->GetCorrespondingSlot(card->GetCivil()) : nullptr;
-    // Tokens go only onto a technology in play.
+    // Tokens go only onto a technology in play: a worker put on a slot not
+    // developed is counted nowhere and is wiped when the technology comes
+    // into play, so it would be lost from the population for good.
     if (!slot || !slot->developed)
         return;
     const int amount = event->amount;
     if (event->kind == 'y') {
         const int workers = slot->GetNPeople(2) + amount;
-        // A worker comes from the yellow bank and goes back to it: neither runs below 0.
+        // A negative worker count or yellow bank is a corrupt civilisation
+        // (every count of people and every payment trusts them): refused.
         if (workers < 0 || image->yellowBank - amount < 0)
             return;
         if (amount == -1)
@@ -172,6 +176,7 @@ void GameSession::BaseState::ProcessEventEditCubes(EventEditCubes* event) {
         image->yellowBank -= amount;
     } else if (event->kind == 'b') {
         const int tokens = slot->blueTokens + amount;
+        // Likewise a negative blue-token count on the card or in the bank.
         if (tokens < 0 || image->blueBank - amount < 0)
             return;
         if (amount == -1)
@@ -180,8 +185,6 @@ void GameSession::BaseState::ProcessEventEditCubes(EventEditCubes* event) {
             holder->DoPutBlueToken(card, 0);
         slot->blueTokens = (int8_t)tokens;
         image->blueBank -= amount;
-    } else {
-        return;
     }
     holder->UpdateInfo(false, false);
 }
@@ -200,8 +203,8 @@ void GameSession::BaseState::ProcessEventEditValues(EventEditValues* event) {
             holder->DoSpendCivilActions(-amount);
         break;
     case 'b':
-        if (image->blueBank + amount >= 0)
-            holder->DoChangeBlueBank(amount);
+        // What the bank lacks comes off the buildings' blue tokens.
+        holder->DoChangeBlueBank(amount);
         break;
     case 'c':
         holder->DoChangeCulture(amount);
@@ -210,7 +213,9 @@ void GameSession::BaseState::ProcessEventEditValues(EventEditValues* event) {
         holder->DoChangeScience(amount, false);
         break;
     case 'w':
-        // New workers come out of the yellow bank; removed ones go back from the idle workers.
+        // New workers come out of the yellow bank. Removed ones go back from
+        // the idle workers only: taking more than are idle would leave a
+        // negative idle-worker count, a corrupt civilisation, so it is refused.
         if (image->yellowBank >= amount && image->freeWorkers + amount >= 0)
             holder->DoChangePopulation(amount);
         break;

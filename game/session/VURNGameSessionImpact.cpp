@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 namespace VURN {
 
@@ -45,18 +46,18 @@ int modernWorkers(const PlayerImage& image) {
 
 } // namespace
 
-std::vector<std::pair<Player*, int>> GameSession::EvaluateAge3Event(Military* card, bool apply) {
-    std::vector<std::pair<Player*, int>> values;
+std::map<Player*, int> GameSession::EvaluateAge3Event(Military* card, bool apply) {
+    std::map<Player*, int> values;
     if (!card)
         return values;
-    std::vector<Player*> playing;
+    std::vector<Brask::Ptr<Player>> playing;
     GetPlayingPlayers(playing);
     const Brask::String& id = card->GetIdentifier();
     const int count = (int)playing.size();
 
     // The three ranked measures: the seats from the worst to the best, ties
     // already broken by turn order, each given the value of its rank.
-    std::vector<Player*> order;
+    std::vector<Brask::Ptr<Player>> order;
     if (id == "IMPACT_OF_STRENGTH")
         GetPlayersSortedWeak2Strong(order, false);
     else if (id == "IMPACT_OF_SCIENCE")
@@ -64,10 +65,10 @@ std::vector<std::pair<Player*, int>> GameSession::EvaluateAge3Event(Military* ca
     else if (id == "IMPACT_OF_CULTURE")
         GetPlayersSortedByCultureRatingWorst2Best(order);
     if (!order.empty())
-        for (Player* seat : playing) {
+        for (const Brask::Ptr<Player>& seat : playing) {
             const auto at = std::find(order.begin(), order.end(), seat);
             const int fromBest = (int)(order.end() - at) - 1;
-            values.emplace_back(seat, rankValue(fromBest, count));
+            values.emplace(seat.get(), rankValue(fromBest, count));
         }
 
     const int lastAge = GetAgesToPlay();
@@ -144,8 +145,8 @@ std::vector<std::pair<Player*, int>> GameSession::EvaluateAge3Event(Military* ca
                    card->GetGenericEffect(0);
         };
     if (measure)
-        for (Player* seat : playing)
-            values.emplace_back(seat, measure(seat));
+        for (const Brask::Ptr<Player>& seat : playing)
+            values.emplace(seat.get(), measure(seat.get()));
 
     if (HasFlag("impactMultiplier"))
         for (auto& entry : values)
@@ -153,9 +154,16 @@ std::vector<std::pair<Player*, int>> GameSession::EvaluateAge3Event(Military* ca
     if (!apply)
         return values;
 
-    // Given outside any transaction, in seat order: the log, the culture
-    // (never below 0) and the statistics item of each seat.
-    for (const auto& [seat, value] : values) {
+    // Given outside any transaction: the log, the culture (never below 0)
+    // and the statistics item of each seat. In seat order, not the map's:
+    // the map is ordered by where the seats lie in memory, which differs
+    // between devices and between a game and its replay, and the game log
+    // and the statistics log of one game must read the same everywhere.
+    for (const Brask::Ptr<Player>& held : playing) {
+        const auto found = values.find(held.get());
+        if (found == values.end())
+            continue;
+        auto& [seat, value] = *found;
         AddLogEntry(GameText("log-event-gain-culture", (const Brask::BraskPlayerI*)seat, value));
         PlayerImage* image = seat->GetPlayerImage();
         image->culturePoints = std::max(0, image->culturePoints + value);

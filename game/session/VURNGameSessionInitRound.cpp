@@ -223,7 +223,7 @@ void GameSession::InitPlayerRound::StepPrepareTurn() {
             session->SetGameEndsAfterRound(false);
             session->SetLastRound(true);
             session->SetWarsMayBeDeclared(false);
-            for (Player* seat : session->GetAllPlayers())
+            for (const Brask::Ptr<Player>& seat : session->GetAllPlayers())
                 if (seat && seat->GetPlayerArea())
                     seat->GetPlayerArea()->SetNightSkyVisible(true);
         }
@@ -248,7 +248,7 @@ void GameSession::InitPlayerRound::PrepareDeclaredWar(Player* p) {
     session->Indent();
     war->firstNumber = image->GetWarStrengthRatingAttacker(target);
     war->secondNumber = targetImage->GetWarStrengthRatingDefender(p);
-    for (Player* other : session->GetAllPlayers()) {
+    for (const Brask::Ptr<Player>& other : session->GetAllPlayers()) {
         PlayerImage* otherImage = other && other != p ? other->GetPlayerImage() : nullptr;
         if (otherImage && otherImage->HasALeader("TANNERLY")) {
             const Brask::String leader = otherImage->leader ? otherImage->leader->GetMsgName() : Brask::String();

@@ -70,9 +70,9 @@ void GameSession::RankedData::readCriterion(const Brask::Config& item, const Gam
     if ((name != "defeat" && name != "tie") || !session || !item.HasScalar("userID"))
         return;
     const int user = intOf(item, "userID");
-    for (Player* player : session->GetAllPlayers())
+    for (const Brask::Ptr<Player>& player : session->GetAllPlayers())
         if (player && player->userId == user)
-            players.push_back({session->GetOriginPlayerIndex(player), score, name == "tie", intOf(item, "rank")});
+            players.push_back({session->GetOriginPlayerIndex(player.get()), score, name == "tie", intOf(item, "rank")});
 }
 
 // The limits of the ranks from the old rank to the one after the new rank,

@@ -53,18 +53,18 @@ private:
 // lists hold two to four seats, it allocates nothing and keeps the order
 // of seats that tie completely.
 template <typename Measure>
-void sortWorstToBest(const GameSession& session, std::vector<Player*>& list, Measure measure) {
+void sortWorstToBest(const GameSession& session, std::vector<Brask::Ptr<Player>>& list, Measure measure) {
     const TurnDistance distance(session);
-    auto before = [&](Player* x, Player* y) {
+    auto before = [&](const Player* x, const Player* y) {
         const int mx = measure(x), my = measure(y);
         return mx != my ? mx < my : distance(x) > distance(y);
     };
     for (size_t i = 1; i < list.size(); ++i) {
-        Player* moving = list[i];
+        Brask::Ptr<Player> moving = std::move(list[i]);
         size_t j = i;
-        for (; j > 0 && before(moving, list[j - 1]); --j)
-            list[j] = list[j - 1];
-        list[j] = moving;
+        for (; j > 0 && before(moving.get(), list[j - 1].get()); --j)
+            list[j] = std::move(list[j - 1]);
+        list[j] = std::move(moving);
     }
 }
 
@@ -94,33 +94,33 @@ int countNotReplaced(const std::vector<Brask::Ptr<Brask::Player>>& list) {
 
 // ---- player lists and counts ----
 
-std::vector<Player*> GameSession::GetAllPlayers() const {
-    std::vector<Player*> out;
+std::vector<Brask::Ptr<Player>> GameSession::GetAllPlayers() const {
+    std::vector<Brask::Ptr<Player>> out;
     GetPlayingPlayers(out);
     for (const Brask::Ptr<Brask::Player>& seat : GetResignedPlayers())
         if (Player* resigned = dynamic_cast<Player*>(seat.get()))
-            out.push_back(resigned);
+            out.emplace_back(resigned);
     return out;
 }
 
-void GameSession::GetPlayingPlayers(std::vector<Player*>& out) const {
+void GameSession::GetPlayingPlayers(std::vector<Brask::Ptr<Player>>& out) const {
     for (int i = 0; i < GetPlayersCount(); ++i)
         if (Player* seat = GetVURNPlayer(i))
-            out.push_back(seat);
+            out.emplace_back(seat);
 }
 
 int GameSession::GetNonAIPlayingPlayersCount() const { return countNotReplaced(GetPlayers()); }
 
 int GameSession::GetNonAIResignedPlayersCount() const { return countNotReplaced(GetResignedPlayers()); }
 
-void GameSession::GetPlayersInTurnOrderFromTurnPlayer(std::vector<Player*>& out) const {
+void GameSession::GetPlayersInTurnOrderFromTurnPlayer(std::vector<Brask::Ptr<Player>>& out) const {
     const int count = GetPlayersCount();
     const int turn = GetPlayerIndex(turnPlayer);
     if (turn < 0)
         return;
     for (int step = 0; step < count; ++step)
         if (Player* seat = GetVURNPlayer((turn + step) % count))
-            out.push_back(seat);
+            out.emplace_back(seat);
 }
 
 int GameSession::GetOriginPlayerIndex(const Player* player) const {
@@ -177,23 +177,23 @@ Player* GameSession::GetPlayerWithBiggerCultureRating(Player* a, Player* b) cons
 
 // ---- rankings ----
 
-void GameSession::GetPlayersSortedWeak2Strong(std::vector<Player*>& out, bool bonus) const {
+void GameSession::GetPlayersSortedWeak2Strong(std::vector<Brask::Ptr<Player>>& out, bool bonus) const {
     out.clear();
     GetPlayingPlayers(out);
     sortWorstToBest(*this, out, [bonus](const Player* seat) { return strengthOf(seat, bonus); });
 }
 
-void GameSession::GetPlayersSortedByCultureWorst2Best(std::vector<Player*>& out) const {
+void GameSession::GetPlayersSortedByCultureWorst2Best(std::vector<Brask::Ptr<Player>>& out) const {
     GetPlayingPlayers(out);
     sortWorstToBest(*this, out, culturePointsOf);
 }
 
-void GameSession::GetPlayersSortedByScienceRatingWorst2Best(std::vector<Player*>& out) const {
+void GameSession::GetPlayersSortedByScienceRatingWorst2Best(std::vector<Brask::Ptr<Player>>& out) const {
     GetPlayingPlayers(out);
     sortWorstToBest(*this, out, scienceRatingOf);
 }
 
-void GameSession::GetPlayersSortedByCultureRatingWorst2Best(std::vector<Player*>& out) const {
+void GameSession::GetPlayersSortedByCultureRatingWorst2Best(std::vector<Brask::Ptr<Player>>& out) const {
     GetPlayingPlayers(out);
     sortWorstToBest(*this, out, cultureRatingOf);
 }
@@ -201,43 +201,43 @@ void GameSession::GetPlayersSortedByCultureRatingWorst2Best(std::vector<Player*>
 namespace {
 
 // With fewer than three seats playing only one seat counts as "the two".
-std::ptrdiff_t twoOrOne(const std::vector<Player*>& sorted) {
+std::ptrdiff_t twoOrOne(const std::vector<Brask::Ptr<Player>>& sorted) {
     return sorted.size() >= 3 ? 2 : (std::ptrdiff_t)std::min<size_t>(sorted.size(), 1);
 }
 
 } // namespace
 
-void GameSession::Get2WeakestPlayers(std::vector<Player*>& out, bool bonus) const {
-    std::vector<Player*> sorted;
+void GameSession::Get2WeakestPlayers(std::vector<Brask::Ptr<Player>>& out, bool bonus) const {
+    std::vector<Brask::Ptr<Player>> sorted;
     GetPlayersSortedWeak2Strong(sorted, bonus);
     out.insert(out.end(), sorted.begin(), sorted.begin() + twoOrOne(sorted));
 }
 
-void GameSession::Get2StrongestPlayers(std::vector<Player*>& out) const {
-    std::vector<Player*> sorted;
+void GameSession::Get2StrongestPlayers(std::vector<Brask::Ptr<Player>>& out) const {
+    std::vector<Brask::Ptr<Player>> sorted;
     GetPlayersSortedWeak2Strong(sorted, false);
     out.insert(out.end(), sorted.rbegin(), sorted.rbegin() + twoOrOne(sorted));
 }
 
 bool GameSession::IsOneOf2WeakestPlayers(const Player* player) const {
-    std::vector<Player*> sorted;
+    std::vector<Brask::Ptr<Player>> sorted;
     GetPlayersSortedWeak2Strong(sorted, false);
     if (!player || sorted.empty())
         return false;
-    return sorted[0] == player || (sorted.size() >= 3 && sorted[1] == player);
+    return sorted[0].get() == player || (sorted.size() >= 3 && sorted[1].get() == player);
 }
 
 bool GameSession::IsOneOf2StrongestPlayers(const Player* player) const {
-    std::vector<Player*> sorted;
+    std::vector<Brask::Ptr<Player>> sorted;
     GetPlayersSortedWeak2Strong(sorted, false);
     if (!player || sorted.empty())
         return false;
     const size_t last = sorted.size() - 1;
-    return sorted[last] == player || (sorted.size() >= 3 && sorted[last - 1] == player);
+    return sorted[last].get() == player || (sorted.size() >= 3 && sorted[last - 1].get() == player);
 }
 
-void GameSession::GetPlayersWithMostHappyFaces(std::vector<Player*>& out) const {
-    std::vector<Player*> playing;
+void GameSession::GetPlayersWithMostHappyFaces(std::vector<Brask::Ptr<Player>>& out) const {
+    std::vector<Brask::Ptr<Player>> playing;
     GetPlayingPlayers(playing);
     int most = 0;
     for (size_t i = 0; i < playing.size(); ++i) {
@@ -278,10 +278,10 @@ void GameSession::CheckKalvirandusStatsForWeakest(Military* eventCard, int count
         return;
     const size_t hit = (GetPlayingPlayersCount() < 3 && count == 2) ? 1 : (size_t)std::max(count, 0);
     auto amongHit = [&](bool bonus) {
-        std::vector<Player*> sorted;
+        std::vector<Brask::Ptr<Player>> sorted;
         GetPlayersSortedWeak2Strong(sorted, bonus);
         for (size_t i = 0; i < hit && i < sorted.size(); ++i)
-            if (sorted[i] == holder)
+            if (sorted[i].get() == holder)
                 return true;
         return false;
     };

@@ -78,6 +78,9 @@ void GameSession::ResignPlayer(QOR::Player* player) {
             strengthLead = std::max(strengthLead, other->GetPlayerImage()->strengthRating - mine.strengthRating);
             cultureLead = std::max(cultureLead, other->GetPlayerImage()->culturePoints - mine.culturePoints);
         }
+    // Once out of the playing seats no one switches the leaver's icon off.
+    if (GameScene::AIIcon* icon = scene ? scene->GetAIIcon(resigner) : nullptr)
+        icon->SetActive(false);
 
     const int turnIndex = GetOriginPlayerIndex(GetTurnPlayer());
     graphStats->AddPlayerLeader(GetOriginPlayerIndex(resigner), turnIndex, nullptr);
@@ -99,8 +102,11 @@ void GameSession::ResignPlayer(QOR::Player* player) {
     QOR::EventSession::ResignPlayer(resigner);
     UpdateResignedPlayersInSessionSettings();
 
-    // The seats left are numbered 0 to n - 1 in seat order; the resigned
-    // take the numbers after them, so no two seats share one.
+    // The seats left are numbered 0 to n - 1 in seat order. The resigned take
+    // the numbers after them: kept, a leaver's old number would be shared
+    // with a playing seat, and whatever matches seats by number among all
+    // players (the winner of the finished game, the statistics) would take
+    // the one for the other.
     for (int i = 0; i < GetPlayersCount(); ++i)
         if (Player* seat = GetVURNPlayer(i))
             seat->SetID(i);
@@ -144,6 +150,8 @@ void GameSession::ResignPlayer(QOR::Player* player) {
         passTurnAfterResignation(next, startFlag);
     }
 
+    // The overviews were built anew: their online marks and timers again.
+    SetPlayersOnlineState();
     Brask::String captured;
     if (log) {
         captured = log->transcript;
@@ -156,22 +164,26 @@ void GameSession::ResignPlayer(QOR::Player* player) {
                     true);
 }
 
-// Every card of the hand goes to the discard but the virtual ones.
+// The hand is discarded from its first card on, up to the first virtual card.
 void GameSession::settleResignedMilitaryHand(Player* resigner) {
     HandManager* hand = resigner->GetHandManager();
     if (!hand)
         return;
-    std::vector<Brask::Ptr<MilitaryCard>> discarded;
-    for (int i = 0; i < hand->GetMilitaryCardsCount(); ++i)
-        if (MilitaryCard* card = hand->GetMilitaryCardOnIndex(i);
-            card && card->GetMilitary() && card->GetMilitary()->GetType() != Military::MCT_VIRTUAL)
-            discarded.push_back(Brask::Ptr<MilitaryCard>(card));
     int current = 0;
     int older = 0;
-    for (const Brask::Ptr<MilitaryCard>& card : discarded) {
+    while (hand->GetMilitaryCardsCount() > 0) {
+        Brask::Ptr<MilitaryCard> card(hand->GetMilitaryCardOnIndex(0));
+        if (!card || !card->GetMilitary() || card->GetMilitary()->GetType() == Military::MCT_VIRTUAL)
+            break;
+        const int before = hand->GetMilitaryCardsCount();
         resigner->DoDiscardMilitaryCardFromHand(card, false);
         stats->AddItem(stats->Get("RES_DISC", card->GetMilitary()));
         ++(card->GetMilitary()->GetAge() == currentAge ? current : older);
+        // A card the discard could not take would be met again and again.
+        if (hand->GetMilitaryCardsCount() >= before) {
+            Brask::ConsoleLog::Error("GameSession", "a resigner's military card stays in the hand");
+            break;
+        }
     }
     const Brask::String previousAge = GetAgeString(std::max(0, currentAge - 1));
     const Brask::String thisAge = GetAgeString(currentAge);

@@ -852,10 +852,9 @@ public:
     // The info text box above the OK button; with a component, both are
     // moved up (and the component with them) to stay on the screen.
     void ShowInfoArea(const Brask::String& text, QOR::Component* component);
-    // The scoring dialog of the revealed card with the points per seat (in
-    // seat order); then the card is discarded. Nothing while a saved game
+    // The scoring dialog of the revealed card with the points per seat; then the card is discarded. Nothing while a saved game
     // replays without animation.
-    void ShowScoringDialog(const std::vector<std::pair<Player*, int>>& points);
+    void ShowScoringDialog(const std::map<Player*, int>& points);
     // Lines of effects that wait for the players' own turns; all silent
     // unless the session resolves events before the player's turn.
     void LogPostponedEventInit();

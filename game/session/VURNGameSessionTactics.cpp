@@ -58,7 +58,7 @@ std::vector<Brask::Ptr<MilitaryCard>> GameSession::GetExclusiveTactics(const Pla
 
 std::vector<Brask::Ptr<MilitaryCard>> GameSession::GetAllExclusiveTactics() const {
     std::vector<Brask::Ptr<MilitaryCard>> all;
-    for (Player* player : GetAllPlayers()) {
+    for (const Brask::Ptr<Player>& player : GetAllPlayers()) {
         auto found = exclusiveTactics.find(player->GetID());
         if (found != exclusiveTactics.end())
             all.insert(all.end(), found->second.begin(), found->second.end());
@@ -98,9 +98,9 @@ bool GameSession::HasExclusiveTactic(const Player* player, const MilitaryCard* t
 }
 
 Player* GameSession::GetExclusiveTacticOwner(const MilitaryCard* tactic) const {
-    for (Player* player : GetAllPlayers())
-        if (HasExclusiveTactic(player, tactic))
-            return player;
+    for (const Brask::Ptr<Player>& player : GetAllPlayers())
+        if (HasExclusiveTactic(player.get(), tactic))
+            return player.get();
     return nullptr;
 }
 

@@ -117,9 +117,9 @@ void PA::EndTurn() {
     }
     graph->ResolveKidnapAggression();
     graph->ClearUndoRedoStack(turnSeat);
-    for (Player* seat : session->GetAllPlayers())
+    for (const Brask::Ptr<Player>& seat : session->GetAllPlayers())
         if (seat && seat->GetPlayerImage())
-            graph->AddPlayerStatsDependentOnPlayerOnTurn(session->GetOriginPlayerIndex(seat),
+            graph->AddPlayerStatsDependentOnPlayerOnTurn(session->GetOriginPlayerIndex(seat.get()),
                                                          Brask::Ptr<PlayerImage>(seat->GetPlayerImage()), turnSeat);
 }
 

@@ -49,7 +49,7 @@ namespace {
 constexpr float kZoomHoldAfterLossMs = 1500;
 
 // The result of a loot choice for the devices that did not make it.
-using Scores = std::vector<std::pair<Player*, int>>;
+using Scores = std::map<Player*, int>;
 
 // What the impact chosen for the United Nations scores, counted as the
 // answer's transaction counts it (before it is performed); nothing where
@@ -108,7 +108,7 @@ Brask::Ptr<Dialog> chosenLootResult(const UnresolvedAction& action, const EventC
 bool isOtherPlayingSeat(GameSession* session, Player* seat, Player* self) {
     if (!seat || seat == self || seat->resigned)
         return false;
-    std::vector<Player*> playing;
+    std::vector<Brask::Ptr<Player>> playing;
     session->GetPlayingPlayers(playing);
     return std::find(playing.begin(), playing.end(), seat) != playing.end();
 }

@@ -596,7 +596,7 @@ void PA::ActionsHint(Player* me, bool offered) {
 
     // A wonder of another seat that this player may build a stage of.
     QOR::UIManager* manager = QOR::UIManager::GetInstance();
-    for (Player* seat : session->GetAllPlayers()) {
+    for (const Brask::Ptr<Player>& seat : session->GetAllPlayers()) {
         PlayerImage* other = seat && seat != me ? seat->GetPlayerImage() : nullptr;
         if (!other || !other->wonderUnderConstruction || !image.CanBuildOpponentsWonder(other->wonderUnderConstruction))
             continue;

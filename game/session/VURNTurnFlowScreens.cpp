@@ -25,7 +25,7 @@ constexpr float kReplayReadingArea = 40;
 } // namespace
 
 Brask::Ptr<Dialog> MakeImpactScoring(GameSession* session, GameScene* scene, Military* card,
-                                     const std::vector<std::pair<Player*, int>>& points) {
+                                     const std::map<Player*, int>& points) {
     if (!card || !ShowsConflictResults(session, scene))
         return Brask::Ptr<Dialog>();
     return Brask::Ptr<Dialog>(new ScoringDialog(card, points, true));

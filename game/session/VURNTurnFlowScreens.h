@@ -7,6 +7,7 @@
 #include "QORArea.h"
 #include "VURNDialog.h"
 
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -21,7 +22,7 @@ class Player;
 // The culture an age III impact scored, per player; null where results are
 // not shown.
 Brask::Ptr<Dialog> MakeImpactScoring(GameSession* session, GameScene* scene, Military* card,
-                                     const std::vector<std::pair<Player*, int>>& points);
+                                     const std::map<Player*, int>& points);
 
 // The instant scoring of a finished age III wonder for its builder (with the
 // Red Cross's sharing); null where results are not shown.

@@ -88,16 +88,14 @@ Brask::String HandDescription(Military* m) {
 
 // The culture an age III event would give each playing player now.
 void AppendEventScoring(ActionMenu& menu, GameSession* session, Military* m) {
-    const std::vector<std::pair<Player*, int>> values = session->EvaluateAge3Event(m, false);
+    const std::map<Player*, int> values = session->EvaluateAge3Event(m, false);
     menu.AppendToDescription(Text("desc-event-scoring"));
-    std::vector<Player*> playing;
+    std::vector<Brask::Ptr<Player>> playing;
     session->GetPlayingPlayers(playing);
-    for (Player* each : playing) {
-        int value = 0;
-        for (const auto& [who, culture] : values)
-            if (who == each)
-                value = culture;
-        menu.AppendToDescription(Text("desc-event-scoring-player", Named(each), value));
+    for (const Brask::Ptr<Player>& each : playing) {
+        const auto found = values.find(each.get());
+        const int value = found == values.end() ? 0 : found->second;
+        menu.AppendToDescription(Text("desc-event-scoring-player", Named(each.get()), value));
     }
 }
 
@@ -280,7 +278,7 @@ static void PrepareOwnHandMilitary(ActionMenu& menu, const MilitaryRoles& roles)
 // The first seat, in seat order and resigned seats included, whose model
 // holds a pact of the identifier.
 static ConcludedPact* FindPact(GameSession* session, const Brask::String& identifier) {
-    for (Player* each : session->GetAllPlayers())
+    for (const Brask::Ptr<Player>& each : session->GetAllPlayers())
         if (PlayerImage* image = each ? each->GetPlayerImage() : nullptr)
             if (ConcludedPact* pact = image->GetPact(identifier.c_str()))
                 return pact;

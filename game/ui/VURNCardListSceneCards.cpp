@@ -254,8 +254,8 @@ void CardListScene::SetCivilCardsPos() {
         if (auto* prize = dynamic_cast<CivilCard*>(board->GetVorneskMedalCard()))
             FindAndSetPositionCivilCard(prize->GetCivil(), CivilCard::PIG_SCIENCE_PRIZE);
     if (session)
-        for (Player* player : session->GetAllPlayers()) {
-            const int c = ColourOf(player);
+        for (const Brask::Ptr<Player>& player : session->GetAllPlayers()) {
+            const int c = ColourOf(player.get());
             if (c < 0)
                 continue;
             if (HandManager* hands = player->GetHandManager())
@@ -402,10 +402,10 @@ void CardListScene::SetMilitaryCardsPos() {
                 if (MilitaryCard* card = hands->GetMilitaryCardOnIndex(i))
                     FindAndSetPositionMilitaryCard(card->GetMilitary(), MilitaryCard::PositionInGame(c));
     MarkBoardEvents();
-    for (Player* player : session->GetAllPlayers()) {
-        const int colour = ColourOf(player);
+    for (const Brask::Ptr<Player>& player : session->GetAllPlayers()) {
+        const int colour = ColourOf(player.get());
         const auto table = MilitaryCard::PositionInGame(colour > 0 ? colour + 4 : -1);
-        SetPlayersEventsPositionInGame(player);
+        SetPlayersEventsPositionInGame(player.get());
         if (PlayerArea* area = player->GetPlayerArea())
             for (const auto& colony : area->GetColonies())
                 FindAndSetPositionMilitaryCard(colony->GetMilitary(), table);
@@ -418,7 +418,7 @@ void CardListScene::SetMilitaryCardsPos() {
                     card->SetExtraText(pact->GetPactDescription());
                     card->AddPositionInGame(MilitaryCard::PIGPact);
                 }
-        const auto exclusive = session->GetExclusiveTactics(player);
+        const auto exclusive = session->GetExclusiveTactics(player.get());
         for (const auto& tactic : exclusive)
             if (Brask::Ptr<MilitaryCard> card =
                     FindAndSetPositionMilitaryCard(tactic->GetMilitary(), MilitaryCard::PIGTacticsExclusive))

@@ -261,9 +261,9 @@ Player* CardListScene::GetPlayerByPosition(MilitaryCard::PositionInGame position
     GameSession* session = GetVURNGameSession();
     if (!session || c == 0)
         return nullptr;
-    for (Player* player : session->GetAllPlayers())
+    for (const Brask::Ptr<Player>& player : session->GetAllPlayers())
         if ((int)player->GetPlayerColor() == c)
-            return player;
+            return player.get();
     return nullptr;
 }
 
@@ -329,10 +329,10 @@ Brask::Ptr<QOR::Area> CardListScene::GetPlayerEventsArea(int age) const {
     });
     Brask::Ptr<QOR::Area> pin;
     int T = 0;
-    for (Player* player : session->GetAllPlayers()) {
+    for (const Brask::Ptr<Player>& player : session->GetAllPlayers()) {
         if (player == me)
             continue;
-        const PIG position = GetMyPosition(player, 2);
+        const PIG position = GetMyPosition(player.get(), 2);
         if (position < 0)
             continue;
         const int n = ofAge([&](const MilitaryCard& card) { return card.HasPositionInGame(position); });
@@ -355,10 +355,10 @@ Brask::String CardListScene::GetEventNote(int age) const {
         return Brask::String();
     Player* me = ThisPlayer();
     Brask::StringManager::PlayerList players;
-    for (Player* player : session->GetAllPlayers()) {
+    for (const Brask::Ptr<Player>& player : session->GetAllPlayers()) {
         if (player == me)
             continue;
-        const PIG position = GetMyPosition(player, 2);
+        const PIG position = GetMyPosition(player.get(), 2);
         bool counted = false;
         for (const auto* list : {&orderedCurrentEvents, &orderedEventsPastThisCycle})
             for (const auto& card : *list)

@@ -50,8 +50,8 @@ constexpr const char* kSelectedPicture = "GameScene/dialogs/agression/player_slo
 const CIwColour kLabelColour(65, 40, 25, 255);
 const CIwColour kSelectedColour(255, 255, 255, 255);
 
-std::vector<Player*> PlayingPlayers() {
-    std::vector<Player*> players;
+std::vector<Brask::Ptr<Player>> PlayingPlayers() {
+    std::vector<Brask::Ptr<Player>> players;
     if (GameSession* session = GetVURNGameSession())
         session->GetPlayingPlayers(players);
     return players;
@@ -157,7 +157,7 @@ bool ChooseOpponentDialog::IsPlayDefinitive(const Military* card, Player* attack
 }
 
 ChooseOpponentDialog::ChooseOpponentDialog(MilitaryCard* playedCard, Player* from) : attacker(from), card(playedCard) {
-    const std::vector<Player*> players = PlayingPlayers();
+    const std::vector<Brask::Ptr<Player>> players = PlayingPlayers();
     const int count = int(players.size());
     float height = std::max(kMinHeight, float(count - 1) * kSlotStep + 100);
     SetSize(kChooseOpponentDialogWidth, height);
@@ -169,11 +169,11 @@ ChooseOpponentDialog::ChooseOpponentDialog(MilitaryCard* playedCard, Player* fro
     SetClosedWithEsc(true);
     float y = (height - float(count - 1) * kSlotStep) * 0.5f - 25;
     bool olympics = false;
-    for (Player* p : players) {
+    for (const Brask::Ptr<Player>& p : players) {
         olympics = olympics || p->GetPlayerImage()->vitramondActive;
         if (p == from)
             continue;
-        addSlot(p, y);
+        addSlot(p.get(), y);
         y += kSlotStep;
     }
     Military* military = playedCard ? playedCard->GetMilitary() : nullptr;

@@ -40,8 +40,8 @@ constexpr float kButtonGap = 190;
 constexpr float kSwitchX = 900;
 constexpr int kDialogLayer = 7;
 
-std::vector<Player*> PlayingPlayers() {
-    std::vector<Player*> players;
+std::vector<Brask::Ptr<Player>> PlayingPlayers() {
+    std::vector<Brask::Ptr<Player>> players;
     if (GameSession* session = GetVURNGameSession())
         session->GetPlayingPlayers(players);
     return players;
@@ -63,7 +63,7 @@ bool HasSides(const MilitaryCard* card) {
 
 ChoosePactPartnerDialog::ChoosePactPartnerDialog(MilitaryCard* card, Player* from) : offerer(from), pactCard(card) {
     SetClosedWithEsc(true);
-    const std::vector<Player*> players = PlayingPlayers();
+    const std::vector<Brask::Ptr<Player>> players = PlayingPlayers();
     const int n = std::max(1, int(players.size()));
     float e = 0;
     if (from && from->GetPlayerImage()->OwnsAPact())
@@ -85,9 +85,9 @@ ChoosePactPartnerDialog::ChoosePactPartnerDialog(MilitaryCard* card, Player* fro
         PlaceMilitaryCard(card->GetMilitary(), kCardX, kCardY, kCardHeight);
     GetMinimizeButton()->SetVisible(false);
     int k = 0;
-    for (Player* p : players)
+    for (const Brask::Ptr<Player>& p : players)
         if (p != from)
-            addRow(p, k++);
+            addRow(p.get(), k++);
     SetDrawLayer(kDialogLayer);
     SetAnimLayer(kDialogLayer);
     confirmButton = new ButtonRound(GameText("confirm"), ButtonRound::Standard);

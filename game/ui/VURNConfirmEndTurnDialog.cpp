@@ -43,7 +43,7 @@ PlayerImage* SeatedImage(Player* seat) {
     GameSession* session = GetVURNGameSession();
     if (!seat || !session)
         return nullptr;
-    const std::vector<Player*> seats = session->GetAllPlayers();
+    const std::vector<Brask::Ptr<Player>> seats = session->GetAllPlayers();
     if (std::find(seats.begin(), seats.end(), seat) == seats.end())
         return nullptr;
     return seat->GetPlayerImage();

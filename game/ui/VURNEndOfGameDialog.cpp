@@ -153,8 +153,8 @@ void EndOfGameDialog::BuildPanels() {
     GameSession* session = GetVURNGameSession();
     if (!session)
         return;
-    for (Player* player : session->GetAllPlayers()) {
-        Brask::Ptr<PlayerScoringPanel> panel(new PlayerScoringPanel(player));
+    for (const Brask::Ptr<Player>& player : session->GetAllPlayers()) {
+        Brask::Ptr<PlayerScoringPanel> panel(new PlayerScoringPanel(player.get()));
         pageContainer->Add(Brask::Ptr<QOR::Component>(panel.get()), (kWidth - kPanelWidth) / 2,
                            verticalSlack + kPanelPitch * float(panels.size()));
         panels.push_back(panel);
@@ -292,11 +292,10 @@ EndOfGameDialog::PlayerScoringPanel* EndOfGameDialog::FindPanel(const Player* pl
     return nullptr;
 }
 
-float EndOfGameDialog::UpdateScore(const std::vector<std::pair<Player*, int>>& points) {
+float EndOfGameDialog::UpdateScore(std::map<Player*, int> points) {
     float delay = 0.2f;
     for (const Brask::Ptr<PlayerScoringPanel>& panel : panels) {
-        auto found = std::find_if(points.begin(), points.end(),
-                                  [&](const std::pair<Player*, int>& entry) { return entry.first == panel->GetPlayer(); });
+        const auto found = points.find(panel->GetPlayer());
         const int gained = found == points.end() ? 0 : found->second;
         delay += 0.3f;
         panel->AddScore(gained, delay);

@@ -73,7 +73,7 @@ public:
 
     // Each panel in display order gets its player's points (0 when missing)
     // with staggered delays; the last delay in seconds.
-    float UpdateScore(const std::vector<std::pair<Player*, int>>& points);
+    float UpdateScore(std::map<Player*, int> points);
     // The leader bonus counted into that player's panel with a pulse of
     // the leader; nothing without a panel of the player.
     void AddScoreForPruvel(Player* player, int points);

@@ -134,7 +134,8 @@ bool PlayersOverview::Is(const char* className) const {
 
 void PlayersOverview::CreateAvatarsAndInfos() {
     GameSession* session = GetVURNGameSession();
-    const std::vector<Player*> players = session ? session->GetAllPlayers() : std::vector<Player*>{};
+    const std::vector<Brask::Ptr<Player>> players =
+        session ? session->GetAllPlayers() : std::vector<Brask::Ptr<Player>>{};
     const float u = GameUIScaling();
     const float S = avatarScale;
     for (const Brask::Ptr<Avatar>& avatar : avatars)
@@ -148,7 +149,7 @@ void PlayersOverview::CreateAvatarsAndInfos() {
     rowBackgrounds.clear();
 
     int inGame = 0;
-    for (Player* p : players)
+    for (const Brask::Ptr<Player>& p : players)
         inGame += p->resigned ? 0 : 1;
     const float d = Brask::Utils::IsUltraWideScreen() ? 20.0f : 49.0f;
     avatarColumn->SetHeight(S * (228.0f * (float)inGame - d));
@@ -164,7 +165,7 @@ void PlayersOverview::CreateAvatarsAndInfos() {
     float r = 7;
     float widest = 0;
     for (size_t i = 0; i < players.size(); ++i) {
-        Player* p = players[i];
+        Player* p = players[i].get();
         Brask::Ptr<Avatar> avatar(new Avatar());
         avatar->SetFromPlayer(p, true);
         avatar->SetPivot(0.5f, 0.5f);
@@ -208,14 +209,14 @@ void PlayersOverview::Actualize() {
     GameSession* session = GetVURNGameSession();
     if (!session || SkipsIfaceUpdates(session))
         return;
-    std::vector<Player*> playing;
+    std::vector<Brask::Ptr<Player>> playing;
     session->GetPlayingPlayers(playing);
     const int age = session->GetCurrentAge();
     float S = 0, A = 0, W = 0, P = 0;
     bool anyNow = false, anyBefore = false;
     const size_t count = std::min(playing.size(), rows.size());
     for (size_t k = 0; k < count; ++k) {
-        Player* p = playing[k];
+        Player* p = playing[k].get();
         PlayerOverview& row = *rows[k];
         row.RemoveFromParent();
         row.CreateActions(p);
@@ -257,7 +258,7 @@ void PlayersOverview::Actualize() {
     for (size_t k = 0; k < count; ++k) {
         PlayerOverview& row = *rows[k];
         QOR::Area& background = *rowBackgrounds[k];
-        row.UpdateData(playing[k], S, A, W, cardsColumnWidth, P);
+        row.UpdateData(playing[k].get(), S, A, W, cardsColumnWidth, P);
         window->SetSize(70 + row.GetWidth() * u, avatarColumn->GetHeight() + 62);
         background.SetSize(row.GetWidth() + 10, background.GetHeight());
         background.SetX(window->GetWidth() / 2);

@@ -57,13 +57,13 @@ Brask::Ptr<QOR::AnimNumLabel> Number(float x, float y, float size, bool plus, in
 } // namespace
 
 // Titled with the card's name: the scoring tells which card scored.
-ScoringDialog::ScoringDialog(Military* card, const std::vector<std::pair<Player*, int>>& scored, bool count)
+ScoringDialog::ScoringDialog(Military* card, const std::map<Player*, int>& scored, bool count)
     : BasicInfoDialog(card ? card->GetName() : Brask::String(), kScoringDialogWidth, kScoringDialogHeight), military(card) {
     PlaceMilitaryCard(card, -100, 80, 720);
     Init(scored, count);
 }
 
-ScoringDialog::ScoringDialog(Civil* card, const std::vector<std::pair<Player*, int>>& scored, bool count)
+ScoringDialog::ScoringDialog(Civil* card, const std::map<Player*, int>& scored, bool count)
     : BasicInfoDialog(card ? card->GetName() : Brask::String(), kScoringDialogWidth, kScoringDialogHeight), civil(card) {
     PlaceCivilCard(card, -100, 80, 720);
     Init(scored, count);
@@ -86,7 +86,7 @@ int ScoringDialog::GetPoints(const Player* player) const {
     return 0;
 }
 
-void ScoringDialog::Init(const std::vector<std::pair<Player*, int>>& scored, bool count) {
+void ScoringDialog::Init(const std::map<Player*, int>& scored, bool count) {
     points = scored;
     countUp = count;
     minimizeButton->SetVisible(false);
@@ -94,11 +94,8 @@ void ScoringDialog::Init(const std::vector<std::pair<Player*, int>>& scored, boo
     // (and no division by zero).
     std::vector<std::pair<Player*, int>> rows;
     for (Player* seat : Seats())
-        for (const auto& [player, value] : points)
-            if (player == seat) {
-                rows.emplace_back(seat, value);
-                break;
-            }
+        if (const auto found = points.find(seat); found != points.end())
+            rows.emplace_back(seat, found->second);
     if (points.size() >= 4) {
         Game* game = GetVURNGame();
         const float ratio = game ? game->GetScreenRatio() : 1.0f;

@@ -9,6 +9,7 @@
 #include "QORAnimNumLabel.h"
 #include "VURNBasicInfoDialog.h"
 
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -26,14 +27,14 @@ public:
     // `points` per player; rows follow the seating order, whatever the
     // order here. With `countUp` the totals start below the current culture
     // by the points and count up to it.
-    ScoringDialog(Military* card, const std::vector<std::pair<Player*, int>>& points, bool countUp);
-    ScoringDialog(Civil* card, const std::vector<std::pair<Player*, int>>& points, bool countUp);
+    ScoringDialog(Military* card, const std::map<Player*, int>& points, bool countUp);
+    ScoringDialog(Civil* card, const std::map<Player*, int>& points, bool countUp);
     ~ScoringDialog() override;
 
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override { return CLASS_NAME; }
 
-    void Init(const std::vector<std::pair<Player*, int>>& points, bool countUp);
+    void Init(const std::map<Player*, int>& points, bool countUp);
     // The sharing of the Red Cross's points; nothing for any other card.
     void AddRedCrossDetails(Civil* card, Player* finisher);
     // Reveals the rows one by one.
@@ -44,7 +45,7 @@ public:
     Civil* GetCivil() const { return civil; }
     // The points of a player; 0 for one not listed.
     int GetPoints(const Player* player) const;
-    const std::vector<std::pair<Player*, int>>& GetAllPoints() const { return points; }
+    const std::map<Player*, int>& GetAllPoints() const { return points; }
     bool CountsUp() const { return countUp; }
     const std::vector<Brask::Ptr<QOR::AnimNumLabel>>& GetTotalLabels() const { return totalLabels; }
     const std::vector<Brask::Ptr<QOR::AnimNumLabel>>& GetGainLabels() const { return gainLabels; }
@@ -59,7 +60,7 @@ private:
 
     Military* military = nullptr;
     Civil* civil = nullptr;
-    std::vector<std::pair<Player*, int>> points;
+    std::map<Player*, int> points;
     bool countUp = false;
     std::vector<Brask::Ptr<QOR::AnimNumLabel>> totalLabels;
     std::vector<Brask::Ptr<QOR::AnimNumLabel>> gainLabels;

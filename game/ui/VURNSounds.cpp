@@ -24,7 +24,7 @@ bool IsWonderUnderConstruction(const MyCard* card) {
     GameSession* session = GetVURNGameSession();
     if (!session)
         return false;
-    for (Player* player : session->GetAllPlayers()) {
+    for (const Brask::Ptr<Player>& player : session->GetAllPlayers()) {
         PlayerArea* area = player ? player->GetPlayerArea() : nullptr;
         if (area && area->GetUnfinishedWonder().get() == card)
             return true;

@@ -370,9 +370,9 @@ void ZoomArea::LayoutArmy() {
             ++r;
     }
     if (session) {
-        std::vector<Player*> playing;
+        std::vector<Brask::Ptr<Player>> playing;
         session->GetPlayingPlayers(playing);
-        for (Player* seat : playing)
+        for (const Brask::Ptr<Player>& seat : playing)
             if (!seat->GetPlayerImage()->tactic)
                 AddUnusedTacticToken(seat->GetTacticToken());
     }

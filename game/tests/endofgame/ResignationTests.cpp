@@ -2,6 +2,9 @@
 // seats left, wars and pacts of the leaver settled, its hand discarded, the
 // turn passed on, the seats renumbered; and a seat handed to the computer.
 #include "EndOfGameWorld.h"
+#include "LobbyFiling.h"
+#include "QORLobbyData.h"
+#include "VURNGameScene.h"
 #include "VURNHandManager.h"
 #include "VURNPlayer.h"
 #include "VURNUnresolvedAction.h"
@@ -124,21 +127,96 @@ TEST_F(Resignation, TheTurnPassesOnAndTheSeatsAreNumberedAfresh) {
     EXPECT_EQ(session->GetTurnPlayer(), next.get());
 }
 
-TEST_F(Resignation, TheLeaversHandIsDiscardedButForItsVirtualCards) {
+// The hand goes to the discard from its first card on and stops at the
+// first virtual card: what lies from there on stays in the hand, on the
+// board as in the rules model.
+TEST_F(Resignation, TheLeaversHandIsDiscardedUpToItsFirstVirtualCard) {
+    struct Case {
+        const char* name;
+        int virtualAt; // place of the virtual card among the four
+        std::vector<const char*> kept; // the rules model's hand afterwards
+        const char* line; // the discard's log line, or null for none
+    };
+    const Case cases[] = {
+        {"virtual card last", 3, {}, "log-resign-military-discard-2 2 1"},
+        {"virtual card second", 1, {"LEGION", "LINE_INFANTRY"}, "log-resign-military-discard-1 1"},
+        {"virtual card first", 0, {"FIGHTING_BAND", "LEGION", "LINE_INFANTRY"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartGame({.seats = 3});
+        session->SetCurrentAge(2);
+        VURN::Player* leaver = Seat(1);
+        std::vector<const char*> ids = {"FIGHTING_BAND", "LEGION", "LINE_INFANTRY"};
+        for (int i = 0; i <= (int)ids.size(); ++i) {
+            if (i == c.virtualAt)
+                leaver->CreateVirtualCardInHand("VITRAMOND_OLYMPIC");
+            if (i < (int)ids.size())
+                leaver->CreateMilitaryCardInHand(loader->TouchCertainMilitary(Brask::String(ids[(size_t)i])));
+        }
+        ASSERT_TRUE(leaver->HasVirtualCardInHand());
+        Brask::Ptr<VURN::Player> held(leaver);
+        Resign(1);
+        VURN::HandManager* hand = held->GetHandManager();
+        ASSERT_EQ(hand->GetMilitaryCardsCount(), (int)c.kept.size() + 1);
+        EXPECT_TRUE(hand->GetMilitaryCardOnIndex(0)->GetMilitary()->IsVirtual());
+        const auto& rules = held->GetPlayerImage()->militaryHand;
+        ASSERT_EQ(rules.size(), c.kept.size());
+        for (size_t i = 0; i < c.kept.size(); ++i) {
+            EXPECT_EQ(rules[i].military, loader->TouchCertainMilitary(Brask::String(c.kept[i])));
+            EXPECT_EQ(hand->GetMilitaryCardOnIndex((int)i + 1)->GetMilitary(), rules[i].military);
+        }
+        const std::vector<std::string> lines = LinesWith("log-resign-military-discard-");
+        if (!c.line) {
+            EXPECT_TRUE(lines.empty());
+        } else {
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_TRUE(HasWords(lines[0], c.line)) << lines[0];
+        }
+        EXPECT_EQ(session->GetConsistencyFailureCount(), 0);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(Resignation, ALeavingComputersThinkingIconGoesIdle) {
     StartGame({.seats = 3});
-    session->SetCurrentAge(2);
-    VURN::Player* leaver = Seat(1);
-    for (const char* id : {"FIGHTING_BAND", "LEGION", "LINE_INFANTRY"})
-        leaver->CreateMilitaryCardInHand(loader->TouchCertainMilitary(Brask::String(id)));
-    leaver->CreateVirtualCardInHand("VITRAMOND_OLYMPIC");
-    ASSERT_TRUE(leaver->HasVirtualCardInHand());
-    Brask::Ptr<VURN::Player> held(leaver);
-    Resign(1);
-    EXPECT_EQ(held->GetHandManager()->GetMilitaryCardsCount(), 1) << "the virtual card, wherever it lies";
-    EXPECT_TRUE(held->GetPlayerImage()->militaryHand.empty());
-    const std::vector<std::string> lines = LinesWith("log-resign-military-discard-");
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_TRUE(HasWords(lines[0], "log-resign-military-discard-2 2 1")) << lines[0];
+    Brask::Ptr<VURN::Player> computer(Seat(2));
+    computer->CreateAI(1);
+    computer->SetActive(true);
+    scene->HandleAIIcons(true);
+    Brask::Ptr<VURN::GameScene::AIIcon> icon(scene->GetAIIcon(computer.get()));
+    ASSERT_TRUE(icon && icon->GetPicture());
+    ASSERT_TRUE(icon->GetPicture()->IsVisible()) << "thinking";
+    Resign(2);
+    EXPECT_FALSE(icon->GetPicture()->IsVisible());
+}
+
+// The overviews are built anew for the seats left; the lobby's online
+// states and turn timers are put on them again.
+TEST_F(Resignation, TheSeatsLeftTakeTheirOnlineStatesAndTimersAgain) {
+    StartGame({.seats = 3});
+    const int sessionId = 5150;
+    Brask::Ptr<QOR::LobbyData> lobby(new QOR::LobbyData());
+    game->AddDataProvider(lobby.get());
+    Brask::Ptr<QOR::MultiplayerSession> model = LobbyTest::FileSession(*lobby, sessionId, "table");
+    for (int i = 0; i < 3; ++i) {
+        Seat(i)->userId = 101 + i;
+        Brask::Ptr<Brask::OnlineAccount> account(new Brask::OnlineAccount());
+        account->userId = 101 + i;
+        account->onlineState = Brask::BraskOnlineState::IN_SESSION;
+        account->sessionId = sessionId;
+        model->AddOnlineUser(Brask::Ptr<QOR::LobbyOnlineAccount>(new QOR::LobbyOnlineAccount(account)), -1);
+    }
+    session->SetSessionId(Brask::SessionId(sessionId));
+    session->SetOnline(true);
+    ASSERT_EQ(Seat(0)->GetOnlineTimer(), nullptr);
+    Resign(2);
+    for (int i = 0; i < 2; ++i) {
+        QOR::CountDownTimer* timer = Seat(i)->GetOnlineTimer();
+        ASSERT_NE(timer, nullptr) << i;
+        EXPECT_TRUE(timer->IsVisible()) << i;
+    }
 }
 
 TEST_F(Resignation, OnlyAMarkedSeatOfThisSessionGoesToTheComputer) {

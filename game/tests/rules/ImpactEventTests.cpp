@@ -3,15 +3,17 @@
 
 #include "RulesTestChecks.h"
 
+#include <map>
+
 using VURN::PlayerImage;
 using namespace VURNTest;
 
 namespace {
 
-int valueOf(const std::vector<std::pair<VURN::Player*, int>>& values, VURN::Player* seat) {
-    for (const auto& [who, value] : values)
-        if (who == seat)
-            return value;
+int valueOf(const std::map<VURN::Player*, int>& values, VURN::Player* seat) {
+    const auto found = values.find(seat);
+    if (found != values.end())
+        return found->second;
     ADD_FAILURE() << "the seat has no value";
     return 0;
 }

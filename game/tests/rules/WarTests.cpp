@@ -202,12 +202,13 @@ TEST(War, PlayersSortFromWeakToStrongWithTiesAfterTheTurnPlayer) {
         world.Image(i).strengthRating = strengths[i];
     world.Image(3).PlayLeader(world.Civ("KALVIRANDUS"));
     world.session->SetTurnPlayer(world.Seat(1));
-    std::vector<VURN::Player*> plain, bonus;
+    std::vector<Brask::Ptr<VURN::Player>> plain, bonus;
     world.session->GetPlayersSortedWeak2Strong(plain, false);
     // Seats 0 and 2 tie: seat 2 comes sooner after the turn player, so it is the stronger.
-    EXPECT_EQ(plain, (std::vector<VURN::Player*>{world.Seat(3), world.Seat(1), world.Seat(0), world.Seat(2)}));
+    using Seats = std::vector<Brask::Ptr<VURN::Player>>;
+    EXPECT_EQ(plain, (Seats{world.Seat(3), world.Seat(1), world.Seat(0), world.Seat(2)}));
     world.session->GetPlayersSortedWeak2Strong(bonus, true);
     // The event strength of KALVIRANDUS (2) lifts seat 3 above seat 1.
     ASSERT_EQ(world.Image(3).kalvirandusValue, 2);
-    EXPECT_EQ(bonus, (std::vector<VURN::Player*>{world.Seat(1), world.Seat(3), world.Seat(0), world.Seat(2)}));
+    EXPECT_EQ(bonus, (Seats{world.Seat(1), world.Seat(3), world.Seat(0), world.Seat(2)}));
 }

@@ -149,13 +149,13 @@ TEST(SeatKnowledge, ColoniesFeatCapsEachCounterAtFifty) {
 
 TEST(SeatKnowledge, ResignationOrderFollowsTheSession) {
     SeatMilitaryWorld w;
-    std::vector<VURN::Player*> seats = w.session->GetAllPlayers();
+    const std::vector<Brask::Ptr<VURN::Player>> seats = w.session->GetAllPlayers();
     ASSERT_GE(seats.size(), 3u);
     w.session->SetCurrentAge(2);
-    for (VURN::Player* seat : seats)
+    for (const Brask::Ptr<VURN::Player>& seat : seats)
         EXPECT_EQ(seat->GetResignedOrder(), -1);
     for (size_t i = 0; i < 3; ++i)
-        w.session->ResignPlayer(seats[i]);
+        w.session->ResignPlayer(seats[i].get());
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(seats[i]->GetResignedOrder(), (int)i + 1);
     EXPECT_EQ(seats[0]->GetResignedAge(), 2);

@@ -125,7 +125,7 @@ TEST(SeatMilitaryDiscard, ShownDiscardIsKnownToEverySeatUntilTakenBack) {
     EXPECT_EQ(w.BoardHand(w.A()), (Ids{"RAID_1", "SPY"}));
     EXPECT_EQ(w.RulesHand(w.A()), (Ids{"RAID_1", "SPY"}));
     EXPECT_EQ(w.scene->GetMilitaryDiscard(1)->GetTopCard().get(), dealt[1].get());
-    for (VURN::Player* seat : w.session->GetAllPlayers())
+    for (const Brask::Ptr<VURN::Player>& seat : w.session->GetAllPlayers())
         EXPECT_EQ(w.IdsOf(seat->GetMyMilitaryDiscard()), Ids{"LEGION"}) << seat->GetName().c_str();
 
     w.A().DoUndiscardMilitaryCard(1, legion, true);
@@ -133,7 +133,7 @@ TEST(SeatMilitaryDiscard, ShownDiscardIsKnownToEverySeatUntilTakenBack) {
     EXPECT_EQ(w.BoardHand(w.A()), (Ids{"RAID_1", "LEGION", "SPY"}));
     EXPECT_EQ(w.RulesHand(w.A()), (Ids{"RAID_1", "LEGION", "SPY"}));
     EXPECT_EQ(w.scene->GetMilitaryDiscard(1)->GetDeckSize(), 0);
-    for (VURN::Player* seat : w.session->GetAllPlayers())
+    for (const Brask::Ptr<VURN::Player>& seat : w.session->GetAllPlayers())
         EXPECT_TRUE(seat->GetMyMilitaryDiscard().empty()) << seat->GetName().c_str();
     EXPECT_EQ(w.Failures(), 0);
 }

@@ -1,7 +1,6 @@
 // Edit mode: a card of the card row or of a hand turned into another
 // definition, tokens put on or taken off a card in play, a seat's counters
-// changed. Each edit reads only its event, and changes nothing it cannot:
-// no bank, slot or population runs below zero.
+// changed. Each edit reads only its event, and leaves no count below zero.
 #include "SeatWorld.h"
 #include "VURNCivilCard.h"
 #include "VURNEvents.h"
@@ -186,7 +185,7 @@ TEST(EditMode, CountersChangeOnlyWithinWhatTheBanksHold) {
         {"the yellow bank may empty", 'y', -3, 0, 0, 2, 4},
         {"the yellow bank never goes below 0", 'y', -4, 3, 0, 2, 4},
         {"the blue bank grows", 'b', 3, 3, 0, 5, 4},
-        {"the blue bank never goes below 0", 'b', -3, 3, 0, 2, 4},
+        {"the blue bank takes what it lacks off the buildings, down to 0", 'b', -3, 3, 0, 0, 4},
         {"culture stops at 0", 'c', -9, 3, 0, 2, 0},
         {"an unknown kind", 'q', 5, 3, 0, 2, 4},
     };
@@ -203,6 +202,22 @@ TEST(EditMode, CountersChangeOnlyWithinWhatTheBanksHold) {
         EXPECT_EQ(image.culturePoints, c.culture) << c.name;
         EXPECT_EQ(world.players[0]->GetPlayerImage()->yellowBank, 0) << c.name << ": only the owner changes";
     }
+}
+
+TEST(EditMode, ABlueBankEditTakesWhatTheBankLacksOffTheMines) {
+    EditWorld world;
+    VURN::PlayerImage& image = *world.seat.GetPlayerImage();
+    FillBanks(world, 0, 2);
+    Civil* bronze = world.loader->TouchCertainCivil("BRONZE");
+    ASSERT_TRUE(bronze && bronze->IsMine());
+    image.DevelopTech(bronze);
+    VURN::TechSlot* mine = image.GetCorrespondingSlot(bronze);
+    ASSERT_NE(mine, nullptr);
+    mine->workers = 1;
+    mine->blueTokens = 1;
+    world.Apply(new VURN::EventEditValues(world.seat.GetID(), -3, 'b'));
+    EXPECT_EQ(image.blueBank, 0);
+    EXPECT_EQ(mine->blueTokens, 0) << "the bank held 2 of the 3";
 }
 
 TEST(EditMode, TokensGoOntoATechnologyInPlayOnlyFromWhatTheBankHolds) {
@@ -251,6 +266,20 @@ TEST(EditMode, TokensGoOntoATechnologyInPlayOnlyFromWhatTheBankHolds) {
         EXPECT_EQ(cards[0]->GetBlueTokensCount(), c.blueTokens) << c.name;
         EXPECT_EQ(world.session->GetConsistencyFailureCount(), 0) << c.name;
     }
+}
+
+// A replayed log must edit the cards the tester edited, whatever another
+// screen shows in its detail area.
+TEST(EditMode, TheEventNamesTheCardNotTheDetailArea) {
+    EditWorld world;
+    ASSERT_NE(world.scene->GetCardDetailArea(), nullptr);
+    Ptr<CivilCard> shown = world.RowCard(0, 3);
+    Ptr<CivilCard> named = world.RowCard(1, 6);
+    world.scene->ShowCardDetail(Ptr<MyCard>(shown.get()));
+    ASSERT_TRUE(world.scene->IsCardDetailShown());
+    world.EditRow(1, 1);
+    EXPECT_EQ(named->GetCivil(), world.loader->GetCivils()[7].get());
+    EXPECT_EQ(shown->GetCivil(), world.loader->GetCivils()[3].get()) << "the shown card stays";
 }
 
 // Edit mode is a switch of the device, not of the game: a saved game with

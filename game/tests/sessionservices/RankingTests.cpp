@@ -24,19 +24,19 @@ public:
             session->SetTurnPlayer(Seat(turn));
     }
     // Seat numbers, to compare lists with a readable difference.
-    std::vector<int> Numbers(const std::vector<Player*>& list) const {
+    std::vector<int> Numbers(const std::vector<Brask::Ptr<Player>>& list) const {
         std::vector<int> out;
-        for (Player* seat : list) {
+        for (const Brask::Ptr<Player>& seat : list) {
             int number = -1;
             for (size_t i = 0; i < players.size(); ++i)
-                if (players[i].get() == seat)
+                if (players[i] == seat)
                     number = (int)i;
             out.push_back(number);
         }
         return out;
     }
     std::vector<int> Weak2Strong(bool bonus) const {
-        std::vector<Player*> sorted;
+        std::vector<Brask::Ptr<Player>> sorted;
         session->GetPlayersSortedWeak2Strong(sorted, bonus);
         return Numbers(sorted);
     }
@@ -65,7 +65,7 @@ TEST(Rankings, EqualMeasuresGoToTheSeatNearerAfterTheTurnPlayer) {
     EXPECT_EQ(s.GetPlayerWithMoreCulture(table.Seat(0), table.Seat(1)), table.Seat(1));
     EXPECT_EQ(s.GetPlayerWithBiggerScienceRating(table.Seat(3), table.Seat(1)), table.Seat(1));
     EXPECT_EQ(s.GetPlayerWithBiggerCultureRating(table.Seat(0), table.Seat(3)), table.Seat(3));
-    std::vector<Player*> culture, science, rating;
+    std::vector<Brask::Ptr<Player>> culture, science, rating;
     s.GetPlayersSortedByCultureWorst2Best(culture);
     s.GetPlayersSortedByScienceRatingWorst2Best(science);
     s.GetPlayersSortedByCultureRatingWorst2Best(rating);
@@ -82,7 +82,7 @@ TEST(Rankings, WorstToBestListsAppendToWhatTheCallerHolds) {
     table.Image(0).culturePoints = 9;
     table.Image(1).culturePoints = 1;
     table.Image(2).culturePoints = 5;
-    std::vector<Player*> list{table.Seat(1)};
+    std::vector<Brask::Ptr<Player>> list{table.Seat(1)};
     table.session->GetPlayersSortedByCultureWorst2Best(list);
     EXPECT_EQ(table.Numbers(list), (Ints{1, 1, 2, 0}));
 }
@@ -100,7 +100,7 @@ TEST(Rankings, TwoWeakestAndTwoStrongestCountOneSeatInATwoPlayerGame) {
     };
     for (const Case& c : cases) {
         Table table(c.strengths, 0);
-        std::vector<Player*> weakest, strongest;
+        std::vector<Brask::Ptr<Player>> weakest, strongest;
         table.session->Get2WeakestPlayers(weakest, false);
         table.session->Get2StrongestPlayers(strongest);
         EXPECT_EQ(table.Numbers(weakest), c.weakest) << c.strengths.size();
@@ -124,7 +124,7 @@ TEST(Rankings, TheLeadersEventStrengthCountsOnlyWithTheBonus) {
     EXPECT_EQ(table.session->GetStrongerPlayer(table.Seat(0), table.Seat(1), true), table.Seat(0));
     EXPECT_EQ(table.Weak2Strong(false), (Ints{0, 1, 2}));
     EXPECT_EQ(table.Weak2Strong(true), (Ints{1, 0, 2}));
-    std::vector<Player*> weakest;
+    std::vector<Brask::Ptr<Player>> weakest;
     table.session->Get2WeakestPlayers(weakest, true);
     EXPECT_EQ(table.Numbers(weakest), (Ints{1, 0}));
     EXPECT_TRUE(table.session->IsOneOf2WeakestPlayers(table.Seat(0))) << "always ranked without the bonus";
@@ -145,7 +145,7 @@ TEST(Rankings, MostHappyFacesKeepsEveryTiedSeatInSeatOrder) {
         Table table(std::vector<int>(c.faces.size(), 0), 1);
         for (size_t i = 0; i < c.faces.size(); ++i)
             table.Image((int)i).happyFaces = c.faces[i];
-        std::vector<Player*> happiest;
+        std::vector<Brask::Ptr<Player>> happiest;
         table.session->GetPlayersWithMostHappyFaces(happiest);
         EXPECT_EQ(table.Numbers(happiest), c.expected) << c.faces.size() << " seats";
     }
@@ -171,7 +171,7 @@ TEST(Rankings, AResignedSeatComesLastAndKeepsItsOriginIndex) {
     GameSession& s = *table.session;
 
     EXPECT_EQ(table.Numbers(s.GetAllPlayers()), (Ints{0, 2, 3, 1}));
-    std::vector<Player*> playing{table.Seat(1)};
+    std::vector<Brask::Ptr<Player>> playing{table.Seat(1)};
     s.GetPlayingPlayers(playing);
     EXPECT_EQ(table.Numbers(playing), (Ints{1, 0, 2, 3})) << "appended, not cleared";
     EXPECT_EQ(s.GetPlayingPlayersCount(), 3);
@@ -184,7 +184,7 @@ TEST(Rankings, AResignedSeatComesLastAndKeepsItsOriginIndex) {
     EXPECT_EQ(s.GetNonAIPlayingPlayersCount(), 2);
     EXPECT_EQ(s.GetNonAIResignedPlayersCount(), 1);
 
-    std::vector<Player*> order;
+    std::vector<Brask::Ptr<Player>> order;
     s.GetPlayersInTurnOrderFromTurnPlayer(order);
     EXPECT_EQ(table.Numbers(order), (Ints{2, 3, 0}));
     EXPECT_EQ(table.Weak2Strong(false), (Ints{0, 2, 3}));
@@ -195,7 +195,7 @@ TEST(Rankings, WithoutATurnPlayerNoTieIsDecided) {
     Table table({4, 4, 4}, -1);
     EXPECT_EQ(table.session->GetStrongerPlayer(table.Seat(0), table.Seat(1), false), nullptr);
     EXPECT_EQ(table.Weak2Strong(false), (Ints{0, 1, 2})) << "complete ties keep seat order";
-    std::vector<Player*> order;
+    std::vector<Brask::Ptr<Player>> order;
     table.session->GetPlayersInTurnOrderFromTurnPlayer(order);
     EXPECT_TRUE(order.empty());
 }

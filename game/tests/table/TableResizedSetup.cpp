@@ -262,7 +262,7 @@ TEST_P(ResizedScreens, SetUpAndItsSeatsLayThemselvesOutForEachWindowShape) {
             for (const auto& [number, seat] : chosen)
                 if (!seat.empty)
                     seated.push_back(seat);
-            for (VURN::Player* player : session->GetAllPlayers()) {
+            for (const Brask::Ptr<VURN::Player>& player : session->GetAllPlayers()) {
                 SeatChoice seat;
                 seat.empty = false;
                 seat.colour = player->GetPlayerColor();

@@ -470,7 +470,7 @@ protected:
         Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
         if (!session)
             return false;
-        for (VURN::Player* seat : session->GetAllPlayers())
+        for (const Brask::Ptr<VURN::Player>& seat : session->GetAllPlayers())
             if (seat->GetAI() && seat->GetAI()->IsSearching())
                 return true;
         return false;
@@ -1198,7 +1198,7 @@ TEST_F(Table, PassAndPlay) {
             ASSERT_EQ(VURN::GameSession::GTHotSeat, table->Game().GetVURNGameSession()->GetGameType());
             // The people at the table are not named as computers.
             const std::string computer = table->Text("common", "slot_type_AI").c_str();
-            for (VURN::Player* seat : table->Game().GetVURNGameSession()->GetAllPlayers())
+            for (const Brask::Ptr<VURN::Player>& seat : table->Game().GetVURNGameSession()->GetAllPlayers())
                 EXPECT_EQ(std::string::npos, std::string(seat->GetName().c_str()).find(computer))
                     << "a person named " << seat->GetName().c_str();
             int idle = 0;
@@ -1281,7 +1281,7 @@ void Table::PlayGame(const char* choiceKey, int lastRound, const std::function<v
     Brask::Ptr<VURN::GameSession> session = table->Game().GetVURNGameSession();
     Brask::Ptr<SentEvents> events = KeepSentEvents(*session);
     std::vector<std::unique_ptr<TableSeat>> driven;
-    for (VURN::Player* seat : session->GetAllPlayers())
+    for (const Brask::Ptr<VURN::Player>& seat : session->GetAllPlayers())
         if (drives(*seat))
             driven.push_back(std::make_unique<TableSeat>(*table, *seat, *events));
     ASSERT_FALSE(driven.empty());

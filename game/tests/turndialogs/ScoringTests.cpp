@@ -7,10 +7,11 @@
 #include "VURNLabel.h"
 #include "VURNScoringDialog.h"
 
+#include <map>
 #include <string>
 
 using TurnDialogsTest::TurnDialogsWorld;
-using Points = std::vector<std::pair<VURN::Player*, int>>;
+using Points = std::map<VURN::Player*, int>;
 
 namespace {
 
@@ -24,7 +25,7 @@ Brask::Ptr<VURN::ScoringDialog> Scoring(TurnDialogsWorld& world, const Points& p
 Points Each(TurnDialogsWorld& world, int count, int gain) {
     Points points;
     for (int i = 0; i < count; ++i)
-        points.emplace_back(world.players[(size_t)i].get(), gain);
+        points.emplace(world.players[(size_t)i].get(), gain);
     return points;
 }
 

@@ -7,19 +7,23 @@
 #include "VURNGameScene.h"
 #include "WarTable.h"
 
+#include <map>
+
 using VURN::Player;
 using VURN::PlayerImage;
 using namespace VURNTest;
 
 namespace {
 
-using Values = std::vector<std::pair<Player*, int>>;
+using Values = std::map<Player*, int>;
 
-// The values of the seats in seat order.
-std::vector<int> valuesOf(const Values& values) {
+// The values of the world's seats in seat order; -999 for a seat without one.
+std::vector<int> valuesOf(RulesWorld& world, const Values& values) {
     std::vector<int> out;
-    for (const auto& entry : values)
-        out.push_back(entry.second);
+    for (int seat = 0; seat < world.session->GetPlayersCount(); ++seat) {
+        const auto found = values.find(world.Seat(seat));
+        out.push_back(found == values.end() ? -999 : found->second);
+    }
     return out;
 }
 
@@ -73,7 +77,7 @@ TEST(ImpactEvents, HappinessGivesTwoAFaceAndTakesTwoADiscontentWorker) {
         ASSERT_EQ(world.Image(0).GetDiscontentWorkersCount(), c.discontent);
         world.Image(0).culturePoints = 3;
         const Values values = world.session->EvaluateAge3Event(world.Mil("IMPACT_OF_HAPPINESS"), true);
-        EXPECT_EQ(values[0], (std::pair<Player*, int>{world.Seat(0), c.value}));
+        EXPECT_EQ(values.at(world.Seat(0)), c.value);
         EXPECT_EQ(world.Image(0).culturePoints, c.cultureAfter);
     }
 }
@@ -92,7 +96,7 @@ TEST(ImpactEvents, GrantingLogsRecordsAndGivesInSeatOrderAndPreviewingDoesNothin
     const std::string before = AllImages(world);
 
     const Values preview = world.session->EvaluateAge3Event(colonies, false);
-    EXPECT_EQ(valuesOf(preview), (std::vector<int>{3, 3, 6}));
+    EXPECT_EQ(valuesOf(world, preview), (std::vector<int>{3, 3, 6}));
     EXPECT_EQ(AllImages(world), before);
     EXPECT_EQ(log.GetEntriesCount(), entries);
     EXPECT_EQ(world.session->GetStats()->GetItems().size(), items);
@@ -100,12 +104,14 @@ TEST(ImpactEvents, GrantingLogsRecordsAndGivesInSeatOrderAndPreviewingDoesNothin
 
     const Values granted = world.session->EvaluateAge3Event(colonies, true);
     EXPECT_EQ(granted, preview);
+    // One log line and one statistics item per seat, in seat order whatever
+    // the order of the map, so that every device writes the same logs.
     ASSERT_EQ(log.GetEntriesCount(), entries + 3);
     for (int seat : {0, 1, 2})
         EXPECT_EQ(std::string(log.GetEntryText(entries + seat).c_str()),
-                  "log-event-gain-culture " + std::to_string(granted[(size_t)seat].second));
-    EXPECT_EQ(world.Image(2).culturePoints, 6);
+                  "log-event-gain-culture " + std::to_string(granted.at(world.Seat(seat))));
     const std::string statId = std::to_string(colonies->GetStatId());
+    EXPECT_EQ(world.Image(2).culturePoints, 6);
     EXPECT_EQ(table.Stats("E3_IMP"),
               (std::vector<std::string>{"0: " + statId + " 0 3", "1: " + statId + " 0 3", "2: " + statId + " 0 6"}));
     // Seat 2 alone is on top, but the achievement is this device's (seat 0).
@@ -146,9 +152,9 @@ TEST(ImpactEvents, TheMultiplierScalesEveryValueButNotTheColonyCounter) {
         workers(world, 1, 9);
         for (int i = 0; i < 2; ++i)
             world.Image(0).AddColony(world.Mil("WEALTHY_TERRITORY_1"), -1);
-        EXPECT_EQ(valuesOf(world.session->EvaluateAge3Event(world.Mil("IMPACT_OF_POPULATION"), false)),
+        EXPECT_EQ(valuesOf(world, world.session->EvaluateAge3Event(world.Mil("IMPACT_OF_POPULATION"), false)),
                   (std::vector<int>{6 * factor, 0}));
-        EXPECT_EQ(valuesOf(world.session->EvaluateAge3Event(world.Mil("IMPACT_OF_COLONIES"), true)),
+        EXPECT_EQ(valuesOf(world, world.session->EvaluateAge3Event(world.Mil("IMPACT_OF_COLONIES"), true)),
                   (std::vector<int>{6 * factor, 0}));
         EXPECT_EQ(world.Image(0).culturePoints, 6 * factor);
         // The colonies feat counts the colonies' own culture.
@@ -167,6 +173,6 @@ TEST(ImpactEvents, GovernmentSubtractsTheExtraMilitaryActionsFromVersion454) {
             im.GetMilitaryActionsTotal() + 2 * im.GetCivilActionsTotal() - (version >= 454 ? 1 : 0);
         const Values values =
             table.world.session->EvaluateAge3Event(table.world.Mil("IMPACT_OF_GOVERNMENT"), false);
-        EXPECT_EQ(values[0].second, expected);
+        EXPECT_EQ(values.at(table.world.Seat(0)), expected);
     }
 }
