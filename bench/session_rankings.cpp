@@ -74,7 +74,7 @@ template <typename Call>
 void RunRanking(benchmark::State& state, Call call) {
     VURN::GameSession& session = *table().session;
     const double floor = SecondsPerIntSort();
-    std::vector<Player*> out;
+    std::vector<Brask::Ptr<Player>> out;
     out.reserve(kSeats);
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
@@ -100,40 +100,40 @@ void BM_SortFourInts(benchmark::State& state) {
 BENCHMARK(BM_SortFourInts);
 
 void BM_Weak2Strong(benchmark::State& state) {
-    RunRanking(state, [](VURN::GameSession& s, std::vector<Player*>& out) { s.GetPlayersSortedWeak2Strong(out, false); });
+    RunRanking(state, [](VURN::GameSession& s, std::vector<Brask::Ptr<Player>>& out) { s.GetPlayersSortedWeak2Strong(out, false); });
 }
 BENCHMARK(BM_Weak2Strong);
 
 void BM_Weak2StrongWithBonus(benchmark::State& state) {
-    RunRanking(state, [](VURN::GameSession& s, std::vector<Player*>& out) { s.GetPlayersSortedWeak2Strong(out, true); });
+    RunRanking(state, [](VURN::GameSession& s, std::vector<Brask::Ptr<Player>>& out) { s.GetPlayersSortedWeak2Strong(out, true); });
 }
 BENCHMARK(BM_Weak2StrongWithBonus);
 
 void BM_CultureWorst2Best(benchmark::State& state) {
-    RunRanking(state, [](VURN::GameSession& s, std::vector<Player*>& out) { s.GetPlayersSortedByCultureWorst2Best(out); });
+    RunRanking(state, [](VURN::GameSession& s, std::vector<Brask::Ptr<Player>>& out) { s.GetPlayersSortedByCultureWorst2Best(out); });
 }
 BENCHMARK(BM_CultureWorst2Best);
 
 void BM_TwoWeakest(benchmark::State& state) {
-    RunRanking(state, [](VURN::GameSession& s, std::vector<Player*>& out) { s.Get2WeakestPlayers(out, true); });
+    RunRanking(state, [](VURN::GameSession& s, std::vector<Brask::Ptr<Player>>& out) { s.Get2WeakestPlayers(out, true); });
 }
 BENCHMARK(BM_TwoWeakest);
 
 void BM_TwoStrongest(benchmark::State& state) {
-    RunRanking(state, [](VURN::GameSession& s, std::vector<Player*>& out) { s.Get2StrongestPlayers(out); });
+    RunRanking(state, [](VURN::GameSession& s, std::vector<Brask::Ptr<Player>>& out) { s.Get2StrongestPlayers(out); });
 }
 BENCHMARK(BM_TwoStrongest);
 
 void BM_IsOneOfTwoWeakest(benchmark::State& state) {
     Player* seat = table().seats[3].get();
-    RunRanking(state, [seat](VURN::GameSession& s, std::vector<Player*>&) {
+    RunRanking(state, [seat](VURN::GameSession& s, std::vector<Brask::Ptr<Player>>&) {
         benchmark::DoNotOptimize(s.IsOneOf2WeakestPlayers(seat));
     });
 }
 BENCHMARK(BM_IsOneOfTwoWeakest);
 
 void BM_MostHappyFaces(benchmark::State& state) {
-    RunRanking(state, [](VURN::GameSession& s, std::vector<Player*>& out) { s.GetPlayersWithMostHappyFaces(out); });
+    RunRanking(state, [](VURN::GameSession& s, std::vector<Brask::Ptr<Player>>& out) { s.GetPlayersWithMostHappyFaces(out); });
 }
 BENCHMARK(BM_MostHappyFaces);
 
