@@ -753,10 +753,24 @@ private:
         // The board's timer counts for the first seat on turn; a decision
         // of both seats puts both on turn.
         VURN::GameSession* session = Session();
+        // The timer follows the lobby's news of who is on turn, which a
+        // board without its connection (cut, or reloading after the cut)
+        // hears only once it is back.
+        Brask::NetClient* net = table.Game().GetNetClient();
+        if (!session || !dropping.empty() || table.Game().GetConnectionScene() || !net || !net->IsConnected() ||
+            session->IsLoading())
+            return;
+        Brask::Ptr<Brask::DataProvider> provider = table.Game().GetDataProvider(QOR::LobbyData_ClassName);
+        Brask::Ptr<QOR::MultiplayerSession> lobbySession =
+            provider && provider->Is(QOR::LobbyData_ClassName)
+                ? static_cast<QOR::LobbyData*>(provider.get())->GetSession(session->GetSessionId())
+                : nullptr;
+        if (!lobbySession || lobbySession->IsInLockedState())
+            return;
         VURN::Player* onTurn = nullptr;
         std::string seatsOnTurn;
-        for (int i = 0; session && i < session->GetPlayersCount(); ++i)
-            if (auto* each = session->GetVURNPlayer(i); each && each->IsOnTurnOnline()) {
+        for (int i = 0; i < session->GetPlayersCount(); ++i)
+            if (auto* each = session->GetVURNPlayer(i); each && lobbySession->IsUserOnTurn(each->userId)) {
                 onTurn = onTurn ? onTurn : each;
                 seatsOnTurn += std::to_string(each->userId) + " ";
             }
