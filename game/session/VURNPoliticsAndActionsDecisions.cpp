@@ -101,12 +101,16 @@ bool GameSession::IsEventChoiceDefinitive(int choice) const {
     UnresolvedAction* action = state ? state->GetCurrentlyResolvedAction() : nullptr;
     Player* local = spectate ? nullptr : GetThisVURNPlayer();
     PlayerImage* image = local ? local->GetPlayerImage() : nullptr;
-    if (!action || !image || choice < 0 || (size_t)choice >= image->GetEventChoices().size())
+    if (!local)
         return false;
-    const EventChoice& answer = image->GetEventChoices()[(size_t)choice];
-    const int kind = action->GetType();
-    const Brask::String identifier = action->GetMilitaryIdentifier();
-    Military* military = answer.GetTargetMilitary();
+    // The discard of politics of strength is sent with this flag too, and
+    // has no event choice: the rules that look at one then do not apply.
+    static const EventChoice kNoChoice;
+    const bool hasChoice = image && choice >= 0 && (size_t)choice < image->GetEventChoices().size();
+    const EventChoice& answer = hasChoice ? image->GetEventChoices()[(size_t)choice] : kNoChoice;
+    const int kind = action ? action->GetType() : -1;
+    const Brask::String identifier = action ? action->GetMilitaryIdentifier() : Brask::String();
+    Military* military = hasChoice ? answer.GetTargetMilitary() : nullptr;
 
     // An answer that draws military cards reveals them.
     if (kind == UnresolvedAction::SuezDecision && military && military->GetInstantMilitaryCards() > 0)
@@ -117,14 +121,14 @@ bool GameSession::IsEventChoiceDefinitive(int choice) const {
             return true;
         if (picked == "DEVELOPMENT_OF_MARKETS" || picked == "DEVELOPMENT_OF_CIVIL_LIFE")
             return false;
-    } else if (kind == UnresolvedAction::MilitaryCardDecision && identifier == "FREEDOM_OF_MOVEMENT" &&
+    } else if (kind == UnresolvedAction::MilitaryCardDecision && identifier == "FREEDOM_OF_MOVEMENT" && hasChoice &&
                answer.GetTargetCivil() && action->GetStep() == 0) {
         return false;
     }
-    if (kind == UnresolvedAction::ZorrickOption && answer.GetTargetPlayer())
+    if (kind == UnresolvedAction::ZorrickOption && hasChoice && answer.GetTargetPlayer())
         return true;
     const bool resolvedBeforeTurn = eventsResolvedBeforePlayerTurn;
-    if (identifier == "INTERNATIONAL_AGREEMENT" && !resolvedBeforeTurn && answer.IsPositive())
+    if (identifier == "INTERNATIONAL_AGREEMENT" && !resolvedBeforeTurn && hasChoice && answer.IsPositive())
         return false;
     if (turnPlayer != local)
         return true;

@@ -77,7 +77,11 @@ TEST(Decisions, AnAnswerGoesOutAtOnceByTheFirstRuleThatApplies) {
             world.Image(1).AddUnresolvedAction(owed.get());
 
         EXPECT_EQ(world.session->IsEventChoiceDefinitive(0), c.definitive);
-        EXPECT_FALSE(world.session->IsEventChoiceDefinitive(1)) << "no such choice";
+        // Without a choice (the discard of politics of strength) only the
+        // turn's rules decide: a discard on another seat's turn goes at once.
+        EXPECT_EQ(world.session->IsEventChoiceDefinitive(1),
+                  c.othersTurn || (!c.resolvedBefore && c.laterSeatOwes))
+            << "no such choice";
     }
 }
 
