@@ -8,6 +8,7 @@
 #include "BraskBaseGame.h"
 #include "QORLog.h"
 #include "QORLogArea.h"
+#include "VURNPlayerArea.h"
 #include "VURNAI.h"
 #include "VURNCivil.h"
 #include "VURNGame.h"
@@ -455,6 +456,9 @@ void GameSession::EvaluateDictator() {
         UnIndent();
     } else {
         dictator->SetDictatorStrength(dictator->GetDictatorStrength() + GetCurrentAge());
+        // The leader card on the board shows the strength gathered so far.
+        if (PlayerArea* area = dictator->GetPlayerArea(); area && image->leader)
+            area->ReplacePlayedCard(image->leader, image->leader);
         AddLogEntry(GameText("scenario-dictator-some-strong", Named(dictator), strongNames));
         Indent();
         AddLogEntry(GameText("scenario-dictator-strength", GetCurrentAge(), dictator->GetDictatorStrength(),
