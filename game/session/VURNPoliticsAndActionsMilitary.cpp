@@ -720,8 +720,14 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
                 session->SetZorrickRevealedPlayer(revealed);
                 if (scene)
                     scene->ZoomInPlayer(revealed, false);
-                if (HandManager* hands = revealed->GetHandManager())
-                    hands->GetMilitaryHand()->SetCardsFacing(QOR::Card::FACE_UP);
+                // The hand turns over with an animation: a card's flip runs
+                // only inside one.
+                if (HandManager* hands = revealed->GetHandManager()) {
+                    QOR::PlayerHand* military = hands->GetMilitaryHand();
+                    military->BeginAnimationOnAllCards();
+                    military->SetCardsFacing(QOR::Card::FACE_UP);
+                    military->CommitAnimationOnAllCards(QOR::Component::ANIM_DURATION, Brask::ANIM_EASE_LINEAR);
+                }
                 if (!revealed->HasZorrickLog())
                     revealed->CreateZorrickLog();
                 const Brask::String title = GameText("log-zorrick-reveal-list", Named(revealed));
