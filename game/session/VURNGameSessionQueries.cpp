@@ -5,8 +5,6 @@
 #include "VURNGameSession.h"
 
 #include "BraskBaseGame.h"
-#include "BraskNetClient.h"
-#include "BraskOnlineAccount.h"
 #include "BraskOptions.h"
 #include "QORAchievements.h"
 #include "QORGame.h"
@@ -52,8 +50,6 @@ bool GameSession::IsPoliticsPhase() const {
 }
 
 bool GameSession::IsSecondPoliticsPhase() const {
-    if (!currentState)
-        return secondPoliticsPhase;
     return dynamic_cast<const PoliticsAndActions*>(currentState.get()) && politicsAndActionsPhase == kSecondPolitics;
 }
 
@@ -73,8 +69,7 @@ bool GameSession::IsSinglePlayer() const {
     return type == GTSinglePlayer || type == GTCampaign || ShouldBeTutorial();
 }
 
-// Chat travels through the server: a game at one table has none.
-bool GameSession::IsChatEnabled() { return !IsSinglePlayer() && IsOnline() && QOR::EventSession::IsChatEnabled(); }
+bool GameSession::IsChatEnabled() { return !IsSinglePlayer() && QOR::EventSession::IsChatEnabled(); }
 
 bool GameSession::LeaveSessionWhenThisPlayerReplacedByAI() { return !spectate; }
 
@@ -121,16 +116,15 @@ void GameSession::OnAnimLoadingStart() {
     StartCorrespondingMusic();
     if (GetGameType() != GTHotSeat || !ReloadInPassAndPlay())
         return;
-    // The replay of a pass-and-play reload runs behind the board, not the
-    // hand-over screen, and waits until the next seat takes the device.
+    // The replay of a pass-and-play reload waits until the next seat takes
+    // the device; the hand-over screen stops being the loading scene.
     if (nextPlayerScene)
         nextPlayerScene->SetLoadingMode(false);
     paused = true;
-    Brask::BaseGame* owner = game ? game : Brask::GetGame();
-    if (owner)
-        owner->SetLoadingScene(nullptr);
-    if (Game* vurn = dynamic_cast<Game*>(owner))
+    if (Game* vurn = dynamic_cast<Game*>(game ? game : Brask::GetGame())) {
+        vurn->SetDefaultLoadingScene();
         vurn->SetAbleToHideLoadingScene(true);
+    }
 }
 
 void GameSession::OnAnimLoadingFinished() {
@@ -188,15 +182,6 @@ void GameSession::StartWarMusic() {
         vurn->StartSong(Game::SONG_WAR, false);
 }
 
-bool GameSession::IsThisDevicesConnectedSeat(const Player& seat) const {
-    Game* game = GetVURNGame();
-    Brask::NetClient* net = game ? game->GetNetClient() : nullptr;
-    if (!net || seat.userId <= 0 || !net->IsConnected())
-        return false;
-    Brask::Ptr<Brask::OnlineAccount> own = net->GetActiveAccount();
-    return own && own->userId == seat.userId;
-}
-
 void GameSession::UpdateOnlinePlayerState(QOR::Player* player, Brask::BraskOnlineState::OnlineState state,
                                           const Brask::SessionId& sessionId, bool hidden) {
     Player* seat = dynamic_cast<Player*>(player);
@@ -206,9 +191,7 @@ void GameSession::UpdateOnlinePlayerState(QOR::Player* player, Brask::BraskOnlin
     avatar->SetVisibleOnlineStatus(!hidden);
     if (!hidden) {
         QOR::Avatar::OnlineState shown = QOR::Avatar::ELSEWHERE;
-        if (IsThisDevicesConnectedSeat(*seat))
-            shown = QOR::Avatar::IN_THIS_SESSION; // this device is at this board
-        else if (state == Brask::BraskOnlineState::OFFLINE)
+        if (state == Brask::BraskOnlineState::OFFLINE)
             shown = QOR::Avatar::OFFLINE;
         else if (state == Brask::BraskOnlineState::IN_SESSION && sessionId == GetSessionId())
             shown = QOR::Avatar::IN_THIS_SESSION;
