@@ -772,6 +772,8 @@ public:
     void StartWarMusic();
     // The online badge of the player's avatar: green in this session, orange
     // elsewhere, red offline; `hidden` hides it (and keeps its state).
+    // The seat signed in on this device while its connection holds.
+    bool IsThisDevicesConnectedSeat(const Player& seat) const;
     void UpdateOnlinePlayerState(QOR::Player* player, Brask::BraskOnlineState::OnlineState state,
                                  const Brask::SessionId& sessionId, bool hidden) override;
 

@@ -5,6 +5,8 @@
 #include "VURNGameSession.h"
 
 #include "BraskBaseGame.h"
+#include "BraskNetClient.h"
+#include "BraskOnlineAccount.h"
 #include "BraskOptions.h"
 #include "QORAchievements.h"
 #include "QORGame.h"
@@ -182,6 +184,15 @@ void GameSession::StartWarMusic() {
         vurn->StartSong(Game::SONG_WAR, false);
 }
 
+bool GameSession::IsThisDevicesConnectedSeat(const Player& seat) const {
+    Game* game = GetVURNGame();
+    Brask::NetClient* net = game ? game->GetNetClient() : nullptr;
+    if (!net || seat.userId <= 0 || !net->IsConnected())
+        return false;
+    Brask::Ptr<Brask::OnlineAccount> own = net->GetActiveAccount();
+    return own && own->userId == seat.userId;
+}
+
 void GameSession::UpdateOnlinePlayerState(QOR::Player* player, Brask::BraskOnlineState::OnlineState state,
                                           const Brask::SessionId& sessionId, bool hidden) {
     Player* seat = dynamic_cast<Player*>(player);
@@ -191,7 +202,13 @@ void GameSession::UpdateOnlinePlayerState(QOR::Player* player, Brask::BraskOnlin
     avatar->SetVisibleOnlineStatus(!hidden);
     if (!hidden) {
         QOR::Avatar::OnlineState shown = QOR::Avatar::ELSEWHERE;
-        if (state == Brask::BraskOnlineState::OFFLINE)
+        // The lobby's record of this device's own user lags behind (offline,
+        // or in the lobby, while it plays here), which painted the person's
+        // own seat red or orange at the very board being played: a seat
+        // signed in on this connected device is at this board.
+        if (IsThisDevicesConnectedSeat(*seat))
+            shown = QOR::Avatar::IN_THIS_SESSION;
+        else if (state == Brask::BraskOnlineState::OFFLINE)
             shown = QOR::Avatar::OFFLINE;
         else if (state == Brask::BraskOnlineState::IN_SESSION && sessionId == GetSessionId())
             shown = QOR::Avatar::IN_THIS_SESSION;
