@@ -66,12 +66,7 @@ int GameSession::EconomyAndUpdate::PauseFor(Player* player, int ownMs, int other
 
 Brask::Ptr<Player> GameSession::EconomyAndUpdate::Turn() const { return GetTurnPlayer(); }
 
-void GameSession::EconomyAndUpdate::ShowHint(const char* key) {
-    if (hintSubject)
-        SetInfo(GameText((Brask::String(key) + "-others").c_str(), Named(hintSubject.get())));
-    else
-        SetInfo(hintPrefix + GameText(key));
-}
+void GameSession::EconomyAndUpdate::ShowHint(const char* key) { SetInfo(hintPrefix + GameText(key)); }
 
 QOR::Log* GameSession::EconomyAndUpdate::GameLog() const {
     QOR::LogArea* area = scene ? scene->GetLogArea() : nullptr;
@@ -123,10 +118,9 @@ void GameSession::EconomyAndUpdate::Init() {
     if (scene && scene->GetThisPlayer() == turn.get()) {
         SetInfo(GameText("hint-upkeep-you"));
         hintPrefix = GameText("hint-upkeep-you-prefix").Trim() + " ";
-        hintSubject = nullptr;
     } else {
         SetInfo(GameText("hint-upkeep-others", Named(turn.get())));
-        hintSubject = turn;
+        hintPrefix = GameText("hint-upkeep-others-prefix", Named(turn.get())).Trim() + " ";
     }
     waitingForContinue = false;
     turn->UpdateInfo(false, false);

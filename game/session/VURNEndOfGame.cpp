@@ -200,14 +200,14 @@ void GameSession::EndOfGame::Init() {
 
     // This device's player strictly last before the final scoring.
     Player* local = scene->GetThisPlayer();
-    if (local && local->GetPlayerImage() && !local->resigned) {
+    if (local && local->GetPlayerImage()) {
         bool last = true;
         for (int i = 0; i < session->GetPlayersCount(); ++i) {
             Player* other = session->GetVURNPlayer(i);
             if (other && other != local && cultureOf(other) <= cultureOf(local))
                 last = false;
         }
-        if (last && session->GetPlayersCount() > 1)
+        if (last)
             local->RegisterFeat("lastBeforeScoring");
     }
 }
@@ -318,16 +318,15 @@ void GameSession::EndOfGame::StepFinalEvent() {
         sounds->RevealEvent();
 
     Deck* current = scene->GetEventBoard()->GetCurrentEvents();
-    finalEventCard = Brask::Ptr<MilitaryCard>(dynamic_cast<MilitaryCard*>(current->TakeTopCard().get()));
+    finalEventCard = Brask::Ptr<MilitaryCard>(dynamic_cast<MilitaryCard*>(current->GetTopCard().get()));
     Military* event = finalEventCard ? finalEventCard->GetMilitary() : nullptr;
     if (finalEventCard) {
-        // Face up before the slide: turned inside it, the card would pass
-        // edge-on through the slide's first half, a thin strip on the board.
-        finalEventCard->SetFacing(QOR::Card::FACE_UP);
-        finalEventCard->SetAnimFacing(QOR::Card::FACE_UP);
+        // The card turns face up as it slides into the dialog.
         finalEventCard->BeginAnimation();
         finalEventCard->SetBig();
+        current->TakeTopCard();
         finalEventCard->SetPivot(0.5f, 0.5f);
+        finalEventCard->SetFacing(QOR::Card::FACE_UP);
         const float height = finalEventCard->GetHeight() > 0 ? finalEventCard->GetHeight() : 800;
         finalEventCard->SetScaleXY(800 / height, 800 / height);
         dialog->Add(Brask::Ptr<QOR::Component>(finalEventCard.get()));
@@ -529,18 +528,18 @@ void GameSession::EndOfGame::LogPlayingPlaces() {
     }
 }
 
-// The resigned take the places after every player still in the game, the
-// last to resign first: no place is shared with anyone.
+// The resigned are logged from the last to resign to the first; each one's
+// place in the statistics is the number of players still in the game plus
+// its index in the order of resignation (0 for the first).
 void GameSession::EndOfGame::LogResignedPlaces() {
     GameStats* stats = session->GetStats();
     const auto& resigned = session->GetResignedPlayers();
     const int playing = session->GetPlayersCount();
-    const int count = (int)resigned.size();
-    for (int order = count - 1; order >= 0; --order) {
+    for (int order = (int)resigned.size() - 1; order >= 0; --order) {
         Player* player = dynamic_cast<Player*>(resigned[(size_t)order].get());
         if (!player)
             continue;
-        const int place = playing + (count - order);
+        const int place = playing + order;
         LogLine(GameText("log-player-result-resigned", named(player), GetAgeString(player->GetResignedAge())));
         stats->SetPlayerForNext(player);
         stats->AddItem(stats->Get("EOG_ORDER", place, 0, player->GetResignedAge(), 0));
@@ -590,7 +589,7 @@ void GameSession::EndOfGame::CheckChallengeResult(int& result, int& previous) {
             best = std::max(best, cultureOf(other));
     if (mine < best)
         return;
-    result = best < 0 ? mine : mine - best;
+    result = mine - best;
     previous = challengeRecorder() ? challengeRecorder()(config->cardSet, config->scenario, result) : -1;
 }
 

@@ -99,7 +99,7 @@ void GameSession::CheckTripletAchievement(const char* name, bool a, bool b, bool
 
 void GameSession::EndOfGameAchievements() {
     if (GetGameType() == GTHotSeat) {
-        if (GetPlayersCount() + (int)GetResignedPlayers().size() >= 2)
+        if (GetPlayersCount() >= 2)
             achieve("finish_pass_and_play");
         return;
     }

@@ -385,7 +385,7 @@ void EE::ShowInfoArea(const Brask::String& text, QOR::Component* component) {
         infoArea->SetPosition(infoArea->GetX(), infoArea->GetY() - over);
         component->BeginAnimation();
         component->SetPosition(component->GetX(), component->GetY() - over);
-        component->CommitAnimation(0.4f, Brask::ANIM_EASE_CUB_INOUT);
+        component->CommitAnimation(0.4f, Brask::ANIM_EASE_QUAD_INOUT);
     }
 }
 

@@ -311,12 +311,9 @@ public:
     std::vector<TacticDefinition> GetCommonTacticDefinitions() const;
 
     // ---- rules phases, the table and wars, as the rules model asks ----
-    // The second politics phase as published for a rules model that runs
-    // without the turn flow's states (see IsSecondPoliticsPhase), and the
-    // discard phase at the end of the politics, both set by the turn flow.
-    void SetSecondPoliticsPhase(bool value) { secondPoliticsPhase = value; }
-    // The discard phase, or with includeStrength also the politics-of-strength
-    // sub-step, where military cards are discarded as well.
+    // The discard phase at the end of the politics, set by the turn flow, or
+    // with includeStrength also the politics-of-strength sub-step, where
+    // military cards are discarded as well.
     bool IsDiscardPhase(bool includeStrength) const {
         return discardPhase || (includeStrength && politicsOfStrengthStep);
     }
@@ -739,9 +736,8 @@ public:
     // The politics-and-actions state is the current one and in a politics
     // phase (5 or 6), in the second one (6), or in the international
     // agreement step of its evaluation (9 with the agreement step). Any
-    // other current state (an event evaluation on top, say) answers false.
-    // With no state at all, the second politics phase is the value the
-    // turn flow published.
+    // other current state (an event evaluation on top, say), or none at
+    // all, answers false.
     bool IsPoliticsPhase() const;
     bool IsSecondPoliticsPhase() const;
     bool IsInternationalAgreementPhase() const;
@@ -886,7 +882,6 @@ protected:
     Brask::Ptr<Deck> actCivilDeck;
     Brask::Ptr<Deck> actMilitaryDeck;
     bool eventsResolvedBeforePlayerTurn = false;
-    bool secondPoliticsPhase = false;
     bool discardPhase = false;
     bool politicsOfStrengthStep = false;
     uint8_t roundStartMark = 0;

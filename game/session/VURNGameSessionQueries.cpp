@@ -52,8 +52,6 @@ bool GameSession::IsPoliticsPhase() const {
 }
 
 bool GameSession::IsSecondPoliticsPhase() const {
-    if (!currentState)
-        return secondPoliticsPhase;
     return dynamic_cast<const PoliticsAndActions*>(currentState.get()) && politicsAndActionsPhase == kSecondPolitics;
 }
 
@@ -73,8 +71,7 @@ bool GameSession::IsSinglePlayer() const {
     return type == GTSinglePlayer || type == GTCampaign || ShouldBeTutorial();
 }
 
-// Chat travels through the server: a game at one table has none.
-bool GameSession::IsChatEnabled() { return !IsSinglePlayer() && IsOnline() && QOR::EventSession::IsChatEnabled(); }
+bool GameSession::IsChatEnabled() { return !IsSinglePlayer() && QOR::EventSession::IsChatEnabled(); }
 
 bool GameSession::LeaveSessionWhenThisPlayerReplacedByAI() { return !spectate; }
 
@@ -121,16 +118,15 @@ void GameSession::OnAnimLoadingStart() {
     StartCorrespondingMusic();
     if (GetGameType() != GTHotSeat || !ReloadInPassAndPlay())
         return;
-    // The replay of a pass-and-play reload runs behind the board, not the
-    // hand-over screen, and waits until the next seat takes the device.
+    // The replay of a pass-and-play reload waits until the next seat takes
+    // the device; the hand-over screen stops being the loading scene.
     if (nextPlayerScene)
         nextPlayerScene->SetLoadingMode(false);
     paused = true;
-    Brask::BaseGame* owner = game ? game : Brask::GetGame();
-    if (owner)
-        owner->SetLoadingScene(nullptr);
-    if (Game* vurn = dynamic_cast<Game*>(owner))
+    if (Game* vurn = dynamic_cast<Game*>(game ? game : Brask::GetGame())) {
+        vurn->SetDefaultLoadingScene();
         vurn->SetAbleToHideLoadingScene(true);
+    }
 }
 
 void GameSession::OnAnimLoadingFinished() {
@@ -206,8 +202,12 @@ void GameSession::UpdateOnlinePlayerState(QOR::Player* player, Brask::BraskOnlin
     avatar->SetVisibleOnlineStatus(!hidden);
     if (!hidden) {
         QOR::Avatar::OnlineState shown = QOR::Avatar::ELSEWHERE;
+        // The lobby's record of this device's own user lags behind (offline,
+        // or in the lobby, while it plays here), which painted the person's
+        // own seat red or orange at the very board being played: a seat
+        // signed in on this connected device is at this board.
         if (IsThisDevicesConnectedSeat(*seat))
-            shown = QOR::Avatar::IN_THIS_SESSION; // this device is at this board
+            shown = QOR::Avatar::IN_THIS_SESSION;
         else if (state == Brask::BraskOnlineState::OFFLINE)
             shown = QOR::Avatar::OFFLINE;
         else if (state == Brask::BraskOnlineState::IN_SESSION && sessionId == GetSessionId())

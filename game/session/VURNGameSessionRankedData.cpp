@@ -67,7 +67,7 @@ void GameSession::RankedData::readCriterion(const Brask::Config& item, const Gam
         finishScore = score;
         return;
     }
-    if ((name != "defeat" && name != "tie") || !session || !item.HasScalar("userID"))
+    if ((name != "defeat" && name != "tie") || !session)
         return;
     const int user = intOf(item, "userID");
     for (const Brask::Ptr<Player>& player : session->GetAllPlayers())

@@ -779,9 +779,8 @@ protected:
     void DelayForTurnReplay(Player* player, int extraMs);
     // 'ownMs' when the turn player is this device's player, else 'otherMs'.
     int PauseFor(Player* player, int ownMs, int otherMs) const;
-    // The step's hint by its text key: said to the person whose turn ends
-    // ("You: ..."), or told of another player in the third person (the
-    // key followed by "-others").
+    // The step's hint by its text key, after the prefix that names whose
+    // turn ends ("You: ..." or the other player's name).
     void ShowHint(const char* key);
     void Log(const Brask::String& text);
     void Indent();
@@ -798,8 +797,6 @@ protected:
     int32_t resourcesProduced = 0;
     bool waitingForContinue = false;
     Brask::String hintPrefix;
-    // The player whose turn ends when that is not the person at the screen.
-    Brask::Ptr<Player> hintSubject;
     Brask::Ptr<QOR::Area> infoBox;
 };
 

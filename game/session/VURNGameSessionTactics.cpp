@@ -225,12 +225,10 @@ void GameSession::AddToRemovedCards(Brask::Ptr<MilitaryCard> card) {
 
 void GameSession::RemoveFromRemovedCards(Brask::Ptr<MilitaryCard> card) {
     // Only the first entry of that card goes; the others keep their order.
+    // A card not among them changes nothing.
     auto found = std::find(removedCards.begin(), removedCards.end(), card);
-    if (found == removedCards.end()) {
-        ConsistencyCheck(false, "RemoveFromRemovedCards - the card is not among the removed cards");
-        return;
-    }
-    removedCards.erase(found);
+    if (found != removedCards.end())
+        removedCards.erase(found);
 }
 
 } // namespace VURN

@@ -77,7 +77,6 @@ void PA::PublishPhase() {
     if (!session)
         return;
     session->SetPoliticsAndActionsPhase(phase, IsInternationalAgreementPhase());
-    session->SetSecondPoliticsPhase(phase == SecondPolitics);
     session->SetDiscardPhase(phase == Discard, IsPoliticsOfStrengthPhase());
 }
 

@@ -31,9 +31,8 @@ void GameSession::ShowInfoDialogState::Init() {
         if (dialog->IsShown())
             dialog->Hide(true);
     } else {
-        // The header says what the dialog shows (the war's outcome, who
-        // colonises): left blank it read as if the game had stopped.
-        SetInfo(dialog->GetTitleText());
+        // The dialog says what is up; the header line is cleared under it.
+        SetInfo("");
         if (scene && scene->GetRootArea())
             scene->GetRootArea()->Add(dialog);
         dialog->stateLink = this;

@@ -12,13 +12,12 @@ using Sacrifice = GameSession::ColonisationUnitSacrificingState;
 
 class AuctionTest : public ColonisationWorld {
 protected:
-    // While the results are up the board's header says them, in the words
-    // of the dialog's title (who colonises, or nobody).
-    static void ExpectHeaderSaysTheResult(GameSession::ShowInfoDialogState& shown) {
+    // While the results are up the dialog's title says them (who
+    // colonises, or nobody) and the board's header line is cleared.
+    static void ExpectHeaderClearedUnderTheResult(GameSession::ShowInfoDialogState& shown) {
         ASSERT_NE(shown.GetDialog(), nullptr);
-        const Brask::String& title = shown.GetDialog()->GetTitleText();
-        EXPECT_FALSE(title.isEmpty());
-        EXPECT_STREQ(title.c_str(), shown.GetInfo().c_str());
+        EXPECT_FALSE(shown.GetDialog()->GetTitleText().isEmpty());
+        EXPECT_STREQ("", shown.GetInfo().c_str());
     }
 };
 
@@ -46,7 +45,7 @@ TEST_F(AuctionTest, RoundTheTableTheLastBidderLeftWinsForHisBid) {
     // The result shows over the winner's sacrifice.
     auto* shown = Current<GameSession::ShowInfoDialogState>();
     ASSERT_NE(shown, nullptr);
-    ExpectHeaderSaysTheResult(*shown);
+    ExpectHeaderClearedUnderTheResult(*shown);
     Sacrifice* sacrifice = Below<Sacrifice>();
     ASSERT_NE(sacrifice, nullptr);
     EXPECT_EQ(sacrifice->GetPlayer(), After(2));
@@ -81,7 +80,7 @@ TEST_F(AuctionTest, EverybodyPassingLosesTheTerritory) {
     auto* dialog = dynamic_cast<VURN::ColonisationDialog*>(result->GetDialog());
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->IsShowingResults());
-    ExpectHeaderSaysTheResult(*result);
+    ExpectHeaderClearedUnderTheResult(*result);
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(dialog->GetBidderAvatar(After(i))->GetBackground()->GetBgColor().a, 50) << "no winner lit";
     // Headless, the result goes after five seconds and the state below resumes.

@@ -223,10 +223,10 @@ TEST_F(BiddingPixels, TheBiddersOwnPanelsReadOnEachSeatsLandscape) {
 }
 
 // While the result of an auction is up (who colonises, or nobody), the
-// board's header says it in the words of the result's title, in English
-// and in German: the auction between seats 0 and 1 runs round the table on
-// the board and the results show as the state shows them.
-TEST_F(BiddingPixels, WhileTheAuctionsResultIsUpTheHeaderSaysIt) {
+// result's title says it, in English and in German, and the board's header
+// line is cleared: the auction between seats 0 and 1 runs round the table
+// on the board and the results show as the state shows them.
+TEST_F(BiddingPixels, WhileTheAuctionsResultIsUpTheHeaderIsCleared) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
     world->GiveUnits(0, "inf", 2, 3);
     world->GiveUnits(1, "inf", 2, 2);
@@ -259,7 +259,7 @@ TEST_F(BiddingPixels, WhileTheAuctionsResultIsUpTheHeaderSaysIt) {
             ASSERT_NE(shown, nullptr);
             ASSERT_NE(shown->GetDialog(), nullptr);
             DrawAndSave(("header_colonisation_" + std::string(c.name) + "_" + language + ".png").c_str());
-            ExpectHeaderSays(*world->scene, shown->GetDialog()->GetTitleText());
+            ExpectHeaderClearedUnder(*world->scene, shown->GetDialog()->GetTitleText());
             shown->GetDialog()->Hide(true);
         }
     world->game->SetHeadless(true);

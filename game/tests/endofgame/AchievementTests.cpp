@@ -64,6 +64,15 @@ TEST_F(EndOfGameAchievements, TheKindOfGameDecidesWhatCounts) {
     const Case cases[] = {
         {"pass and play grants only its own", 2, {30, 20},
          [this] { config->gameType = GameSession::GTHotSeat; }, {{"finish_pass_and_play", "1/1"}}},
+        // Finished at the table by two players still in the game, not by
+        // one left after the others resigned.
+        {"pass and play left to one", 2, {30, 20},
+         [this] {
+             config->gameType = GameSession::GTHotSeat;
+             session->ResignPlayer(Seat(1));
+             Frame();
+         },
+         {}},
         {"a plain win", 2, {30, 20}, [] {}, won},
         {"behind: finished, not won", 2, {20, 30}, [] {}, {{"finish_game", "1/1"}}},
         {"a tie for first is a win by nothing", 2, {30, 30}, [] {},

@@ -58,7 +58,7 @@ TEST_F(EndOfGameResults, EqualCultureSharesThePlaceOfItsFirstMember) {
     }
 }
 
-TEST_F(EndOfGameResults, ResignedPlayersComeAfterEveryoneLatestFirstAndScoreByTheirOrder) {
+TEST_F(EndOfGameResults, ResignedPlayersAreLoggedLatestFirstAndPlacedByTheirOrderOfResignation) {
     StartGame({.seats = 4});
     for (int seat = 0; seat < 4; ++seat)
         SetCulture(seat, 10 * (seat + 1));
@@ -76,8 +76,9 @@ TEST_F(EndOfGameResults, ResignedPlayersComeAfterEveryoneLatestFirstAndScoreByTh
     ASSERT_EQ(resigned.size(), 2u);
     EXPECT_NE(resigned[0].find("P3"), std::string::npos) << "the latest resignation first";
     EXPECT_NE(resigned[1].find("P1"), std::string::npos);
-    // Seats still playing: P2 (30) then P0 (10); then P3 and P1, none shared.
-    EXPECT_EQ(Orders(), (std::vector<Order>{{1, 1, 0, 0, 30}, {0, 2, 0, 0, 10}, {3, 3, 0, 2, 0}, {2, 4, 0, 0, 0}}));
+    // Seats still playing: P2 (30) then P0 (10); then P3 and P1, each placed
+    // at the two still playing plus its index in the order of resignation.
+    EXPECT_EQ(Orders(), (std::vector<Order>{{1, 1, 0, 0, 30}, {0, 2, 0, 0, 10}, {3, 3, 0, 2, 0}, {2, 2, 0, 0, 0}}));
 
     Brask::Ptr<VURN::VURNFinalizeGameSessionMessage> message = end->CreateFinalizeMessage();
     std::map<std::string, std::pair<int, int>> scores;
@@ -162,9 +163,10 @@ TEST_F(EndOfGameResults, EscapeOnTheFinalEventsMinimisesAndTheInfoLineBringsThem
     EXPECT_EQ(end->GetStep(), EndOfGame::kAfterFinalEvent);
 }
 
-// The final event slides into the dialog face up and flat all the way: a
-// card turned during the slide passes edge-on, a thin strip over the board.
-TEST_F(EndOfGameResults, TheFinalEventSlidesInFaceUpAndNeverEdgeOn) {
+// The final event turns face up inside its slide into the dialog: it leaves
+// the deck showing its back, turns about its upright axis on the way and
+// comes to rest face up, flat, in its own proportions.
+TEST_F(EndOfGameResults, TheFinalEventTurnsFaceUpDuringItsSlide) {
     StartGame({.seats = 2});
     game->SetHeadless(false);
     PutFinalEvents({"IMPACT_OF_SCIENCE"});
@@ -173,34 +175,47 @@ TEST_F(EndOfGameResults, TheFinalEventSlidesInFaceUpAndNeverEdgeOn) {
     VURN::MilitaryCard* card = end->GetFinalEventCard();
     ASSERT_NE(card, nullptr);
     ASSERT_TRUE(card->IsAnimating()) << "it is still sliding in";
-    float widest = 0;
+    EXPECT_EQ(card->GetFacing(), QOR::Card::FACE_UP);
+    EXPECT_EQ(card->GetDisplayedFacing(), QOR::Card::FACE_DOWN) << "its back shows as it leaves the deck";
+    float widest = 0, mostTurned = 0;
     for (float done = 0; done < 1500; done += kFrameMs) {
-        SCOPED_TRACE(done);
-        EXPECT_EQ(card->GetDisplayedFacing(), QOR::Card::FACE_UP);
-        const float turn = card->animValues.Get(QOR::Component::ANGLEY);
-        ASSERT_FLOAT_EQ(std::cos(turn), 1) << "turned about its upright axis";
+        mostTurned = std::max(mostTurned, std::abs(std::sin(card->animValues.Get(QOR::Component::ANGLEY))));
         widest = std::max(widest, card->animValues.Get(QOR::Component::SCALEX));
         Frame();
     }
+    EXPECT_GT(mostTurned, 0.9f) << "turned about its upright axis on the way";
     EXPECT_FALSE(card->IsAnimating());
+    EXPECT_EQ(card->GetDisplayedFacing(), QOR::Card::FACE_UP);
+    EXPECT_FLOAT_EQ(std::cos(card->animValues.Get(QOR::Component::ANGLEY)), 1) << "flat at rest";
     EXPECT_FLOAT_EQ(card->GetScaleX(), card->GetScaleY()) << "its own proportions at rest";
     EXPECT_FLOAT_EQ(card->GetScaledHeight(), 800);
     EXPECT_LE(widest, card->GetScaleX() + 1e-4f);
 }
 
+// Strictly below every other player of the session; left alone after the
+// others resigned, nobody is above, and the feat is registered too.
 TEST_F(EndOfGameResults, OnlyAStrictlyLastLocalPlayerIsLastBeforeScoring) {
     struct Case {
         std::vector<int> culture;
         bool feat;
+        bool othersResign = false;
     };
-    for (const Case& c : {Case{{10, 20, 30}, true}, Case{{10, 10, 30}, false}, Case{{40, 20, 30}, false}}) {
-        SCOPED_TRACE(c.culture[0]);
-        StartGame({.seats = 3});
-        for (int seat = 0; seat < 3; ++seat)
+    for (const Case& c : {Case{{10, 20, 30}, true}, Case{{10, 10, 30}, false}, Case{{40, 20, 30}, false},
+                          Case{{10, 20}, true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.culture[0] << (c.othersResign ? " alone" : ""));
+        const int seats = (int)c.culture.size();
+        StartGame({.seats = seats});
+        for (int seat = 0; seat < seats; ++seat)
             SetCulture(seat, c.culture[(size_t)seat]);
-        EnterEnd();
+        Brask::Ptr<VURN::Player> other(Seat(1));
+        if (c.othersResign) {
+            session->ResignPlayer(other.get());
+            ASSERT_TRUE(RunUntil<EndOfGame>(10000)) << "the game ends with the last one left";
+        } else {
+            EnterEnd();
+        }
         EXPECT_EQ(Seat(0)->HasFeat("lastBeforeScoring"), c.feat);
-        EXPECT_FALSE(Seat(1)->HasFeat("lastBeforeScoring"));
+        EXPECT_FALSE(other->HasFeat("lastBeforeScoring"));
         TearDown();
         SetUp();
     }
@@ -357,8 +372,11 @@ TEST_F(EndOfGameResults, AChallengeRecordsTheLeadOverTheBestOpponentAndLeavesFor
     struct Case {
         std::vector<int> culture;
         int result, previous, recorded;
+        bool othersResign = false;
     };
-    for (const Case& c : {Case{{40, 30, 35}, 5, 12, 5}, Case{{35, 35, 10}, 0, 12, 0}, Case{{20, 35, 10}, -1, -1, -99}}) {
+    // With no opponent left the best opponent's culture counts as -1.
+    for (const Case& c : {Case{{40, 30, 35}, 5, 12, 5}, Case{{35, 35, 10}, 0, 12, 0}, Case{{20, 35, 10}, -1, -1, -99},
+                          Case{{40, 30, 35}, 41, 12, 41, true}}) {
         SCOPED_TRACE(c.result);
         int recorded = -99;
         EndOfGame::SetChallengeRecorder([&](int cardSet, const Brask::String& name, int result) {
@@ -372,7 +390,19 @@ TEST_F(EndOfGameResults, AChallengeRecordsTheLeadOverTheBestOpponentAndLeavesFor
         config->scenario = "rome";
         for (int seat = 0; seat < 3; ++seat)
             SetCulture(seat, c.culture[(size_t)seat]);
-        EndOfGame* end = EnterEnd();
+        if (c.othersResign) {
+            session->ResignPlayer(Seat(2));
+            session->ResignPlayer(Seat(1));
+            // The person at the table closes the resignation notices; the
+            // game ends with the last one left.
+            for (float done = 0; done < 10000 && !Current<EndOfGame>(); done += kFrameMs) {
+                if (auto* notice = Current<GameSession::ShowInfoDialogState>())
+                    notice->GetDialog()->FinishOwnerState();
+                Frame();
+            }
+        }
+        EndOfGame* end = c.othersResign ? Current<EndOfGame>() : EnterEnd();
+        ASSERT_NE(end, nullptr);
         ASSERT_TRUE(RunToStep(EndOfGame::kChallengeResults));
         EXPECT_EQ(end->GetChallengeResult(), c.result);
         EXPECT_EQ(end->GetPreviousBest(), c.previous);

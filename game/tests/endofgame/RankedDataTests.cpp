@@ -46,6 +46,21 @@ TEST_F(RankedReply, CriteriaAddUpAndNameTheOpponentsBeatenOrTied) {
     EXPECT_EQ(data->xpLimits, (std::map<int, int>{{3, 100}, {4, 150}, {5, 220}}));
 }
 
+// A missing key reads as 0, "userID" too: such a criterion names the seats
+// whose user id is 0.
+TEST_F(RankedReply, ACriterionWithoutUserIdNamesTheSeatsOfUserZero) {
+    Seat(2)->userId = 0;
+    Brask::Ptr<RankedData> data = Read("{criterions: [{name: defeat, score: 5}, {name: tie, score: 2, rank: 4}]}");
+    EXPECT_EQ(data->totalScore, 7);
+    ASSERT_EQ(data->players.size(), 2u);
+    EXPECT_EQ(data->players[0].GetPlayer(*session), Seat(2));
+    EXPECT_FALSE(data->players[0].tie);
+    EXPECT_EQ(data->players[0].rank, 0);
+    EXPECT_EQ(data->players[1].GetPlayer(*session), Seat(2));
+    EXPECT_TRUE(data->players[1].tie);
+    EXPECT_EQ(data->players[1].rank, 4);
+}
+
 TEST_F(RankedReply, TheExperienceTableIsReadOnlyOverTheRanksItHolds) {
     struct Case {
         const char* name;

@@ -79,7 +79,9 @@ TEST_F(Resignation, WithOnePlayerLeftTheGameEnds) {
     EXPECT_EQ(session->GetTurnPlayer(), Seat(0)) << "no turn change";
     ASSERT_TRUE(RunUntil<EndOfGame>(10000)) << "after the resignation dialog";
     ASSERT_TRUE(RunToStep(EndOfGame::kOfflineResults));
-    EXPECT_EQ(Orders(), (std::vector<Order>{{0, 1, 0, 0, Seat(0)->GetPlayerImage()->culturePoints}, {1, 2, 0, 0, 0}}));
+    // The leaver's place: the one still playing plus its index (0) in the
+    // order of resignation.
+    EXPECT_EQ(Orders(), (std::vector<Order>{{0, 1, 0, 0, Seat(0)->GetPlayerImage()->culturePoints}, {1, 1, 0, 0, 0}}));
 }
 
 TEST_F(Resignation, AWarOnTheLeaverEndsAndPaysItsOwnerSevenCulture) {

@@ -208,6 +208,30 @@ TEST_F(EventEval, AnUnknownCardRecordsItsItemShowsTheButtonAndChangesNothing) {
     EXPECT_FALSE(Seat(0)->IsViewingEvent()) << "the mark goes with the card";
 }
 
+// When the OK button would leave the screen, the card glides up with the
+// button and its text, easing in and out quadratically over 0.4 s.
+TEST_F(EventEval, TheCardMovesUpWithItsTextOnAQuadraticEase) {
+    Begin();
+    game->SetHeadless(false);
+    Ptr<VURN::MilitaryCard> card = Put(CurrentEvents(), "DEFENCE_COLONISATION_1");
+    Reveal();
+    RunToStep(EE::STEP_WAIT_FOR_CLOSE);
+    ASSERT_NE(state->GetOKButton(), nullptr);
+    Frame(2000); // the card has come to rest
+    ASSERT_FALSE(card->IsAnimating());
+    QOR::Component* button = state->GetOKButton();
+    button->SetPosition(button->GetX(), scene->GetRootArea()->GetHeight());
+    const float from = card->GetY();
+    state->ShowInfoArea("a text beside the card", card.get());
+    const float to = card->GetY();
+    ASSERT_LT(to, from) << "the button was pushed off the screen";
+    ASSERT_TRUE(card->IsAnimating());
+    Frame(100);
+    const float done = (from - card->animValues.Get(QOR::Component::Y)) / (from - to);
+    EXPECT_NEAR(done, Brask::anim_QuadEaseInOut(0.25f), 0.02f);
+    EXPECT_GT(std::abs(done - Brask::anim_CubEaseInOut(0.25f)), 0.03f);
+}
+
 TEST_F(EventEval, ATerritoryNobodyCanColoniseWaitsWithItsButton) {
     Begin();
     // Nobody keeps a unit at work.

@@ -429,15 +429,15 @@ TEST(Production, ATutorialHearsTheEndOfProductionAndTheDrawingFromItsMilitaryCha
 
 } // namespace
 
-// A step's hint speaks to the person whose turn ends and of any other
-// player in the third person: the computer is never given an order.
-TEST(Production, TheHintsSpeakToThePersonAndOfTheOtherPlayers) {
+// A step's hint follows a prefix that names whose turn ends: "You:" for the
+// person at the screen, the other player's name during another's turn.
+TEST(Production, TheHintsFollowThePrefixOfWhoseTurnEnds) {
     for (const bool mine : {true, false}) {
         SCOPED_TRACE(mine ? "the person's turn" : "another player's turn");
         ProductionWorld w;
         SetGameText(*w.game, "hint-upkeep-you-prefix", "You:");
+        SetGameText(*w.game, "hint-upkeep-others-prefix", "[P]:");
         SetGameText(*w.game, "hint-upkeep-military-cards", "Draw your military cards.");
-        SetGameText(*w.game, "hint-upkeep-military-cards-others", "[P] draws military cards.");
         w.A().SetName("Ada");
         if (!mine)
             w.session->SetThisPlayer(&w.B());
@@ -451,7 +451,6 @@ TEST(Production, TheHintsSpeakToThePersonAndOfTheOtherPlayers) {
         if (mine)
             EXPECT_EQ("You: Draw your military cards.", info);
         else
-            EXPECT_NE(std::string::npos, info.find("Ada</div> draws military cards.")) << info;
-        EXPECT_EQ(mine, info.find("Draw your") != std::string::npos) << info;
+            EXPECT_NE(std::string::npos, info.find("Ada</div>: Draw your military cards.")) << info;
     }
 }

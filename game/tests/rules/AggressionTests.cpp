@@ -168,7 +168,7 @@ TEST(Aggression, EveryResolutionMakesTheSameRuleChangesWithTheLogOff) {
         for (const char* card : cards) {
             SCOPED_TRACE(testing::Message() << card << " at " << version);
             RulesWorld world(version);
-            world.session->SetSecondPoliticsPhase(true);
+            world.EnterPolitics(true);
             stock(world, 0, 1, 1, 3);
             stock(world, 1, 3, 2);
             world.Image(1).sciencePoints = 4;

@@ -50,7 +50,7 @@ TEST(PoliticalPhase, PassingWithQuarvinNamesThePhase) {
         RulesWorld world;
         world.game->SetText("gameStrings", "log-politics-pass-quarvin", "second");
         world.game->SetText("gameStrings", "log-politics-pass-double-quarvin", "first [s]");
-        world.session->SetSecondPoliticsPhase(second);
+        world.EnterPolitics(second);
         PlayerImage& im = world.Image(0);
         im.PlayLeader(world.Civ("CORVAN_QUARVIN"));
         Ptr<Transaction> t(new Transaction());

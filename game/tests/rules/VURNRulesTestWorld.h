@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "VURNCardsTestWorld.h"
+#include "VURNGameSessionStates.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
 
@@ -46,6 +47,18 @@ public:
                 seat.SetConfigPlayer(record);
             });
         }
+    }
+
+    // The politics-and-actions state on top in the first or the second
+    // politics phase, as the rules ask it, without a turn's start.
+    void EnterPolitics(bool second) {
+        using PA = VURN::GameSession::PoliticsAndActions;
+        class OnTop : public PA {
+        public:
+            explicit OnTop(Phase value) : PA(nullptr) { phase = value; }
+            void Init() override { PublishPhase(); }
+        };
+        session->SetState(Brask::Ptr<QOR::State>(new OnTop(second ? PA::SecondPolitics : PA::Politics)), false);
     }
 
     VURN::Civil* Civ(const char* id) const { return VURNTest::CertainCivil(*loader, id); }

@@ -8,6 +8,7 @@
 #include "SessionWorld.h"
 #include "VURNAvatar.h"
 #include "VURNGameSessionStates.h"
+#include "VURNLoadingScene.h"
 #include "VURNMilitary.h"
 #include "VURNMilitaryCard.h"
 #include "VURNTutorial.h"
@@ -66,13 +67,6 @@ TEST_F(SessionQueries, PhaseQueriesFollowTheStateOnTop) {
         EXPECT_EQ(session->IsInternationalAgreementPhase(), c.agreementPhase) << label;
         EXPECT_EQ(session->IsEventEvaluationPhase(), c.evaluation) << label;
     }
-    // A rules model run without the turn flow's states reads the published value.
-    session->SetCurrentState(nullptr);
-    session->SetSecondPoliticsPhase(true);
-    EXPECT_TRUE(session->IsSecondPoliticsPhase());
-    session->SetCurrentState(PoliticsState());
-    session->SetPoliticsAndActionsPhase(5, false);
-    EXPECT_FALSE(session->IsSecondPoliticsPhase());
 }
 
 TEST_F(SessionQueries, TheResolvedActionIsTheCurrentStates) {
@@ -143,12 +137,15 @@ TEST_F(SessionQueries, CommonTacticMatchesTheSharedMarkAndRemovalTakesTheFirstCo
     session->AddToRemovedCards(first);
     session->RemoveFromRemovedCards(first);
     EXPECT_EQ(session->GetRemovedCards(), (std::vector<Ptr<VURN::MilitaryCard>>{between, first}));
+    // A card not among them changes nothing, and nothing is recorded.
     const int failures = session->GetConsistencyFailureCount();
     session->RemoveFromRemovedCards(shared);
-    EXPECT_EQ(session->GetRemovedCards().size(), 2u);
-    EXPECT_EQ(session->GetConsistencyFailureCount(), failures + 1);
+    EXPECT_EQ(session->GetRemovedCards(), (std::vector<Ptr<VURN::MilitaryCard>>{between, first}));
+    EXPECT_EQ(session->GetConsistencyFailureCount(), failures);
 }
 
+// Chat as the framework has it (by the profile, for these games), except in
+// a game for one person; a pass-and-play game offline has it too.
 TEST_F(SessionQueries, SinglePlayerGamesOfferNoChat) {
     struct Case {
         int type;
@@ -161,7 +158,7 @@ TEST_F(SessionQueries, SinglePlayerGamesOfferNoChat) {
         {GameSession::GTTutorial, false, false, true, false},
         {GameSession::GTMultiPlayer, true, true, true, false},
         {GameSession::GTMultiPlayer, false, true, false, true},
-        {GameSession::GTHotSeat, false, false, false, false},
+        {GameSession::GTHotSeat, false, false, false, true},
     };
     for (const Case& c : cases) {
         config->gameType = c.type;
@@ -288,15 +285,24 @@ TEST_F(SessionQueries, OnlineBadgeShowsWhereThePlayerIs) {
 
 TEST_F(SessionQueries, LoadingHooksReleaseTheLoadingSceneAndPauseAPassAndPlayReload) {
     AddSeats(2);
+    game->CreateDefaultLoadingScreen();
     for (bool reload : {false, true}) {
         config->gameType = GameSession::GTHotSeat;
         config->hotseatType = reload ? 1 : 0;
         session->SetPaused(false);
         game->SetAbleToHideLoadingScene(false);
+        // The hand-over screen stands as the loading scene while a reload loads.
+        Ptr<QOR::Scene> handOver(new QOR::Scene());
+        game->SetLoadingScene(handOver.get());
         session->OnAnimLoadingStart();
         EXPECT_TRUE(game->IsAbleToHideLoadingScene()) << reload;
         // The replay of a reload waits for the next seat.
         EXPECT_EQ(session->IsPaused(), reload);
+        // A reload puts the game's own loading scene back.
+        game->ShowLoadingScene();
+        EXPECT_EQ(game->GetSceneId(game->GetLoadingScene()) != 0xFFFFFFFFu, reload);
+        EXPECT_EQ(game->GetSceneId(handOver.get()) != 0xFFFFFFFFu, !reload);
+        game->HideLoadingScene();
     }
     session->SetPaused(false);
     game->SetAbleToHideLoadingScene(false);

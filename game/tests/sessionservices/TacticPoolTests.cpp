@@ -188,9 +188,12 @@ TEST(TacticPools, RemovedCardsKeepTheOrderOfRemoval) {
     ASSERT_EQ(removed.size(), 2u);
     EXPECT_EQ(removed[0], cards[2]);
     EXPECT_EQ(removed[1], cards[1]);
+    // A card not among them changes nothing.
     pools.session->RemoveFromRemovedCards(cards[0]);
-    EXPECT_EQ(removed.size(), 2u);
-    EXPECT_EQ(pools.session->GetConsistencyFailureCount(), 1) << "a card not removed is reported";
+    ASSERT_EQ(removed.size(), 2u);
+    EXPECT_EQ(removed[0], cards[2]);
+    EXPECT_EQ(removed[1], cards[1]);
+    EXPECT_EQ(pools.session->GetConsistencyFailureCount(), 0) << "nothing is recorded";
 }
 
 TEST(TacticPools, ACommonTacticIsFoundByDefinitionAndImprovedMark) {

@@ -310,10 +310,9 @@ TEST_F(StatePixels, TheWarResult) {
         EXPECT_GE(FigureContrast(*figure), 3.0) << "the figure " << figure->GetText();
 }
 
-// While the outcome of a war decided before the turn is up, the board's
-// header says it in the words of the dialog's title, in each language: the
-// text is there, inside the window and legible on the top bar.
-TEST_F(StatePixels, WhileTheWarOutcomeIsUpTheHeaderSaysIt) {
+// While the outcome of a war decided before the turn is up, its dialog's
+// title says it, in each language, and the board's header line is cleared.
+TEST_F(StatePixels, WhileTheWarOutcomeIsUpTheHeaderIsCleared) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
     for (const char* language : {"EN", "DE"}) {
         SCOPED_TRACE(language);
@@ -333,7 +332,7 @@ TEST_F(StatePixels, WhileTheWarOutcomeIsUpTheHeaderSaysIt) {
         ASSERT_NE(result, nullptr);
         Save(*result, (std::string("header_war_outcome_") + language + ".png").c_str(),
              {English("gameStrings", "dt_war_outcome")});
-        ExpectHeaderSays(*world->scene, result->GetTitleText());
+        ExpectHeaderClearedUnder(*world->scene, result->GetTitleText());
         result->Close();
         world->Ticks(40, 25);
     }

@@ -121,9 +121,9 @@ TEST_F(StateScreens, AWarDecidedBeforeTheTurnShowsItsResultThenTheTurnBegins) {
         auto* result = Shown<VURN::WarResultDialog>();
         ASSERT_EQ(result != nullptr, viewer.watched);
         if (result) {
-            // The header says what is up, in the words of the dialog's title.
+            // The dialog says what is up; the header line under it is cleared.
             EXPECT_FALSE(result->GetTitleText().isEmpty());
-            EXPECT_STREQ(result->GetTitleText().c_str(), world.scene->GetInfoLabel()->GetText());
+            EXPECT_STREQ("", world.scene->GetInfoLabel()->GetText());
             EXPECT_EQ(result->GetAttacker(), &world.Seat(0));
             EXPECT_EQ(result->GetDefender(), &world.Seat(1));
             result->Close();

@@ -222,6 +222,9 @@ TEST(PhaseChanges, ANewPhaseClearsAPendingComputerEvent) {
     w.Seat(0)->PerformTransaction(t.get());
     EXPECT_FALSE(state.IsAIActionPending());
     EXPECT_TRUE(w.session()->IsSecondPoliticsPhase());
+    // Once no state is current the phase tests answer false.
+    w.session()->ClearStates();
+    EXPECT_FALSE(w.session()->IsSecondPoliticsPhase());
 }
 
 TEST(PhaseChanges, APhaseOutOfRangeIsReportedAndIgnored) {
