@@ -20,6 +20,16 @@ protected:
         EXPECT_FALSE(title.isEmpty());
         EXPECT_STREQ(title.c_str(), shown.GetInfo().c_str());
     }
+    // A two-seat auction, sealed or round the table, with these strengths;
+    // null when it has no dialog.
+    VURN::ColonisationDialog* TwoSeatAuction(bool sealed, int first, int second) {
+        Begin(2);
+        config->isColonizationSingleRounded = sealed;
+        SetUnits(After(0), first);
+        SetUnits(After(1), second);
+        AuctionState* state = Auction();
+        return state ? state->GetColonisationDialog().get() : nullptr;
+    }
 };
 
 TEST_F(AuctionTest, RoundTheTableTheLastBidderLeftWinsForHisBid) {
@@ -272,12 +282,9 @@ TEST_F(AuctionTest, TheDialogShowsTheHighestBidToWhoeverIsNotBidding) {
 
 // The seat choosing a bid on this device sees the bid it selects.
 TEST_F(AuctionTest, TheCircleShowsTheBidBeingChosen) {
-    Begin(2);
-    SetUnits(After(0), 4);
-    SetUnits(After(1), 6);
-    AuctionState* state = Auction();
-    Brask::Ptr<VURN::ColonisationDialog> dialog = state->GetColonisationDialog();
-    ASSERT_TRUE(dialog);
+    VURN::ColonisationDialog* dialog = TwoSeatAuction(false, 4, 6);
+    ASSERT_NE(dialog, nullptr);
+    AuctionState* state = auction.get();
     Bid(After(0), 2);
     Bid(After(1), 3);
     ASSERT_EQ(state->GetBiddingPlayer(), After(0));
@@ -291,14 +298,9 @@ TEST_F(AuctionTest, TheCircleShowsTheBidBeingChosen) {
 // A sealed round has no bid to beat before its resolution: this device's own
 // sealed bid stays in the circle.
 TEST_F(AuctionTest, TheCircleKeepsTheOwnSealedBid) {
-    Begin(2);
-    config->isColonizationSingleRounded = true;
+    VURN::ColonisationDialog* dialog = TwoSeatAuction(true, 4, 4);
+    ASSERT_NE(dialog, nullptr);
     ASSERT_EQ(session->GetThisVURNPlayer(), Turn());
-    SetUnits(After(0), 4);
-    SetUnits(After(1), 4);
-    AuctionState* state = Auction();
-    Brask::Ptr<VURN::ColonisationDialog> dialog = state->GetColonisationDialog();
-    ASSERT_TRUE(dialog);
     Bid(After(0), 3);
     EXPECT_EQ(dialog->GetAuctionHighestBid(), 0);
     EXPECT_STREQ(dialog->GetBidLabel()->GetText(), "3");
