@@ -40,7 +40,10 @@ bool AI::BidForAColony(Military* territory, int highestBid, bool singleRound, st
         SendEvent(new EventColonisationBid(Brask::Ptr<Player>(seat), true));
         return true;
     }
-    // A new decision searches from a fresh root, reseeded as every decision is.
+    // A new decision searches from a fresh root, reseeded from the events
+    // applied so far. A root kept from an earlier decision, even one that
+    // still matches the game, exists only in the process that built it: a
+    // reloaded game would build a new one here and bid otherwise.
     if (!biddingParams)
         ReleaseRoot();
     if (!CheckAndCreateRootNode() || !root)
@@ -119,7 +122,10 @@ bool AI::ResolveColonization(int bid, Military* territory) {
     Player* seat = player.get();
     if (!seat || !GetVURNGameSession())
         return false;
-    // A decision of its own: a fresh belief and a reseeded generator.
+    // A decision of its own: a fresh belief and a reseeded, refilled random
+    // array. The root and the array left by the auction exist only in the
+    // process that bid; a reloaded game has neither and would give up
+    // other units.
     ReleaseRoot();
     ReseedRandom();
     FillRandomArray();
@@ -155,7 +161,10 @@ bool AI::ResolveColonization(int bid, Military* territory) {
 float AI::EvaluatePactOffer(Military* pact, Player* offerer, bool aiIsSideA) {
     if (!HasPactsAllowed())
         return -1.0f;
-    // The offer is judged on the live game as it stands: a fresh root.
+    // The offer is judged from a fresh root, reseeded from the events applied
+    // so far: a root kept from an earlier decision exists only in the process
+    // that built it, and its generator has drawn on since, so a reloaded
+    // game would answer otherwise.
     ReleaseRoot();
     if (!CheckAndCreateRootNode() || !root)
         return -1.0f;

@@ -381,8 +381,8 @@ public:
     void ResolveAction(UnresolvedAction* action);
     // Resolves the head of the war queue.
     void ResolveCurrentWar();
-    // Puts the last resolved action back into its queue with a new reminder
-    // at the action's place in the queues (wars first).
+    // Puts the last resolved action back at the front of its queue; its new
+    // reminder leads the bar, wars included, while the action stays queued.
     void UndoResolveCurrentAction();
     // The declared war card goes onto the discard pile of its age and into
     // every seat's known discard; undoing takes the top of the pile `age` back.
@@ -391,7 +391,8 @@ public:
     MilitaryCard* GetDeclaredWarCard() const;
     void SetDeclaredWarCard(Brask::Ptr<MilitaryCard> card);
     // Makes the reminders one per action queued in the image, in the
-    // image's combined order (wars first), keeping those still queued, and
+    // image's combined order (wars first) behind the reminder of an undone
+    // resolution still queued, keeping those still queued, and
     // arranges them. For callers that changed the queues themselves (the
     // atomic executor); inside a BoardOnly scope the operations above also
     // leave the image alone and keep the reminders in step this way.
@@ -748,6 +749,9 @@ private:
     bool remindersHeld = false;
     bool viewingEvent = false;
     std::vector<Brask::Ptr<UnresolvedAction>> resolvedActions;
+    // The action whose resolution was undone last: its reminder leads the bar
+    // until it leaves the queues.
+    Brask::Ptr<UnresolvedAction> leadingAction;
 
     // Hands.
 

@@ -106,6 +106,17 @@ void Player::ResolveCurrentWar() {
 
 void Player::UndoResolveCurrentAction() {
     if (boardOnly) {
+        // The executor has put the decision back at the front of its queue:
+        // it is the front entry the bar shows no reminder for.
+        auto unreminded = [&](const std::vector<Brask::Ptr<UnresolvedAction>>& queue) -> UnresolvedAction* {
+            if (queue.empty() || std::any_of(reminders.begin(), reminders.end(), [&](const Brask::Ptr<Reminder>& r) {
+                    return r && r->GetAction() == queue.front().get();
+                }))
+                return nullptr;
+            return queue.front().get();
+        };
+        UnresolvedAction* undone = unreminded(image->unresolvedActions);
+        leadingAction = undone ? undone : unreminded(image->wars);
         SyncRemindersWithImage();
         return;
     }
@@ -118,13 +129,18 @@ void Player::UndoResolveCurrentAction() {
     image->AddUnresolvedActionToFront(action.get());
     // The decision brought back is the one the player was just dealing with,
     // so its reminder leads the bar, even while wars wait behind it.
+    leadingAction = action;
     insertReminder(action.get(), 0);
 }
 
 void Player::SyncRemindersWithImage() {
+    if (leadingAction && !image->HasUnresolvedAction(leadingAction.get()) && !image->IsInSpecificWar(leadingAction.get()))
+        leadingAction = nullptr;
     std::vector<Brask::Ptr<Reminder>> synced;
-    auto take = [&](const std::vector<Brask::Ptr<UnresolvedAction>>& queue) {
+    auto take = [&](const std::vector<Brask::Ptr<UnresolvedAction>>& queue, bool lead) {
         for (const Brask::Ptr<UnresolvedAction>& action : queue) {
+            if (!lead && action == leadingAction)
+                continue; // taken first
             auto found = std::find_if(reminders.begin(), reminders.end(),
                                       [&](const Brask::Ptr<Reminder>& r) { return r && r->GetAction() == action.get(); });
             if (found != reminders.end()) {
@@ -135,8 +151,12 @@ void Player::SyncRemindersWithImage() {
             }
         }
     };
-    take(image->wars);
-    take(image->unresolvedActions);
+    // The decision whose resolution was undone is the one the player was
+    // just dealing with: it leads, as it does outside the executor.
+    if (leadingAction)
+        take({leadingAction}, true);
+    take(image->wars, false);
+    take(image->unresolvedActions, false);
     for (const Brask::Ptr<Reminder>& gone : reminders) {
         if (gone)
             gone->RemoveFromParent();

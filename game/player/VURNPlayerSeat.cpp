@@ -57,9 +57,6 @@ float screenRatio() {
     return game ? game->GetScreenRatio() : 1.0f;
 }
 
-// The canvas height of 4 : 3, the tallest the tableau covers.
-constexpr float kTallestCoveredHeight = 1536;
-
 void setLayers(QOR::Component& component, int layer) {
     component.SetDrawLayer(layer);
     component.SetAnimLayer(layer);
@@ -194,10 +191,6 @@ void Player::PlaceDeskParts() {
     float width = 0, height = 0;
     canvasSize(width, height);
     desk->SetSize(width, height);
-    // Grass under the tableau: a canvas taller than 4 : 3 shows more ground
-    // than the tableau fitted to its width covers.
-    desk->SetBgType(height > kTallestCoveredHeight ? QOR::Area::BgColor : QOR::Area::BgNone);
-    desk->SetBgColor(54, 93, 39, 255);
     bottomLandscape->SetPosition(desk->GetWidth() - 2258, desk->GetHeight() - 960);
 
     GameSession* session = GetVURNGameSession();

@@ -1,7 +1,8 @@
 // The seat's token and resource operations: each changes a quantity of the
 // rules model and brings the board into line, or only moves tokens until
 // the board shows what the rules model holds. The board never decides: a
-// move whose token is missing reports the inconsistency and moves nothing.
+// move whose token is missing moves nothing, and reports the inconsistency
+// unless it is the benign one of an empty blue bank on a put.
 #include "VURNPlayer.h"
 
 #include "VURNCivilCard.h"
@@ -78,10 +79,10 @@ void Player::DoPutBlueToken(Brask::Ptr<CivilCard> card, float delay) {
     TokenBanks* banks = seatTokenBanks();
     if (!card)
         return;
-    if (!banks || banks->GetBlueTokensCount() < 1) {
-        reportMissingToken("Placing blue token to card %s, but the blue bank is empty", *card);
+    // An empty bank is benign: the card shows one token fewer until the next
+    // synchronisation with the rules model, so nothing is reported.
+    if (!banks || banks->GetBlueTokensCount() < 1)
         return;
-    }
     Brask::Ptr<QOR::Token> last = banks->GetTokenBankBlue()->GetLastToken();
     const CIwFVec3 from = last->GetWorldPosOfCenter();
     card->PutBlueToken(banks->TakeBlueToken());

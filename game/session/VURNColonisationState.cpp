@@ -230,6 +230,7 @@ void GameSession::ColonisationState::SetColonisationUI() {
     } else if (!dialog->IsShown() && !dialog->IsShowingResults()) {
         SetInfo(GameText("hint-back-to-colonization"));
     }
+    dialog->SetAuctionHighestBid(highestBid);
     dialog->UpdateData();
 }
 

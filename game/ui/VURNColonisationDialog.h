@@ -79,6 +79,10 @@ public:
     void SetBiddingRange(int low, int high);
     int GetLow() const { return lowestBid; }
     int GetHigh() const { return highestBid; }
+    // The auction's highest bid so far; the circle shows it from 1 on while
+    // this device selects no bid (UpdateData).
+    void SetAuctionHighestBid(int bid) { auctionHighestBid = bid; }
+    int GetAuctionHighestBid() const { return auctionHighestBid; }
     void SetBiddingEnabled(bool enabled);
     void UpdateButtonsState();
     void UpdateData();
@@ -124,6 +128,7 @@ private:
     int selectedBid = 0;
     int lowestBid = 0;
     int highestBid = 0;
+    int auctionHighestBid = 0;
     Brask::Ptr<Button> upButton;
     Brask::Ptr<Button> downButton;
     bool biddingEnabled = true;

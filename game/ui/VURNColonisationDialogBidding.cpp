@@ -82,6 +82,10 @@ void ColonisationDialog::UpdateData() {
             entry->GetAvatar()->SetStrengthValue(remainingStrength);
         entry->SetActive(seat->active);
     }
+    // A spectator, a player waiting or one who has passed sees the bid to
+    // beat; a sealed auction has none before its resolution.
+    if (!biddingEnabled && !showingResults && auctionHighestBid >= 1)
+        SetDisplayedBid(auctionHighestBid);
     UpdateButtonsState();
 }
 

@@ -2,7 +2,9 @@
 // colony, and its answers to pact offers.
 #include "AnswersWorld.h"
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -174,6 +176,57 @@ TEST_F(AnswersWorld, ThePactNoiseIsOneDrawScaledByTheDifficulty) {
     // The same position draws the same number at every difficulty.
     EXPECT_NEAR(noise[0], 6.0f * noise[2], 1e-5f);
     EXPECT_NEAR(noise[1], 5.0f * noise[2], 1e-5f);
+}
+
+// A root left from an earlier decision still matches the game, but only the
+// process that built it has it: each of these decisions draws as a reloaded
+// game, a new opponent without a root, draws.
+TEST_F(AnswersWorld, ColonisationAndPactDecisionsDrawAsAfterAReload) {
+    StartPosition({.seats = 2, .aiSeat = 1});
+    ASSERT_GE(Image(1).GetStrengthForColonisation(true, false), 1);
+    VURN::Military* territory = MilitaryDefinition("FERTILE_TERRITORY_1");
+    VURN::Military* pact = MilitaryDefinition("OPEN_BORDERS_AGREEMENT");
+    std::vector<VURN::Player*> bidders{Seat(0), Seat(1)};
+    const int difficulty = ai->GetDifficulty();
+    auto newOpponent = [&] {
+        ai->ReleaseRoot();
+        aiSeat->CreateAI(difficulty);
+        ai = aiSeat->GetAI();
+        ScriptEvaluation([](TreeNode& node) { return (float)node.GetImageAt(1)->colonies.size(); });
+        ai->SetBidGain([](int) { return 0.0f; });
+    };
+    float pactValue = 0;
+    const struct {
+        const char* name;
+        std::function<void()> decide;
+    } decisions[] = {
+        {"bid", [&] { ASSERT_TRUE(ai->BidForAColony(territory, 0, false, bidders)); }},
+        {"sacrifice", [&] { ASSERT_TRUE(ai->ResolveColonization(1, territory)); }},
+        {"pact", [&] { pactValue = ai->EvaluatePactOffer(pact, Seat(0), false); }},
+    };
+    for (const auto& d : decisions) {
+        SCOPED_TRACE(d.name);
+        // The uninterrupted game: a matching root whose generator and array
+        // have moved on since it was built.
+        newOpponent();
+        ASSERT_TRUE(ai->CheckAndCreateRootNode());
+        TreeNode* root = ai->GetRoot();
+        ASSERT_TRUE(ai->CheckAndCreateRootNode());
+        ASSERT_EQ(ai->GetRoot(), root) << "the root matches the game";
+        for (int i = 0; i < 7; ++i)
+            VURN::AI::DrawRandom();
+        ai->FillRandomArray();
+        d.decide();
+        const std::array<float, VURN::AI::kRandomArraySize> uninterrupted = ai->GetRandomArray();
+        const float uninterruptedPact = pactValue;
+        TakeSent();
+        // The reloaded game.
+        newOpponent();
+        d.decide();
+        EXPECT_EQ(ai->GetRandomArray(), uninterrupted);
+        EXPECT_EQ(pactValue, uninterruptedPact);
+        TakeSent();
+    }
 }
 
 TEST_F(AnswersWorld, ATournamentRefusesEveryPact) {

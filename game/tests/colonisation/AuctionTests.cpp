@@ -19,6 +19,16 @@ protected:
         EXPECT_FALSE(shown.GetDialog()->GetTitleText().isEmpty());
         EXPECT_STREQ("", shown.GetInfo().c_str());
     }
+    // A two-seat auction, sealed or round the table, with these strengths;
+    // null when it has no dialog.
+    VURN::ColonisationDialog* TwoSeatAuction(bool sealed, int first, int second) {
+        Begin(2);
+        config->isColonizationSingleRounded = sealed;
+        SetUnits(After(0), first);
+        SetUnits(After(1), second);
+        AuctionState* state = Auction();
+        return state ? state->GetColonisationDialog().get() : nullptr;
+    }
 };
 
 TEST_F(AuctionTest, RoundTheTableTheLastBidderLeftWinsForHisBid) {
@@ -245,6 +255,55 @@ TEST_F(AuctionTest, ThisDevicesBidGoesOutFromTheDialog) {
     EXPECT_STREQ(dialog->GetBidderAvatar(local)->GetBidLabel()->GetText(), "4");
 }
 
+// Whoever is not choosing a bid on this device sees the bid to beat in the
+// dialog's circle; a sealed round has none, so the own bid stays there.
+TEST_F(AuctionTest, TheDialogShowsTheHighestBidToWhoeverIsNotBidding) {
+    Begin(3);
+    ASSERT_EQ(session->GetThisVURNPlayer(), Turn());
+    for (int i = 0; i < 3; ++i)
+        SetUnits(After(i), 5);
+    AuctionState* state = Auction();
+    Brask::Ptr<VURN::ColonisationDialog> dialog = state->GetColonisationDialog();
+    ASSERT_TRUE(dialog);
+    auto circle = [&] { return std::string(dialog->GetBidLabel()->GetText()); };
+
+    Pass(After(0)); // this device's seat is out
+    Bid(After(1), 2);
+    EXPECT_EQ(dialog->GetAuctionHighestBid(), 2);
+    EXPECT_EQ(circle(), "2");
+    Bid(After(2), 3);
+    EXPECT_EQ(circle(), "3");
+    session->SetSpectate(true);
+    state->SetColonisationUI();
+    EXPECT_EQ(circle(), "3");
+    session->SetSpectate(false);
+}
+
+// The seat choosing a bid on this device sees the bid it selects.
+TEST_F(AuctionTest, TheCircleShowsTheBidBeingChosen) {
+    VURN::ColonisationDialog* dialog = TwoSeatAuction(false, 4, 6);
+    ASSERT_NE(dialog, nullptr);
+    AuctionState* state = auction.get();
+    Bid(After(0), 2);
+    Bid(After(1), 3);
+    ASSERT_EQ(state->GetBiddingPlayer(), After(0));
+    ASSERT_TRUE(dialog->IsBiddingEnabled());
+    EXPECT_EQ(dialog->GetAuctionHighestBid(), 3);
+    dialog->SetMyBid(4);
+    state->SetColonisationUI();
+    EXPECT_STREQ(dialog->GetBidLabel()->GetText(), "4");
+}
+
+// A sealed round has no bid to beat before its resolution: this device's own
+// sealed bid stays in the circle.
+TEST_F(AuctionTest, TheCircleKeepsTheOwnSealedBid) {
+    VURN::ColonisationDialog* dialog = TwoSeatAuction(true, 4, 4);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(session->GetThisVURNPlayer(), Turn());
+    Bid(After(0), 3);
+    EXPECT_EQ(dialog->GetAuctionHighestBid(), 0);
+    EXPECT_STREQ(dialog->GetBidLabel()->GetText(), "3");
+}
 
 // The state sends a bid only from this device's own seat, and only inside
 // the range the selector offers: above the highest bid, up to the seat's

@@ -266,4 +266,33 @@ TEST_F(BiddingPixels, WhileTheAuctionsResultIsUpTheHeaderIsCleared) {
     world->session->ClearStates();
 }
 
+// This device's seat has passed; two others raised round the table: the
+// circle under the card shows the bid to beat, and it reads.
+TEST_F(BiddingPixels, APlayerOutOfTheAuctionSeesTheBidToBeat) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    for (int seat = 0; seat < 4; ++seat)
+        world->GiveUnits(seat, "inf", 2, 3);
+    world->SetDigitalRules(false);
+    world->game->SetHeadless(false);
+    world->session->SetThisPlayer(&world->Seat(0));
+    world->session->ClearStates();
+    world->session->SetState(Ptr<QOR::State>(new VURN::GameSession::PoliticsAndActions(world->scene.get())), false);
+    Ptr<VURN::MilitaryCard> territory(new VURN::MilitaryCard(world->Colony()));
+    auto* auction = new VURN::GameSession::ColonisationState(world->scene.get(), territory.get());
+    world->session->SetSubState(Ptr<QOR::State>(auction), true);
+    Bid(0, 0);
+    Bid(1, 2);
+    Bid(2, 3);
+    Ptr<VURN::ColonisationDialog> dialog = auction->GetColonisationDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->IsBiddingEnabled());
+    DrawAndSave("colonisation_bid_to_beat.png");
+    EXPECT_STREQ(dialog->GetBidLabel()->GetText(), "3");
+    for (const std::string& fault : TextLegibility::Faults(*dialog->GetBidLabel(), TextLegibility::WorldBox(*dialog)))
+        ADD_FAILURE() << fault;
+    dialog->Hide(true);
+    world->game->SetHeadless(true);
+    world->session->ClearStates();
+}
+
 } // namespace

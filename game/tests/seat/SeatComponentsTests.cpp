@@ -135,6 +135,23 @@ TEST(SeatComponents, HandsAndBanksFollowScreenHeight) {
     }
 }
 
+// The desk covers the canvas, whatever its shape, without a background of
+// its own: the scene behind it shows where the tableau does not reach.
+TEST(SeatComponents, DeskSpansTheCanvasWithoutBackground) {
+    for (int height : {1200, 1536, 2300}) {
+        TableauTest::Options options;
+        options.surface = {2048, height};
+        SeatWorld world(options);
+        VURN::Player& seat = world.AddSeat(0);
+        const QOR::Area* desk = seat.GetPlayerDesk();
+        ASSERT_NE(desk, nullptr);
+        EXPECT_FLOAT_EQ(desk->GetHeight(), (float)(int)world.game->GetVirtualScreen()->canvasHeight) << height;
+        EXPECT_EQ(desk->GetBgType(), QOR::Area::BgNone) << height;
+        seat.LayOutDesk();
+        EXPECT_EQ(desk->GetBgType(), QOR::Area::BgNone) << height;
+    }
+}
+
 TEST(SeatComponents, PlacingTokenBanksTwiceKeepsTheFirstPlace) {
     SeatWorld world;
     VURN::Player& seat = world.AddSeat(0);

@@ -11,6 +11,7 @@
 #include "VURNMilitaryCard.h"
 #include "VURNPlayerArea.h"
 #include "VURNReminder.h"
+#include "VURNTransaction.h"
 #include "VURNUnresolvedAction.h"
 
 #include <algorithm>
@@ -148,6 +149,57 @@ TEST_F(SeatReminderTest, UndoneResolutionLeadsTheBarWhateverItsKind) {
     seat.UndoResolveCurrentAction();
     EXPECT_EQ(Shown(), (std::vector<UnresolvedAction*>{war.get(), aggression.get(), loss.get()}));
     EXPECT_TRUE(seat.GetPlayerArea()->IsWarSkyShown());
+}
+
+// The game undoes a resolution only by undoing its transaction; the bar
+// then follows the image's queues, and the undone decision still leads it.
+TEST(SeatReminders, ResolutionUndoneWithItsTransactionLeadsTheBar) {
+    const struct {
+        const char* name;
+        VURN::Atomic::AtomicType resolution;
+        bool warUndone;
+    } rows[] = {
+        {"decision", VURN::Atomic::AResolveUnresolvedAction, false},
+        {"war", VURN::Atomic::AResolveWar, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        SeatTest::SeatWorld w;
+        VURN::Player& me = w.AddSeat(0);
+        VURN::Player& foe = w.AddSeat(1);
+        Ptr<UnresolvedAction> aggression(new UnresolvedAction(UnresolvedAction::Aggression, w.Mil("RAID_1")));
+        Ptr<UnresolvedAction> loss(new UnresolvedAction(UnresolvedAction::PopulationLoss, nullptr));
+        Ptr<UnresolvedAction> war(new UnresolvedAction(UnresolvedAction::War, w.Mil("WAR_OVER_CULTURE"), &foe, &me, 0));
+        me.AddUnresolvedAction(aggression.get(), false);
+        me.AddUnresolvedAction(loss.get(), false);
+        me.AddUnresolvedAction(war.get(), false);
+        auto shown = [&me] {
+            std::vector<UnresolvedAction*> actions;
+            for (int i = 0; i < me.GetRemindersCount(); ++i)
+                actions.push_back(me.GetReminderOnIndex(i)->GetAction());
+            return actions;
+        };
+        UnresolvedAction* undone = r.warUndone ? war.get() : aggression.get();
+        UnresolvedAction* kept = r.warUndone ? aggression.get() : war.get();
+
+        Ptr<VURN::Transaction> resolve(new VURN::Transaction());
+        resolve->AddSimpleAction(r.resolution);
+        me.PerformTransaction(resolve.get());
+        EXPECT_EQ(shown(), (std::vector<UnresolvedAction*>{kept, loss.get()}));
+        me.UndoLastTransaction();
+        const std::vector<UnresolvedAction*> led{undone, kept, loss.get()};
+        EXPECT_EQ(shown(), led);
+        // Bringing the bar in step again keeps the lead while the decision waits.
+        me.SyncRemindersWithImage();
+        EXPECT_EQ(shown(), led);
+        EXPECT_EQ(w.session->GetConsistencyFailureCount(), 0);
+
+        // Resolved again, it leaves the bar in the queues' order.
+        Ptr<VURN::Transaction> again(new VURN::Transaction());
+        again->AddSimpleAction(r.resolution);
+        me.PerformTransaction(again.get());
+        EXPECT_EQ(shown(), (std::vector<UnresolvedAction*>{kept, loss.get()}));
+    }
 }
 
 TEST_F(SeatReminderTest, DeclaredWarGoesToTheDiscardAndComesBack) {

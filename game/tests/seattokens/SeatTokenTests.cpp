@@ -226,7 +226,6 @@ TEST(SeatTokens, AMissingTokenIsReportedAndNothingMoves) {
         {"worker onto a card", [](VURN::Player& p, Ptr<VURN::CivilCard> c) { p.DoPutYellowToken(c); }, true},
         {"worker off a card", [](VURN::Player& p, Ptr<VURN::CivilCard> c) { p.DoReturnYellowToken(c); }, false},
         {"blue token off a card", [](VURN::Player& p, Ptr<VURN::CivilCard> c) { p.DoReturnBlueToken(c, 0); }, false},
-        {"blue token onto a card", [](VURN::Player& p, Ptr<VURN::CivilCard> c) { p.DoPutBlueToken(c, 0); }, true},
         {"yellow bank to a card",
          [](VURN::Player& p, Ptr<VURN::CivilCard> c) { p.DoPutYellowTokenFromYellowBank(c); }, true},
         {"card to the yellow bank",
@@ -261,6 +260,24 @@ TEST(SeatTokens, AMissingTokenIsReportedAndNothingMoves) {
         EXPECT_EQ(mine->GetYellowTokensCount(), 0);
         EXPECT_EQ(w.SlotOf(*mine).workers, workers);
     }
+}
+
+// A put from an empty blue bank is benign (the next synchronisation fixes the
+// card): nothing moves and nothing is reported.
+TEST(SeatTokens, AnEmptyBlueBankPutsNothingAndReportsNothing) {
+    SeatTokensWorld w;
+    Ptr<VURN::CivilCard> mine = w.Building("BRONZE", 0, 0);
+    while (w.banks->GetBlueTokensCount() > 0)
+        w.BluePool().PutToken(w.banks->TakeBlueToken());
+    w.Sync();
+    const SeatTokensWorld::Counts before = w.Snapshot();
+
+    w.Seat().DoPutBlueToken(mine, 0);
+
+    EXPECT_EQ(w.ConsistencyFailures(), 0);
+    EXPECT_TRUE(w.world.session->GetConsistencyMessages().empty());
+    EXPECT_TRUE(w.Snapshot() == before);
+    EXPECT_EQ(mine->GetBlueTokensCount(), 0);
 }
 
 TEST(SeatTokens, MissingWorkerMessageNamesTheCard) {
