@@ -3,6 +3,7 @@
 #include "s3eFile.h"
 
 #include <algorithm>
+#include <climits>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -213,6 +214,15 @@ void ImageLoader::Deinit() {
     rowPointers.shrink_to_fit();
 }
 
+// The rows of the next step: every row left for -1, else at most
+// rowsPerStep. 0 hands out empty steps; a step below -1 is taken as 0 too,
+// since its row count would make a block of negative size.
+static int RowsThisStep(int rowsPerStep, int left) {
+    if (rowsPerStep == -1)
+        return left;
+    return std::max(0, std::min(left, rowsPerStep));
+}
+
 const bgfx::Memory* ImageLoader::NewBlock(int rows) {
     uint64_t size = uint64_t(rows) * uint64_t(pitch);
     pixels = size <= UINT32_MAX ? bgfx::alloc(uint32_t(size)) : nullptr;
@@ -333,8 +343,8 @@ bool ImageLoader::PNGLoad() {
             return false;
         }
     }
-    if (rowsPerStep > 0) {
-        int rows = height - row < rowsPerStep ? height - row : rowsPerStep;
+    if (rowsPerStep != -1) {
+        int rows = RowsThisStep(rowsPerStep, height - row);
         if (!NewBlock(rows))
             return false;
         for (int i = 0; i < rows; ++i)
@@ -422,7 +432,7 @@ bool ImageLoader::JPEGLoad() {
         jpeg_finish_decompress(&cinfo);
         return false;
     }
-    unsigned rows = rowsPerStep > 0 && unsigned(rowsPerStep) < left ? unsigned(rowsPerStep) : left;
+    unsigned rows = unsigned(RowsThisStep(rowsPerStep, int(std::min<unsigned>(left, INT_MAX))));
     return JPEGReadRows(rows, rgbaOutput);
 }
 
@@ -449,7 +459,7 @@ bool ImageLoader::JPEGReadRows(unsigned rows, bool expand) {
     jpeg_decompress_struct& cinfo = jpeg->cinfo;
     unsigned left = cinfo.output_height - cinfo.output_scanline;
     rows = rows < left ? rows : left;
-    if (rows == 0 || !NewBlock(int(rows)))
+    if (!NewBlock(int(rows)))
         return false;
     JpegError* error = static_cast<JpegError*>(info);
     if (setjmp(error->jump)) {
@@ -458,12 +468,17 @@ bool ImageLoader::JPEGReadRows(unsigned rows, bool expand) {
         return false;
     }
     int components = cinfo.output_components;
+    // Only RGB (and grey, so that an RGBA row is whole) is expanded; CMYK
+    // rows keep their four raw bytes.
+    const bool expandRows =
+        expand && (cinfo.out_color_space == JCS_RGB || cinfo.out_color_space == JCS_GRAYSCALE);
+    const size_t copied = size_t(std::min(jpegRowBytes, pitch));
     for (unsigned i = 0; i < rows; ++i) {
         JSAMPROW line = rowBuffer;
         jpeg_read_scanlines(&cinfo, &line, 1);
         unsigned char* out = pixels->data + size_t(i) * size_t(pitch);
-        if (!expand) {
-            std::memcpy(out, rowBuffer, size_t(jpegRowBytes));
+        if (!expandRows) {
+            std::memcpy(out, rowBuffer, copied);
             continue;
         }
         const unsigned char* in = rowBuffer;

@@ -39,7 +39,8 @@ public:
     // Opens `path` and reads its header: type, width, height and pitch are
     // then known. The extension is compared case-sensitively ("png", "jpg",
     // "jpeg"); any other ending answers true with type 0 and size 0, opening
-    // nothing. `rowsPerStep` -1 decodes every row in one Load. False with
+    // nothing. `rowsPerStep` -1 decodes every row in one Load; 0 (and any
+    // value below -1) gives empty blocks and never ends. False with
     // `message` set when the file cannot be opened or is not a usable image.
     // A loader that has a file open is Deinit first (which clears rgbaOutput).
     bool Init(const char* path, int rowsPerStep, bool readPalette);

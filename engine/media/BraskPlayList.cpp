@@ -63,17 +63,18 @@ std::string PlayList::Next() {
             played.assign(played.size(), false);
             unmarked = count;
         }
-        // Every unmarked song has the same chance.
-        int pick = (int)(draw() * (float)unmarked);
-        if (pick >= unmarked)
-            pick = unmarked - 1;
+        // The walk stops at the (unmarked - 1 - draw)-th unmarked song: with
+        // more than one unmarked, the first of them is never the next one.
+        int left = unmarked - 1;
+        const int stopAt = left == 0 ? 0 : (int)(draw() * (float)left);
         for (int i = 0; i < count; ++i) {
             if (played[(size_t)i])
                 continue;
-            if (pick-- == 0) {
+            if (left == stopAt) {
                 index = i;
                 break;
             }
+            --left;
         }
         played[(size_t)index] = true;
         break;

@@ -4,6 +4,7 @@
 #include "BraskImageData.h"
 #include "BraskImageLoader.h"
 #include "BraskImageOperations.h"
+#include "BraskMediaPath.h"
 #include "BraskResTexture.h"
 #include "BraskResourceManager.h"
 #include "BraskUtilsData.h"
@@ -51,10 +52,15 @@ String CacheRelativePath(const char* documentPath) {
 }
 
 // A layer image's path, with the resource manager's low-resolution prefix
-// placed after the drive.
-String LayerImagePath(const String& cachePath, const String& layerName, bool withResolutionPrefix) {
+// placed after the drive; nothing for a layer name that is refused.
+std::optional<String> LayerImagePath(const String& cachePath, const String& layerName, bool withResolutionPrefix) {
+    std::optional<String> name = ResPSD::LayerFileName(layerName);
+    if (!name) {
+        IwTraceChannel("PSD", "layer name refused for its image file: %s", layerName.c_str());
+        return std::nullopt;
+    }
     String file(cachePath);
-    file.Append(ResPSD::LayerFileName(layerName));
+    file.Append(*name);
     file.Append(".png");
     ResourceManager* manager = ResourceManager::GetInstance();
     if (!withResolutionPrefix || !manager)
@@ -287,17 +293,15 @@ void ResPSD::SkipBlock(Stream& stream) {
     Skip(stream, length > uint32_t(INT_MAX) ? -1 : int(length));
 }
 
-String ResPSD::LayerFileName(const String& layerName) {
+std::optional<String> ResPSD::LayerFileName(const String& layerName) {
+    // An empty name is a file named after the cache alone; every other name
+    // goes through the rule for paths from data files, and no '/' either,
+    // so the file stays beside the cache.
+    const char* text = layerName.c_str();
+    if (*text && (!MediaPath::IsSafe(text, false) || std::strchr(text, '/')))
+        return std::nullopt;
     String file(layerName);
     file.toLower();
-    char* text = const_cast<char*>(file.c_str());
-    for (int i = 0; i < file.getLength(); ++i) {
-        char c = text[i];
-        bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' ||
-                    c == '_' || c == '-';
-        if (!kept)
-            text[i] = '_';
-    }
     return file;
 }
 
@@ -467,10 +471,9 @@ void ResPSD::_SaveToCache(const String& cachePath) {
         // A layer image that cannot be written leaves the layer without
         // pixels on the next start; the cache itself stays complete.
         std::string png;
-        if (layer->pixels && EncodeLayerPng(*layer, png)) {
-            String imagePath = LayerImagePath(cachePath, layer->name, false);
-            File::saveAtomically(imagePath.c_str(), png.data(), int(png.size()));
-        }
+        std::optional<String> imagePath = layer->pixels ? LayerImagePath(cachePath, layer->name, false) : std::nullopt;
+        if (imagePath && EncodeLayerPng(*layer, png))
+            File::saveAtomically(imagePath->c_str(), png.data(), int(png.size()));
         PutBytes(out, layer->blendMode, 5);
         Put<uint8_t>(out, layer->opacity);
         Put<uint8_t>(out, layer->clipping);
@@ -517,12 +520,14 @@ void ResPSD::_LoadFromCache(const String& cachePath) {
         if (cache.stream.failed)
             return;
         layer->name.toLower();
-        String imagePath = LayerImagePath(cachePath, layer->name, true);
-        Resource* shared = manager ? manager->Get(ResourceManager::Hash(imagePath.c_str()), imagePath.c_str()) : nullptr;
-        if (ResTexture* texture = dynamic_cast<ResTexture*>(shared))
-            layer->texture = texture->GetTexture(); // already a texture (an atlas region, say): no pixels read
-        else
-            LoadLayerImage(imagePath, *layer);
+        if (std::optional<String> imagePath = LayerImagePath(cachePath, layer->name, true)) {
+            const char* path = imagePath->c_str();
+            Resource* shared = manager ? manager->Get(ResourceManager::Hash(path), path) : nullptr;
+            if (ResTexture* texture = dynamic_cast<ResTexture*>(shared))
+                layer->texture = texture->GetTexture(); // already a texture (an atlas region, say): no pixels read
+            else
+                LoadLayerImage(*imagePath, *layer);
+        }
         layer->rgbaPixels = true;
         for (int k = 0; k < 5; ++k)
             layer->blendMode[k] = char(cache.Get<uint8_t>());

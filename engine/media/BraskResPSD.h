@@ -5,9 +5,9 @@
 //
 // Decoding a PSD is slow, so the resource keeps a cache beside the
 // document's path: "board.psd" has "board.cache" (the descriptions) and one
-// PNG per layer ("board.cachetitle.png" for a layer named Title; layer
-// names are lower-cased and characters outside [A-Za-z0-9 _-] become '_'
-// in file names). A cache that ships in "rom://" is used as it is; otherwise
+// PNG per layer ("board.cachetitle.png" for a layer named Title, layer
+// names lower-cased; a layer whose name could leave the folder gets no
+// image file). A cache that ships in "rom://" is used as it is; otherwise
 // the cache is written to "ram://" once and read from there afterwards. A
 // writable copy never hides a shipped one.
 //
@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Brask {
@@ -86,9 +87,11 @@ public:
     static void Skip(Stream& stream, int count);
     static void SkipBlock(Stream& stream);
 
-    // Characters of a layer name allowed in its image file name; the others
-    // become '_'.
-    static String LayerFileName(const String& layerName);
+    // The layer's part of its image file's name: the name in lower case.
+    // Nothing for a name that could take the file out of the cache's folder
+    // (a '/', a backslash, a drive or a ".." segment): such a layer gets no
+    // image file, as names from data files never leave their folder.
+    static std::optional<String> LayerFileName(const String& layerName);
 
     String name;
     std::vector<Ptr<Layer>> layers;

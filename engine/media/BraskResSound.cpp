@@ -95,10 +95,8 @@ Sound* ResSound::GetSound() {
         return sound;
     }
     File file;
-    if (!file.open(name.c_str(), "rb", false)) {
-        IwTraceChannel("RESOURCES", "sound file missing: %s", name.c_str());
-        return nullptr;
-    }
+    if (!file.open(name.c_str(), "rb", false))
+        return nullptr; // a missing file is not an error: it simply plays nothing
     int size = file.getFileSize();
     if (size <= 0 || size > kMaxSoundFileBytes)
         return nullptr;

@@ -27,13 +27,15 @@ long long decodedBytes(OggStream& stream) {
     return samples * frameBytes;
 }
 
-// Milliseconds of `samples` at `rate`, saturated to the int range.
+// Milliseconds of `samples` at `rate`, in single precision and truncated,
+// so that a length matches the one the sound's data was made for (2008
+// samples at 8000 Hz last 250 ms). No rate and lengths past the int range
+// are caught first: converting those to int is undefined.
 int durationOf(long long samples, int rate) {
     if (rate <= 0 || samples <= 0)
         return 0;
-    if (samples / rate > INT_MAX / 1000)
-        return INT_MAX;
-    return (int)std::min<long long>(samples * 1000 / rate, INT_MAX);
+    const float ms = (float)samples / (float)rate * 1000.0f;
+    return ms >= (float)INT_MAX ? INT_MAX : (int)ms;
 }
 } // namespace
 

@@ -140,6 +140,40 @@ TEST_F(ImageLoaderTest, RowStepsHandOutTheImageInBlocks) {
     EXPECT_FALSE(loader.Load());
 }
 
+TEST_F(ImageLoaderTest, StepsOfNoRowsHandOutEmptyBlocks) {
+    ASSERT_TRUE(WritePng(romFile("steps.png"), 5, 6, PNG_COLOR_TYPE_RGB, 8, Gradient(5, 6, 3)));
+    ASSERT_TRUE(WriteJpeg(romFile("steps.jpg"), 5, 6, 3, Gradient(5, 6, 3)));
+    for (const char* path : {"rom://steps.png", "rom://steps.jpg"}) {
+        for (int step : {0, -2, -100}) {
+            SCOPED_TRACE(std::string(path) + " step " + std::to_string(step));
+            ImageLoader loader;
+            ASSERT_TRUE(loader.Init(path, step, false));
+            for (int call = 0; call < 3; ++call) {
+                ASSERT_TRUE(loader.Load());
+                ASSERT_NE(nullptr, loader.pixels);
+                EXPECT_EQ(0u, loader.pixels->size);
+                bgfx::release(loader.pixels);
+                loader.pixels = nullptr;
+            }
+        }
+    }
+}
+
+TEST_F(ImageLoaderTest, CmykJpegsKeepTheirFourBytes) {
+    const std::vector<uint8_t> cmyk = {10, 100, 200, 50};
+    std::vector<uint8_t> samples;
+    for (int i = 0; i < 8 * 8; ++i)
+        samples.insert(samples.end(), cmyk.begin(), cmyk.end());
+    ASSERT_TRUE(WriteJpeg(romFile("print.jpg"), 8, 8, 4, samples));
+    ImageLoader loader;
+    std::vector<uint8_t> bytes = decodeAll(loader, "rom://print.jpg");
+    EXPECT_EQ(32, loader.pitch);
+    ASSERT_EQ(size_t(8 * 32), bytes.size());
+    for (size_t i = 0; i < bytes.size(); i += 4)
+        for (size_t k = 0; k < 4; ++k)
+            ASSERT_NEAR(cmyk[k], bytes[i + k], 4) << i << " byte " << k;
+}
+
 TEST_F(ImageLoaderTest, JpegsComeOutAsRgbaUnlessAskedOtherwise) {
     std::vector<uint8_t> colour(8 * 8 * 3, 0), grey(8 * 8, 200);
     for (size_t i = 0; i < colour.size(); i += 3)

@@ -101,7 +101,7 @@ TEST_F(ResPSDTest, DecodesLayersAndWritesTheCacheBesideTheDocumentPath) {
     EXPECT_TRUE(hostExists("ram/ui/menu.cache"));
     EXPECT_FALSE(hostExists("rom/ui/menu.cache"));
     EXPECT_EQ(PNG_COLOR_TYPE_RGB_ALPHA, PngColourType(readHost("ram/ui/menu.cacheplay button.png")));
-    EXPECT_EQ(PNG_COLOR_TYPE_RGB, PngColourType(readHost("ram/ui/menu.cache_background_.png")));
+    EXPECT_EQ(PNG_COLOR_TYPE_RGB, PngColourType(readHost("ram/ui/menu.cache(background).png")));
 }
 
 TEST_F(ResPSDTest, ASecondStartReadsTheCache) {
@@ -308,13 +308,44 @@ TEST_F(ResPSDTest, HostileDocumentsGiveEmptyOrPartialResources) {
 }
 
 TEST_F(ResPSDTest, HostileCachesAndNamesStayInside) {
-    // A layer name that would leave the folder becomes a plain file name.
+    // Layer names are file names as they are, in lower case; only a name
+    // that could leave the cache's folder is refused.
+    struct Named {
+        const char* layer;
+        const char* file; // null: refused
+    } names[] = {
+        {"Play Button-2_x", "play button-2_x"},
+        {"(Background)", "(background)"},
+        {"Odd.Name!", "odd.name!"},
+        {"", ""},
+        {"..", nullptr},
+        {"../../Up/Out", nullptr},
+        {"Up/Out", nullptr},
+        {"/abs", nullptr},
+        {"back\\slash", nullptr},
+        {"c:x", nullptr},
+        {"rom://x", nullptr},
+    };
+    for (const Named& n : names) {
+        std::optional<String> file = ResPSD::LayerFileName(n.layer);
+        EXPECT_EQ(n.file != nullptr, file.has_value()) << n.layer;
+        if (n.file && file) {
+            EXPECT_STREQ(n.file, file->c_str()) << n.layer;
+        }
+    }
+    // A refused layer keeps its pixels for this start, but no image file is
+    // written, in the folder or out of it.
     writeDocument("ui/odd.psd", {Solid("../../Up/Out", 0, 0, 1, 1, {5, 5, 5, 255})});
     Ptr<ResPSD> psd(ResPSD::Create("rom://ui/odd.psd"));
     ASSERT_EQ(1u, psd->layers.size());
-    EXPECT_TRUE(hostExists("ram/ui/odd.cache______up_out.png"));
-    EXPECT_STREQ("______up_out", ResPSD::LayerFileName("../../Up/Out").c_str());
-    EXPECT_STREQ("play button-2_x", ResPSD::LayerFileName("Play Button-2_x").c_str());
+    EXPECT_NE(nullptr, psd->layers[0]->pixels);
+    EXPECT_FALSE(hostExists("ram/up/out.png"));
+    EXPECT_FALSE(hostExists("up/out.png"));
+    EXPECT_FALSE(hostExists("ram/ui/odd.cache______up_out.png"));
+    Ptr<ResPSD> reread(ResPSD::Create("rom://ui/odd.psd"));
+    ASSERT_EQ(1u, reread->layers.size());
+    EXPECT_EQ(nullptr, reread->layers[0]->pixels);
+    EXPECT_EQ(nullptr, reread->GetLayer("../../up/out", nullptr, nullptr));
 
     // Damaged caches: whatever was read before the damage stays.
     std::string cache = readHost("ram/ui/odd.cache");

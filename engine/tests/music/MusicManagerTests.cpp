@@ -261,7 +261,7 @@ TEST_F(MusicTest, PlayListsFromTheMusicConfiguration) {
 
 int64 g_ShuffleClockMs = 0;
 
-TEST(PlayListShuffle, EveryUnmarkedSongHasTheSameChance) {
+TEST(PlayListShuffle, TheFirstUnmarkedSongIsNeverTheNext) {
     // Each draw seeds a generator from the clock; the clock moves on between
     // trials as it does between songs.
     g_ShuffleClockMs = 0;
@@ -269,29 +269,43 @@ TEST(PlayListShuffle, EveryUnmarkedSongHasTheSameChance) {
     struct RealClockAfterwards {
         ~RealClockAfterwards() { s3eTimerSetClockOverride_internal(nullptr); }
     } realClockAfterwards;
+    // Position of the current song among the songs unmarked before it.
+    auto positionAmong = [](const PlayList& list, const std::vector<bool>& before) {
+        int position = 0;
+        for (int i = 0; i < list.GetIndex(); ++i)
+            position += before[(size_t)i] ? 0 : 1;
+        return position;
+    };
+    auto marks = [](const PlayList& list) {
+        std::vector<bool> marked;
+        for (int i = 0; i < 4; ++i)
+            marked.push_back(list.IsMarked(i));
+        return marked;
+    };
     const int trials = 3000;
-    int picks[3] = {};
+    int ofThree[3] = {};
+    int ofTwo[2] = {};
     for (int t = 0; t < trials; ++t, ++g_ShuffleClockMs) {
         PlayList list("shuffle");
         list.SetPlayingType(PlayList::Shuffle);
         for (const char* song : {"a", "b", "c", "d"})
             list.AddSong(song);
-        std::string first = list.GetCurrentSong();
-        int marked = 0;
-        for (int i = 0; i < 4; ++i)
-            marked += list.IsMarked(i) ? 1 : 0;
-        ASSERT_EQ(marked, 1);
-        std::string next = list.Next();
-        // Position of the pick among the three songs unmarked before it.
-        int position = 0;
-        for (int i = 0; i < list.GetIndex(); ++i)
-            position += std::string(1, (char)('a' + i)) != first ? 1 : 0;
-        ++picks[position];
+        list.GetCurrentSong();
+        std::vector<bool> before = marks(list);
+        ASSERT_EQ(std::count(before.begin(), before.end(), true), 1);
+        list.Next();
+        ++ofThree[positionAmong(list, before)];
+        before = marks(list);
+        list.Next();
+        ++ofTwo[positionAmong(list, before)];
     }
-    for (int count : picks) {
-        EXPECT_GT(count, trials / 4);
-        EXPECT_LT(count, trials * 5 / 12);
+    EXPECT_EQ(ofThree[0], 0);
+    for (int count : {ofThree[1], ofThree[2]}) {
+        EXPECT_GT(count, trials * 2 / 5);
+        EXPECT_LT(count, trials * 3 / 5);
     }
+    EXPECT_EQ(ofTwo[0], 0);
+    EXPECT_EQ(ofTwo[1], trials);
 }
 
 TEST(PlayListShuffle, TheLastUnmarkedSongAndStartingOver) {

@@ -4,7 +4,11 @@
 
 #include "BraskOggStream.h"
 
+#include "s3eDebug.h"
+
 #include <ogg/ogg.h>
+
+#include <cstdlib>
 
 using Brask::OggStream;
 using Brask::ResSound;
@@ -72,6 +76,26 @@ TEST_F(SoundTest, ShortSoundsAreDecodedWholeAndLongOnesStreamed) {
         EXPECT_EQ(made->GetFormat(), c.format) << c.samples;
         EXPECT_EQ(made->GetDurationMs(), c.ms) << c.samples;
         EXPECT_EQ(made->GetDuration(), c.seconds) << c.samples;
+    }
+}
+
+TEST_F(SoundTest, LengthsInMillisecondsAreTakenInSinglePrecision) {
+    // Lengths where exact arithmetic gives one millisecond more.
+    struct Case {
+        size_t samples;
+        long rate;
+        int ms;
+    } cases[] = {
+        {2008, 8000, 250},
+        {4016, 16000, 250},
+        {12048, 48000, 250},
+        {24096, 48000, 501},
+        {44100, 22050, 2000},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<Sound> made = sound(soundtest::toneOgg(c.samples, 1, c.rate));
+        ASSERT_NE(made, nullptr) << c.samples << " at " << c.rate;
+        EXPECT_EQ(made->GetDurationMs(), c.ms) << c.samples << " at " << c.rate;
     }
 }
 
@@ -182,7 +206,7 @@ TEST_F(SoundTest, AStatedLengthBeyondTheDecodedLimitIsRefusedBeforeDecoding) {
         EXPECT_EQ(fromFile == nullptr, c.refused) << c.what;
         if (!c.refused) {
             EXPECT_TRUE(fromFile->IsStreamed()) << c.what;
-            EXPECT_EQ(fromFile->GetDurationMs(), (int)(c.samples * 1000 / soundgen::kRate)) << c.what;
+            EXPECT_EQ(fromFile->GetDurationMs(), (int)((float)c.samples / (float)soundgen::kRate * 1000.0f)) << c.what;
         }
     }
 }
@@ -240,4 +264,27 @@ TEST_F(SoundTest, SoundResourcesByName) {
     writeHost("rom/sounds/later.ogg", click);
     EXPECT_NE(later->GetSound(), nullptr);
     EXPECT_EQ(later->GetSound(), later->GetSound());
+}
+
+TEST_F(SoundTest, AMissingSoundFileLogsNothing) {
+    // A missing file plays nothing and is no error. Console lines are let
+    // through for this test; a refused name shows that they would be seen.
+    const char* quiet = std::getenv("S3E_QUIET");
+    const std::string savedQuiet = quiet ? quiet : "";
+    unsetenv("S3E_QUIET");
+    IwDebugTraceChannelOverride("RESOURCES", S3E_TRUE);
+    testing::internal::CaptureStdout();
+    Brask::Ptr<ResSound> refused(ResSound::Create("../click.ogg", false));
+    const std::string refusedLines = testing::internal::GetCapturedStdout();
+    testing::internal::CaptureStdout();
+    Brask::Ptr<ResSound> missing(ResSound::Create("sounds/none.ogg", false));
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing->GetSound(), nullptr);
+    const std::string missingLines = testing::internal::GetCapturedStdout();
+    IwDebugTraceChannelOverrideReset("RESOURCES");
+    if (quiet)
+        setenv("S3E_QUIET", savedQuiet.c_str(), 1);
+    EXPECT_NE(refusedLines.find("sound name refused"), std::string::npos) << refusedLines;
+    // The file module's own verbose lines are not the resource's.
+    EXPECT_EQ(missingLines.find("RESOURCES"), std::string::npos) << missingLines;
 }
