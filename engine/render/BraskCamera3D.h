@@ -79,8 +79,10 @@ protected:
 
 private:
     // What the camera looks at moves with the canvas's middle when the
-    // canvas changes its shape, so that the picture stands where it stands
-    // on a camera set up at the new shape.
+    // canvas changes its shape. The projection centres on the new middle:
+    // a camera still looking at the old one draws everything shifted by the
+    // difference, so after a window resize the card row's cards (each with
+    // a camera of its own) leave their row and stand over the board.
     void FollowCanvasMiddle(const VirtualScreen& screen);
 
     bool changedSinceUpdate = true;

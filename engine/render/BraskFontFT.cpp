@@ -144,7 +144,10 @@ bool FontFT::FontFTInternal::LoadGlyph(MultiAtlas* atlas, int codePoint, Glyph& 
         if (!atlas || atlas->Add(image, out, page) < 0 || !page)
             return false;
         // Every channel of a glyph pixel holds its coverage: white,
-        // premultiplied. Drawn as straight, a faded text would keep its full
+        // premultiplied. Marked as a plain mutable texture, the page would
+        // draw with the straight-alpha variant, which serves straight
+        // pictures under the straight blend modes; text draws under the
+        // premultiplied blend, so a faded text would keep its full
         // brightness.
         if (TextureData* writable = page->ref.resolvePtr())
             writable->flags |= TextureData::PREMULTIPLIED;

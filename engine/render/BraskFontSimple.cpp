@@ -36,6 +36,9 @@ const Glyph* FontSimple::GetGlyph(int codePoint) const {
     // observable state.
     FontSimple* self = const_cast<FontSimple*>(this);
     Glyph glyph;
+    // A code point the font lacks comes from its fallback rather than being
+    // null: the game ships Korean and Chinese texts that its bitmap fonts
+    // lack, and without the fallback every such letter would show as "?".
     if (!self->LoadGlyph(codePoint, glyph))
         return GlyphOfFallback(codePoint);
     glyph.codePoint = codePoint;

@@ -39,8 +39,12 @@ bool readGlyph(const Config& c, int base, Glyph& glyph, int& x, int& y) {
     return true;
 }
 
-// One child element reads as a mapping, several as a sequence: both are a list.
-std::vector<const Config*> elements(const Config& parent, const char* key) {
+// One child element reads as a mapping, several as a sequence. Pages take
+// both as a list; glyphs and kerning pairs are read only from a sequence, so
+// a description with a single `char` or `kerning` element has none of them.
+enum class OneChild { List, Skip };
+
+std::vector<const Config*> elements(const Config& parent, const char* key, OneChild single) {
     std::vector<const Config*> out;
     if (!parent.IsMap() || !parent.HasKey(key))
         return out;
@@ -49,7 +53,7 @@ std::vector<const Config*> elements(const Config& parent, const char* key) {
         for (const Ptr<Config>& child : node.AsSeq())
             if (child && child->IsMap())
                 out.push_back(child.get());
-    } else if (node.IsMap()) {
+    } else if (node.IsMap() && single == OneChild::List) {
         out.push_back(&node);
     }
     return out;
@@ -116,7 +120,7 @@ void ResFontBM::_CreateFont(const char* path, bool, bool) {
 
     ResourceManager* manager = ResourceManager::GetInstance();
     pages.clear();
-    for (const Config* page : elements(fontNode["pages"], "page")) {
+    for (const Config* page : elements(fontNode["pages"], "page", OneChild::List)) {
         String file = page->HasScalar("file") ? (*page)["file"].AsString() : String();
         String texturePath = (manager ? manager->GetPrefix() : String()) + folder + "/" + file;
         Resource* existing = manager ? manager->Get(ResourceManager::Hash(texturePath.c_str()), texturePath.c_str())
@@ -131,7 +135,7 @@ void ResFontBM::_CreateFont(const char* path, bool, bool) {
         font->SetSDF(true);
 
     int refused = 0;
-    for (const Config* c : elements(fontNode["chars"], "char")) {
+    for (const Config* c : elements(fontNode["chars"], "char", OneChild::Skip)) {
         const int pageIndex = intAttribute(*c, "page");
         // A glyph on a page the description does not list has no image to show.
         if (pageIndex < 0 || pageIndex >= (int)pages.size() || !pages[pageIndex])
@@ -153,7 +157,7 @@ void ResFontBM::_CreateFont(const char* path, bool, bool) {
         font->AddGlyph(glyph);
     }
 
-    for (const Config* k : elements(fontNode["kernings"], "kerning")) {
+    for (const Config* k : elements(fontNode["kernings"], "kerning", OneChild::Skip)) {
         // A pair whose second character the font lacks has nothing to kern.
         const int amount = intAttribute(*k, "amount");
         if (!inRange(amount)) {

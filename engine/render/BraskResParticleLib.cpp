@@ -34,11 +34,10 @@ std::unique_ptr<TLFX::AnimImage> ResParticleLib::EffectsLibrary::CreateImage() c
     return std::make_unique<ParticleImage>();
 }
 
+// A library that cannot be opened still makes a resource: it has no effects.
 ResParticleLib* ResParticleLib::Create(const char* path) {
-    if (!path || !File::fileExists(path)) {
+    if (!path || !File::fileExists(path))
         IwTraceChannel("RESOURCES", "particle library not found: %s", path ? path : "(null)");
-        return nullptr;
-    }
     ResParticleLib* resource = new ResParticleLib();
     resource->Init(path);
     return resource;

@@ -9,11 +9,9 @@
 
 namespace Brask {
 
-bool ResSpineSkeletonData::exists(const char* path) {
-    if (path && File::fileExists(path))
-        return true;
-    IwTraceChannel("RESOURCES", "skeleton data not found: %s", path ? path : "(null)");
-    return false;
+void ResSpineSkeletonData::traceIfMissing(const char* path) {
+    if (!path || !File::fileExists(path))
+        IwTraceChannel("RESOURCES", "skeleton data not found: %s", path ? path : "(null)");
 }
 
 ResSpineSkeletonData* ResSpineSkeletonData::Create(const char* path, spine::AttachmentLoader* loader, float scale) {
@@ -26,8 +24,8 @@ ResSpineSkeletonData* ResSpineSkeletonData::Create(const char* path, spine::Atla
 
 ResSpineSkeletonData* ResSpineSkeletonData::CreateWith(const char* path, spine::AttachmentLoader* loader,
                                                        spine::Atlas* atlas, float scale) {
-    if (!exists(path))
-        return nullptr;
+    // A missing file still makes a resource, one without skeleton data.
+    traceIfMissing(path);
     ResSpineSkeletonData* resource = new ResSpineSkeletonData();
     resource->InitWith(path, loader, atlas, scale);
     return resource;

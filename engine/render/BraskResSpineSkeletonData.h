@@ -36,7 +36,7 @@ public:
 
 private:
     ResSpineSkeletonData() = default;
-    static bool exists(const char* name);
+    static void traceIfMissing(const char* name);
     static ResSpineSkeletonData* CreateWith(const char* path, spine::AttachmentLoader* loader, spine::Atlas* atlas,
                                             float scale);
     bool InitWith(const char* path, spine::AttachmentLoader* loader, spine::Atlas* atlas, float scale);

@@ -208,7 +208,7 @@ void DivNode::Draw(Renderer* renderer, const CIwColour& colour, unsigned limit) 
         state.SetColorBlend(color, true);
     }
     if (font && font->IsSDF())
-        SetDistanceField(state, outlineColor, sdfParams, (float)(displaySize != 0 ? displaySize : font->GetSize()));
+        SetDistanceField(state, outlineColor, sdfParams, (float)displaySize);
     DrawChildren(renderer, colour, limit);
     state = saved;
 }

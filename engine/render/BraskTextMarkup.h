@@ -85,7 +85,9 @@ public:
 Node* createTextNodeOrNull(const pugi::xml_node& node, unsigned& index);
 
 // Whether a picture or font path of markup names a file of the read-only data: a
-// relative path without a drive or a way up that exists under rom://.
+// relative path without a drive or a way up that exists under rom://. Markup
+// may come from data and from outside; a path from there never leaves its
+// drive, so any other picture or bitmap-font path is refused.
 bool IsRomDataPath(const char* path);
 
 } // namespace text

@@ -67,10 +67,8 @@ float TextSimple::DistanceFieldScale(int displaySize, const glm::mat4x3& model, 
 }
 
 void TextSimple::ApplyDistanceField(RenderState& state, int surfaceWidth) const {
-    // Without a display size the text shows at the font's own size.
-    const int size = style.displaySize != 0 ? style.displaySize : (font ? font->GetSize() : 0);
     text::SetDistanceField(state, outlineColor, sdfParams,
-                           DistanceFieldScale(size, state.model, state.projView, surfaceWidth));
+                           DistanceFieldScale(style.displaySize, state.model, state.projView, surfaceWidth));
 }
 
 void TextSimple::Draw(Renderer* renderer) {

@@ -195,18 +195,15 @@ Ptr<Texture> Texture::CreateImmutableTextureFromFile(const char* path, bool prem
             return GetInvalidFallbackTexture();
     }
     const int width = image.width, height = image.height, bytesPerPixel = image.bytesPerPixel;
-    const bool jpeg = image.jpeg;
     const bgfx::Memory* pixels = image.pixels;
     bgfx::TextureFormat::Enum format = bytesPerPixel == 4 ? bgfx::TextureFormat::RGBA8 : bgfx::TextureFormat::RGB8;
     bgfx::TextureInfo info;
     bgfx::calcTextureSize(info, uint16_t(width), uint16_t(height), 1, false, false, 1, format);
     bgfx::TextureHandle handle = bgfx::createTexture2D(uint16_t(width), uint16_t(height), false, 1, format,
                                                        BGFX_SAMPLER_U_CLAMP | BGFX_SAMPLER_V_CLAMP, pixels);
-    // Premultiplied when made so, or when there is no alpha to multiply by;
-    // a straight image must draw with the straight-alpha variant.
-    bool premultiplied = (premultiply && !jpeg) || bytesPerPixel == 3 || jpeg;
-    uint8_t flags = TextureData::OWNS_TEXTURE | (premultiplied ? TextureData::PREMULTIPLIED : 0);
-    return Adopt(handle, info, flags, path);
+    // A file texture is always marked premultiplied: a caller that loads one
+    // straight picks the straight blend modes and colours for it.
+    return Adopt(handle, info, TextureData::OWNS_TEXTURE | TextureData::PREMULTIPLIED, path);
 }
 
 Ptr<Texture> Texture::CreateEmptyMutableTexture(int width, int height, uint64_t samplerFlags, TextureFormat format) {

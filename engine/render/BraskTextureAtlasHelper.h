@@ -19,8 +19,10 @@ public:
     // is refused, the page has no texture or the description cannot be read.
     static bool LoadAtlasPage(const String& atlasPath, const String& imagePath, bool premultiply,
                               const String& namePrefix);
-    // Paths of atlases may come from data: no ".." segment, backslash, absolute
-    // path or drive other than the program's own "rom://" and "ram://".
+    // Paths of atlases may come from data files, and a path from data never
+    // leaves its drive: one with a ".." segment, a backslash, an absolute
+    // path or a drive other than the program's own "rom://" and "ram://"
+    // could read any file of the machine, so it is refused.
     static bool IsAllowedPath(const char* path);
 };
 

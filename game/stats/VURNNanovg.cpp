@@ -32,7 +32,10 @@ bool LoadImage(const char* path, int, NVGimageInfo* out) {
     out->handle = data->handle.idx;
     out->width = data->info.width;
     out->height = data->info.height;
-    out->premultiplied = (data->flags & Brask::TextureData::PREMULTIPLIED) != 0;
+    // Loaded with premultiply false, the pixels are straight, as an image
+    // made with flags 0 is. The record cannot tell: every file texture is
+    // marked premultiplied.
+    out->premultiplied = false;
     return true;
 }
 

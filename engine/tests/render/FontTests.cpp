@@ -153,20 +153,30 @@ TEST_F(FontTest, BitmapFontReadsMetricsPagesGlyphsAndKerning) {
     EXPECT_EQ(font->GetGlyphCount(), 2);
 }
 
-TEST_F(FontTest, BitmapFontTakesSingleElementsAsListsAndSkipsBrokenEntries) {
+TEST_F(FontTest, BitmapFontReadsGlyphsAndKerningOnlyFromListsAndSkipsBrokenEntries) {
+    // A single page loads; a single char or kerning element is not a list.
     FontSimple* font = bitmapFont("<info size=\"32\" sdf=\"1\"/><pages><page id=\"0\" file=\"a.png\"/></pages>" +
                                   chars("<char id=\"65\" width=\"20\" height=\"28\" xadvance=\"22\" page=\"0\"/>") +
                                   "<kernings><kerning first=\"66\" second=\"65\" amount=\"-3\"/></kernings>");
     ASSERT_NE(font, nullptr);
-    ASSERT_NE(font->FindGlyph('A'), nullptr);
-    EXPECT_EQ(font->FindGlyph('A')->kerning.at('B'), -3);
     EXPECT_EQ(bmResource->GetPages().size(), 1u);
+    EXPECT_EQ(font->FindGlyph('A'), nullptr);
+    EXPECT_EQ(font->GetGlyphCount(), 0);
+
+    font = bitmapFont(std::string("<pages><page id=\"0\" file=\"a.png\"/></pages>") +
+                      chars("<char id=\"65\" page=\"0\"/><char id=\"66\" page=\"0\"/>") +
+                      "<kernings><kerning first=\"66\" second=\"65\" amount=\"-3\"/></kernings>");
+    ASSERT_NE(font, nullptr);
+    ASSERT_NE(font->FindGlyph('A'), nullptr);
+    EXPECT_TRUE(font->FindGlyph('A')->kerning.empty());
 
     font = bitmapFont(std::string("<pages><page id=\"0\" file=\"a.png\"/></pages>") +
                       chars("<char id=\"65\" page=\"0\"/><char id=\"66\" page=\"3\"/>") +
-                      "<kernings><kerning first=\"65\" second=\"67\" amount=\"1\"/></kernings>");
+                      "<kernings><kerning first=\"66\" second=\"65\" amount=\"-3\"/>"
+                      "<kerning first=\"65\" second=\"67\" amount=\"1\"/></kernings>");
     ASSERT_NE(font, nullptr);
-    EXPECT_NE(font->FindGlyph('A'), nullptr);
+    ASSERT_NE(font->FindGlyph('A'), nullptr);
+    EXPECT_EQ(font->FindGlyph('A')->kerning.at('B'), -3);
     EXPECT_EQ(font->FindGlyph('B'), nullptr); // names no page
     EXPECT_EQ(font->GetGlyphCount(), 1);
 }

@@ -131,7 +131,9 @@ TEST_F(ParticleKit, BadLibrariesGiveNoEffects) {
             EXPECT_LE(e->maxParticles, 5000);
         }
     }
-    EXPECT_EQ(nullptr, resources->GetParticleLib("ram://fx/absent.xml"));
+    ResParticleLib* absent = resources->GetParticleLib("ram://fx/absent.xml");
+    ASSERT_NE(nullptr, absent) << "a missing file still gives a resource";
+    EXPECT_EQ(nullptr, absent->GetEffect("e"));
 }
 
 TEST(ParticleKitManager, EffectsEmitAroundTheScreenCentreAndEnd) {

@@ -182,7 +182,7 @@ protected:
     std::unique_ptr<ResourceManager> manager;
 };
 
-TEST_F(TextureFiles, FilesBecomeTexturesMarkedPremultipliedOnlyWhenTheyAre) {
+TEST_F(TextureFiles, FilesBecomeTexturesAlwaysMarkedPremultiplied) {
     std::vector<uint8_t> rgba = {100, 200, 50, 128, 10, 20, 30, 255};
     ASSERT_TRUE(ImageFixtures::WriteRgbaPng(ram("two.png"), 2, 1, rgba));
     ASSERT_TRUE(ImageFixtures::WriteJpeg(ram("photo.jpg"), 2, 2, 3, std::vector<uint8_t>(12, 90)));
@@ -195,7 +195,7 @@ TEST_F(TextureFiles, FilesBecomeTexturesMarkedPremultipliedOnlyWhenTheyAre) {
         bgfx::TextureFormat::Enum format;
     } cases[] = {
         {"ram://two.png", true, true, 9, bgfx::TextureFormat::RGBA8},
-        {"ram://two.png", false, true, 1, bgfx::TextureFormat::RGBA8},
+        {"ram://two.png", false, true, 9, bgfx::TextureFormat::RGBA8},
         {"ram://photo.jpg", true, true, 9, bgfx::TextureFormat::RGBA8},
         {"ram://photo.jpg", false, true, 9, bgfx::TextureFormat::RGBA8},
         {"ram://wide.png", true, false, 0, bgfx::TextureFormat::Unknown},

@@ -250,7 +250,6 @@ TEST_F(ResourceManagerTest, TypedGettersCreateOnceAndReportMissingFiles) {
         const char* what;
         bool null;
     } missing[] = {
-        {"particles", manager->GetParticleLib("rom://fx/none.xml") == nullptr},
         {"psd", manager->GetPSD("rom://art/none.psd") == nullptr},
         {"psd layer", manager->GetTextureFromPSD("rom://art/none.psd", "layer", nullptr, nullptr) == nullptr},
         {"bitmap font", ResourceManager::GetFont("rom://fonts/none.fnt") == nullptr},
@@ -269,6 +268,12 @@ TEST_F(ResourceManagerTest, TypedGettersCreateOnceAndReportMissingFiles) {
     EXPECT_EQ(none->GetSound(), nullptr);
     EXPECT_EQ(manager->GetSound("rom://../none.ogg", false), nullptr);
     EXPECT_EQ(manager->GetCount(), 4u);
+    // So is a particle library of a missing file: it has no effects.
+    ResParticleLib* noEffects = manager->GetParticleLib("rom://fx/none.xml");
+    ASSERT_NE(noEffects, nullptr);
+    EXPECT_EQ(noEffects->GetEffect("sparks"), nullptr);
+    EXPECT_EQ(manager->GetParticleLib("rom://fx/none.xml"), noEffects);
+    EXPECT_EQ(manager->GetCount(), 5u);
 
     int x = 5, y = 5;
     EXPECT_EQ(manager->GetTextureFromPSD("rom://art/board.psd", "nolayer", &x, &y), nullptr);

@@ -88,7 +88,7 @@ TEST_F(TextDrawTest, TheBoxColourTintsTextButNotDefaultPictures) {
               3u);
 }
 
-TEST_F(TextDrawTest, DistanceFieldTextWithoutADisplaySizeUsesTheFontSize) {
+TEST_F(TextDrawTest, DistanceFieldSharpnessFollowsTheDisplaySizeAndIsZeroWithoutOne) {
     std::filesystem::copy_file(std::filesystem::path(VURN_ROM_DIR) / "fonts/dejavusans.ttf",
                                host("rom/fonts/dejavusans.ttf"));
     Ptr<ResFontFT> resource = ResFontFT::Create("field", true);
@@ -96,6 +96,7 @@ TEST_F(TextDrawTest, DistanceFieldTextWithoutADisplaySizeUsesTheFontSize) {
     TextSimple* b = box("O");
     b->SetFont(resource->GetFont());
     b->SetSDF(glm::vec4(0, 0, 0, 1), 0.45f, 0.5f, 0.1f, 0.25f);
+    b->SetFontSize2Scale(32);
     // An orthographic projection of 1024 units across.
     glm::mat4 projection(1.0f);
     projection[0][0] = 2.0f / 1024;
@@ -110,7 +111,8 @@ TEST_F(TextDrawTest, DistanceFieldTextWithoutADisplaySizeUsesTheFontSize) {
     EXPECT_FLOAT_EQ(params->values[2], 0.1f);
     EXPECT_FLOAT_EQ(params->values[3], k / 0.25f);
 
-    // Without a display size k comes from the font's own size.
+    // k follows the display size; without one it is 0, whatever the font's
+    // size, and both scaled parameters with it.
     RenderState state;
     state.projView = projection;
     b->ApplyDistanceField(state, 1024);
@@ -121,6 +123,13 @@ TEST_F(TextDrawTest, DistanceFieldTextWithoutADisplaySizeUsesTheFontSize) {
     b->SetFontSize2Scale(64);
     b->ApplyDistanceField(state, 1024);
     EXPECT_FLOAT_EQ(state.sdfParams[1], 64.0f / 0.5f);
+    b->SetFontSize2Scale(0);
+    b->ApplyDistanceField(state, 1024);
+    EXPECT_TRUE(state.sdfEnabled);
+    EXPECT_FLOAT_EQ(state.sdfParams[0], 0.45f);
+    EXPECT_FLOAT_EQ(state.sdfParams[1], 0.0f);
+    EXPECT_FLOAT_EQ(state.sdfParams[2], 0.1f);
+    EXPECT_FLOAT_EQ(state.sdfParams[3], 0.0f);
 
     // k grows with the model's scale and the display size, as the square
     // root of the projected surface width; a rotation keeps it.
@@ -136,17 +145,26 @@ TEST_F(TextDrawTest, DistanceFieldTextWithoutADisplaySizeUsesTheFontSize) {
     EXPECT_NEAR(TextSimple::DistanceFieldScale(32, rotated, projection, 1024), 32.0f, 1e-4);
     EXPECT_FLOAT_EQ(TextSimple::DistanceFieldScale(0, glm::mat4x3(1.0f), projection, 1024), 0.0f);
 
-    // A distance-field run in a plain box takes k from its font's size too,
-    // with the box's own outline settings.
+    // A distance-field run in a plain box takes the box's display size as
+    // its k, with no transform or surface factor, and the box's own outline
+    // settings; without a display size k is 0.
     ASSERT_TRUE(manager->Add(resource.get()));
-    TextSimple* run = box("a<div f='#field'>O</div>", TEXT_MODE_RICH);
-    quads = draw(run);
-    ASSERT_EQ(quads.size(), 2u);
-    const bgfx::noop::RecordedUniform* runParams = nullptr;
-    for (const auto& d : draws)
-        if (const auto* u = uniform(d, "sdf_params"))
-            runParams = u;
-    ASSERT_NE(runParams, nullptr);
-    EXPECT_FLOAT_EQ(runParams->values[1], 32.0f / 0.5f);
-    EXPECT_FLOAT_EQ(runParams->values[3], 32.0f / 0.5f);
+    const struct {
+        int displaySize;
+        float k;
+    } runs[] = {{0, 0.0f}, {20, 20.0f}};
+    for (const auto& c : runs) {
+        SCOPED_TRACE(c.displaySize);
+        TextSimple* run = box("a<div f='#field'>O</div>", TEXT_MODE_RICH);
+        run->SetFontSize2Scale(c.displaySize);
+        quads = draw(run);
+        ASSERT_EQ(quads.size(), 2u);
+        const bgfx::noop::RecordedUniform* runParams = nullptr;
+        for (const auto& d : draws)
+            if (const auto* u = uniform(d, "sdf_params"))
+                runParams = u;
+        ASSERT_NE(runParams, nullptr);
+        EXPECT_FLOAT_EQ(runParams->values[1], c.k / 0.5f);
+        EXPECT_FLOAT_EQ(runParams->values[3], c.k / 0.5f);
+    }
 }

@@ -119,6 +119,9 @@ TEST_F(SkeletonComponent, FilesAreReadAsJsonOnlyByTheirLowerCaseEnding) {
     Brask::ResSpineSkeletonData* broken = resources->GetSpineSkeletonData("ram://skel/broken.json", loader, 1);
     ASSERT_NE(nullptr, broken);
     EXPECT_EQ(nullptr, broken->GetSkeletonData());
+    Brask::ResSpineSkeletonData* absent = resources->GetSpineSkeletonData("ram://skel/absent.json", loader, 1);
+    ASSERT_NE(nullptr, absent) << "a missing file still gives a resource";
+    EXPECT_EQ(nullptr, absent->GetSkeletonData());
 }
 
 TEST_F(SkeletonComponent, SlotsDrawWithTheirTexturesBlendModes) {
