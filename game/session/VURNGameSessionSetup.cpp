@@ -348,7 +348,10 @@ std::vector<Brask::Color> GameSession::GetPlayerColors(const std::vector<Brask::
 void GameSession::ShuffleConfigPlayers(const SessionConfig& source,
                                        std::vector<Brask::Ptr<ConfigPlayer>>& target) const {
     target.insert(target.end(), source.configPlayers.begin(), source.configPlayers.end());
-    // The order in the list is the configuration's, never the objects' addresses.
+    // No heap pass over the references: compared as identities, they would
+    // order the seats by where the objects happen to lie in memory, so one
+    // seed could seat the players differently from run to run and device to
+    // device. The shuffle starts from the configuration's own order.
     Brask::SeededShuffle(target, sessionConfig ? sessionConfig->seed : source.seed);
 }
 
