@@ -65,6 +65,10 @@ EditValues::~EditValues() {
 
 bool EditValues::Is(const char* className) const { return className == CLASS_NAME || BaseScene::Is(className); }
 
+// Only in a game played on this device alone: other devices refuse an edit
+// sent by a seat they do not play (it would change a running game behind its
+// players), so an edit made online would be applied here alone and the boards
+// would part. A spectator plays no seat; a loading game takes no input.
 bool EditValues::EditingAllowed() {
     Game* game = GetVURNGame();
     GameSession* session = GetVURNGameSession();
