@@ -38,9 +38,9 @@ public:
     // Milliseconds of a steady clock.
     using Clock = uint64_t (*)();
 
-    // The first call creates the tables (and, with the option set, turns
-    // the report on); each call must be matched by one Destroy, the last of
-    // which frees them. Without tables the other calls do nothing.
+    // The first call creates the tables; each call must be matched by one
+    // Destroy, the last of which frees them. Without tables the other calls
+    // do nothing.
     static void Init();
     static void Destroy();
     static bool IsActive();
