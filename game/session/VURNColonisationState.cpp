@@ -125,7 +125,7 @@ void GameSession::ColonisationState::Init() {
             root->Add(dialog);
         scene->SetDialogForCurrentUnresolvedAction(dialog);
     }
-    if (local && IsPlayerBidding(local) && !session->ShouldSkipIfaceUpdates())
+    if (local && IsPlayerBidding(local))
         dialog->Show();
 
     initialBidders = bidders;

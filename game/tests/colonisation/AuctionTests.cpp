@@ -31,6 +31,21 @@ protected:
     }
 };
 
+// A game loaded in the middle of an auction shows its bidder the dialog:
+// nothing later would, and the board would only say to go back to it.
+TEST_F(AuctionTest, ABidderSeesTheDialogAlsoWhenTheAuctionStartsWhileAGameLoads) {
+    Begin(2);
+    SetUnits(After(0), 4);
+    SetUnits(After(1), 6);
+    session->SetIsLoading(true);
+    AuctionState* state = Auction();
+    ASSERT_NE(state, nullptr);
+    ASSERT_TRUE(state->IsPlayerBidding(session->GetThisVURNPlayer()));
+    ASSERT_NE(state->GetColonisationDialog(), nullptr);
+    session->SetIsLoading(false);
+    EXPECT_TRUE(state->GetColonisationDialog()->IsShown());
+}
+
 TEST_F(AuctionTest, RoundTheTableTheLastBidderLeftWinsForHisBid) {
     Begin(3);
     for (int i = 0; i < 3; ++i)
