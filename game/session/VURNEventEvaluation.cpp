@@ -265,8 +265,11 @@ void EE::EvaluateTerritory() {
 }
 
 void EE::StepWaitForClose() {
+    // A card the scoring dialog already discarded is discarded again (which
+    // leaves it where it is) and the usual pause follows; its OK button is
+    // gone, so nothing waits for a tap on it.
     if (cardDiscarded) {
-        step = STEP_FUTURE_EVENTS;
+        UnViewCard();
         return;
     }
     // A tutorial keeps the card until its OK is tapped; a loading game

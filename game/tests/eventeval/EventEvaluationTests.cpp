@@ -441,3 +441,21 @@ TEST_F(EventEval, DevelopmentOfPlanningQueuesOneSharedActionAndNamesTheCardsOnOf
 }
 
 } // namespace
+
+namespace EventEvalTest {
+
+// An Age III card: its scoring dialog discards the card, and the wait for
+// the close discards it once more and pauses as after any card before the
+// future events come.
+TEST_F(EventEval, AfterAnAgeThreeScoringTheCloseStepStillPausesBeforeTheFutureEvents) {
+    Begin({.seats = 3});
+    Put(CurrentEvents(), "IMPACT_OF_WONDERS");
+    Put(CurrentEvents(), "IMPACT_OF_ARCHITECTURE");
+    Reveal();
+    RunToStep(EE::STEP_WAIT_FOR_CLOSE);
+    ASSERT_TRUE(state->IsDialogShown());
+    RunToStep(EE::STEP_FUTURE_EVENTS);
+    EXPECT_GE(RunToStep(EE::STEP_WAIT_FOR_DIALOG), 500.0f);
+}
+
+} // namespace EventEvalTest
