@@ -117,6 +117,9 @@ void Player::AddToKalvirandusList(Brask::Ptr<MilitaryCard> card) {
 }
 
 int Player::KnowledgeOfEvent(const Military* card) const {
+    // The statistics items of the event cards and the Age III impacts record
+    // this number as 0 to 3: a seat that prepared the event and a seat that
+    // looked at it in advance are told apart there, so the look counts too.
     const int prepared = IsMyPreparedEvent(card) ? 1 : 0;
     const int knownInAdvance = card && card == knownEvent ? 2 : 0;
     return prepared + knownInAdvance;
