@@ -41,7 +41,9 @@ Brask::ConfigParamDefinition UITextButtonSetter::CreateImagePressedDefinition() 
     return ImageDefinition("image_pressed", &UITextButtonSetter::pressedImage, &UITextButton::SetPressedTexture);
 }
 
-Brask::ConfigParamDefinition UITextButtonSetter::CreatePaddingPressedDefinition() {
+// The two pressed-caption factories are named crosswise: this one makes
+// "padding_pressed", CreatePaddingPressedDefinition "textcolor_pressed".
+Brask::ConfigParamDefinition UITextButtonSetter::CreateColorPressedDefinition() {
     return Definition("padding_pressed", {Config::TYPE_STRING}, nullptr, [this](Config* v) {
         if (UITextButton* button = HeldButton())
             button->SetPressedTextPadding(LayoutSize(v->AsString()));
@@ -49,7 +51,7 @@ Brask::ConfigParamDefinition UITextButtonSetter::CreatePaddingPressedDefinition(
     });
 }
 
-Brask::ConfigParamDefinition UITextButtonSetter::CreateColorPressedDefinition() {
+Brask::ConfigParamDefinition UITextButtonSetter::CreatePaddingPressedDefinition() {
     return Definition("textcolor_pressed", {}, "[r, g, b] / [r, g, b, a] (0 - 255)", [this](Config* v) {
         if (UITextButton* button = HeldButton())
             button->SetPressedTextColor(GetColorFromConfig(v));
@@ -97,8 +99,8 @@ const Brask::ConfigParamsDefinitions& UITextButtonSetter::GetSetDefinitions() {
     list.Add(CreateImageNormalDefinition());
     list.Add(CreateImageDisabledDefinition());
     list.Add(CreateImagePressedDefinition());
-    list.Add(CreatePaddingPressedDefinition());
-    list.Add(CreateColorPressedDefinition());
+    list.Add(CreateColorPressedDefinition());   // "padding_pressed"
+    list.Add(CreatePaddingPressedDefinition()); // "textcolor_pressed"
     list.Add(CreateSubcomponentWhenNormalDefinition());
     list.Add(CreateSubcomponentWhenPressedDefinition());
     setDefinitions = list;

@@ -17,9 +17,9 @@ public:
     Brask::ConfigParamDefinition CreateImageNormalDefinition();
     Brask::ConfigParamDefinition CreateImageDisabledDefinition();
     Brask::ConfigParamDefinition CreateImagePressedDefinition();
-    // Each factory is named after the parameter it makes ("padding_pressed",
-    // "textcolor_pressed"); only this setter calls them, and layouts see
-    // the parameter names alone.
+    // Named crosswise to what they make: CreateColorPressedDefinition makes
+    // "padding_pressed" and CreatePaddingPressedDefinition makes
+    // "textcolor_pressed". Layouts see the parameter names alone.
     Brask::ConfigParamDefinition CreatePaddingPressedDefinition();
     Brask::ConfigParamDefinition CreateColorPressedDefinition();
     Brask::ConfigParamDefinition CreateSubcomponentWhenNormalDefinition();

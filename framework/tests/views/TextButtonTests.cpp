@@ -9,6 +9,8 @@
 #include "QORUITextButtonSetter.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 using Brask::Ptr;
 using QOR::UITextArea;
@@ -298,14 +300,22 @@ TEST_F(TextButtons, TheHotKeyPushesAndTheLayoutColourBecomesTheNormalLook) {
     }
 }
 
-// The pressed look's caption parameters reach what their names say, and
-// each factory makes the parameter it is named after.
+// The pressed look's caption parameters reach what their names say; the
+// two factories that make them are named crosswise, and the button's seven
+// parameters follow the text area's in their order.
 TEST_F(TextButtons, ThePressedCaptionParametersDropAndColourThePressedText) {
     Ptr<QOR::UITextButtonSetter> setter;
     Ptr<UITextButton> made =
         LaidOut("{text_color: [1, 2, 3], padding_pressed: '6', textcolor_pressed: [40, 50, 60]}", setter, "OK");
-    EXPECT_EQ(setter->CreatePaddingPressedDefinition().name, "padding_pressed");
-    EXPECT_EQ(setter->CreateColorPressedDefinition().name, "textcolor_pressed");
+    EXPECT_STREQ(setter->CreateColorPressedDefinition().name.c_str(), "padding_pressed");
+    EXPECT_STREQ(setter->CreatePaddingPressedDefinition().name.c_str(), "textcolor_pressed");
+    const auto& set = setter->GetSetDefinitions().GetDefinitions();
+    ASSERT_GE(set.size(), 7u);
+    std::vector<std::string> last;
+    for (size_t i = set.size() - 7; i < set.size(); ++i)
+        last.emplace_back(set[i].name.c_str());
+    EXPECT_EQ(last, (std::vector<std::string>{"image_normal", "image_disabled", "image_pressed", "padding_pressed",
+                                              "textcolor_pressed", "subcomponent_normal", "subcomponent_pressed"}));
     const float released = made->GetTextLabel()->GetY();
     EXPECT_EQ(Rgba(made->GetTextLabel()->GetTextColor()), (std::array<int, 4>{1, 2, 3, 255}));
     Send<Brask::DragStartGestureEvent>(*made, 50, 20);
