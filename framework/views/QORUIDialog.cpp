@@ -91,8 +91,9 @@ bool UIConfirmDialog::ProcessGesture(Brask::GestureAccepter* sender, const Brask
 }
 
 void UIConfirmDialog::OpenWindow(bool animated) {
-    // A reopened dialog has no answer until it is answered again.
-    UIDialog::OpenWindow(animated);
+    // The window's opening, not the plain dialog's: submitted keeps what
+    // the last answer left, and only the answer itself is cleared.
+    UIWindow::OpenWindow(animated);
     confirmed = false;
 }
 

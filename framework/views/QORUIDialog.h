@@ -57,7 +57,8 @@ public:
     using UIWindow::ProcessGesture;
     // "Yes" and "No" answer; the rest goes to the window.
     bool ProcessGesture(Brask::GestureAccepter* sender, const Brask::GestureEvent* event) override;
-    // Opens with no answer: both submitted and confirmed cleared.
+    // Opens with confirmed cleared; submitted keeps what the last answer
+    // left, so a dialog answered once still reads submitted when reopened.
     void OpenWindow(bool animated) override;
 
     void Init();

@@ -167,8 +167,8 @@ TEST_F(Windows, AnAnswerClosesFirstThenSubmitsWithTheAnswerSet) {
     EXPECT_EQ(flags, (std::vector<std::array<bool, 2>>{{true, false}, {true, false}}));
 
     dialog->OpenWindow(true);
-    EXPECT_FALSE(dialog->submitted) << "a reopened dialog has no answer";
-    EXPECT_FALSE(dialog->confirmed);
+    EXPECT_TRUE(dialog->submitted) << "a reopened confirmation keeps submitted from its last answer";
+    EXPECT_FALSE(dialog->confirmed) << "only the answer is cleared";
     dialog->GetYesButton()->SimulateTap();
     EXPECT_TRUE(dialog->submitted);
     EXPECT_TRUE(dialog->confirmed);
