@@ -36,7 +36,10 @@ void WebView::SetURL(const Brask::String& value) {
     if (value == address)
         return;
     address = value;
-    // A view still to be made (or to be ended) appears at the next update.
+    // Storing the address alone is not enough: a draw asks for a placement
+    // only when the view moved, so a view already drawn that stays put
+    // would never show its page. A view still to be made (or to be ended)
+    // is placed at the next update.
     if (!view || address.getLength() == 0)
         needsUpdate = true;
 }
