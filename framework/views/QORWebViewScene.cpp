@@ -5,6 +5,7 @@
 #include "BraskResourceManager.h"
 #include "BraskUtils.h"
 #include "BraskVirtualScreen.h"
+#include "QORUIManager.h"
 #include "QORWebView.h"
 #include "s3eOSExec.h"
 
@@ -70,12 +71,15 @@ void WebViewScene::loadResources() {
         ShowBigWebViewWithClose(standaloneAddress);
 }
 
+// Only the scene's own group goes: the default group belongs to the scenes
+// below, which release it themselves.
 void WebViewScene::releaseResources() {
     if (Brask::ResourceManager* resources = Brask::ResourceManager::GetInstance()) {
         resources->RemoveGroup(RG_WEBVIEW);
         resources->SetCurrentGroup(0);
     }
-    Scene::releaseResources();
+    if (UIManager* manager = UIManager::GetInstance())
+        manager->ResetUIState(this);
 }
 
 void WebViewScene::Navigate(const Brask::String& address) {
@@ -256,6 +260,8 @@ void WebViewScene::OnScreenSizeChanged(const Brask::VirtualScreen& screen) {
 }
 
 void WebViewScene::OnLoadFailed() {
+    // Loading the failure page again when it fails too would reload it
+    // without end while it cannot be loaded.
     if (showingNoConnection)
         return;
     showingNoConnection = true;

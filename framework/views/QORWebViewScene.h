@@ -2,8 +2,9 @@
 // A scene that shows one native web view over the screen or over a given
 // rectangle, with an optional close button and background picture; the
 // close button or the device's back button closes it at the next update.
-// A page that fails to load is replaced, once, by the program's own
-// "rom://no_connection.html". As a standalone scene it shows one address
+// A page that fails to load is replaced by the program's own
+// "rom://no_connection.html", once: reloading that page whenever it fails
+// too would loop without end. As a standalone scene it shows one address
 // full screen with a close button and, when closed, switches the game to a
 // return scene. "s3e://" links open in the system's browser as "https://".
 // On a device without web views the scene opens and closes showing no page.
@@ -80,7 +81,8 @@ private:
     bool closeRequested = false;
     bool needsResize = true;
     bool shownAtRect = false;
-    // The failure page is up: a failure of it loads nothing more.
+    // The failure page is up: a failure of it loads nothing more, since
+    // reloading it at each failure would loop without end.
     bool showingNoConnection = false;
     Brask::Ptr<Area> closeButton;
     Brask::Ptr<Area> background;

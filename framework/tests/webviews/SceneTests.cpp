@@ -19,6 +19,15 @@ struct OpenGame : Brask::BaseGame {
     static constexpr Ptr<Brask::BaseScene> Brask::BaseGame::*kNextScene = &OpenGame::nextMainScene;
 };
 
+class NamedResource : public Brask::Resource {
+public:
+    explicit NamedResource(const char* text) : name(text) {}
+    Brask::String GetName() const override { return name; }
+    void _Load() override {}
+    void _Unload() override {}
+    Brask::String name;
+};
+
 struct CloseCounter {
     void OnClose() { ++closes; }
     int closes = 0;
@@ -57,6 +66,26 @@ TEST_F(WebScenes, AFailedPageShowsTheNoConnectionPageOnce) {
     webviewtest::RecordingWebView::Fail(backEnd->Last());
     Deliver();
     EXPECT_EQ(backEnd->Calls("navigate").back(), "navigate 1 rom://no_connection.html");
+}
+
+TEST_F(WebScenes, LeavingReleasesItsOwnGroupAndTabOrderButNotTheDefaultGroup) {
+    // What the scene below keeps in the default group.
+    resources->SetCurrentGroup(Brask::RG_DEFAULT);
+    ASSERT_TRUE(resources->Add(new NamedResource("menu/below.png")));
+    Ptr<WebViewScene> scene = MakeScene();
+    EXPECT_EQ(resources->GetCurrentGroup(), QOR::RG_WEBVIEW.GetId());
+    ASSERT_TRUE(resources->Add(new NamedResource("webview/own.png")));
+    Ptr<WidgetTest::FocusWidget> field(new WidgetTest::FocusWidget());
+    Manager().RegisterForTab(field.get(), scene.get());
+
+    scene->releaseResources();
+    const unsigned below = Brask::ResourceManager::Hash("menu/below.png");
+    const unsigned own = Brask::ResourceManager::Hash("webview/own.png");
+    EXPECT_NE(resources->Get(below, "menu/below.png"), nullptr) << "the scenes below keep their pictures";
+    EXPECT_EQ(resources->Get(own, "webview/own.png"), nullptr);
+    EXPECT_TRUE(resources->GetGroupKeys(QOR::RG_WEBVIEW.GetId()).empty());
+    EXPECT_EQ(resources->GetCurrentGroup(), Brask::RG_DEFAULT);
+    EXPECT_TRUE(Manager().GetTabList(scene.get()).empty());
 }
 
 TEST_F(WebScenes, BackPressedTwiceClosesOnce) {
