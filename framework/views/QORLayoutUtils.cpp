@@ -9,21 +9,26 @@ namespace QOR {
 namespace {
 
 constexpr int kMaxColumns = 64;
+// Far above any count that matters: a low bound this high already puts the
+// middle of the bounds past kMaxColumns, where the count is clamped.
+constexpr float kBoundCap = 1 << 20;
 
-// ceil(value), kept inside 1 ... kMaxColumns as a float first so that a
-// huge or infinite quotient never overflows the int.
-int CountFrom(float value) {
+// ceil(value), at least 1, capped while still a float: a huge or infinite
+// quotient (a tiny or zero height) would overflow the int conversion and
+// then low + high, both undefined.
+int BoundFrom(float value, float cap) {
     if (!(value > 1))
         return 1;
-    return int(std::min(std::ceil(value), float(kMaxColumns)));
+    return int(std::min(std::ceil(value), cap));
 }
 
 int ChooseColumns(int requested, int count, float widest, float tallest, float width, float height,
                   float columnSpacing, float rowSpacing) {
     // Columns the height needs, and columns the width allows.
     const float needed = tallest * float(count) + float(count - 1) * rowSpacing;
-    const int low = height > 0 ? CountFrom(needed / height) : kMaxColumns;
-    const int high = widest > 0 ? CountFrom((width + float(count - 1) * columnSpacing) / widest) : kMaxColumns;
+    const int low = height != 0 ? BoundFrom(needed / height, kBoundCap) : (needed > 0 ? int(kBoundCap) : 1);
+    const int high =
+        widest > 0 ? BoundFrom((width + float(count - 1) * columnSpacing) / widest, kMaxColumns) : kMaxColumns;
     const int chosen = (low <= requested && requested <= high) ? requested : (low + high) / 2;
     return std::clamp(chosen, 1, kMaxColumns);
 }

@@ -4,6 +4,8 @@
 #include "QORLayoutUtils.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using Brask::Ptr;
 using QOR::Component;
@@ -17,6 +19,16 @@ std::vector<Ptr<Component>> Boxes(int n, float w, float h) {
         out.back()->SetSize(w, h);
     }
     return out;
+}
+
+// Lays out up to kSlots boxes: the slots past the boxes are null entries,
+// which take no cell.
+constexpr size_t kSlots = 100;
+template <size_t... I>
+void LayOut(const std::vector<Ptr<Component>>& boxes, std::index_sequence<I...>, float width, float height,
+            float spacing, int requested) {
+    auto at = [&](size_t i) { return i < boxes.size() ? boxes[i].get() : nullptr; };
+    QOR::ColumnLayout({at(I)...}, 0, 0, width, height, spacing, spacing, requested);
 }
 
 TEST(ColumnLayout, SevenBoxesInThreeCentredColumns) {
@@ -60,6 +72,33 @@ TEST(ColumnLayout, ZeroSizesNeverDivideAndTheCountStaysInRange) {
         for (const Ptr<Component>& box : b)
             EXPECT_TRUE(std::isfinite(box->GetX()) && std::isfinite(box->GetY())) << c.boxW << " " << c.width;
         EXPECT_FLOAT_EQ(b[2]->GetY(), c.lastY) << c.boxW << " " << c.width;
+    }
+}
+
+// The height's need is not capped: when it lies above what the width
+// allows, the count is the middle of the two, as long as that stays within
+// 64 columns. A zero or tiny height needs more than any count, and the
+// count is clamped to 64.
+TEST(ColumnLayout, TheHeightsNeedCountsInFullAboveWhatTheWidthAllows) {
+    struct Case {
+        const char* what;
+        int n;
+        float boxW, boxH, width, height, spacing;
+        int requested, columns;
+        float firstX;
+    };
+    for (const Case& c : {
+             Case{"needs 70, allows 10", 70, 10, 50, 100, 50, 0, 0, 40, -150},
+             Case{"needs 100, allows 20", 100, 10, 10, 200, 10, 0, 0, 60, -200},
+             Case{"a negative height needs 1", 4, 100, 50, 400, -150, 10, 3, 3, 40},
+             Case{"a zero height needs without end", 70, 10, 50, 100, 0, 0, 0, 64, -270},
+             Case{"a tiny height needs more than an int holds", 70, 10, 50, 100, 1e-30f, 0, 0, 64, -270},
+         }) {
+        std::vector<Ptr<Component>> b = Boxes(c.n, c.boxW, c.boxH);
+        LayOut(b, std::make_index_sequence<kSlots>(), c.width, c.height, c.spacing, c.requested);
+        EXPECT_FLOAT_EQ(b[0]->GetX(), c.firstX) << c.what;
+        EXPECT_FLOAT_EQ(b[size_t(c.columns - 1)]->GetY(), 0) << c.what << ": the first row is full";
+        EXPECT_GT(b[size_t(c.columns)]->GetY(), 0) << c.what << ": and holds no more";
     }
 }
 
