@@ -22,13 +22,21 @@ int BoundFrom(float value, float cap) {
     return int(std::min(std::ceil(value), cap));
 }
 
+// ceil(value) at most `cap`, with no lower bound but the one that keeps the
+// int conversion defined (a narrow or negative width gives 0 or less).
+int HighBoundFrom(float value, float cap) {
+    if (std::isnan(value))
+        return int(cap);
+    return int(std::clamp(std::ceil(value), -kBoundCap, cap));
+}
+
 int ChooseColumns(int requested, int count, float widest, float tallest, float width, float height,
                   float columnSpacing, float rowSpacing) {
     // Columns the height needs, and columns the width allows.
     const float needed = tallest * float(count) + float(count - 1) * rowSpacing;
     const int low = height != 0 ? BoundFrom(needed / height, kBoundCap) : (needed > 0 ? int(kBoundCap) : 1);
     const int high =
-        widest > 0 ? BoundFrom((width + float(count - 1) * columnSpacing) / widest, kMaxColumns) : kMaxColumns;
+        widest > 0 ? HighBoundFrom((width + float(count - 1) * columnSpacing) / widest, kMaxColumns) : kMaxColumns;
     const int chosen = (low <= requested && requested <= high) ? requested : (low + high) / 2;
     return std::clamp(chosen, 1, kMaxColumns);
 }

@@ -79,7 +79,7 @@ TEST(ColumnLayout, ZeroSizesNeverDivideAndTheCountStaysInRange) {
 // allows, the count is the middle of the two, as long as that stays within
 // 64 columns. A zero or tiny height needs more than any count, and the
 // count is clamped to 64.
-TEST(ColumnLayout, TheHeightsNeedCountsInFullAboveWhatTheWidthAllows) {
+TEST(ColumnLayout, TheCountIsTheMiddleOfWhatTheHeightNeedsAndTheWidthAllows) {
     struct Case {
         const char* what;
         int n;
@@ -93,6 +93,7 @@ TEST(ColumnLayout, TheHeightsNeedCountsInFullAboveWhatTheWidthAllows) {
              Case{"a negative height needs 1", 4, 100, 50, 400, -150, 10, 3, 3, 40},
              Case{"a zero height needs without end", 70, 10, 50, 100, 0, 0, 0, 64, -270},
              Case{"a tiny height needs more than an int holds", 70, 10, 50, 100, 1e-30f, 0, 0, 64, -270},
+             Case{"no width allows 0 columns", 5, 10, 50, 0, 50, 0, 0, 2, -10},
          }) {
         std::vector<Ptr<Component>> b = Boxes(c.n, c.boxW, c.boxH);
         LayOut(b, std::make_index_sequence<kSlots>(), c.width, c.height, c.spacing, c.requested);
