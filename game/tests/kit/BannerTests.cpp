@@ -50,6 +50,7 @@ TEST_F(Banners, FancyLabelKeepsItsTextAThirdOfAnEndFromEachEnd) {
     EXPECT_FLOAT_EQ(0, text.GetY());
     EXPECT_NEAR(337.33f, text.GetWidth(), 0.01f);
     EXPECT_FLOAT_EQ(128, text.GetHeight());
+    EXPECT_STREQ("Super Nadpis", text.GetText()) << "the placeholder until a text is set";
     label->SetText("Politics");
     EXPECT_STREQ("Politics", text.GetText());
     label->SetSize(400, 64);
