@@ -76,7 +76,12 @@ TEST_F(Banners, GameAccordionLaysOutAsTheFrameworkOne) {
         accordion->AssembleItems(false);
     }
     EXPECT_TRUE(game.Is(QOR::Accordion::CLASS_NAME));
-    // Its own name is the framework's text, and the kinds above it stay.
+    // Its own name is the framework's constant itself, not a second one
+    // that equals it only where the linker merges the two texts; the kinds
+    // above it stay.
+    EXPECT_EQ(&QOR::Accordion::CLASS_NAME, &VURN::Accordion::CLASS_NAME);
+    EXPECT_EQ(QOR::Accordion::CLASS_NAME, game.GetQORClassName());
+    EXPECT_TRUE(framework.Is(game.GetQORClassName()));
     EXPECT_STREQ("Accordion", game.GetQORClassName());
     for (const char* kind : {VURN::Accordion::CLASS_NAME, QOR::Component::CLASS_NAME,
                              Brask::GestureAccepter_ClassName})
