@@ -2,10 +2,6 @@
 
 namespace VURN {
 
-const char* const Accordion::CLASS_NAME = "Accordion";
-
-bool Accordion::Is(const char* className) const {
-    return className == CLASS_NAME || QOR::Accordion::Is(className);
-}
+bool Accordion::Is(const char* className) const { return QOR::Accordion::Is(className); }
 
 } // namespace VURN

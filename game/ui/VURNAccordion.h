@@ -7,9 +7,10 @@ namespace VURN {
 
 class Accordion : public QOR::Accordion {
 public:
-    // "Accordion", the framework accordion's name too: a game accordion
-    // answers every question the framework one does.
-    static const char* const CLASS_NAME;
+    // Its class name is the framework accordion's own constant (there is no
+    // second one), so a game accordion answers every question the framework
+    // one does, whichever of the two names the asker holds.
+    using QOR::Accordion::CLASS_NAME;
 
     Accordion() = default;
     ~Accordion() override = default;

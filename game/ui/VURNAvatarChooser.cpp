@@ -90,11 +90,11 @@ bool AvatarChooser::IsColorEnabled(Brask::Color colour) const {
     return std::find(enabledColors.begin(), enabledColors.end(), colour) != enabledColors.end();
 }
 
-void AvatarChooser::FormatColorCaption() {
+void AvatarChooser::FormatColorCaption(Brask::Gender withGender) {
     Game* game = GetVURNGame();
     Brask::Ptr<QOR::StringManager> common = game ? game->GetCommonTexts() : nullptr;
     if (common)
-        colorButton->SetText(common->Msg(Brask::Utils::GetColorAsString(color), gender).c_str());
+        colorButton->SetText(common->Msg(Brask::Utils::GetColorAsString(color), withGender).c_str());
 }
 
 void AvatarChooser::ChangeColor(Brask::Color colour) {
@@ -105,7 +105,7 @@ void AvatarChooser::ChangeColor(Brask::Color colour) {
     }
     color = colour;
     avatar->SetAvatarColor(color);
-    FormatColorCaption();
+    FormatColorCaption(gender);
     // The colour's name in a light tint of it: the full colour (green, red,
     // blue) is too dark to read on the button's wood.
     const uint32_t rgba = Brask::Utils::GetColorAsIwColour(color);
@@ -116,10 +116,11 @@ void AvatarChooser::ChangeColor(Brask::Color colour) {
 }
 
 void AvatarChooser::SetGender(Brask::Gender value) {
-    const bool other = value != gender;
+    // The caption takes the gender as given (a profile without one gives
+    // the third form); the stored gender is male or female.
+    if (value != gender)
+        FormatColorCaption(value);
     gender = value == Brask::GENDER_FEMALE ? Brask::GENDER_FEMALE : Brask::GENDER_MALE;
-    if (other)
-        FormatColorCaption();
     const bool female = gender == Brask::GENDER_FEMALE;
     genderButton->SetIconTexture(female ? "settings/female_but.png" : "settings/male_but.png");
     if (texts)

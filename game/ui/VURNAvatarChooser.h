@@ -76,7 +76,8 @@ public:
     int32_t aiNumber = -1;
 
 private:
-    void FormatColorCaption();
+    // The colour's name in the form of that gender (of the three).
+    void FormatColorCaption(Brask::Gender withGender);
     void ShowPicture(int index);
 
     Brask::Ptr<QOR::StringManager> texts;

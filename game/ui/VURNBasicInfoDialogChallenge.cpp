@@ -117,9 +117,8 @@ void BasicInfoDialog::SetChallenge(const Brask::String& challengeId, int result,
         subtitle = CommonMsg("chresult_congrats");
     } else {
         titleText = CommonMsg("chresult_loss_title");
-        // The line counts the opponents the player faced.
-        subtitle = CommonMsg("chresult_loss_sorry", static_cast<const Brask::BraskPlayerI*>(local),
-                             std::max(players - 1, 0));
+        // The line names how many players the game had.
+        subtitle = CommonMsg("chresult_loss_sorry", static_cast<const Brask::BraskPlayerI*>(local), players);
         if (picture) {
             Brask::Ptr<QOR::Area> veil(QOR::Area::CreateImage("common/frames/beige_middle.png"));
             veil->SetSize(picture->GetWidth() * kPictureScale, picture->GetHeight() * kPictureScale);

@@ -45,6 +45,8 @@ void Button::SetSize(float width, float height) {
 }
 
 void Button::EnterState(State value, const Brask::String& image) {
+    // Every way out of the pushed-auto look undoes it, or the button would
+    // stay shifted down and grey in its new state.
     UndoPushedAuto();
     if (!image.isEmpty())
         SetTexture(image.c_str());
@@ -111,7 +113,9 @@ void Button::SetDisabledWithReturnToState(State back, float ms) {
 }
 
 void Button::SetPushedAutoWithReturnToNormal(float ms) {
-    if (state != PushedAuto) { // shifted once, however often it is asked for
+    // Shifted once, however often it is asked for: the return undoes one
+    // shift, so a second would leave the button 2 units down for good.
+    if (state != PushedAuto) {
         SetY(GetY() + 2);
         SetColor(CIwColour(217, 217, 217, 255));
     }

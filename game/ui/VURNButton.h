@@ -39,8 +39,10 @@ public:
     virtual void SetDisabled2();
     virtual void SetText(const char* text);
 
-    // Only 0 to 3. Entering any state leaves the pushed-auto look: its
-    // shift and tint are undone once.
+    // Only 0 to 3. Entering any state, by whatever operation, leaves the
+    // pushed-auto look and undoes its shift and tint once: undone only on a
+    // return to Normal, a button set pushed or disabled during the
+    // countdown would stay shifted down and grey for good.
     void SetState(State value);
     void SetSwitchState();
     void SetNormalWithReturnToState(State back, float ms);

@@ -81,7 +81,7 @@ void ButtonRound::SetSize(float width, float height) {
 }
 
 void ButtonRound::ShowState(State value, const Brask::String& image) {
-    UndoPushedAuto();
+    UndoPushedAuto(); // as the plain button: no state keeps the shift and grey
     state = value;
     if (frame)
         frame->SetTexture(image.c_str());
@@ -94,7 +94,7 @@ void ButtonRound::SetDisabled() { ShowState(Disabled, disabledImage); }
 
 Brask::Ptr<QOR::Area> ButtonRound::CreateBut(const Brask::String&, float width, float height) {
     Brask::Ptr<QOR::Area> area(new QOR::Area(QOR::Area::Bg3Patch));
-    area->SetSize(RoundWidth(width, height), height);
+    area->SetSize(width, height);
     return area;
 }
 

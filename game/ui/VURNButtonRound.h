@@ -24,8 +24,8 @@ public:
     void SetPushed() override;
     void SetDisabled() override;
     void SetImage(const char* image);
-    // A three-patch area of the size (the width rule of Init applies, so the
-    // two rounded ends always fit); the text is not used.
+    // A three-patch area of exactly the given size (the width rule of Init
+    // is not applied); the text is not used.
     static Brask::Ptr<QOR::Area> CreateBut(const Brask::String& text, float width, float height);
 
     QOR::Area* GetFrame() const { return frame.get(); }

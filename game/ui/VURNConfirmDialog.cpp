@@ -31,8 +31,10 @@ ConfirmDialog::ConfirmDialog(QOR::Scene*, float width, float height, const char*
     SetPosition(HalfCanvasWidth(), 100);
     SetDrawLayer(7);
     SetAnimLayer(7);
+    // The mouse-over is taken by name: the component's AcceptMouseover adds
+    // nothing, and a hover over the question would reach what lies under it.
     AcceptTap(false);
-    AcceptMouseover(false);
+    SetAcceptingEvent(Brask::MouseoverGestureEvent_ClassName, false);
     for (float& margin : touchExtension)
         margin = kTouchMargin;
     if (Game* game = GetVURNGame())

@@ -129,8 +129,11 @@ void Dialog::Hide(bool removeWhenDone) {
             session->RemoveHideable(this);
     }
     shown = false;
+    // The game session's own refresh: it also puts back the tutorial's
+    // pulsing and the thinking icons, which the reset of the board's look
+    // alone would leave out.
     if (session)
-        session->SetUI(true);
+        session->SetUI();
 }
 
 void Dialog::SetClosedWithEsc(bool closable) {

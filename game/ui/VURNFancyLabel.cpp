@@ -15,7 +15,8 @@ void FancyLabel::Init(float width, float height) {
         FancyArea::Init(width, height);
     if (label)
         label->RemoveFromParent();
-    label = new QOR::BMLabel(FontKeys::kTitle, kEndWidth / 2, 0, width - kEndWidth, height, "", true);
+    // A placeholder until the owner gives the heading its text.
+    label = new QOR::BMLabel(FontKeys::kTitle, kEndWidth / 2, 0, width - kEndWidth, height, "Super Nadpis", true);
     label->SetMultiline(Brask::TextStyle::SINGLE_LINE);
     label->SetTextAutoresizing(true);
     label->SetColor(51, 29, 11, 255);

@@ -58,8 +58,9 @@ GameConfirmDialog::~GameConfirmDialog() = default;
 bool GameConfirmDialog::Is(const char* className) const { return className == CLASS_NAME || Dialog::Is(className); }
 
 void GameConfirmDialog::Show() {
-    // Over the whole board, End turn and the top bar included.
-    ShowDarkeningOverAll(0.7f, 0.5f);
+    // The board darkens below the top layer, where the control bar and the
+    // top bar stay bright; the question itself draws on the top layer.
+    ShowDarkening(6, 0.7f, 0.5f);
     Dialog::Show();
     SetLayersToAll(7);
 }

@@ -21,7 +21,8 @@ public:
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override { return CLASS_NAME; }
 
-    // The board darkens strongly and the whole dialog draws above it.
+    // The board darkens strongly on layer 6 and the whole dialog draws
+    // above it on layer 7.
     void Show() override;
     void Hide(bool removeWhenDone) override;
     void SetAcceptingEvents() override;

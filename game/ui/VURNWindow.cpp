@@ -111,20 +111,6 @@ void Window::ShowDarkening(int layer, float opacity, float fadeTime) {
     darkening->CommitAnimation(fadeTime, Brask::AnimEaseType(0));
 }
 
-void Window::ShowDarkeningOverAll(float opacity, float fadeTime) {
-    constexpr int kTopLayer = 7;
-    ShowDarkening(kTopLayer, opacity, fadeTime);
-    QOR::Component* root = darkening ? darkening->GetParent() : nullptr;
-    if (!root)
-        return;
-    if (GetParent() != root) {
-        darkening->SetDrawLayer(kTopLayer - 1);
-        darkening->SetAnimLayer(kTopLayer - 1);
-        return;
-    }
-    root->MoveChildToIndex(this, int(root->GetChildren().size()));
-}
-
 void Window::HideDarkening(float fadeTime) {
     if (!darkening)
         return;

@@ -37,11 +37,6 @@ public:
     // root on `layer` and fades it linearly from transparent to `opacity`
     // (clamped to 0..1) over `fadeTime` seconds. Nothing without a scene.
     void ShowDarkening(int layer, float opacity, float fadeTime);
-    // The same on the top layer, where the board keeps its control bar and
-    // top bar, with this window moved after it in the root, so that all the
-    // rest lies under the darkening. A window that is not the root's child
-    // gets it one layer lower, under its own (7): it cannot go after it.
-    void ShowDarkeningOverAll(float opacity, float fadeTime);
     // Fades the darkening out; it leaves the scene when the fade ends.
     // Nothing before a ShowDarkening.
     void HideDarkening(float fadeTime);

@@ -111,9 +111,13 @@ TEST_F(AvatarTests, ColoursAndSlotLooksDressFramePlateAndStrengthBadge) {
         {"closed", -1, 3, "avatars/none.png", nullptr, "avatars/name_red.png", "avatars/strength_green.png"},
         {"computer", -1, 4, "avatars/frame_required.png", "avatars/frame_required_bottom.png",
          "avatars/name_required.png", "avatars/strength_green.png"},
+        // No look: the frame and plate keep their pictures, as the empty
+        // look's names ("avatars/frame_.png", "avatars/name_.png") name none.
         {"unknown status", -1, 9, "avatars/frame_green.png", nullptr, "avatars/name_green.png",
          "avatars/strength_green.png"},
     };
+    for (const char* missing : {"avatars/frame_.png", "avatars/name_.png"})
+        EXPECT_EQ(nullptr, Brask::ResourceManager::GetInstance()->GetTexture(missing, true)) << missing;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Ptr<VURN::Avatar> avatar(new VURN::Avatar());
@@ -141,9 +145,11 @@ TEST_F(AvatarTests, RankAndGenderPickTheUserPicture) {
         {0, Brask::GENDER_MALE, "avatars/user/male1.png"},      {4, Brask::GENDER_MALE, "avatars/user/male1.png"},
         {5, Brask::GENDER_MALE, "avatars/user/male2.png"},      {49, Brask::GENDER_MALE, "avatars/user/male10.png"},
         {50, Brask::GENDER_MALE, "avatars/user/male11.png"},    {1000, Brask::GENDER_MALE, "avatars/user/male11.png"},
+        // A negative rank takes the first picture: there is no "male0.png".
         {-7, Brask::GENDER_MALE, "avatars/user/male1.png"},     {27, Brask::GENDER_FEMALE, "avatars/user/female6.png"},
         {27, Brask::GENDER_UNKNOWN, "avatars/void_avatar.png"},
     };
+    EXPECT_EQ(nullptr, Brask::ResourceManager::GetInstance()->GetTexture("avatars/user/male0.png", true));
     for (const Case& c : cases) {
         Ptr<VURN::Avatar> avatar(new VURN::Avatar());
         avatar->SetRankValue(c.rank);

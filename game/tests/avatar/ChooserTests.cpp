@@ -94,6 +94,31 @@ TEST_F(ChooserTests, TheGenderButtonSwitchesPictureIconAndCaption) {
     EXPECT_EQ(std::string(chooser->GetAvatar()->GetAvatarFile().c_str()), "avatars/ai/aif2.png");
 }
 
+// The colour's caption is formatted with the gender given, also the third
+// form of "no gender", while the chooser itself keeps male or female.
+TEST_F(ChooserTests, TheColourCaptionTakesTheGenderAsGiven) {
+    Ptr<VURN::AvatarChooser> chooser = Chooser();
+    game->GetCommonTexts()->SetText("green", "[g(Zeleny|Zelena|Zelene)]");
+    chooser->ChangeColor(Brask::COLOR_GREEN);
+    struct Step {
+        Brask::Gender given;
+        const char* caption;
+        Brask::Gender kept;
+    };
+    const Step steps[] = {
+        {Brask::GENDER_UNKNOWN, "Zelene", Brask::GENDER_MALE},
+        {Brask::GENDER_FEMALE, "Zelena", Brask::GENDER_FEMALE},
+        {Brask::GENDER_UNKNOWN, "Zelene", Brask::GENDER_MALE},
+        {Brask::GENDER_FEMALE, "Zelena", Brask::GENDER_FEMALE},
+        {Brask::GENDER_MALE, "Zeleny", Brask::GENDER_MALE},
+    };
+    for (const Step& step : steps) {
+        chooser->SetGender(step.given);
+        EXPECT_STREQ(step.caption, chooser->GetColorButton()->GetText().c_str()) << step.given;
+        EXPECT_EQ(step.kept, chooser->GetGender()) << step.given;
+    }
+}
+
 TEST_F(ChooserTests, AReadOnlyChooserIgnoresTapsAndOtherGesturesAreNotItsOwn) {
     Ptr<VURN::AvatarChooser> chooser = Chooser();
     chooser->SetEditable(false);

@@ -4,10 +4,15 @@
 #include "DialogWorld.h"
 
 #include "BraskOptions.h"
+#include "VURNBasicInfoDialog.h"
 #include "VURNCivilCard.h"
+#include "VURNGameConfirmDialog.h"
 #include "VURNMilitaryCard.h"
 #include "s3eScreenInsets.h"
 #include "s3eWindow_internal.h"
+
+#include <functional>
+#include <string>
 
 using DialogTest::DialogWorld;
 
@@ -167,6 +172,73 @@ TEST(DialogBase, TheMinimizeButtonObeysTheTutorial) {
         }
         world.session->SetTutorial(nullptr);
     }
+}
+
+// Closing a dialog refreshes the board as the game session does: what the
+// tutorial points at pulses again and the acting computer's thinking icon
+// shows, whichever dialog closes and however.
+TEST(DialogBase, ClosingADialogPutsBackTheTutorialsPulseAndTheThinkingIcon) {
+    struct Case {
+        const char* name;
+        std::function<Brask::Ptr<VURN::Dialog>()> make;
+        std::function<void(DialogWorld&, VURN::Dialog&)> close;
+    };
+    const Case cases[] = {
+        {"the base, by its minimize button",
+         [] {
+             Brask::Ptr<VURN::Dialog> dialog(new VURN::Dialog());
+             dialog->SetSize(800, 600);
+             return dialog;
+         },
+         [](DialogWorld& world, VURN::Dialog& dialog) { world.Tap(*dialog.GetMinimizeButton()); }},
+        {"an information dialog, by OK",
+         [] { return Brask::Ptr<VURN::Dialog>(new VURN::BasicInfoDialog("", 1000, 700)); },
+         [](DialogWorld& world, VURN::Dialog& dialog) {
+             world.Tap(*static_cast<VURN::BasicInfoDialog&>(dialog).GetOkButton());
+         }},
+        {"a question, by its owner",
+         [] {
+             return Brask::Ptr<VURN::Dialog>(
+                 new VURN::GameConfirmDialog("resign", "resign-confirmation-title", "resign-confirmation",
+                                             "resign-yes", "resign-no"));
+         },
+         [](DialogWorld&, VURN::Dialog& dialog) { dialog.Hide(true); }},
+    };
+    for (const Case& c : cases)
+        for (bool inTutorial : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (inTutorial ? ", in the tutorial" : ""));
+            DialogWorld world(inTutorial);
+            world.session->UseScene(world.scene.get()); // the board whose icons the session refreshes
+            Brask::Ptr<QOR::Area> target(new QOR::Area());
+            target->SetSize(100, 100);
+            world.scene->GetRootArea()->Add(Brask::Ptr<QOR::Component>(target.get()), 300, 300);
+            Brask::Ptr<DialogTest::GateTutorial> tutorial;
+            if (inTutorial) {
+                tutorial = world.StartTutorial(false);
+                tutorial->SetComponentPulsing(target.get());
+                ASSERT_TRUE(target->HasVisualState(QOR::Component::Pulsing));
+            }
+            world.players[1]->CreateAI(1);
+            world.players[1]->active = true;
+            ASSERT_EQ(nullptr, world.scene->GetAIIcon(world.players[1].get()));
+
+            Brask::Ptr<VURN::Dialog> dialog = c.make();
+            world.scene->GetRootArea()->Add(Brask::Ptr<QOR::Component>(dialog.get()));
+            dialog->Show();
+            world.Settle();
+            c.close(world, *dialog);
+            EXPECT_FALSE(dialog->IsShown());
+            if (inTutorial) {
+                EXPECT_TRUE(target->HasVisualState(QOR::Component::Pulsing)) << "the tutorial's pulse";
+            }
+            VURN::GameScene::AIIcon* icon = world.scene->GetAIIcon(world.players[1].get());
+            EXPECT_NE(nullptr, icon) << "the thinking icon";
+            if (icon && !inTutorial) {
+                EXPECT_TRUE(icon->GetPicture()->IsVisible()) << "the opponent thinks";
+            }
+            world.session->SetTutorial(nullptr);
+            world.session->UseScene(nullptr);
+        }
 }
 
 TEST(DialogBase, ACardPictureReplacesTheLastAndACopyKeepsItsExtras) {

@@ -181,6 +181,31 @@ TEST(GameConfirmDialog, TheTextSetsTheHeightAndTheButtonsSitOnTheLowerEdge) {
     }
 }
 
+// Shown, the question darkens the board on layer 6, under the top layer
+// where the board keeps its control bar and top bar, and draws itself on
+// layer 7; the darkening fades out with it.
+TEST(GameConfirmDialog, TheQuestionDarkensTheBoardUnderTheTopLayer) {
+    DialogWorld world;
+    Brask::Ptr<VURN::GameConfirmDialog> dialog(
+        new VURN::GameConfirmDialog("resign", "resign-confirmation-title", "resign-confirmation", "resign-yes",
+                                    "resign-no"));
+    QOR::Area* root = world.scene->GetRootArea();
+    root->Add(Brask::Ptr<QOR::Component>(dialog.get()));
+    dialog->Show();
+    world.Settle();
+    QOR::Area* dark = dialog->GetDarkening();
+    ASSERT_NE(nullptr, dark);
+    EXPECT_EQ(root, dark->GetParent());
+    EXPECT_EQ(6, dark->GetDrawLayer(-5));
+    EXPECT_EQ(6, dark->GetAnimLayer(-5));
+    EXPECT_EQ(178, dark->GetColor().a) << "0.7 x 255 truncated";
+    EXPECT_EQ(7, dialog->GetDrawLayer(-5));
+    EXPECT_EQ(7, dialog->confirmButton->GetDrawLayer(-5));
+    dialog->Hide(true);
+    world.Settle();
+    EXPECT_EQ(nullptr, dark->GetParent()) << "faded out and gone";
+}
+
 TEST(EndOfAgeDialog, WithoutALogItClosesAfterThreeSecondsAndATapClosesItEarlier) {
     for (bool tap : {false, true}) {
         SCOPED_TRACE(tap);

@@ -78,9 +78,10 @@ TEST_F(ChallengeResult, WonAndLostResultsShowTheirPicturesAndLinesAndOkLeavesFor
         {GameSession::CS_EXPANSION, "sailors_exp", {30, 30, 12}, -1, "scenarios/UI_imgs/challenge_bg_sea_exp.jpg",
          {"chresult_congrats", "chresult_dominance_basic 0"},
          {"chresult_dominace_highest", "chresult_dominance_explain"}, VURN::Game::CST_CHALLENGES_EXP},
-        // A loss records nothing and knows no best before it.
+        // A loss records nothing and knows no best before it; its line
+        // names the three players of the game.
         {GameSession::CS_MIX, "raiders_mix", {20, 35, 10}, 4, nullptr,
-         {"chresult_loss_sorry P0 2", "chresult_better_luck"},
+         {"chresult_loss_sorry P0 3", "chresult_better_luck"},
          {"chresult_congrats", "chresult_dominance_basic", "chresult_dominace_highest"}, VURN::Game::CST_CHALLENGES_MIX},
     };
     for (const Case& c : cases) {

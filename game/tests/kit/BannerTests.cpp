@@ -50,6 +50,7 @@ TEST_F(Banners, FancyLabelKeepsItsTextAThirdOfAnEndFromEachEnd) {
     EXPECT_FLOAT_EQ(0, text.GetY());
     EXPECT_NEAR(337.33f, text.GetWidth(), 0.01f);
     EXPECT_FLOAT_EQ(128, text.GetHeight());
+    EXPECT_STREQ("Super Nadpis", text.GetText()) << "the placeholder until a text is set";
     label->SetText("Politics");
     EXPECT_STREQ("Politics", text.GetText());
     label->SetSize(400, 64);
@@ -75,7 +76,12 @@ TEST_F(Banners, GameAccordionLaysOutAsTheFrameworkOne) {
         accordion->AssembleItems(false);
     }
     EXPECT_TRUE(game.Is(QOR::Accordion::CLASS_NAME));
-    // Its own name is the framework's text, and the kinds above it stay.
+    // Its own name is the framework's constant itself, not a second one
+    // that equals it only where the linker merges the two texts; the kinds
+    // above it stay.
+    EXPECT_EQ(&QOR::Accordion::CLASS_NAME, &VURN::Accordion::CLASS_NAME);
+    EXPECT_EQ(QOR::Accordion::CLASS_NAME, game.GetQORClassName());
+    EXPECT_TRUE(framework.Is(game.GetQORClassName()));
     EXPECT_STREQ("Accordion", game.GetQORClassName());
     for (const char* kind : {VURN::Accordion::CLASS_NAME, QOR::Component::CLASS_NAME,
                              Brask::GestureAccepter_ClassName})

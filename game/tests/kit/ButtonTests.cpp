@@ -112,6 +112,8 @@ TEST_F(Buttons, EveryWayOutOfThePushedAutoLookUndoesItsShiftOnce) {
     }
 }
 
+// A round button is at least two heights wide; the bare three-patch that
+// CreateBut makes takes the size asked for.
 TEST_F(Buttons, RoundButtonsAreAtLeastTwoHeightsWide) {
     struct Case {
         float width, height, expected;
@@ -122,7 +124,7 @@ TEST_F(Buttons, RoundButtonsAreAtLeastTwoHeightsWide) {
         EXPECT_FLOAT_EQ(c.expected, button.GetFrame()->GetWidth());
         Ptr<QOR::Area> made = VURN::ButtonRound::CreateBut("OK", c.width, c.height);
         EXPECT_EQ(QOR::Area::Bg3Patch, made->GetBgType());
-        EXPECT_FLOAT_EQ(c.expected, made->GetWidth()) << "CreateBut " << c.width << " x " << c.height;
+        EXPECT_FLOAT_EQ(c.width, made->GetWidth()) << "CreateBut " << c.width << " x " << c.height;
         EXPECT_FLOAT_EQ(c.height, made->GetHeight());
     }
 }

@@ -7,6 +7,8 @@
 #include "VURNConfirmDialog.h"
 #include "VURNSimplePopupMessage.h"
 
+#include <vector>
+
 using Brask::Ptr;
 
 namespace {
@@ -82,6 +84,32 @@ TEST_F(Dialogs, TapsRecordTheAnswer) {
         EXPECT_FALSE(dialog->open);
         dialog->RemoveFromParent();
     }
+}
+
+// The mouse moved over the open question, or over the margin around it,
+// stops at the question: what lies under it is not hovered.
+TEST_F(Dialogs, TheQuestionTakesTheMouseOverFromWhatLiesUnderIt) {
+    Ptr<QOR::Area> under(new QOR::Area());
+    under->SetSize(2048, 1536);
+    under->SetAcceptingEvent(Brask::MouseoverGestureEvent_ClassName, false);
+    kit->GetRootArea()->Add(under, 0, 0);
+    Ptr<VURN::ConfirmDialog> dialog = OpenDialog(1400, false);
+    std::vector<Brask::GestureAccepter*> hovered;
+    kit->first = [&hovered](Brask::GestureAccepter* a, const Brask::GestureEvent* e) {
+        if (e->Is(Brask::MouseoverGestureEvent_ClassName))
+            hovered.push_back(a);
+        return false;
+    };
+    const CIwFVec2 centre = CentreOf(*dialog);
+    for (const CIwFVec2& at : {centre, CIwFVec2(centre.x + 40, centre.y + 10), CIwFVec2(centre.x, centre.y - 300 - 150)}) {
+        Move(at.x, at.y);
+        Frame();
+    }
+    ASSERT_FALSE(hovered.empty());
+    for (Brask::GestureAccepter* each : hovered)
+        EXPECT_EQ(static_cast<Brask::GestureAccepter*>(dialog.get()), each);
+    kit->first = nullptr;
+    dialog->RemoveFromParent();
 }
 
 TEST_F(Dialogs, OtherGesturesLeaveTheAnswer) {

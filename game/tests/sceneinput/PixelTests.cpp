@@ -226,11 +226,12 @@ TEST_F(WideScenePixels, TheRaiseCostStandsOnItsCoin) {
                 << ") from the coin's centre, its face " << face << " across";
 }
 
-// The question whether to resign and the result of the resigned game
-// darken the whole board, also the parts the board keeps in its top layer
-// (the control bar with End turn, the top bar), and also after the board's
-// state has set its controls again, as it does when the pause menu closes.
-TEST_F(WideScenePixels, TheResignationsDarkeningCoversTheControlBarShownAgain) {
+// The question whether to resign darkens the board under the top layer:
+// the parts the board keeps there (the control bar with End turn, the top
+// bar) stay bright. The result of the resigned game darkens them too, also
+// after the board's state has set its controls again, as it does when the
+// pause menu closes.
+TEST_F(WideScenePixels, TheResignationsResultDarkensTheControlBarWhichTheQuestionLeavesBright) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
     session->GetSessionConfig()->gameType = VURN::GameSession::GTSinglePlayer;
     Seat();
@@ -240,12 +241,15 @@ TEST_F(WideScenePixels, TheResignationsDarkeningCoversTheControlBarShownAgain) {
     struct Part {
         const char* name;
         TextLegibility::Box box;
+        bool topLayer;
     };
     TextLegibility::Box bar = TextLegibility::WorldBox(*scene->GetControlArea());
     bar.x0 = std::max(bar.x0, dialogRight + 80);
     TextLegibility::Box top = TextLegibility::WorldBox(*scene->GetTopBar());
     top.x1 = std::min(top.x1, dialogLeft - 80);
-    const Part parts[] = {{"the control bar", bar}, {"the top bar", top}};
+    // The board between the two bars, left of the dialog.
+    const TextLegibility::Box board{40, top.y1 + 40, dialogLeft - 80, bar.y0 - 40};
+    const Part parts[] = {{"the control bar", bar, true}, {"the top bar", top, true}, {"the board", board, false}};
     auto light = [&](const TextLegibility::Box& box) {
         long sum = 0;
         for (float y = box.y0; y < box.y1; y += 8)
@@ -256,24 +260,31 @@ TEST_F(WideScenePixels, TheResignationsDarkeningCoversTheControlBarShownAgain) {
         return sum;
     };
     DrawWindow(*game, *renderer, CIwColour(0, 0, 0, 255), kWideWidth, kWideHeight);
-    long before[2];
-    for (int i = 0; i < 2; ++i) {
+    long before[3];
+    for (int i = 0; i < 3; ++i) {
         ASSERT_LT(parts[i].box.x0, parts[i].box.x1) << parts[i].name;
+        ASSERT_LT(parts[i].box.y0, parts[i].box.y1) << parts[i].name;
         before[i] = light(parts[i].box);
+        ASSERT_GT(before[i], 0) << parts[i].name;
     }
     struct Step {
         const char* name;
         std::function<bool()> open;
+        bool darkensTopLayer;
     };
     const Step steps[] = {
-        {"the question", [&] {
+        {"the question",
+         [&] {
              scene->ForfeitMenu();
              return scene->GetForfeitWindow() != nullptr;
-         }},
-        {"the result", [&] {
+         },
+         false},
+        {"the result",
+         [&] {
              scene->ResignCustomGame();
              return scene->GetResignResult() != nullptr;
-         }},
+         },
+         true},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -285,8 +296,13 @@ TEST_F(WideScenePixels, TheResignationsDarkeningCoversTheControlBarShownAgain) {
         ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/resign_darkening_" +
                                        (step.name[4] == 'q' ? "question" : "result") + ".png",
                                    kWideWidth, kWideHeight, true);
-        for (int i = 0; i < 2; ++i)
-            EXPECT_LT(light(parts[i].box), before[i] * 3 / 4) << parts[i].name << " is darkened with the board";
+        for (int i = 0; i < 3; ++i) {
+            const long now = light(parts[i].box);
+            if (!parts[i].topLayer || step.darkensTopLayer)
+                EXPECT_LT(now, before[i] * 3 / 4) << parts[i].name << " is darkened";
+            else
+                EXPECT_GT(now, before[i] * 9 / 10) << parts[i].name << " stays bright";
+        }
     }
 }
 

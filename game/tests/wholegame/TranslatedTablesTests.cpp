@@ -1,7 +1,8 @@
 // The shipped tables of the translated languages, read by the engine's own
 // loader from "rom://": a whole headless game logs every line in the
 // language without a missing key or an unfilled slot, Czech counts take
-// their three forms and German articles follow the player's gender.
+// their three forms, German articles follow the player's gender and a lost
+// challenge names the players of its game.
 #include "WholeGameWorld.h"
 
 #include "BraskOptions.h"
@@ -143,6 +144,39 @@ TEST_F(ShippedTables, GermanArticlesFollowThePlayersGender) {
                                          Brask::String("Eva"))
                                    .c_str())
             << row.name;
+    }
+}
+
+// A lost challenge's line names how many players its game had, in every
+// language, in the form of that count and of the player's gender.
+TEST_F(ShippedTables, ALostChallengeNamesThePlayersOfItsGame) {
+    struct Row {
+        const char* language;
+        const char* name;
+        Brask::Gender gender;
+        int players;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"EN", "Jan", Brask::GENDER_MALE, 2, "Jan did not win this time in a game of 2 players."},
+        {"EN", "Eva", Brask::GENDER_FEMALE, 4, "Eva did not win this time in a game of 4 players."},
+        {"DE", "Jan", Brask::GENDER_MALE, 3, "Jan hat diesmal in einer Partie mit 3 Spielern nicht gewonnen."},
+        {"ES", "Jan", Brask::GENDER_MALE, 2, "Jan no ha ganado esta vez en una partida de 2 jugadores."},
+        {"CS", "Jan", Brask::GENDER_MALE, 2, "Jan tentokrát ve hře pro 2 hráče nevyhrál."},
+        {"CS", "Eva", Brask::GENDER_FEMALE, 4, "Eva tentokrát ve hře pro 4 hráče nevyhrála."},
+        {"KO", "Jan", Brask::GENDER_MALE, 3, "Jan 님은 이번 3인 게임에서 이기지 못했습니다."},
+        {"ZH", "Jan", Brask::GENDER_MALE, 2, "Jan这次在2人对局中没能获胜。"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.language);
+        Brask::Ptr<Brask::StringManager> common = Load("common", row.language);
+        ASSERT_TRUE(common);
+        Brask::Ptr<Brask::Player> player(new Brask::Player());
+        player->SetName(row.name);
+        player->SetGender(row.gender);
+        EXPECT_STREQ(row.text, common->Msg("chresult_loss_sorry", static_cast<const Brask::BraskPlayerI*>(player.get()),
+                                           row.players)
+                                   .c_str());
     }
 }
 
