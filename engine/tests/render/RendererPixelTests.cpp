@@ -446,9 +446,10 @@ TEST_F(RendererPixels, RichTextLineDrawsRunsAndPicturesInTheirRectangles) {
 
 // Distance-field text shown smaller than its raster, as the game's screens
 // show their rich texts (a run's distance-field scale is its display size,
-// whatever the surface): the edge is about one screen pixel wide, so nearly every
-// touched pixel is solid ink or clear, and no ink leaks beyond the glyphs.
-// Saved as "field_text.png" beside the test program.
+// whatever the surface): the edge is about one screen pixel wide, so every
+// half-covered pixel lies between solid ink and clear background, and no
+// ink leaks beyond the glyphs. Saved as "field_text.png" beside the test
+// program.
 TEST_F(RendererPixels, DistanceFieldTextHasSharpEdgesAtItsDisplaySize) {
     ASSERT_TRUE(ResFontFT::InitLibrary());
     ResourceManager manager;
@@ -466,17 +467,35 @@ TEST_F(RendererPixels, DistanceFieldTextHasSharpEdgesAtItsDisplaySize) {
     finish();
     saveFrame("field_text.png");
 
-    // The letters are made of straight strokes: a blurred edge shows as many
-    // half-covered pixels, a leaking one as grey far from every stroke.
-    int solid = 0, partial = 0;
+    // The letters are made of straight strokes: a blurred edge shows as
+    // half-covered pixels with no solid ink or no clear background beside
+    // them, a leaking one as grey far from every stroke.
+    std::vector<int> red(size_t(kWidth) * kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            red[size_t(y) * kWidth + x] = pixel(x, y)[0];
+    int solid = 0, partial = 0, blurred = 0;
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
-            const int r = pixel(x, y)[0];
+            const int r = red[size_t(y) * kWidth + x];
             solid += r > 200;
-            partial += r > 45 && r <= 200;
+            if (r <= 45 || r > 200)
+                continue;
+            ++partial;
+            bool besideInk = false, besideClear = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if ((dx || dy) && nx >= 0 && nx < kWidth && ny >= 0 && ny < kHeight) {
+                        besideInk |= red[size_t(ny) * kWidth + nx] > 200;
+                        besideClear |= red[size_t(ny) * kWidth + nx] <= 45;
+                    }
+                }
+            blurred += !(besideInk && besideClear);
         }
     EXPECT_GT(solid, 150);
-    EXPECT_LT(partial * 2, solid) << solid << " solid and " << partial << " half-covered pixels";
+    EXPECT_GT(partial, 0);
+    EXPECT_EQ(0, blurred) << "of " << partial << " half-covered pixels beside " << solid << " solid ones";
     for (int x = 0; x < kWidth; ++x)
         EXPECT_LE(pixel(x, 4)[0], 22) << "ink above the text at x " << x;
 }
