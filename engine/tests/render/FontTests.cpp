@@ -389,8 +389,9 @@ TEST_F(FontTest, TheBuildsNumbersFontHasItsDigitsAndSigns) {
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(font->GetSize(), 96);
     EXPECT_FALSE(font->IsSDF());
-    // 0 1 5 9 + - / and the minus sign
-    for (int c : {0x30, 0x31, 0x35, 0x39, 0x2B, 0x2D, 0x2F, 0x2212}) {
+    // 0 1 5 9 + - / ? and the minus sign: a bitmap font draws only the
+    // glyphs its pages hold
+    for (int c : {0x30, 0x31, 0x35, 0x39, 0x2B, 0x2D, 0x2F, 0x3F, 0x2212}) {
         const Glyph* glyph = font->GetGlyph(c);
         ASSERT_NE(glyph, nullptr) << c;
         ASSERT_NE(glyph->texture, nullptr) << c;
