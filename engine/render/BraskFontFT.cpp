@@ -383,71 +383,186 @@ void FontFT::FontFTInternal::LanczosResample(const unsigned char* src, int sw, i
     }
 }
 
-// Signed distance to the outline by a windowed search: distances beyond
-// 5 pixels are clamped, so looking 6 pixels around each pixel is exact for
-// the stored range. Partly covered pixels place the edge inside the pixel
-// by their coverage.
+// The anti-aliased Euclidean distance transform (edtaa3): each pixel finds
+// the partly or wholly covered pixel whose edge lies nearest, through the
+// offsets its neighbours found, with the edge placed inside a partly
+// covered pixel by its coverage and the direction of the coverage gradient.
 namespace {
 
-// Counts of inside pixels (coverage of at least a half) over every
-// rectangle from the top-left corner, so that any window is counted at once.
-class InsideCounts {
-public:
-    InsideCounts(const std::vector<float>& coverage, int w, int h) : stride(w + 1), sums((size_t)(w + 1) * (h + 1)) {
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                sums[index(x + 1, y + 1)] = (coverage[(size_t)y * w + x] >= 0.5f ? 1 : 0) + sums[index(x, y + 1)] +
-                                            sums[index(x + 1, y)] - sums[index(x, y)];
-    }
-    // Inside pixels in columns [x0, x1) of rows [y0, y1).
-    int In(int x0, int y0, int x1, int y1) const {
-        return sums[index(x1, y1)] - sums[index(x0, y1)] - sums[index(x1, y0)] + sums[index(x0, y0)];
-    }
+constexpr double kFarAway = 1000000.0;
+// A candidate must be closer by this much to replace what a pixel has.
+constexpr double kCloser = 1e-3;
 
-private:
-    size_t index(int x, int y) const { return (size_t)y * stride + x; }
-    int stride;
-    std::vector<int> sums;
+// The coverage gradient of each partly covered pixel off the image's
+// border, with √2 weights for the pixels beside it, normalised; (0, 0)
+// elsewhere.
+void coverageGradients(const std::vector<double>& img, int w, int h, std::vector<double>& gx,
+                       std::vector<double>& gy) {
+    const double sqrt2 = 1.4142137f;
+    gx.assign(img.size(), 0.0);
+    gy.assign(img.size(), 0.0);
+    for (int y = 1; y < h - 1; ++y) {
+        for (int x = 1; x < w - 1; ++x) {
+            const size_t k = (size_t)y * w + x;
+            if (!(img[k] > 0.0 && img[k] < 1.0))
+                continue;
+            const size_t up = k - w, down = k + w;
+            const double dx = -img[up - 1] - sqrt2 * img[k - 1] - img[down - 1] + img[up + 1] + sqrt2 * img[k + 1] +
+                              img[down + 1];
+            const double dy = -img[up - 1] - sqrt2 * img[up] - img[up + 1] + img[down - 1] + sqrt2 * img[down] +
+                              img[down + 1];
+            const double length = std::sqrt(dx * dx + dy * dy);
+            gx[k] = length > 0.0 ? dx / length : dx;
+            gy[k] = length > 0.0 ? dy / length : dy;
+        }
+    }
+}
+
+// How far outside the edge the centre of a pixel of coverage `a` lies when
+// the edge runs across it normal to (gx, gy): a straight edge that cuts
+// off the covered part; negative when the centre is covered.
+double edgeDistance(double gx, double gy, double a) {
+    if (gx == 0.0 || gy == 0.0)
+        return 0.5 - a;
+    const double length = std::sqrt(gx * gx + gy * gy);
+    if (length > 0.0) {
+        gx /= length;
+        gy /= length;
+    }
+    gx = std::fabs(gx);
+    gy = std::fabs(gy);
+    if (gx < gy)
+        std::swap(gx, gy);
+    const double a1 = 0.5 * gy / gx;
+    if (a < a1) // the covered part is a corner triangle
+        return 0.5 * (gx + gy) - std::sqrt(2.0 * gx * gy * a);
+    if (a < 1.0 - a1) // the edge crosses the pixel from side to side
+        return (0.5 - a) * gx;
+    return -0.5 * (gx + gy) + std::sqrt(2.0 * gx * gy * (1.0 - a)); // all but a corner triangle
+}
+
+struct DistanceImage {
+    const std::vector<double>& img;
+    const std::vector<double>& gx;
+    const std::vector<double>& gy;
+    int w;
+    std::vector<int> offsetX, offsetY; // from the pixel whose edge is nearest
+    std::vector<double> dist;
+
+    // The distance of a pixel (dx, dy) away from `closest` to that pixel's
+    // edge: along the offset, or across the gradient when at the pixel.
+    double through(size_t closest, int dx, int dy) const {
+        const double a = std::clamp(img[closest], 0.0, 1.0);
+        if (a == 0.0)
+            return kFarAway;
+        const double di = std::sqrt((double)dx * dx + (double)dy * dy);
+        const double df = di == 0.0 ? edgeDistance(gx[closest], gy[closest], a) : edgeDistance(dx, dy, a);
+        return di + df;
+    }
+    // Pixel i takes what its neighbour c found, when that is closer.
+    bool tryNeighbour(size_t i, size_t c, int stepX, int stepY) {
+        const int cx = offsetX[c], cy = offsetY[c];
+        const size_t closest = c - (ptrdiff_t)cx - (ptrdiff_t)cy * w;
+        const int nx = cx + stepX, ny = cy + stepY;
+        const double candidate = through(closest, nx, ny);
+        if (!(candidate < dist[i] - kCloser))
+            return false;
+        offsetX[i] = nx;
+        offsetY[i] = ny;
+        dist[i] = candidate;
+        return true;
+    }
 };
+
+// The distance of every pixel to the edge of the covered part: 0 inside
+// it, the edge distance at partly covered pixels. Rows are swept down
+// (from the left and above, then from the right) and up (from the right
+// and below, then from the left) until nothing changes; each pixel looks
+// at the neighbours that exist, so images one pixel wide or high are swept
+// without reading past their ends.
+std::vector<double> edtaa3(const std::vector<double>& img, const std::vector<double>& gx,
+                           const std::vector<double>& gy, int w, int h) {
+    DistanceImage d{img, gx, gy, w, std::vector<int>(img.size(), 0), std::vector<int>(img.size(), 0), {}};
+    d.dist.resize(img.size());
+    for (size_t i = 0; i < img.size(); ++i) {
+        if (img[i] <= 0.0)
+            d.dist[i] = kFarAway;
+        else if (img[i] < 1.0)
+            d.dist[i] = edgeDistance(gx[i], gy[i], img[i]);
+        else
+            d.dist[i] = 0.0;
+    }
+    const size_t W = (size_t)w;
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        for (int y = 1; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const size_t i = (size_t)y * W + x;
+                if (d.dist[i] <= 0.0)
+                    continue;
+                if (x > 0) {
+                    changed |= d.tryNeighbour(i, i - 1, 1, 0);
+                    changed |= d.tryNeighbour(i, i - W - 1, 1, 1);
+                }
+                changed |= d.tryNeighbour(i, i - W, 0, 1);
+                if (x < w - 1)
+                    changed |= d.tryNeighbour(i, i - W + 1, -1, 1);
+            }
+            for (int x = w - 2; x >= 0; --x) {
+                const size_t i = (size_t)y * W + x;
+                if (d.dist[i] > 0.0)
+                    changed |= d.tryNeighbour(i, i + 1, -1, 0);
+            }
+        }
+        // The sweeps leave out the first row going down and the last going
+        // up; an image of one row is swept along that row.
+        for (int y = h >= 2 ? h - 2 : 0; y >= 0; --y) {
+            for (int x = w - 1; x >= 0; --x) {
+                const size_t i = (size_t)y * W + x;
+                if (d.dist[i] <= 0.0)
+                    continue;
+                const bool below = y < h - 1;
+                if (x < w - 1) {
+                    changed |= d.tryNeighbour(i, i + 1, -1, 0);
+                    if (below)
+                        changed |= d.tryNeighbour(i, i + W + 1, -1, -1);
+                }
+                if (below) {
+                    changed |= d.tryNeighbour(i, i + W, 0, -1);
+                    if (x > 0)
+                        changed |= d.tryNeighbour(i, i + W - 1, 1, -1);
+                }
+            }
+            for (int x = 1; x < w; ++x) {
+                const size_t i = (size_t)y * W + x;
+                if (d.dist[i] > 0.0)
+                    changed |= d.tryNeighbour(i, i - 1, 1, 0);
+            }
+        }
+    }
+    return std::move(d.dist);
+}
 
 } // namespace
 
+// The distance outside the glyph from the coverage, the distance inside it
+// from the inverted coverage; stored signed, 5 pixels either way.
 void FontFT::FontFTInternal::make_distance_mapd(float* data, unsigned width, unsigned height) {
-    constexpr int kReach = 6;
+    if (!data || width == 0 || height == 0)
+        return;
     const int w = (int)width, h = (int)height;
-    std::vector<float> coverage(data, data + (size_t)w * h);
-    const InsideCounts counts(coverage, w, h);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const float c = coverage[(size_t)y * w + x];
-            const bool inside = c >= 0.5f;
-            float nearest = (float)kReach;
-            // A window all on this pixel's side holds no edge: the search
-            // would find nothing, and most of a large glyph is such.
-            const int x0 = std::max(0, x - kReach), x1 = std::min(w, x + kReach + 1);
-            const int y0 = std::max(0, y - kReach), y1 = std::min(h, y + kReach + 1);
-            const int in = counts.In(x0, y0, x1, y1);
-            const bool oneSided = inside ? in == (x1 - x0) * (y1 - y0) : in == 0;
-            for (int dy = -kReach; dy <= kReach && !oneSided; ++dy) {
-                const int qy = y + dy;
-                if (qy < 0 || qy >= h)
-                    continue;
-                for (int dx = -kReach; dx <= kReach; ++dx) {
-                    const int qx = x + dx;
-                    if (qx < 0 || qx >= w)
-                        continue;
-                    if ((coverage[(size_t)qy * w + qx] >= 0.5f) != inside)
-                        nearest = std::min(nearest, std::sqrt((float)(dx * dx + dy * dy)));
-                }
-            }
-            // Half a pixel to the boundary between the two pixels, moved by
-            // how much this pixel is covered.
-            float distance = nearest - 0.5f + (inside ? c - 0.5f : 0.5f - c);
-            if (nearest >= (float)kReach)
-                distance = 5.0f;
-            const float d = std::clamp(inside ? -distance : distance, -5.0f, 5.0f);
-            data[(size_t)y * w + x] = (d + 5.0f) / 10.0f;
-        }
+    std::vector<double> img(data, data + (size_t)w * h);
+    std::vector<double> gx, gy;
+    coverageGradients(img, w, h, gx, gy);
+    std::vector<double> outside = edtaa3(img, gx, gy, w, h);
+    for (double& v : img)
+        v = 1.0 - v;
+    coverageGradients(img, w, h, gx, gy);
+    std::vector<double> inside = edtaa3(img, gx, gy, w, h);
+    for (size_t i = 0; i < img.size(); ++i) {
+        const double d = std::clamp(std::max(outside[i], 0.0) - std::max(inside[i], 0.0), -5.0, 5.0);
+        data[i] = (float)((d + 5.0) / 10.0);
     }
 }
 

@@ -52,8 +52,9 @@ public:
         // Resamples an RGBA image with one Lanczos kernel of the summed offsets.
         static void LanczosResample(const unsigned char* src, int srcWidth, int srcHeight, unsigned char* dst,
                                     int dstWidth, int dstHeight, int a);
-        // Coverage (0..1) in, distance map out: 0.5 on the outline, rising
-        // inside, clamped at 5 pixels either way.
+        // Coverage (0..1) in, distance map out: (d + 5) / 10 for the signed
+        // distance d to the outline in pixels (negative inside), clamped at
+        // 5 pixels either way.
         static void make_distance_mapd(float* data, unsigned width, unsigned height);
 
         String path;

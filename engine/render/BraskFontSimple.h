@@ -39,16 +39,8 @@ public:
     int GetGlyphCount() const { return (int)glyphs.size(); }
     Glyph* FindGlyphForEdit(int codePoint);
 
-    // The font asked for the glyphs this one lacks (a bitmap font of digits
-    // writing a name in another script); its glyphs are scaled to this
-    // font's size. Refused (false) for a font that differs in distance
-    // fields, which would draw as a blur or a block here, and for itself.
-    bool SetFallback(FontSimple* font);
-    FontSimple* GetFallback() const { return fallback.get(); }
 
 protected:
-    const Glyph* GlyphOfFallback(int codePoint) const;
-
     String name;
     mutable std::unordered_map<int, Glyph> glyphs;
     float scaleFactor = 1.0f;
@@ -56,8 +48,6 @@ protected:
     int baselineDistance = 0;
     int lineHeight = 0;
     bool sdf = false;
-    Ptr<FontSimple> fallback;
-    mutable bool askingFallback = false;
 };
 
 } // namespace Brask

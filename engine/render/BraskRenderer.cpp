@@ -5,9 +5,7 @@
 #include "s3eSurface.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
-#include <limits>
 
 namespace Brask {
 
@@ -99,9 +97,6 @@ bool IsEmpty(uint32_t vertexCount, uint32_t indexCount) { return vertexCount == 
 
 } // namespace
 
-const unsigned Renderer::kOpenBatchLimit = 16;
-const unsigned Renderer::kBatchRectLimit = 8;
-
 const CIwFVec2 Renderer::rectUVs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 const CIwFVec2 Renderer::rectUVsRot90[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
 const CIwFVec2 Renderer::rectUVsRot180[4] = {{1, 1}, {0, 1}, {0, 0}, {1, 0}};
@@ -121,18 +116,18 @@ bool Renderer::Initialize() {
 
 void Renderer::Terminate() { Cleanup(); }
 
-// Empties the open batches as well as resetting the states: a batch kept
-// would be submitted later with its state reset (no texture, identity
-// transform) and with vertex blocks of a frame that has ended.
+// Empties both batches as well as resetting the states: a batch kept would
+// be submitted later with its state reset (no texture, identity transform)
+// and, the primary one, from transient memory of a frame that may have
+// ended.
 void Renderer::Cleanup() {
     BreakRecordings();
-    if (batches.size() != kOpenBatchLimit)
-        batches.resize(kOpenBatchLimit);
-    for (Batch& b : batches) {
-        b.state = RenderState();
-        b.vertexCount = b.indexCount = 0;
-    }
-    firstOpen = openCount = 0;
+    primaryVertexCount = primaryIndexCount = 0;
+    deferredVertexCount = deferredIndexCount = 0;
+    primaryVertexBuffer = bgfx::TransientVertexBuffer();
+    primaryIndexBuffer = bgfx::TransientIndexBuffer();
+    primaryState = RenderState();
+    deferredState = RenderState();
     currentState = RenderState();
 }
 
@@ -140,14 +135,19 @@ const bgfx::VertexLayout& Renderer::GetVertexLayout(uint32_t vertexType) { retur
 
 // ---- Frames and views ----------------------------------------------------------------
 
+void Renderer::SubmitBoth() {
+    SubmitPrimaryBatch();
+    SubmitDeferredBatch();
+    lastBatchDeferred = false;
+}
+
 void Renderer::Begin(Framebuffer* target) { Begin(target, CIwColour(0, 0, 0, 0)); }
 
 void Renderer::Begin(Framebuffer* target, const CIwColour& color) {
     BreakRecordings();
-    SubmitAllBatches();
+    SubmitBoth();
     view = 0;
     viewCount = 0;
-    depthSortedViews.clear();
     AddView(target, &color);
     bgfx::touch(0);
 }
@@ -162,12 +162,8 @@ void Renderer::SetViewport(Framebuffer* target) {
 uint16_t Renderer::AddView(Framebuffer* target, const CIwColour* color) {
     BreakRecordings();
     uint16_t id = viewCount++;
-    SubmitAllBatches();
+    SubmitBoth();
     view = id;
-    if (depthSortedViews.size() <= id)
-        depthSortedViews.resize(size_t(id) + 1, false);
-    depthSortedViews[id] = true;
-    viewSortsByDepth = true;
     renderTarget = target;
     SetViewport(target);
     bgfx::resetView(id);
@@ -185,36 +181,36 @@ uint16_t Renderer::AddView(Framebuffer* target, const CIwColour* color) {
 
 void Renderer::SetRenderTarget(Framebuffer* target) {
     BreakRecordings();
-    SubmitAllBatches();
+    SubmitBoth();
     if (target != renderTarget)
         AddView(target, nullptr);
 }
 
 uint16_t Renderer::AllocView() {
     BreakRecordings();
-    uint16_t id = viewCount++;
-    if (id < depthSortedViews.size())
-        depthSortedViews[id] = false;
-    return id;
+    return viewCount++;
 }
 
 void Renderer::SetExistingView(uint16_t viewId, Framebuffer* target) {
     BreakRecordings();
-    SubmitAllBatches();
+    SubmitBoth();
     view = viewId;
-    viewSortsByDepth = viewId < depthSortedViews.size() && depthSortedViews[viewId];
     renderTarget = target;
     SetViewport(target);
 }
 
 void Renderer::DrawBatch() {
     BreakRecordings();
-    SubmitAllBatches();
+    SubmitBoth();
 }
 
 void Renderer::End() {
     BreakRecordings();
-    SubmitAllBatches();
+    SubmitBoth();
+    deferredVertexCount = deferredIndexCount = 0;
+    primaryVertexCount = primaryIndexCount = 0;
+    primaryVertexBuffer = bgfx::TransientVertexBuffer();
+    primaryIndexBuffer = bgfx::TransientIndexBuffer();
     scissorCacheHandle = 0xFFFF;
     lastDrawCalls = frameDrawCalls;
     maxDrawCalls = std::max(maxDrawCalls, lastDrawCalls);
@@ -275,206 +271,96 @@ uint64_t Renderer::GetBgfxBlendMode(uint32_t mode) {
 
 // ---- Accepting a draw ---------------------------------------------------------------------
 
-Renderer::ScreenBounds Renderer::ScreenBounds::Everything() {
-    const float big = std::numeric_limits<float>::max();
-    return ScreenBounds{-big, -big, big, big};
-}
-
-void Renderer::ScreenBounds::Add(const ScreenBounds& o) {
-    if (o.Empty())
-        return;
-    if (Empty()) {
-        *this = o;
-        return;
-    }
-    x0 = std::min(x0, o.x0);
-    y0 = std::min(y0, o.y0);
-    x1 = std::max(x1, o.x1);
-    y1 = std::max(y1, o.y1);
-}
-
-Renderer::ScreenBounds Renderer::BoundsOf(const VertexSource& src, const RenderState& state) const {
-    // A view of unknown size (a window that the platform did not open
-    // reports no surface; the view then covers the whole back buffer) gets
-    // its bounds in units of half the view, with a margin far below a pixel
-    // that covers rounding only: triangles that do not overlap share no
-    // sample, and DrawChecked gives lines bounds of everything there. Its
-    // clip rectangle, in pixels, is left out: the bounds only grow.
-    const bool sized = viewport[2] > 0 && viewport[3] > 0;
-    const float width = sized ? float(viewport[2]) : 2.0f, height = sized ? float(viewport[3]) : 2.0f;
-    const float margin = sized ? 1.0f : 1e-4f;
-    const glm::mat4x3& m = state.model;
-    const glm::mat4& pv = state.projView;
-    const bool withZ = state.vertexType != 1;
-    float lowX = std::numeric_limits<float>::max(), lowY = lowX;
-    float highX = -lowX, highY = -lowX;
-    for (size_t i = 0; i < src.count; ++i) {
-        float x = src.xs[i * src.xStride];
-        float y = src.ys[i * src.yStride];
-        float z = src.zs ? src.zs[i * src.zStride] : 0.0f;
-        // Where WriteVertices puts the vertex.
-        glm::vec4 p(m[0][0] * x + m[1][0] * y + m[3][0] + state.offsetX,
-                    m[0][1] * x + m[1][1] * y + m[3][1] + state.offsetY, 0.0f, 1.0f);
-        if (withZ) {
-            p.x += m[2][0] * z;
-            p.y += m[2][1] * z;
-            p.z = m[0][2] * x + m[1][2] * y + m[2][2] * z + m[3][2];
-        }
-        glm::vec4 c = pv * p;
-        if (!(c.w > 1e-6f) || !std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(c.w))
-            return ScreenBounds::Everything();
-        float nx = c.x / c.w, ny = c.y / c.w;
-        lowX = std::min(lowX, nx);
-        highX = std::max(highX, nx);
-        lowY = std::min(lowY, ny);
-        highY = std::max(highY, ny);
-    }
-    // Normalised device coordinates to the view's pixels, y down; a pixel
-    // of margin covers lines, points and multisampling at the edges.
-    ScreenBounds out{viewport[0] + (lowX + 1.0f) * 0.5f * width - margin,
-                     viewport[1] + (1.0f - highY) * 0.5f * height - margin,
-                     viewport[0] + (highX + 1.0f) * 0.5f * width + margin,
-                     viewport[1] + (1.0f - lowY) * 0.5f * height + margin};
-    if (!std::isfinite(out.x0) || !std::isfinite(out.y0) || !std::isfinite(out.x1) || !std::isfinite(out.y1))
-        return ScreenBounds::Everything();
-    if (state.clipEnabled && sized) {
-        const RectT<int>& r = state.clipRect;
-        out.x0 = std::max(out.x0, float(r.x));
-        out.y0 = std::max(out.y0, float(r.y));
-        out.x1 = std::min(out.x1, float(r.x + r.width));
-        out.y1 = std::min(out.y1, float(r.y + r.height));
-    }
-    return out;
-}
-
-namespace {
-
-// Areas in doubles: the bounds of "everything" square past a float.
-double Area(const Renderer::ScreenBounds& b) {
-    return (double(b.x1) - double(b.x0)) * (double(b.y1) - double(b.y0));
-}
-
-Renderer::ScreenBounds Union(Renderer::ScreenBounds a, const Renderer::ScreenBounds& b) {
-    a.Add(b);
-    return a;
-}
-
-} // namespace
-
-bool Renderer::BatchMeets(const Batch& batch, const ScreenBounds& bounds) {
-    if (!batch.box.Meets(bounds))
-        return false;
-    for (const ScreenBounds& r : batch.rects)
-        if (r.Meets(bounds))
-            return true;
-    return false;
-}
-
-// Keeps the batch's rectangles covering every pixel of its draws: a draw
-// inside a rectangle or overlapping it so much that their union wastes no
-// area widens that rectangle; else it gets a rectangle of its own while
-// there is room; else it widens the rectangle whose union with it wastes
-// the least area.
-void Renderer::AddBounds(Batch& batch, const ScreenBounds& bounds) {
-    if (bounds.Empty())
-        return;
-    // Inside a rectangle already: that rectangle (or an earlier one that
-    // also holds it) wastes the least and stays as it is.
-    for (const ScreenBounds& r : batch.rects)
-        if (r.x0 <= bounds.x0 && r.y0 <= bounds.y0 && bounds.x1 <= r.x1 && bounds.y1 <= r.y1)
-            return;
-    batch.box.Add(bounds);
-    ScreenBounds* best = nullptr;
-    double bestWaste = 0;
-    const double own = Area(bounds);
-    for (ScreenBounds& r : batch.rects) {
-        const double waste = Area(Union(r, bounds)) - Area(r) - own;
-        if (!best || waste < bestWaste) {
-            best = &r;
-            bestWaste = waste;
-        }
-    }
-    if (best && (bestWaste <= 0 || batch.rects.size() >= kBatchRectLimit)) {
-        best->Add(bounds);
-        return;
-    }
-    batch.rects.push_back(bounds);
-}
-
-bool Renderer::TransientRoom(const RenderState& state, unsigned a, unsigned c) const {
-    const bgfx::VertexLayout& layout = GetVertexLayout(state.vertexType);
-    return bgfx::getAvailTransientVertexBuffer(a, layout) >= a && bgfx::getAvailTransientIndexBuffer(c) >= c;
-}
-
-bool Renderer::PreDraw(PrimitiveType type, unsigned a, unsigned c, const ScreenBounds& bounds, DrawTarget* target) {
+bool Renderer::PreDraw(PrimitiveType type, unsigned a, unsigned c, DrawTarget* target) {
     // The caller writes the vertices itself: no recording sees them.
     BreakRecordings();
-    return Accept(type, a, c, bounds, target);
+    return Accept(type, a, c, target);
 }
 
-bool Renderer::Accept(PrimitiveType type, unsigned a, unsigned c, const ScreenBounds& bounds, DrawTarget* target) {
+bool Renderer::Accept(PrimitiveType type, unsigned a, unsigned c, DrawTarget* target) {
+    // 16-bit indices address no more vertices than this in one batch.
     if (a == 0 || c == 0 || a > kMaxBatchVertices)
         return false;
     currentState.bgfxState = (currentState.bgfxState & ~BGFX_STATE_PT_MASK) | PTypeToBGFXMask(type);
-    // A draw that could never be copied into this frame's transient memory
-    // is refused now rather than dropped later with its batch.
-    if (!TransientRoom(currentState, a, c))
-        return false;
-    Batch& chosen = ChooseBatch(currentState, type, a, c, bounds);
-    const size_t stride = GetVertexLayout(chosen.state.vertexType).getStride();
-    target->vertices = chosen.vertices.data() + size_t(chosen.vertexCount) * stride;
-    target->indices = chosen.indices.data() + chosen.indexCount;
-    target->vertexCount = &chosen.vertexCount;
-    target->indexCount = &chosen.indexCount;
-    return true;
-}
-
-Renderer::Batch& Renderer::ChooseBatch(const RenderState& state, PrimitiveType type, unsigned a, unsigned c,
-                                       const ScreenBounds& bounds) {
-    // A line strip never shares a batch: joined strips would connect.
+    // A line strip never joins a batch, nor lets another strip join its
+    // own: strips in one submission would be connected by a line that no
+    // one drew.
     const bool alone = type == PrimLineStrip;
 
-    Batch* chosen = nullptr;
-    if (alone) {
-        SubmitAllBatches();
-    } else {
-        // Newest first: join the first batch of this state, unless a batch
-        // opened after it (and drawn after it) covers pixels of this draw.
-        for (unsigned k = openCount; k-- > 0;) {
-            Batch& b = OpenBatch(k);
-            if (viewSortsByDepth && b.state.sortKey != state.sortKey)
-                continue; // the view orders other layers by their sort key
-            if (!b.sealed && b.vertexCount + a <= kMaxBatchVertices && !state.NeedsFlush(b.state)) {
-                chosen = &b;
-                break;
-            }
-            if (BatchMeets(b, bounds))
-                break;
+    // Each batch rated for this draw: 1 empty, 2 of the same sort key, 0 of
+    // another; ties go to the batch the previous draw used, unless both
+    // hold other keys.
+    auto rate = [this](bool empty, const RenderState& batch) {
+        return empty ? 1 : (batch.sortKey == currentState.sortKey ? 2 : 0);
+    };
+    const bool deferredEmpty = IsEmpty(deferredVertexCount, deferredIndexCount);
+    const int p = rate(IsEmpty(primaryVertexCount, primaryIndexCount), primaryState);
+    const int d = rate(deferredEmpty, deferredState);
+    const bool useDeferred = d > p || (d == p && (p == 0 ? !lastBatchDeferred : lastBatchDeferred));
+
+    if (useDeferred) {
+        if (deferredEmpty || alone || currentState.NeedsFlush(deferredState)) {
+            SubmitDeferredBatch();
+            deferredState = currentState;
         }
+        const size_t stride = GetVertexLayout(deferredState.vertexType).getStride();
+        const unsigned vertexCapacity = unsigned(kDeferredVertexBytes / stride);
+        auto fits = [&] {
+            return deferredVertexCount + a <= vertexCapacity && deferredIndexCount + c <= kDeferredIndexCapacity;
+        };
+        if (!fits() && c <= kDeferredIndexCapacity - 1 && a <= vertexCapacity)
+            SubmitDeferredBatch();
+        if (fits()) {
+            frameVertexCount += a;
+            frameIndexCount += c;
+            lastBatchDeferred = true;
+            target->vertices = deferredVertices + size_t(deferredVertexCount) * stride;
+            target->indices = deferredIndices + deferredIndexCount;
+            target->vertexCount = &deferredVertexCount;
+            target->indexCount = &deferredIndexCount;
+            return true;
+        }
+        SubmitDeferredBatch();
     }
-    if (!chosen) {
-        if (batches.size() != kOpenBatchLimit)
-            batches.resize(kOpenBatchLimit);
-        if (openCount == kOpenBatchLimit)
-            SubmitOldestBatch();
-        chosen = &OpenBatch(openCount++);
-        chosen->state = state;
-        chosen->vertexCount = chosen->indexCount = 0;
-        chosen->box = ScreenBounds();
-        chosen->rects.clear();
-        chosen->sealed = alone;
+
+    if (IsEmpty(primaryVertexCount, primaryIndexCount) || alone || currentState.NeedsFlush(primaryState)) {
+        SubmitPrimaryBatch();
+        primaryState = currentState;
     }
-    AddBounds(*chosen, bounds);
-    const size_t stride = GetVertexLayout(chosen->state.vertexType).getStride();
-    const size_t vertexBytes = (size_t(chosen->vertexCount) + a) * stride;
-    if (chosen->vertices.size() < vertexBytes)
-        chosen->vertices.resize(std::max(vertexBytes, chosen->vertices.size() * 2));
-    const size_t indexTotal = size_t(chosen->indexCount) + c;
-    if (chosen->indices.size() < indexTotal)
-        chosen->indices.resize(std::max(indexTotal, chosen->indices.size() * 2));
+    // Grown past what 16-bit indices address, the batch's later vertices
+    // would be drawn with earlier ones: it is submitted first.
+    if (primaryVertexCount + a > kMaxBatchVertices)
+        SubmitPrimaryBatch();
+    const bgfx::VertexLayout& layout = GetVertexLayout(primaryState.vertexType);
+    if (bgfx::getAvailTransientVertexBuffer(a, layout) < a || bgfx::getAvailTransientIndexBuffer(c) < c)
+        return false;
     frameVertexCount += a;
     frameIndexCount += c;
-    return *chosen;
+    lastBatchDeferred = false;
+    if (IsEmpty(primaryVertexCount, primaryIndexCount)) {
+        primaryVertexCount = primaryIndexCount = 0;
+        bgfx::allocTransientVertexBuffer(&primaryVertexBuffer, a, layout);
+        bgfx::allocTransientIndexBuffer(&primaryIndexBuffer, c);
+    } else {
+        bgfx::TransientVertexBuffer vb;
+        bgfx::TransientIndexBuffer ib;
+        bgfx::allocTransientVertexBuffer(&vb, a, layout);
+        bgfx::allocTransientIndexBuffer(&ib, c);
+        if (vb.data == primaryVertexBuffer.data + primaryVertexBuffer.size &&
+            ib.data == primaryIndexBuffer.data + primaryIndexBuffer.size) {
+            primaryVertexBuffer.size += vb.size;
+            primaryIndexBuffer.size += ib.size;
+        } else {
+            SubmitPrimaryBatch();
+            primaryVertexBuffer = vb;
+            primaryIndexBuffer = ib;
+        }
+    }
+    target->vertices = primaryVertexBuffer.data + size_t(primaryVertexCount) * layout.getStride();
+    target->indices = reinterpret_cast<uint16_t*>(primaryIndexBuffer.data) + primaryIndexCount;
+    target->vertexCount = &primaryVertexCount;
+    target->indexCount = &primaryIndexCount;
+    return true;
 }
 
 // ---- Recorded draws ---------------------------------------------------------------------
@@ -485,7 +371,6 @@ void Renderer::DrawRecord::Clear() {
     vertices.clear();
     indices.clear();
     textures.clear();
-    runBounds.clear();
     complete = true;
 }
 
@@ -509,9 +394,8 @@ void Renderer::BreakRecordings() {
         record->complete = false;
 }
 
-void Renderer::Capture(const RenderState& state, PrimitiveType type, const ScreenBounds& bounds,
-                       const uint8_t* vertices, uint32_t vertexCount, const uint16_t* indices, uint32_t indexCount,
-                       uint32_t base) {
+void Renderer::Capture(const RenderState& state, PrimitiveType type, const uint8_t* vertices, uint32_t vertexCount,
+                       const uint16_t* indices, uint32_t indexCount, uint32_t base) {
     const size_t stride = GetVertexLayout(state.vertexType).getStride();
     const size_t bytes = size_t(vertexCount) * stride;
     for (DrawRecord* record : recordings) {
@@ -527,100 +411,15 @@ void Renderer::Capture(const RenderState& state, PrimitiveType type, const Scree
                 record->textures.push_back(use);
             }
         }
-        DrawRecord::Draw draw{uint32_t(record->states.size() - 1), type, bounds, uint32_t(record->vertices.size()),
+        DrawRecord::Draw draw{uint32_t(record->states.size() - 1), type, uint32_t(record->vertices.size()),
                               vertexCount, uint32_t(record->indices.size()), indexCount};
         record->draws.push_back(draw);
         record->vertices.insert(record->vertices.end(), vertices, vertices + bytes);
-        // Kept as if the record's vertices of this size were one array
-        // (modulo 2^16, as a batch never holds more): the draws of a run
-        // then move into a batch by one offset.
-        const uint16_t offset = uint16_t(draw.vertexByte / stride - base);
         const size_t first = record->indices.size();
         record->indices.resize(first + indexCount);
         for (uint32_t i = 0; i < indexCount; ++i)
-            record->indices[first + i] = uint16_t(indices[i] + offset);
+            record->indices[first + i] = uint16_t(indices[i] - base);
     }
-}
-
-namespace {
-
-bool SameRects(const Renderer::ScreenBounds& boxA, const std::vector<Renderer::ScreenBounds>& a,
-               const Renderer::ScreenBounds& boxB, const std::vector<Renderer::ScreenBounds>& b) {
-    return std::memcmp(&boxA, &boxB, sizeof boxA) == 0 && a.size() == b.size() &&
-           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0);
-}
-
-} // namespace
-
-void Renderer::AddRunBounds(Batch& batch, const DrawRecord& record, size_t from, size_t to, size_t& memoAt) {
-    // A short run is cheaper to add than to look up.
-    constexpr size_t kShortRun = 4;
-    if (to - from < kShortRun) {
-        for (size_t i = from; i < to; ++i)
-            AddBounds(batch, record.draws[i].bounds);
-        return;
-    }
-    std::vector<DrawRecord::RunBounds>& memo = record.runBounds;
-    while (memoAt < memo.size() && memo[memoAt].firstDraw < from)
-        ++memoAt;
-    const bool known = memoAt < memo.size() && memo[memoAt].firstDraw == from;
-    if (known) {
-        DrawRecord::RunBounds& run = memo[memoAt];
-        if (run.drawCount == to - from && SameRects(run.boxBefore, run.before, batch.box, batch.rects)) {
-            batch.box = run.boxAfter;
-            batch.rects = run.after;
-            return;
-        }
-    }
-    DrawRecord::RunBounds run;
-    run.firstDraw = uint32_t(from);
-    run.drawCount = uint32_t(to - from);
-    run.boxBefore = batch.box;
-    run.before = batch.rects;
-    for (size_t i = from; i < to; ++i)
-        AddBounds(batch, record.draws[i].bounds);
-    run.boxAfter = batch.box;
-    run.after = batch.rects;
-    // Replays that split the draws otherwise leave entries behind: a list
-    // longer than the draws starts again.
-    if (memo.size() > record.draws.size()) {
-        memo.clear();
-        memoAt = 0;
-    }
-    if (known)
-        memo[memoAt] = std::move(run);
-    else
-        memo.insert(memo.begin() + long(std::min(memoAt, memo.size())), std::move(run));
-}
-
-void Renderer::AppendRecorded(Batch& batch, const DrawRecord& record, size_t from, size_t to) {
-    const RenderState& state = record.states[record.draws[from].state];
-    const size_t stride = GetVertexLayout(batch.state.vertexType).getStride();
-    const DrawRecord::Draw& first = record.draws[from];
-    const DrawRecord::Draw& final = record.draws[to - 1];
-    const uint32_t vertexCount = uint32_t((final.vertexByte - first.vertexByte) / stride) + final.vertexCount;
-    const uint32_t indexCount = final.index + final.indexCount - first.index;
-    const uint32_t base = batch.vertexCount;
-    uint8_t* vertices = batch.vertices.data() + size_t(base) * stride;
-    uint16_t* indices = batch.indices.data() + batch.indexCount;
-    std::memcpy(vertices, record.vertices.data() + first.vertexByte, size_t(vertexCount) * stride);
-    // The run's vertices are one array in the record: one offset moves
-    // all its indices (modulo 2^16; every result lies in the batch).
-    const uint16_t offset = uint16_t(base - first.vertexByte / stride);
-    const uint16_t* in = record.indices.data() + first.index;
-    for (uint32_t k = 0; k < indexCount; ++k)
-        indices[k] = uint16_t(in[k] + offset);
-    if (!recordings.empty()) {
-        for (size_t i = from; i < to; ++i) {
-            const DrawRecord::Draw& draw = record.draws[i];
-            const uint32_t drawBase = base + uint32_t((draw.vertexByte - first.vertexByte) / stride);
-            Capture(state, draw.type, draw.bounds, vertices + (draw.vertexByte - first.vertexByte), draw.vertexCount,
-                    indices + (draw.index - first.index), draw.indexCount, drawBase);
-        }
-    }
-    batch.vertexCount += vertexCount;
-    batch.indexCount += indexCount;
-    frameReplayedDraws += uint32_t(to - from);
 }
 
 bool Renderer::Replay(const DrawRecord& record) {
@@ -634,72 +433,38 @@ bool Renderer::Replay(const DrawRecord& record) {
             if (std::memcmp(&texture->uvs[i], &use.uvs[i], sizeof use.uvs[i]) != 0)
                 return false;
     }
-    // Consecutive draws of one state that land in the newest open batch
-    // keep landing there: nothing newer can lie between. Such a run is
-    // appended at once.
-    Batch* last = nullptr;
-    uint32_t lastState = UINT32_MAX;
-    // The largest draw known to fit in the transient space left: only a
-    // submission takes space, and joining the newest batch submits nothing.
-    uint32_t fitVertices = 0, fitIndices = 0;
-    size_t memoAt = 0;
-    const size_t count = record.draws.size();
-    for (size_t i = 0; i < count;) {
-        const DrawRecord::Draw& draw = record.draws[i];
-        const RenderState& state = record.states[draw.state];
-        const bool joinsNewest = draw.state == lastState && last && openCount > 0 &&
-                                 last == &OpenBatch(openCount - 1) && !last->sealed;
-        if (!joinsNewest) {
-            if (!TransientRoom(state, draw.vertexCount, draw.indexCount)) {
-                // Refused, as the draw itself would be.
-                BreakRecordings();
-                last = nullptr;
-                ++i;
-                continue;
-            }
-            last = &ChooseBatch(state, draw.type, draw.vertexCount, draw.indexCount, draw.bounds);
-            lastState = draw.state;
-            fitVertices = fitIndices = 0; // it may have submitted
-            AppendRecorded(*last, record, i, i + 1);
-            ++i;
+    if (record.draws.empty())
+        return true;
+    // Each draw is accepted with its recorded state, as it was when drawn.
+    const RenderState saved = currentState;
+    uint32_t stateIndex = UINT32_MAX;
+    uint64_t primitiveBits = saved.bgfxState & BGFX_STATE_PT_MASK;
+    for (const DrawRecord::Draw& draw : record.draws) {
+        if (draw.state != stateIndex) {
+            currentState = record.states[draw.state];
+            stateIndex = draw.state;
+        }
+        DrawTarget target;
+        if (!Accept(draw.type, draw.vertexCount, draw.indexCount, &target)) {
+            BreakRecordings(); // refused, as the draw itself would be
             continue;
         }
-        size_t end = i;
-        uint32_t vertexTotal = last->vertexCount, indexTotal = last->indexCount;
-        while (end < count && record.draws[end].state == draw.state &&
-               vertexTotal + record.draws[end].vertexCount <= kMaxBatchVertices) {
-            const DrawRecord::Draw& next = record.draws[end];
-            if (next.vertexCount > fitVertices || next.indexCount > fitIndices) {
-                if (!TransientRoom(state, next.vertexCount, next.indexCount))
-                    break;
-                fitVertices = std::max(fitVertices, next.vertexCount);
-                fitIndices = std::max(fitIndices, next.indexCount);
-            }
-            vertexTotal += next.vertexCount;
-            indexTotal += next.indexCount;
-            ++end;
-        }
-        if (end == i) {
-            if (vertexTotal + draw.vertexCount > kMaxBatchVertices) {
-                last = nullptr; // the batch is full: the draw chooses anew
-                continue;
-            }
-            BreakRecordings();
-            last = nullptr;
-            ++i;
-            continue;
-        }
-        AddRunBounds(*last, record, i, end, memoAt);
-        const size_t stride = GetVertexLayout(last->state.vertexType).getStride();
-        if (last->vertices.size() < size_t(vertexTotal) * stride)
-            last->vertices.resize(std::max(size_t(vertexTotal) * stride, last->vertices.size() * 2));
-        if (last->indices.size() < indexTotal)
-            last->indices.resize(std::max(size_t(indexTotal), last->indices.size() * 2));
-        frameVertexCount += vertexTotal - last->vertexCount;
-        frameIndexCount += indexTotal - last->indexCount;
-        AppendRecorded(*last, record, i, end);
-        i = end;
+        primitiveBits = PTypeToBGFXMask(draw.type);
+        const size_t stride = GetVertexLayout(currentState.vertexType).getStride();
+        std::memcpy(target.vertices, record.vertices.data() + draw.vertexByte, size_t(draw.vertexCount) * stride);
+        const uint32_t base = *target.vertexCount;
+        const uint16_t* in = record.indices.data() + draw.index;
+        for (uint32_t k = 0; k < draw.indexCount; ++k)
+            target.indices[k] = uint16_t(in[k] + base);
+        if (!recordings.empty())
+            Capture(currentState, draw.type, target.vertices, draw.vertexCount, target.indices, draw.indexCount, base);
+        *target.vertexCount += draw.vertexCount;
+        *target.indexCount += draw.indexCount;
+        ++frameReplayedDraws;
     }
+    // As after drawing them: the caller's state with the last draw's kind.
+    currentState = saved;
+    currentState.bgfxState = (currentState.bgfxState & ~BGFX_STATE_PT_MASK) | primitiveBits;
     return true;
 }
 
@@ -724,23 +489,7 @@ void Renderer::DrawChecked(PrimitiveType type, const VertexSource& source) {
     }
     unsigned indexCount = unsigned(source.indices ? source.indexCount : source.count);
     DrawTarget target;
-    // Points may be wider than the margin of the bounds: they meet
-    // everything; so do lines in a view of unknown size, whose bounds have
-    // no pixel of margin.
-    const bool sized = viewport[2] > 0 && viewport[3] > 0;
-    // A program of the caller's own may place vertices its own way.
-    const bool wide = type == PrimPoints || (!sized && (type == PrimLines || type == PrimLineStrip)) ||
-                      currentState.shader;
-    const ScreenBounds bounds = wide ? ScreenBounds::Everything() : BoundsOf(source, currentState);
-    // A draw whose bounds lie outside the view, or that its clip rectangle
-    // cuts away, would colour no pixel: it is dropped and opens no batch.
-    // Only a view of known size drops anything: without one, what covers
-    // the back buffer is not known, and a caller reading back what it drew
-    // must get every draw.
-    if (sized && !bounds.Meets(ScreenBounds{float(viewport[0]), float(viewport[1]),
-                                            float(viewport[0] + viewport[2]), float(viewport[1] + viewport[3])}))
-        return;
-    if (!Accept(type, unsigned(source.count), indexCount, bounds, &target)) {
+    if (!Accept(type, unsigned(source.count), indexCount, &target)) {
         BreakRecordings();
         return;
     }
@@ -750,8 +499,7 @@ void Renderer::DrawChecked(PrimitiveType type, const VertexSource& source) {
     else
         SetVerticesPCT(target, source);
     if (!recordings.empty())
-        Capture(currentState, type, bounds, target.vertices, uint32_t(source.count), target.indices, indexCount,
-                base);
+        Capture(currentState, type, target.vertices, uint32_t(source.count), target.indices, indexCount, base);
 }
 
 void Renderer::DrawPrimitive(PrimitiveType type, int vertexCount, const CIwFVec3* positions, const CIwFVec2* uvs,
@@ -845,36 +593,30 @@ void Renderer::SubmitBGFXBatch(const RenderState& state, unsigned vertexCount, u
     ++frameDrawCalls;
 }
 
-void Renderer::SubmitOldestBatch() {
-    if (openCount == 0)
+void Renderer::SubmitPrimaryBatch() {
+    SubmitBGFXBatch(primaryState, primaryVertexCount, primaryIndexCount, primaryVertexBuffer, primaryIndexBuffer);
+    primaryVertexCount = primaryIndexCount = 0;
+}
+
+void Renderer::SubmitDeferredBatch() {
+    if (IsEmpty(deferredVertexCount, deferredIndexCount))
         return;
-    Batch& batch = OpenBatch(0);
-    firstOpen = (firstOpen + 1) % unsigned(batches.size());
-    --openCount;
-    const uint32_t vertexCount = batch.vertexCount, indexCount = batch.indexCount;
-    batch.vertexCount = batch.indexCount = 0;
-    if (IsEmpty(vertexCount, indexCount))
-        return;
-    const bgfx::VertexLayout& layout = GetVertexLayout(batch.state.vertexType);
-    if (bgfx::getAvailTransientVertexBuffer(vertexCount, layout) < vertexCount ||
-        bgfx::getAvailTransientIndexBuffer(indexCount) < indexCount) {
+    const bgfx::VertexLayout& layout = GetVertexLayout(deferredState.vertexType);
+    if (bgfx::getAvailTransientVertexBuffer(deferredVertexCount, layout) < deferredVertexCount ||
+        bgfx::getAvailTransientIndexBuffer(deferredIndexCount) < deferredIndexCount) {
         // No room left this frame: the batch is dropped, and counted.
         ++frameDroppedBatches;
+        deferredVertexCount = deferredIndexCount = 0;
         return;
     }
     bgfx::TransientVertexBuffer vb;
     bgfx::TransientIndexBuffer ib;
-    bgfx::allocTransientVertexBuffer(&vb, vertexCount, layout);
-    bgfx::allocTransientIndexBuffer(&ib, indexCount);
-    std::memcpy(vb.data, batch.vertices.data(), size_t(vertexCount) * layout.getStride());
-    std::memcpy(ib.data, batch.indices.data(), size_t(indexCount) * sizeof(uint16_t));
-    SubmitBGFXBatch(batch.state, vertexCount, indexCount, vb, ib);
-}
-
-void Renderer::SubmitAllBatches() {
-    while (openCount > 0)
-        SubmitOldestBatch();
-    firstOpen = 0;
+    bgfx::allocTransientVertexBuffer(&vb, deferredVertexCount, layout);
+    bgfx::allocTransientIndexBuffer(&ib, deferredIndexCount);
+    std::memcpy(vb.data, deferredVertices, size_t(deferredVertexCount) * layout.getStride());
+    std::memcpy(ib.data, deferredIndices, size_t(deferredIndexCount) * sizeof(uint16_t));
+    SubmitBGFXBatch(deferredState, deferredVertexCount, deferredIndexCount, vb, ib);
+    deferredVertexCount = deferredIndexCount = 0;
 }
 
 } // namespace Brask

@@ -1,15 +1,13 @@
 #pragma once
 // The one 2-D renderer through which the program draws. Every draw becomes
-// vertices in one of a few open batches kept on the CPU; a batch becomes
-// one submission. A draw joins the newest open batch of the same render
-// state unless its screen bounds meet one of the few rectangles kept around
-// the draws of a batch of its sort key opened after that one, so draws that
-// overlap keep their order while draws that do not
-// (pictures of different atlas pages side by side, text between them) share
-// submissions. Batches are submitted in the order they were opened; each
-// submission's depth is (sortKey << 24) | submission counter, and the
-// renderer's own views sort by depth, so lower layers draw first and draws
-// of two layers can interleave without flushing each other.
+// vertices of one of two batches: the primary one, written straight into
+// bgfx transient memory, and a small deferred one kept on the CPU. Draws
+// of one render state in a row share a submission; a draw of another sort
+// key goes to the other batch instead of flushing, so draws of two layers
+// can interleave without flushing each other. Each submission's depth is
+// (sortKey << 24) | submission counter, and the renderer's views sort by
+// depth, so lower layers draw first and, within a layer, what was drawn
+// later stays on top whichever batch was submitted first.
 // Main thread only.
 #include "BraskFramebuffer.h"
 #include "BraskRefCount.h"
@@ -40,25 +38,12 @@ enum RendererUVRotationType { UVRotNone = 0, UVRot90 = 1, UVRot180 = 2, UVRot270
 
 class Renderer : public Video, public RefCount {
 public:
+    // The deferred batch's storage: 1024 vertices of type 0 or 1228 of
+    // type 1, and 1536 indices.
+    static constexpr unsigned kDeferredVertexBytes = 24576;
+    static constexpr unsigned kDeferredIndexCapacity = 1536;
     // 16-bit indices address at most this many vertices of one batch.
     static constexpr unsigned kMaxBatchVertices = 65535;
-    // Batches open at once; a new one beyond them submits the oldest.
-    static const unsigned kOpenBatchLimit;
-    // Rectangles that describe the pixels of one batch; past them, the
-    // closest two are merged.
-    static const unsigned kBatchRectLimit;
-
-    // A rectangle in the current view's pixels (y down, as clip rectangles
-    // are); empty when x0 >= x1 or y0 >= y1.
-    struct ScreenBounds {
-        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        bool Empty() const { return !(x0 < x1 && y0 < y1); }
-        bool Meets(const ScreenBounds& o) const {
-            return !Empty() && !o.Empty() && x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
-        }
-        void Add(const ScreenBounds& o);
-        static ScreenBounds Everything();
-    };
 
     Renderer() = default;
     ~Renderer() override;
@@ -68,7 +53,8 @@ public:
     // Once bgfx runs: builds the vertex layouts.
     bool Initialize();
     void Terminate();
-    // Drops the open batches and resets the current state.
+    // All three render states back to their defaults; pending draws are
+    // dropped with them.
     void Cleanup();
 
     // Starts a frame on view 0 of the target (null: the display surface),
@@ -86,7 +72,7 @@ public:
     uint16_t GetView() const { return view; }
     Framebuffer* GetRenderTarget() const { return renderTarget; }
     bool IsRenderToTexture() const { return renderTarget != nullptr; }
-    // Submits every open batch now.
+    // Submits both pending batches now.
     void DrawBatch();
     // Finishes the frame: submits, moves the counters to the statistics and
     // resets the current state.
@@ -136,10 +122,9 @@ public:
         uint32_t* indexCount = nullptr;
     };
     // Picks the batch for a draw of `vertexCount` vertices and `indexCount`
-    // indices that covers `bounds` of the view, submitting as needed; false
-    // when the draw is refused.
-    bool PreDraw(PrimitiveType type, unsigned vertexCount, unsigned indexCount, const ScreenBounds& bounds,
-                 DrawTarget* target);
+    // indices with the current state, submitting as needed; false when the
+    // draw is refused.
+    bool PreDraw(PrimitiveType type, unsigned vertexCount, unsigned indexCount, DrawTarget* target);
     struct VertexSource {
         const float* xs;
         size_t xStride;
@@ -156,19 +141,15 @@ public:
     };
     void SetVerticesPCT(const DrawTarget& target, const VertexSource& source);
     void SetVerticesP2CT(const DrawTarget& target, const VertexSource& source);
-    // The pixels of the view a draw of `source` with `state` can cover:
-    // its vertices through the model transform, offset and projView,
-    // widened by a pixel and cut to the clip rectangle; everything when a
-    // vertex lies at or behind the eye or is not finite.
-    ScreenBounds BoundsOf(const VertexSource& source, const RenderState& state) const;
     void SubmitBGFXBatch(const RenderState& state, unsigned vertexCount, unsigned indexCount,
                          const bgfx::TransientVertexBuffer& vb, const bgfx::TransientIndexBuffer& ib);
-    unsigned OpenBatchCount() const { return openCount; }
+    void SubmitPrimaryBatch();
+    void SubmitDeferredBatch();
 
     // ---- Recorded draws ----
-    // The draws a stretch of drawing left in the batches, kept so that the
-    // same stretch can be drawn again without recomputing it: each draw's
-    // render state, kind, screen bounds, finished vertices and indices.
+    // The draws a stretch of drawing accepted, kept so that the same
+    // stretch can be drawn again without recomputing it: each draw's
+    // render state, kind, finished vertices and indices.
     class DrawRecord {
     public:
         size_t DrawCount() const { return draws.size(); }
@@ -178,7 +159,6 @@ public:
         struct Draw {
             uint32_t state; // into states
             PrimitiveType type;
-            ScreenBounds bounds;
             uint32_t vertexByte, vertexCount; // into vertices
             uint32_t index, indexCount;       // into indices, from the draw's first vertex
         };
@@ -188,17 +168,7 @@ public:
             uint8_t flags;
             CIwFVec2 uvs[4];
         };
-        // A run of draws that joined one batch when last replayed, and that
-        // batch's rectangles before and after them: a replay that finds
-        // the same rectangles before the same run sets the ones after at
-        // once.
-        struct RunBounds {
-            uint32_t firstDraw = 0, drawCount = 0;
-            ScreenBounds boxBefore, boxAfter;
-            std::vector<ScreenBounds> before, after;
-        };
         void Clear();
-        mutable std::vector<RunBounds> runBounds;
         std::vector<RenderState> states;
         std::vector<Draw> draws;
         std::vector<uint8_t> vertices;
@@ -216,10 +186,11 @@ public:
     // The open recordings cannot be replayed: something is drawn that a
     // record does not repeat.
     void BreakRecordings();
-    // Accepts the recorded draws again as they were accepted when recorded
-    // (the same batch choices from the same open batches, the same vertices
-    // and indices), and into the open recordings. False, drawing nothing,
-    // when the record is incomplete or a texture it mapped through changed.
+    // Accepts the recorded draws again, each as a draw of its state would
+    // be accepted now (the same batch choices and submissions), with the
+    // recorded vertices and indices, and into the open recordings. False,
+    // drawing nothing, when the record is incomplete or a texture it
+    // mapped through changed.
     bool Replay(const DrawRecord& record);
 
     // 16 floats, column-major, into the current state.
@@ -235,14 +206,18 @@ public:
     uint32_t lastDrawCalls = 0, maxDrawCalls = 0;
     uint32_t lastVertexCount = 0, maxVertexCount = 0;
     uint32_t lastIndexCount = 0, maxIndexCount = 0;
-    // Batches dropped for want of transient space.
-    uint32_t lastDroppedBatches = 0;
-    // Draws of the last frame that were repeated from records.
-    uint32_t lastReplayedDraws = 0;
     ShaderManager shaderManager;
+    RenderState primaryState;
+    RenderState deferredState;
     RenderState currentState;
-    uint32_t frameDrawCalls = 0, frameVertexCount = 0, frameIndexCount = 0, frameDroppedBatches = 0;
-    uint32_t frameReplayedDraws = 0;
+    alignas(16) uint8_t deferredVertices[kDeferredVertexBytes];
+    uint16_t deferredIndices[kDeferredIndexCapacity];
+    uint32_t deferredVertexCount = 0, deferredIndexCount = 0;
+    uint32_t primaryVertexCount = 0, primaryIndexCount = 0;
+    bgfx::TransientVertexBuffer primaryVertexBuffer;
+    bgfx::TransientIndexBuffer primaryIndexBuffer;
+    uint32_t frameDrawCalls = 0, frameVertexCount = 0, frameIndexCount = 0;
+    bool lastBatchDeferred = false;
     uint16_t view = 0, viewCount = 0;
     int viewport[4] = {0, 0, 0, 0};
     CIwColour clearColor;
@@ -250,45 +225,21 @@ public:
     uint16_t scissorCacheHandle = 0xFFFF;
     Framebuffer* renderTarget = nullptr;
 
+    // Deferred batches dropped for want of transient space, in the last
+    // frame and the running one.
+    uint32_t lastDroppedBatches = 0, frameDroppedBatches = 0;
+    // Draws repeated from records, in the last frame and the running one.
+    uint32_t lastReplayedDraws = 0, frameReplayedDraws = 0;
+
 private:
-    struct Batch {
-        RenderState state;
-        std::vector<uint8_t> vertices; // grown on demand, kept between frames
-        std::vector<uint16_t> indices;
-        uint32_t vertexCount = 0, indexCount = 0;
-        ScreenBounds box;                // the union of its draws' bounds
-        std::vector<ScreenBounds> rects; // a few rectangles, together covering them
-        bool sealed = false;             // a line strip: nothing joins it
-    };
-    // PreDraw for the renderer's own draws, whose vertices it records.
-    bool Accept(PrimitiveType type, unsigned vertexCount, unsigned indexCount, const ScreenBounds& bounds,
-                DrawTarget* target);
-    // Picks (or opens) the batch of `state` for a draw and reserves room.
-    Batch& ChooseBatch(const RenderState& state, PrimitiveType type, unsigned vertexCount, unsigned indexCount,
-                       const ScreenBounds& bounds);
-    bool TransientRoom(const RenderState& state, unsigned vertexCount, unsigned indexCount) const;
+    // PreDraw with the current state, for the renderer's own draws, whose
+    // vertices it records.
+    bool Accept(PrimitiveType type, unsigned vertexCount, unsigned indexCount, DrawTarget* target);
+    void SubmitBoth();
     // Adds an accepted draw to every open recording.
-    void Capture(const RenderState& state, PrimitiveType type, const ScreenBounds& bounds, const uint8_t* vertices,
-                 uint32_t vertexCount, const uint16_t* indices, uint32_t indexCount, uint32_t base);
-    // Adds the bounds of recorded draws [from, to) to the batch they join,
-    // by the run's entry when it matches; `memoAt` walks the entries.
-    void AddRunBounds(Batch& batch, const DrawRecord& record, size_t from, size_t to, size_t& memoAt);
-    // Copies recorded draws [from, to), which have room, into the batch.
-    void AppendRecorded(Batch& batch, const DrawRecord& record, size_t from, size_t to);
+    void Capture(const RenderState& state, PrimitiveType type, const uint8_t* vertices, uint32_t vertexCount,
+                 const uint16_t* indices, uint32_t indexCount, uint32_t base);
     std::vector<DrawRecord*> recordings;
-    // The k-th open batch, oldest first.
-    Batch& OpenBatch(unsigned k) { return batches[(firstOpen + k) % batches.size()]; }
-    static bool BatchMeets(const Batch& batch, const ScreenBounds& bounds);
-    static void AddBounds(Batch& batch, const ScreenBounds& bounds);
-    void SubmitOldestBatch();
-    void SubmitAllBatches();
-    std::vector<Batch> batches;
-    unsigned firstOpen = 0, openCount = 0;
-    // Whether the current view orders submissions by depth (the views this
-    // renderer opens do; a view configured by a caller may not), so that
-    // batches of different sort keys need not keep their order.
-    bool viewSortsByDepth = true;
-    std::vector<bool> depthSortedViews;
     void SetViewport(Framebuffer* target);
     void DrawChecked(PrimitiveType type, const VertexSource& source);
     unsigned long long framesEnded = 0;

@@ -339,7 +339,7 @@ void Game::LoadDefaultCommonResources() {
         for (const AtlasFiles& files : kCommonAtlases)
             Brask::TextureAtlasHelper::LoadAtlas(files.atlas, files.page, true, "");
         if (Brask::ResourceManager* manager = Brask::ResourceManager::GetInstance()) {
-            AddBitmapFallbackFont(*manager, "Fonts/myriadNums.fnt");
+            manager->GetFontBM("Fonts/myriadNums.fnt");
             RegisterInterfaceFonts(*manager);
             AddScriptFallbackFont(*manager);
         }

@@ -6,8 +6,6 @@
 #include "BraskResourceManager.h"
 #include "VURNFontKeys.h"
 
-#include <algorithm>
-
 namespace VURN {
 
 namespace {
@@ -65,24 +63,6 @@ int AddScriptFallbackFont(Brask::ResourceManager& resources, std::span<const Int
         ++added;
     }
     return added;
-}
-
-bool AddBitmapFallbackFont(Brask::ResourceManager& resources, const char* bitmapFont) {
-    Brask::FontSimple* bitmap = resources.GetFontBM(bitmapFont);
-    if (!bitmap)
-        return false;
-    const char* const name = "bitmapfallback";
-    auto* outline = dynamic_cast<Brask::ResFontFT*>(resources.Get(Brask::ResourceManager::Hash(name), name));
-    if (!outline) {
-        // Made at the bitmap's own size, so its glyphs keep their sharpness.
-        const int pixelSize = std::clamp(bitmap->GetSize(), 16, 128);
-        outline = Brask::ResFontFT::Create(name, false);
-        resources.Add(outline);
-        outline->AddFont("fonts/dejavusans-bold.ttf", pixelSize, 0);
-        if (Brask::File::fileExists(kScriptFontFile))
-            outline->AddFont(kScriptFontFile, pixelSize, 0);
-    }
-    return bitmap->SetFallback(outline->GetFont());
 }
 
 } // namespace VURN

@@ -40,10 +40,4 @@ extern const char* const kScriptFontFile; // "fonts/wqy-microhei.ttc"
 int AddScriptFallbackFont(Brask::ResourceManager& resources,
                           std::span<const InterfaceFont> fonts = DefaultInterfaceFonts());
 
-// Gives a bitmap font an outline font for the characters it lacks (letters,
-// the Chinese and Korean scripts) instead of a question mark: DejaVu Sans
-// Bold, then the script face, without distance fields as bitmap fonts are.
-// False when the bitmap font cannot be loaded.
-bool AddBitmapFallbackFont(Brask::ResourceManager& resources, const char* bitmapFont);
-
 } // namespace VURN

@@ -9,6 +9,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 using namespace Brask;
@@ -293,24 +295,92 @@ TEST_F(FontTest, DistanceFieldGlyphsGrowByAMarginAndFallFromInsideToOutside) {
     FontFT* plain = outlineFont(false)->AddFont(kSans, 64, 0)->GetFont();
     FontFT* field = outlineFont(true)->AddFont(kSans, 64, 0)->GetFont();
     EXPECT_TRUE(field->IsSDF());
-    const Glyph* p = plain->GetGlyph('O');
-    const Glyph* f = field->GetGlyph('O');
-    ASSERT_NE(p, nullptr);
-    ASSERT_NE(f, nullptr);
-    const int mx = (int)(p->width * 0.2f + 0.5f), my = (int)(p->height * 0.2f + 0.5f);
-    EXPECT_EQ(f->width, p->width + 2 * mx);
-    EXPECT_EQ(f->height, p->height + 2 * my);
-    EXPECT_EQ(f->xOffset, p->xOffset - mx);
-    EXPECT_EQ(f->yOffset, p->yOffset - my);
+    // A fifth of the glyph's width and height on each side, rounded.
+    for (int c : {'O', 'l', '.', 'W', '-'}) {
+        const Glyph* p = plain->GetGlyph(c);
+        const Glyph* f = field->GetGlyph(c);
+        ASSERT_NE(p, nullptr) << c;
+        ASSERT_NE(f, nullptr) << c;
+        const int mx = (int)(p->width * 0.2f + 0.5f), my = (int)(p->height * 0.2f + 0.5f);
+        EXPECT_EQ(f->width, p->width + 2 * mx) << c;
+        EXPECT_EQ(f->height, p->height + 2 * my) << c;
+        EXPECT_EQ(f->xOffset, p->xOffset - mx) << c;
+        EXPECT_EQ(f->yOffset, p->yOffset - my) << c;
+    }
+}
 
-    // One covered pixel: below 0.5 inside, above it around, 1 far away.
-    std::vector<float> map(9 * 9, 0.0f);
-    map[4 * 9 + 4] = 1.0f;
-    FontFT::FontFTInternal::make_distance_mapd(map.data(), 9, 9);
-    EXPECT_LT(map[4 * 9 + 4], 0.5f);  // inside
-    EXPECT_GT(map[4 * 9 + 5], 0.5f);  // just outside
-    EXPECT_FLOAT_EQ(map[4 * 9 + 8], 0.9f); // four pixels out: found by the search
-    EXPECT_FLOAT_EQ(map[0], 1.0f); // five or more pixels outside: clamped
+// The stored value of a signed distance d in pixels (negative inside).
+float StoredDistance(double d) { return float((std::clamp(d, -5.0, 5.0) + 5.0) / 10.0); }
+
+// Coverage images whose distances to the edge are known: every pixel of
+// the map is the signed distance of its centre to the edge.
+TEST_F(FontTest, TheDistanceMapOfAStraightEdgeIsTheDistanceToIt) {
+    // Columns left of 6 covered, column 6 covered from its left by `a`: the
+    // edge runs down at x = 5.5 + a.
+    const int w = 16, h = 5;
+    for (double a : {1.0, 0.75, 0.5, 0.25}) {
+        std::vector<float> map(size_t(w) * h, 0.0f);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x <= 6; ++x)
+                map[size_t(y) * w + x] = x < 6 ? 1.0f : float(a);
+        FontFT::FontFTInternal::make_distance_mapd(map.data(), w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                ASSERT_NEAR(StoredDistance(x - (5.5 + a)), map[size_t(y) * w + x], 1e-6)
+                    << "coverage " << a << " at " << x << ", " << y;
+    }
+}
+
+TEST_F(FontTest, TheDistanceMapOfOnePixelRunsToTheEdgeFacingEachPixel) {
+    // Around one covered pixel each centre is as far from it as its offset
+    // (dx, dy) is long, less the half of |dx| + |dy| along it to the
+    // pixel's edge; the pixel's own centre lies half a pixel inside.
+    const int n = 11, c = 5;
+    std::vector<float> map(size_t(n) * n, 0.0f);
+    map[size_t(c) * n + c] = 1.0f;
+    FontFT::FontFTInternal::make_distance_mapd(map.data(), n, n);
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const double dx = x - c, dy = y - c, length = std::sqrt(dx * dx + dy * dy);
+            const double d = length == 0 ? -0.5 : length - 0.5 * (std::fabs(dx) + std::fabs(dy)) / length;
+            ASSERT_NEAR(StoredDistance(d), map[size_t(y) * n + x], 1e-6) << x << ", " << y;
+        }
+    }
+    EXPECT_FLOAT_EQ(0.45f, map[size_t(c) * n + c]);
+    EXPECT_FLOAT_EQ(0.55f, map[size_t(c) * n + c + 1]);
+    EXPECT_NEAR(0.93f, map[size_t(c + 4) * n + c + 3], 1e-6); // 5 long, 4.3 to the edge
+}
+
+TEST_F(FontTest, APartlyCoveredPixelPlacesTheEdgeAcrossItsCoverageGradient) {
+    // A diagonal edge: pixels with x + y < 8 covered, those on x + y = 8 a
+    // quarter. The gradient across them points along the diagonal, so the
+    // covered quarter is the corner triangle nearest the covered side: its
+    // centre lies √2/2 − 1/2 outside the edge (not the 1/4 of an edge
+    // across the pixel).
+    const int n = 12;
+    std::vector<float> map(size_t(n) * n, 0.0f);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            map[size_t(y) * n + x] = x + y < 8 ? 1.0f : x + y == 8 ? 0.25f : 0.0f;
+    FontFT::FontFTInternal::make_distance_mapd(map.data(), n, n);
+    for (int x = 1; x <= 7; ++x)
+        EXPECT_NEAR(StoredDistance(std::sqrt(0.5) - 0.5), map[size_t(8 - x) * n + x], 1e-6) << x;
+    EXPECT_LT(map[3 * n + 3], 0.5f) << "inside";
+    EXPECT_GT(map[6 * n + 6], 0.5f) << "outside";
+}
+
+// The sweeps that carry distances from pixel to pixel leave out the first
+// row going down and the last going up: an image of one row is swept
+// along it too, and one of one column reads nothing past its ends.
+TEST_F(FontTest, ADistanceMapOfOneRowOrOneColumnStillReachesEveryPixel) {
+    for (bool row : {true, false}) {
+        std::vector<float> map(7, 0.0f);
+        map[2] = 1.0f;
+        FontFT::FontFTInternal::make_distance_mapd(map.data(), row ? 7 : 1, row ? 1 : 7);
+        for (int i = 0; i < 7; ++i)
+            EXPECT_FLOAT_EQ(StoredDistance(i == 2 ? -0.5 : std::abs(i - 2) - 0.5), map[size_t(i)])
+                << (row ? "row " : "column ") << i;
+    }
 }
 
 TEST_F(FontTest, TheBuildsNumbersFontHasItsDigitsAndSigns) {
@@ -319,8 +389,9 @@ TEST_F(FontTest, TheBuildsNumbersFontHasItsDigitsAndSigns) {
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(font->GetSize(), 96);
     EXPECT_FALSE(font->IsSDF());
-    // 0 1 5 9 + - / and the minus sign
-    for (int c : {0x30, 0x31, 0x35, 0x39, 0x2B, 0x2D, 0x2F, 0x2212}) {
+    // 0 1 5 9 + - / ? and the minus sign: a bitmap font draws only the
+    // glyphs its pages hold
+    for (int c : {0x30, 0x31, 0x35, 0x39, 0x2B, 0x2D, 0x2F, 0x3F, 0x2212}) {
         const Glyph* glyph = font->GetGlyph(c);
         ASSERT_NE(glyph, nullptr) << c;
         ASSERT_NE(glyph->texture, nullptr) << c;

@@ -62,14 +62,14 @@ TEST_F(RendererBatch, ASortKeyChangeUsesTheOtherBatchAndOrdersByDepth) {
     Framebuffer target(100, 80, 0, bgfx::TextureFormat::RGBA8);
     pixelView(target);
     renderer->currentState.sortKey = 5;
-    quad(0, 0, 1, 1); // first batch
+    quad(0, 0, 1, 1); // the primary batch
     renderer->currentState.sortKey = 2;
-    quad(1, 0, 1, 1); // a second batch: another layer
+    quad(1, 0, 1, 1); // the deferred batch: another layer
     renderer->currentState.sortKey = 5;
-    quad(2, 0, 1, 1); // joins the first again
+    quad(2, 0, 1, 1); // joins the primary batch again
     const auto& draws = present();
     ASSERT_EQ(2u, draws.size());
-    // Submitted in the order they were opened (counters 0 and 1); the view
+    // Submitted primary first, then deferred (counters 0 and 1); the view
     // sorts them by depth, so layer 2 draws first.
     EXPECT_EQ((2u << 24) | 1u, draws[0].depth);
     EXPECT_EQ((5u << 24) | 0u, draws[1].depth);
@@ -77,12 +77,14 @@ TEST_F(RendererBatch, ASortKeyChangeUsesTheOtherBatchAndOrdersByDepth) {
     EXPECT_EQ(8u, vertexCount(draws[1]));
 }
 
-TEST_F(RendererBatch, ADrawPastTheVertexLimitOfItsLayersBatchOpensAnother) {
+TEST_F(RendererBatch, ADrawTooLargeForTheDeferredBatchGoesToThePrimaryOneAfterIt) {
     std::vector<CIwFVec3> positions(65533, CIwFVec3(1, 1, 0));
-    quad(0, 0, 1, 1); // layer 0
+    quad(0, 0, 1, 1); // layer 0, primary
     renderer->currentState.sortKey = 1;
-    quad(0, 0, 1, 1); // layer 1: 4 vertices
+    quad(0, 0, 1, 1); // layer 1, deferred: 4 vertices
     renderer->DrawTriangles(65533, positions.data(), nullptr, nullptr, false, 0, nullptr);
+    EXPECT_FALSE(renderer->lastBatchDeferred);
+    EXPECT_EQ(2u, renderer->frameDrawCalls) << "the deferred batch, then the primary one, were submitted";
     const auto& draws = present();
     ASSERT_EQ(3u, draws.size());
     for (const auto& d : draws)
@@ -179,13 +181,36 @@ TEST_F(RendererBatch, EndRestoresTheStateDefaultsAndCleanupResetsAllStates) {
     EXPECT_EQ(BGFX_STATE_WRITE_RGB | BGFX_STATE_WRITE_A | BGFX_STATE_MSAA, defaults.bgfxState);
     EXPECT_EQ(2u, defaults.blendMode);
     EXPECT_EQ(0.5f, defaults.sdfParams[0]);
+    // End also empties both batches and forgets which the last draw took.
+    renderer->Begin(nullptr);
+    quad(0, 0, 1, 1);
     s.sortKey = 3;
     quad(0, 0, 1, 1);
-    EXPECT_EQ(1u, renderer->OpenBatchCount());
+    EXPECT_TRUE(renderer->lastBatchDeferred);
+    present();
+    EXPECT_FALSE(renderer->lastBatchDeferred);
+    EXPECT_EQ(0u, renderer->primaryVertexCount + renderer->primaryIndexCount);
+    EXPECT_EQ(0u, renderer->deferredVertexCount + renderer->deferredIndexCount);
+    EXPECT_EQ(nullptr, renderer->primaryVertexBuffer.data);
+    EXPECT_EQ(0u, renderer->frameDrawCalls);
+
+    // Cleanup resets all three states. A pending batch would be submitted
+    // later with its state reset: it is dropped with them.
+    renderer->Begin(nullptr);
+    s.sortKey = 3;
+    s.blendMode = Video::BlendAdd;
+    quad(0, 0, 1, 1);
+    s.sortKey = 4;
+    quad(0, 0, 1, 1);
+    ASSERT_EQ(4u, renderer->primaryVertexCount);
+    ASSERT_EQ(4u, renderer->deferredVertexCount);
     renderer->Cleanup();
-    EXPECT_EQ(0u, renderer->OpenBatchCount());
+    EXPECT_EQ(0u, renderer->primaryVertexCount);
+    EXPECT_EQ(0u, renderer->deferredVertexCount);
     EXPECT_EQ(0, s.sortKey);
-    EXPECT_TRUE(present().empty()) << "the open batch was dropped";
+    EXPECT_FALSE(renderer->primaryState.NeedsFlush(defaults));
+    EXPECT_EQ(2u, renderer->deferredState.blendMode);
+    EXPECT_TRUE(present().empty()) << "the pending batches were dropped";
 }
 
 TEST_F(RendererBatch, LineStripsAreSubmittedAlone) {
@@ -234,7 +259,7 @@ TEST_F(RendererBatch, ABatchWithoutTransientSpaceIsDroppedAndCounted) {
     for (int i = 0; i < 4; ++i)
         renderer->DrawTriangles(65535, many.data(), nullptr, nullptr, false, 0, nullptr);
     renderer->currentState.sortKey = 1;
-    quad(0, 0, 1, 1); // room on the CPU, none left on the device once the others are submitted
+    quad(0, 0, 1, 1); // the deferred batch: room on the CPU, none left on the device
     quad(0, 0, 1, 1);
     const auto& draws = present();
     EXPECT_EQ(4u, draws.size());
@@ -242,68 +267,66 @@ TEST_F(RendererBatch, ABatchWithoutTransientSpaceIsDroppedAndCounted) {
     EXPECT_EQ(4u, renderer->lastDrawCalls);
 }
 
-// Draws of pages A, B, C into a 100 x 80 target, each a quad in pixels;
-// each submission is written as its page, its number of quads and "/clip"
-// when it has a scissor, in the order the view draws them.
-struct BatchDraw {
-    char page;
-    float x, y, w, h;
-    uint8_t sortKey = 0;
-    bool clipLeftHalf = false; // clipped to x < 50
-};
-struct BatchCase {
+// Draws of pages A, B, C into a 100 x 80 target, written "A0" for a quad
+// of page A with sort key 0, "A0c" for one clipped to the view's left half,
+// and "|" for DrawBatch. Each draw is checked for the batch it went to
+// (P primary, D deferred) and the submissions made so far; the frame's
+// submissions are written as page, quads, "/" sort key and "/clip" when
+// clipped, in the order the view draws them.
+struct RatingCase {
     const char* name;
-    std::vector<BatchDraw> draws;
+    std::vector<std::string> draws;
+    std::string batches;
+    std::vector<uint32_t> submittedSoFar;
     std::vector<std::string> submissions;
 };
 
-TEST_F(RendererBatch, DrawsJoinTheNewestBatchOfTheirStateUnlessALaterBatchMeetsThem) {
-    const BatchCase cases[] = {
-        {"two pages side by side, alternating",
-         {{'A', 0, 0, 10, 10}, {'B', 20, 0, 10, 10}, {'A', 40, 0, 10, 10}, {'B', 60, 0, 10, 10}, {'A', 0, 30, 10, 10}},
-         {"A3", "B2"}},
-        {"overlapping draws keep their order",
-         {{'A', 0, 0, 20, 20}, {'B', 10, 10, 20, 20}, {'A', 25, 25, 10, 10}},
-         {"A1", "B1", "A1"}},
-        {"a draw passes later batches it does not meet, and stops at one it meets",
-         {{'A', 0, 0, 10, 10}, {'B', 50, 0, 10, 10}, {'C', 0, 0, 10, 10}, {'B', 50, 20, 10, 10},
-          {'A', 0, 20, 10, 10}, {'A', 5, 5, 10, 10}},
-         {"A2", "B2", "C1", "A1"}},
-        {"edges that touch count as meeting",
-         {{'A', 0, 0, 10, 10}, {'B', 10, 0, 10, 10}, {'A', 20, 0, 10, 10}},
-         {"A1", "B1", "A1"}},
-        {"the clip rectangle cuts a draw's bounds",
-         {{'A', 0, 0, 100, 10, 0, true}, {'B', 60, 0, 10, 10}, {'A', 0, 20, 100, 10, 0, true}},
-         {"A2/clip", "B1"}},
-        {"a clip change opens a batch of its own",
-         {{'A', 0, 0, 10, 10, 0, true}, {'A', 60, 0, 10, 10}, {'A', 0, 20, 10, 10, 0, true}, {'A', 0, 40, 10, 10}},
-         {"A2/clip", "A2"}},
-        {"a draw passes between the separate rectangles of a later batch",
-         {{'A', 0, 0, 10, 10}, {'B', 0, 40, 10, 10}, {'B', 80, 0, 10, 10}, {'A', 40, 20, 10, 10}},
-         {"A2", "B2"}},
-        {"a draw that meets any rectangle of a later batch stays after it",
-         {{'A', 0, 0, 10, 10}, {'B', 50, 0, 10, 10}, {'B', 0, 40, 10, 10}, {'A', 5, 45, 10, 10}},
-         {"A1", "B2", "A1"}},
-        {"layers interleave over each other without splitting",
-         {{'A', 0, 0, 20, 20, 1}, {'B', 0, 0, 20, 20, 2}, {'A', 0, 0, 20, 20, 1}, {'B', 0, 0, 20, 20, 2}},
-         {"A2", "B2"}},
+TEST_F(RendererBatch, EachDrawGoesToTheBatchItsSortKeyRatesHighest) {
+    const RatingCase cases[] = {
+        {"one state in a row: one submission", {"A0", "A0", "A0"}, "PPP", {0, 0, 0}, {"A3/0"}},
+        {"a texture change flushes the batch", {"A0", "B0", "A0"}, "PPP", {0, 1, 2}, {"A1/0", "B1/0", "A1/0"}},
+        {"a clip change flushes the batch", {"A0c", "A0", "A0"}, "PPP", {0, 1, 1}, {"A1/0/clip", "A2/0"}},
+        {"another sort key goes to the empty deferred batch instead of flushing",
+         {"A0", "A1", "A0", "A1"}, "PDPD", {0, 0, 0, 0}, {"A2/0", "A2/1"}},
+        {"pages interleave within each layer's batch without splitting",
+         {"A0", "B1", "A0", "B1", "A0"}, "PDPDP", {0, 0, 0, 0, 0}, {"A3/0", "B2/1"}},
+        {"a third key takes the batch the previous draw did not use",
+         {"A0", "A1", "A2"}, "PDP", {0, 0, 1}, {"A1/0", "A1/1", "A1/2"}},
+        {"and a fourth the other one again",
+         {"A0", "A1", "A2", "A3"}, "PDPD", {0, 0, 1, 2}, {"A1/0", "A1/1", "A1/2", "A1/3"}},
+        {"a state change in the deferred batch's layer flushes only that batch",
+         {"A0", "A1", "B1", "A1"}, "PDDD", {0, 0, 1, 2}, {"A1/0", "A1/1", "B1/1", "A1/1"}},
+        {"a primary draw after a deferred submission is submitted apart: its memory follows the other's",
+         {"A0", "A1", "B1", "A0"}, "PDDP", {0, 0, 1, 2}, {"A1/0", "A1/0", "A1/1", "B1/1"}},
+        {"after a flush both batches are empty and the primary one is taken",
+         {"A0", "A1", "|", "A1", "A1"}, "PDPP", {0, 0, 2, 2}, {"A1/0", "A1/1", "A2/1"}},
     };
     Ptr<Texture> pages[3] = {page(4, 4), page(4, 4), page(4, 4)};
     Framebuffer target(100, 80, 0, bgfx::TextureFormat::RGBA8);
-    for (const BatchCase& c : cases) {
+    for (const RatingCase& c : cases) {
         SCOPED_TRACE(c.name);
         renderer->Begin(nullptr);
         pixelView(target);
         const RenderState base = renderer->currentState;
-        for (const BatchDraw& d : c.draws) {
+        std::string batches;
+        std::vector<uint32_t> submitted;
+        for (const std::string& d : c.draws) {
+            if (d == "|") {
+                renderer->DrawBatch();
+                continue;
+            }
             RenderState& s = renderer->currentState;
             s = base;
-            s.SetTexture(pages[d.page - 'A'].get(), nullptr);
-            s.sortKey = d.sortKey;
-            if (d.clipLeftHalf)
+            s.SetTexture(pages[d[0] - 'A'].get(), nullptr);
+            s.sortKey = uint8_t(d[1] - '0');
+            if (d.size() > 2)
                 s.SetCurrentClipRect(RectT<int>{0, 0, 100, 80}, RectT<int>{0, 0, 50, 80}, false, nullptr);
-            quad(d.x, d.y, d.w, d.h);
+            quad(10, 10, 10, 10);
+            batches += renderer->lastBatchDeferred ? 'D' : 'P';
+            submitted.push_back(renderer->frameDrawCalls);
         }
+        EXPECT_EQ(c.batches, batches);
+        EXPECT_EQ(c.submittedSoFar, submitted);
         std::vector<std::string> submissions;
         for (const auto& d : present()) {
             ASSERT_EQ(1u, d.textures.size());
@@ -311,56 +334,86 @@ TEST_F(RendererBatch, DrawsJoinTheNewestBatchOfTheirStateUnlessALaterBatchMeetsT
             for (int i = 0; i < 3; ++i)
                 if (d.textures[0].handle.idx == pages[i]->ref.resolve()->handle.idx)
                     name = char('A' + i);
-            submissions.push_back(name + std::to_string(vertexCount(d) / 4) + (d.hasScissor ? "/clip" : ""));
+            submissions.push_back(name + std::to_string(vertexCount(d) / 4) + "/" + std::to_string(d.depth >> 24) +
+                                  (d.hasScissor ? "/clip" : ""));
         }
         EXPECT_EQ(c.submissions, submissions);
     }
 }
 
-TEST_F(RendererBatch, PastItsRectangleLimitABatchMergesItsClosestRectangles) {
-    Framebuffer target(200, 80, 0, bgfx::TextureFormat::RGBA8);
-    pixelView(target);
-    Ptr<Texture> a = page(4, 4), b = page(4, 4);
-    auto draw = [&](Texture* t, float x, float y, float w) {
-        renderer->currentState.SetTexture(t, nullptr);
-        quad(x, y, w, 4);
+// Draws after a quad of sort key 0 in the primary batch: each of sort key
+// 1, of its vertex type, vertices and indices; checked for the batch it
+// went to and the submissions made so far.
+struct StorageDraw {
+    uint32_t vertexType;
+    int vertices;
+    int indices;
+    char batch;
+    uint32_t submittedSoFar;
+    uint8_t sortKey = 1;
+};
+struct StorageCase {
+    const char* name;
+    std::vector<StorageDraw> draws;
+};
+
+TEST_F(RendererBatch, TheDeferredBatchTakesWhatFitsItsStorage) {
+    const StorageCase cases[] = {
+        {"1536 indices fit an empty deferred batch", {{0, 1024, 1536, 'D', 0}}},
+        {"1024 vertices of 24 bytes fit, 1025 go to the primary batch after both are submitted",
+         {{0, 1024, 1024, 'D', 0}, {0, 1025, 1025, 'P', 2}}},
+        {"1228 vertices of 20 bytes fit, 1229 do not", {{1, 1228, 1228, 'D', 0}, {1, 1229, 1229, 'P', 2}}},
+        {"filled to the last vertex and index, nothing is submitted", {{0, 6, 6, 'D', 0}, {0, 1018, 1530, 'D', 0}}},
+        {"a draw that fits only an empty deferred batch submits it first",
+         {{0, 1000, 1000, 'D', 0}, {0, 600, 600, 'D', 1}}},
+        {"1536 indices never join a non-empty deferred batch",
+         {{0, 6, 6, 'D', 0}, {0, 1024, 1536, 'P', 2}}},
+        {"a primary draw after a deferred submission starts a new primary submission",
+         {{0, 1000, 1000, 'D', 0}, {0, 600, 600, 'D', 1}, {0, 4, 6, 'P', 2, 0}}},
     };
-    // A row of the second page's quads, 4 wide every 10 pixels, one more
-    // than a batch keeps rectangles for: the last one's rectangle takes in
-    // its neighbour and the gap between them.
-    const unsigned row = Renderer::kBatchRectLimit + 1;
-    const float last = float(row - 1) * 10;
-    draw(a.get(), 6.5f, 30, 1);
-    draw(a.get(), last - 3.5f, 30, 1);
-    for (unsigned i = 0; i < row; ++i)
-        draw(b.get(), float(i) * 10, 0, 4);
-    draw(a.get(), 6.5f, 0, 1);        // in the gap after the first quad: joins the first batch
-    draw(a.get(), last - 3.5f, 0, 1); // in the merged gap: after the row
-    const auto& draws = present();
-    ASSERT_EQ(3u, draws.size());
-    EXPECT_EQ(12u, vertexCount(draws[0]));
-    EXPECT_EQ(size_t(row) * 4, vertexCount(draws[1]));
-    EXPECT_EQ(4u, vertexCount(draws[2]));
+    std::vector<CIwFVec3> positions(2048, CIwFVec3(1, 1, 0));
+    std::vector<unsigned short> indices(2048);
+    for (const StorageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        renderer->Begin(nullptr);
+        quad(0, 0, 1, 1);
+        for (const StorageDraw& d : c.draws) {
+            for (int i = 0; i < d.indices; ++i)
+                indices[size_t(i)] = uint16_t(i % d.vertices);
+            renderer->currentState.vertexType = d.vertexType;
+            renderer->currentState.sortKey = d.sortKey;
+            renderer->DrawTriangles(d.vertices, positions.data(), nullptr, nullptr, false, d.indices, indices.data());
+            EXPECT_EQ(d.batch, renderer->lastBatchDeferred ? 'D' : 'P') << d.vertices;
+            EXPECT_EQ(d.submittedSoFar, renderer->frameDrawCalls) << d.vertices;
+        }
+        uint32_t vertices = 4, indexTotal = 6;
+        for (const StorageDraw& d : c.draws) {
+            vertices += uint32_t(d.vertices);
+            indexTotal += uint32_t(d.indices);
+        }
+        present();
+        EXPECT_EQ(vertices, renderer->lastVertexCount);
+        EXPECT_EQ(indexTotal, renderer->lastIndexCount);
+    }
 }
 
-TEST_F(RendererBatch, DrawsThatColourNoPixelOfTheViewAreDropped) {
+TEST_F(RendererBatch, DrawsOutsideTheViewOrItsClipRectangleAreStillSubmitted) {
     Framebuffer target(100, 80, 0, bgfx::TextureFormat::RGBA8);
     pixelView(target);
     struct Case {
         const char* name;
         float x, y;
         bool clipped; // to the view's left half
-        bool submitted;
     };
     const Case cases[] = {
-        {"inside", 40, 30, false, true},
-        {"over the left edge", -5, 30, false, true},
-        {"left of the view", -12, 30, false, false},
-        {"right of the view", 101, 30, false, false},
-        {"above the view", 40, -12, false, false},
-        {"below the view", 40, 81, false, false},
-        {"in the clip rectangle", 10, 30, true, true},
-        {"cut away by the clip rectangle", 70, 30, true, false},
+        {"inside", 40, 30, false},
+        {"over the left edge", -5, 30, false},
+        {"left of the view", -12, 30, false},
+        {"right of the view", 101, 30, false},
+        {"above the view", 40, -12, false},
+        {"below the view", 40, 81, false},
+        {"in the clip rectangle", 10, 30, true},
+        {"cut away by the clip rectangle", 70, 30, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -371,45 +424,12 @@ TEST_F(RendererBatch, DrawsThatColourNoPixelOfTheViewAreDropped) {
                                                       nullptr);
         quad(c.x, c.y, 10, 10);
         const auto& draws = present();
-        EXPECT_EQ(c.submitted ? 1u : 0u, draws.size());
-        EXPECT_EQ(c.submitted ? 4u : 0u, renderer->lastVertexCount);
+        EXPECT_EQ(1u, draws.size());
+        EXPECT_EQ(4u, renderer->lastVertexCount);
     }
-    // A view of unknown size drops nothing, even past its -1 to 1 span.
-    renderer->Begin(nullptr);
-    quad(-1.5f, -0.5f, 1, 1);
-    quad(0.9f, 0.9f, 1, 1);
-    quad(1.01f, 0, 1, 1);
-    EXPECT_EQ(12u, vertexCount(present().at(0)));
 }
 
-TEST_F(RendererBatch, WithAllBatchesOpenTheOldestIsSubmittedFirst) {
-    Framebuffer target(100, 80, 0, bgfx::TextureFormat::RGBA8);
-    pixelView(target);
-    std::vector<Ptr<Texture>> pages;
-    for (unsigned i = 0; i <= Renderer::kOpenBatchLimit; ++i)
-        pages.push_back(page(4, 4));
-    // One page per column, none meeting: every batch stays open until one
-    // more is needed.
-    for (unsigned i = 0; i <= Renderer::kOpenBatchLimit; ++i) {
-        renderer->currentState.SetTexture(pages[i].get(), nullptr);
-        quad(float(i) * 5, 0, 2, 2);
-        EXPECT_EQ(std::min(i + 1, Renderer::kOpenBatchLimit), renderer->OpenBatchCount());
-    }
-    renderer->currentState.SetTexture(pages[1].get(), nullptr);
-    quad(5, 10, 2, 2); // joins the second page's batch, now the oldest
-    renderer->currentState.SetTexture(pages[0].get(), nullptr);
-    quad(0, 10, 2, 2); // its batch is gone: a new one, submitting the second page's
-    const auto& draws = present();
-    ASSERT_EQ(Renderer::kOpenBatchLimit + 2, draws.size());
-    EXPECT_EQ(pages[0]->ref.resolve()->handle.idx, draws.front().textures[0].handle.idx);
-    EXPECT_EQ(8u, vertexCount(draws[1]));
-    EXPECT_EQ(pages[0]->ref.resolve()->handle.idx, draws.back().textures[0].handle.idx);
-    EXPECT_EQ(4u, vertexCount(draws.back()));
-}
-
-TEST_F(RendererBatch, InACallersOwnViewOverlappingLayersKeepTheirOrder) {
-    // A view the renderer did not open may draw in submission order: other
-    // layers' batches then count when a draw looks for its batch.
+TEST_F(RendererBatch, InACallersOwnViewTheBatchesAreSubmittedPrimaryFirst) {
     Framebuffer target(100, 80, 0, bgfx::TextureFormat::RGBA8);
     const uint16_t own = renderer->AllocView();
     bgfx::setViewMode(own, bgfx::ViewMode::Sequential);
@@ -426,10 +446,12 @@ TEST_F(RendererBatch, InACallersOwnViewOverlappingLayersKeepTheirOrder) {
         quad(xs[i], 0, 20, 20);
     }
     const auto& draws = present();
-    ASSERT_EQ(3u, draws.size());
-    EXPECT_EQ(4u, vertexCount(draws[0]));
+    ASSERT_EQ(2u, draws.size());
+    EXPECT_EQ(own, draws[0].view);
+    EXPECT_EQ(12u, vertexCount(draws[0])) << "the three draws of layer 1, primary";
+    EXPECT_EQ(1u, draws[0].depth >> 24);
+    EXPECT_EQ(4u, vertexCount(draws[1]));
     EXPECT_EQ(2u, draws[1].depth >> 24);
-    EXPECT_EQ(8u, vertexCount(draws[2])) << "the last draw meets nothing after the third";
 }
 
 TEST_F(RendererBatch, ClipRectanglesBecomeScissorsInTheViewsPixels) {

@@ -248,7 +248,7 @@ TEST_F(RendererPixels, BatchedDrawsGiveThePixelsOfDrawsSubmittedOneByOne) {
     const uint32_t batchedCalls = draw(false, &batched);
     saveFrame("batched_frame.png");
     EXPECT_EQ(80u, singleCalls);
-    EXPECT_LT(batchedCalls, singleCalls * 3 / 4);
+    EXPECT_LT(batchedCalls, singleCalls) << "draws of one state in a row share a submission";
     size_t differing = 0;
     for (size_t i = 0; i < single.size(); ++i)
         differing += single[i] != batched[i];
@@ -256,10 +256,10 @@ TEST_F(RendererPixels, BatchedDrawsGiveThePixelsOfDrawsSubmittedOneByOne) {
 }
 
 // Opaque quads of two pages where drawing one out of its order would show:
-// a red quad that meets only the far rectangle of a blue batch stays over
-// it, one between the blue batch's rectangles joins the first red batch.
-// Saved as "batch_order.png" beside the test program.
-TEST_F(RendererPixels, ADrawOverAnyRectangleOfALaterBatchStaysOverIt) {
+// each page change submits the batch so far, and every quad stays over
+// those drawn before it. Saved as "batch_order.png" beside the test
+// program.
+TEST_F(RendererPixels, OpaqueQuadsOfTwoPagesStayOverThoseDrawnBefore) {
     auto solid = [](uint8_t r, uint8_t g, uint8_t b) {
         std::vector<uint8_t> pixels(4 * 4 * 4);
         for (size_t i = 0; i < pixels.size(); i += 4) {
@@ -277,10 +277,10 @@ TEST_F(RendererPixels, ADrawOverAnyRectangleOfALaterBatchStaysOverIt) {
     };
     const Draw draws[] = {
         {red.get(), 0, 0},    // under the first blue quad
-        {blue.get(), 10, 10}, // the blue batch's first rectangle
-        {blue.get(), 90, 60}, // its second, far away
-        {red.get(), 100, 70}, // over the second blue quad only
-        {red.get(), 50, 30},  // within the blue batch's outline, over no blue quad
+        {blue.get(), 10, 10}, // a blue batch of two
+        {blue.get(), 90, 60},
+        {red.get(), 100, 70}, // over the second blue quad
+        {red.get(), 50, 30},  // between the blue quads, over neither
     };
     auto draw = [&](bool oneByOne, std::vector<uint8_t>* pixels) {
         begin(CIwColour(0, 0, 0, 255));
@@ -446,9 +446,10 @@ TEST_F(RendererPixels, RichTextLineDrawsRunsAndPicturesInTheirRectangles) {
 
 // Distance-field text shown smaller than its raster, as the game's screens
 // show their rich texts (a run's distance-field scale is its display size,
-// whatever the surface): the edge is about one screen pixel wide, so nearly every
-// touched pixel is solid ink or clear, and no ink leaks beyond the glyphs.
-// Saved as "field_text.png" beside the test program.
+// whatever the surface): the edge is about one screen pixel wide, so every
+// half-covered pixel lies between solid ink and clear background, and no
+// ink leaks beyond the glyphs. Saved as "field_text.png" beside the test
+// program.
 TEST_F(RendererPixels, DistanceFieldTextHasSharpEdgesAtItsDisplaySize) {
     ASSERT_TRUE(ResFontFT::InitLibrary());
     ResourceManager manager;
@@ -466,17 +467,35 @@ TEST_F(RendererPixels, DistanceFieldTextHasSharpEdgesAtItsDisplaySize) {
     finish();
     saveFrame("field_text.png");
 
-    // The letters are made of straight strokes: a blurred edge shows as many
-    // half-covered pixels, a leaking one as grey far from every stroke.
-    int solid = 0, partial = 0;
+    // The letters are made of straight strokes: a blurred edge shows as
+    // half-covered pixels with no solid ink or no clear background beside
+    // them, a leaking one as grey far from every stroke.
+    std::vector<int> red(size_t(kWidth) * kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            red[size_t(y) * kWidth + x] = pixel(x, y)[0];
+    int solid = 0, partial = 0, blurred = 0;
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
-            const int r = pixel(x, y)[0];
+            const int r = red[size_t(y) * kWidth + x];
             solid += r > 200;
-            partial += r > 45 && r <= 200;
+            if (r <= 45 || r > 200)
+                continue;
+            ++partial;
+            bool besideInk = false, besideClear = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if ((dx || dy) && nx >= 0 && nx < kWidth && ny >= 0 && ny < kHeight) {
+                        besideInk |= red[size_t(ny) * kWidth + nx] > 200;
+                        besideClear |= red[size_t(ny) * kWidth + nx] <= 45;
+                    }
+                }
+            blurred += !(besideInk && besideClear);
         }
     EXPECT_GT(solid, 150);
-    EXPECT_LT(partial * 2, solid) << solid << " solid and " << partial << " half-covered pixels";
+    EXPECT_GT(partial, 0);
+    EXPECT_EQ(0, blurred) << "of " << partial << " half-covered pixels beside " << solid << " solid ones";
     for (int x = 0; x < kWidth; ++x)
         EXPECT_LE(pixel(x, 4)[0], 22) << "ink above the text at x " << x;
 }

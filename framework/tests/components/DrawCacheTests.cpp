@@ -301,7 +301,7 @@ TEST_F(DrawCache, ARecordIsRepeatedOnlyIntoWhatItWasDrawnInto) {
     struct Case {
         const char* name;
         std::function<void(Brask::Renderer&)> change;
-        bool shows; // false: only the bounds, and so the batching, depend on it
+        bool shows; // false: the frame drawn into it need not differ
     };
     const Case cases[] = {
         {"projection",

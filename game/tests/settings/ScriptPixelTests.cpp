@@ -1,7 +1,8 @@
 // Chinese and Korean drawn for real with the language set: the game's label
-// font, the title font the language selects and the numbers bitmap font all
-// draw every character as its own glyph, not as a box or a question mark.
-// The frames are saved beside the test program as PNG.
+// font and the title font the language selects draw every character as its
+// own glyph, not as a box or a question mark; the numbers bitmap font holds
+// only the glyphs of its pages. The frames are saved beside the test program
+// as PNG.
 #include "PixelWorld.h"
 
 #include "BraskFile.h"
@@ -78,8 +79,17 @@ TEST_F(ScriptPixels, ChineseAndKoreanDrawEveryCharacterInEachFontOfTheLanguage) 
         game->GetOptions()->SetLanguage(script.language, false);
         const std::string titleFont = game->GetBenguiatFontByLang().c_str();
         EXPECT_EQ("#merri", titleFont);
-        // The label's own font, the language's title font, the numbers font.
-        const std::vector<std::string> fonts = {"", titleFont, "fonts/myriadNums.fnt"};
+        // Numbers are all the game writes with its bitmap font: it has no
+        // glyph of the scripts.
+        Brask::FontSimple* numbers = Brask::ResourceManager::GetFont("fonts/myriadNums.fnt");
+        ASSERT_NE(nullptr, numbers);
+        EXPECT_NE(nullptr, numbers->GetGlyph('7'));
+        const int held = numbers->GetGlyphCount();
+        for (const char* character : script.characters)
+            EXPECT_EQ(nullptr, numbers->GetGlyph(Brask::String(character).codepointAt(0))) << character;
+        EXPECT_EQ(held, numbers->GetGlyphCount()) << "asking added nothing";
+        // The label's own font and the language's title font.
+        const std::vector<std::string> fonts = {"", titleFont};
         std::vector<std::vector<Ptr<VURN::Label>>> rows;
         for (size_t row = 0; row < fonts.size(); ++row) {
             rows.emplace_back();
