@@ -101,6 +101,9 @@ bool UINumberSelect::ProcessGesture(Brask::GestureAccepter* sender, const Brask:
     const bool showsMinimumText = !minimumText.isEmpty() && input->GetText() == minimumText;
     const bool empty = input->GetText().isEmpty();
     if (event->Is(UIButtonEvent::CLASS_NAME)) {
+        // Both buttons come back first, whoever sent the event.
+        minus->Enable();
+        plus->Enable();
         if (sender == static_cast<Brask::GestureAccepter*>(minus.get())) {
             // Saturating: the field may hold the int range's ends.
             const int field = FieldNumber();
