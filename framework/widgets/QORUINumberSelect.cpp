@@ -105,7 +105,8 @@ bool UINumberSelect::ProcessGesture(Brask::GestureAccepter* sender, const Brask:
         minus->Enable();
         plus->Enable();
         if (sender == static_cast<Brask::GestureAccepter*>(minus.get())) {
-            // Saturating: the field may hold the int range's ends.
+            // Saturating: the field may hold the int range's ends, where a
+            // step past them would overflow.
             const int field = FieldNumber();
             const int candidate =
                 showsMaximumText ? maximum - 1 : (empty ? 0 : (field == INT_MIN ? field : field - 1));
