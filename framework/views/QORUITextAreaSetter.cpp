@@ -353,7 +353,7 @@ const Brask::ConfigParamsDefinitions& UIInputBoxSetter::GetSetDefinitions() {
             return CreateColorConfig(box->GetCursorColor());
         }));
     setDefinitions.Add(Definition(
-        "max_length", {Config::TYPE_STRING}, "longest text in bytes",
+        "max_length", {Config::TYPE_INT}, "longest text in bytes",
         [this](Config* v) {
             if (UIInputBox* box = AsInputBox(component.get()))
                 box->SetMaxLength(v->AsInt());

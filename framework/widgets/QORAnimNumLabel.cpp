@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace QOR {
 
@@ -53,7 +54,10 @@ bool AnimNumLabel::Update(float dt) {
     if (currentValue == float(targetValue) && GetScaleX() == 1.0f)
         return true;
     const int shown = int(currentValue);
-    const float step = millisecondsPerUnit > 0 ? dt / millisecondsPerUnit : 0.0f;
+    // No speed (0 or less) lands on the target at once, as the unbounded
+    // step of dt / 0 does; dividing would give a step of NaN in a frame of
+    // 0 ms and a step away from the target for a negative speed.
+    const float step = millisecondsPerUnit > 0 ? dt / millisecondsPerUnit : std::numeric_limits<float>::infinity();
     const float target = float(targetValue);
     currentValue = currentValue < target ? std::min(currentValue + step, target) : std::max(currentValue - step, target);
     if (int(currentValue) != shown) {

@@ -27,6 +27,7 @@ public:
 
     bool showPlusSign;
     AnimNumLabelStyle style;
+    // 0 or less: a count lands on its target in one frame.
     float millisecondsPerUnit;
     float currentValue;
     Brask::String suffix;

@@ -8,6 +8,14 @@
 
 namespace QOR {
 
+namespace {
+// An array of its own: a plain literal may share its address with the
+// game's label's equal name when the linker merges equal strings, and that
+// label's casts would then take any bitmap-font label for one of theirs.
+const char kLabelIdentity[] = "Label";
+} // namespace
+
+const char* const Label::CLASS_NAME = kLabelIdentity;
 const char* const BMLabel::CLASS_NAME = "BMLabel";
 
 namespace {
@@ -89,7 +97,9 @@ BMLabel::BMLabel(const char* fontName, float x, float y, float width, float heig
     SetText(TextOf(value), ModeOf(richText));
 }
 
-bool BMLabel::Is(const char* className) const { return className == CLASS_NAME || Area::Is(className); }
+bool Label::Is(const char* className) const { return className == CLASS_NAME || Area::Is(className); }
+
+bool BMLabel::Is(const char* className) const { return className == CLASS_NAME || Label::Is(className); }
 
 void BMLabel::SetText(const char* value) { SetText(TextOf(value), Brask::TEXT_MODE_PLAIN); }
 
@@ -109,8 +119,10 @@ void BMLabel::SetFont(Brask::Ptr<Brask::FontSimple> font) {
 }
 
 void BMLabel::SetFont(const char* name) {
-    if (name && *name)
-        text->SetFont(Brask::Ptr<Brask::FontSimple>(Brask::ResourceManager::GetFont(name)));
+    // An empty name is no font file: the lookup is not asked (it would only
+    // report a missing font).
+    Brask::FontSimple* font = name && *name ? Brask::ResourceManager::GetFont(name) : nullptr;
+    text->SetFont(Brask::Ptr<Brask::FontSimple>(font));
 }
 
 void BMLabel::SetFontSize2Scale(int size) {

@@ -15,7 +15,10 @@ namespace QOR {
 
 class Label : public Area {
 public:
+    static const char* const CLASS_NAME; // "Label"
+
     Label() : Area(BgNone) {}
+    bool Is(const char* className) const override;
     virtual void SetText(const char* text) = 0;
     virtual const char* GetText() const = 0;
 };
@@ -51,6 +54,8 @@ public:
 
     void SetFont(Brask::Ptr<Brask::FontSimple> font);
     // No minimal-height check until the next text, size or transform change.
+    // A name the resource manager does not know (or none) leaves the label
+    // without a font.
     void SetFont(const char* name);
     Brask::FontSimple* GetFont() const { return text->GetFont(); }
     void SetFontSize2Scale(int size);

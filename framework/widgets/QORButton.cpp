@@ -90,8 +90,6 @@ BMLabel* Button::EnsureCaption() {
     label->SetVAlign(Brask::TextStyle::V_MIDDLE);
     label->SetHAlign(Brask::TextStyle::H_CENTER);
     label->SetTextAutoresizing(captionAutoresize);
-    if (ValidState(state))
-        label->SetColor(looks[state].captionColor);
     caption = label;
     Add(Brask::RefCountedPtr<Component>(label.get()), GetWidth() / 2, GetHeight() / 2);
     return caption.get();

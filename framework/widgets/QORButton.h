@@ -68,6 +68,8 @@ public:
     CIwFVec2 GetCaptionOffset() const { return captionOffset; }
 
 protected:
+    // A new caption shows white text until a state change gives it the
+    // state's caption colour.
     BMLabel* EnsureCaption();
     void ShowCaptionColourOf(EButtonState value);
     void CentreCaption();

@@ -69,7 +69,10 @@ Brask::Ptr<Component> UIBigPreviewDropdown::GetComponent(int position, Component
     const UIBIgPreviewData& item = items[size_t(position)];
     area->SetPosition(0, 0);
     area->SetSize(parent ? parent->GetWidth() : 0.0f, 200);
-    // Without a description the title takes the middle of the item.
+    // Without a description the title takes the middle of the item. The
+    // title's y is set for every entry, also in a reused view: kept from an
+    // earlier entry without a description, the title (then 50 to 150) would
+    // lie over the description (100 to 200).
     title->SetPosition(area->GetWidth() / 2, item.description.isEmpty() ? 100.0f : 50.0f);
     description->SetPosition(area->GetWidth() / 2, description->GetY());
     ShowCentred(*title, item.title, 50);

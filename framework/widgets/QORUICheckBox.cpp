@@ -76,7 +76,7 @@ void UICheckBox::UpdateUIState() {
     const bool lit = pressed || checked;
     if (bgType == BgColor)
         bgColor = !enabled ? CIwColour(100, 100, 100, 255) : lit ? highlightColor : normalColor;
-    stateWord = !enabled ? "disabled" : lit ? "checked" : "unchecked";
+    SetName(!enabled ? "disabled" : lit ? "checked" : "unchecked");
     UpdateLabel(padding);
 }
 

@@ -30,6 +30,8 @@ public:
     // The highlight is each byte tripled, capped at 255.
     void SetBgColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     void SetBgColor(const CIwColour& colour);
+    // Names the box by its state: "disabled", "checked" (also while
+    // pressed) or "unchecked".
     void UpdateUIState() override;
     // The icons take the inner height as a square at the start; the text
     // follows after the icon-label offset.
@@ -41,9 +43,6 @@ public:
     void SetChecked(bool value);
     bool IsChecked() const { return checked; }
     bool IsPressed() const { return pressed; }
-    // "disabled", "checked" (also while pressed) or "unchecked". Kept apart
-    // from the component's name, which lookups by name rely on.
-    const Brask::String& GetStateWord() const { return stateWord; }
     CIwColour GetHighlightColor() const { return highlightColor; }
     CIwColour GetNormalColor() const { return normalColor; }
     Area* GetUncheckedIcon() const { return uncheckedIcon.get(); }
@@ -64,7 +63,6 @@ protected:
     Brask::Ptr<Area> checkedIcon;
     float iconLabelOffset = 0;
     UICheckBoxEvent checkBoxEvent;
-    Brask::String stateWord;
 };
 
 } // namespace QOR

@@ -22,7 +22,8 @@ public:
     UIComboBox(const char* hint, Brask::Texture* background, TextfitType fit, const char* fontName);
     UIComboBox(const char* hint, const char* backgroundImage, TextfitType fit, const char* fontName);
     UIComboBox(const char* hint, uint8_t r, uint8_t g, uint8_t b, uint8_t a, TextfitType fit, const char* fontName);
-    // Leaves the adapter's observers.
+    // Leaves the adapter's observers: the adapter may outlive the box and
+    // would otherwise tell a dead box of its next change.
     ~UIComboBox() override;
 
     bool Is(const char* className) const override;

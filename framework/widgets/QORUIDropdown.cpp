@@ -47,7 +47,7 @@ void UIDropdown::Init() {
     dropDownList = new UIScrollList(UIScrollList::LIST_PLAIN, true, false);
     dropDownList->SetValignCenter(true);
     for (const char* name : {UIOnSelectEvent::CLASS_NAME, UIOnNothingSelectedEvent::CLASS_NAME,
-                             UIOnScrollEvent::CLASS_NAME, UIOnSelectConfirmEvent::CLASS_NAME})
+                             UIOnScrollEvent::CLASS_NAME})
         dropDownList->RegisterListener(name, this);
     // A tap beside the items while one is selected re-sends the selection.
     dropDownList->announceSelectionOnEmptyTap = true;
@@ -148,13 +148,6 @@ bool UIDropdown::ProcessGesture(Brask::GestureAccepter* sender, const Brask::Ges
         if (listContainer)
             Close();
         return InvokeListeners(event->GetQORClassName(), event);
-    }
-    if (fromList && event->Is(UIOnSelectConfirmEvent::CLASS_NAME)) {
-        // A quick second tap on the chosen item closes the list like a
-        // selection of it.
-        if (listContainer)
-            Close();
-        return InvokeListeners(UIOnSelectEvent::CLASS_NAME, dropDownList->GetSelectEvent());
     }
     if (event->Is(UIOnScrollEvent::CLASS_NAME) || event->Is(Brask::DragMoveGestureEvent_ClassName))
         return true;

@@ -38,7 +38,9 @@ public:
     UIDropdown(Brask::Texture* texture, DropListVAlign alignment);
     UIDropdown(const char* image, DropListVAlign alignment);
     UIDropdown(uint8_t r, uint8_t g, uint8_t b, uint8_t a, DropListVAlign alignment);
-    // An open list leaves the screen with its dropdown.
+    // An open list leaves the screen with its dropdown: left in the root,
+    // its touch extension over the whole root would take every touch with
+    // no dropdown left to close it.
     ~UIDropdown() override;
 
     bool Is(const char* className) const override;

@@ -84,8 +84,6 @@ void UIInputBox::UpdateUIState() {
         SetAcceptingEvent(Brask::DragGestureEvent_ClassName, false);
         SetAcceptingEvent(Brask::SwipeGestureEvent_ClassName, false);
         AcceptTouch(false);
-        // Enabled again, a touch on the box keeps the keyboard open again.
-        SetAcceptingEvent(Brask::PreventKeyboardCloseEvent_ClassName, false);
         if (clearButton && !clearButton->IsEnabled())
             clearButton->Enable();
         focused = IsFocused();
@@ -142,6 +140,10 @@ void UIInputBox::SetBgColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     UpdateUIState();
 }
 
+void UIInputBox::SetCursorColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    SetCursorColor(CIwColour(r, g, b, a));
+}
+
 void UIInputBox::SetCursorColor(const CIwColour& colour) {
     if (cursor)
         cursor->SetBgColor(colour);
@@ -182,8 +184,11 @@ bool UIInputBox::SetTextInternal(const char* value, int selStart, int selEnd, in
             const Brask::String old = text;
             text = next;
             UpdateLabel(padding);
-            // The label spans the inner width, less the clear button's room.
-            if (textLabel->GetTextWidth() > textLabel->GetWidth()) {
+            // Against the box's own padding; a clear button's room is not
+            // taken off.
+            float side[4];
+            PaddingValues(padding, side);
+            if (textLabel->GetTextWidth() > GetWidth() - side[3] - side[1]) {
                 text = old;
                 UpdateLabel(padding);
                 return false;
@@ -427,7 +432,10 @@ bool UIInputBox::ProcessKeyEvent(s3eKeyboardEvent event) {
 
 void UIInputBox::onSessionStart() {
     sessionActive = true;
-    UpdateCursorDisplayPosition(); // a focused box's cursor starts blinking
+    // The state update lays the box out before it begins the session, and
+    // a tap places the cursor before it: without this a box focused by a
+    // tap or by Tab showed no cursor until its next layout.
+    UpdateCursorDisplayPosition();
 }
 
 void UIInputBox::onBufferChange(const char* value, int32 selStart, int32 selEnd, int32 compStart, int32 compEnd) {

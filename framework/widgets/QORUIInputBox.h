@@ -45,6 +45,7 @@ public:
     void SetMultiline(Brask::TextStyle::Multiline mode) override;
     void SetBgColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     CIwColour GetNormalBgColor() const { return normalBgColor; }
+    void SetCursorColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     void SetCursorColor(const CIwColour& colour);
     CIwColour GetCursorColor() const;
     void SetMaxLength(int length);

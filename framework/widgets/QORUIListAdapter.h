@@ -48,7 +48,8 @@ public:
 
     // An observer registered twice is told twice.
     void RegisterDataSetObserver(UIDataSetObserver* observer);
-    // Every occurrence; observers call it before they die.
+    // Every occurrence; observers call it before they die, so that no
+    // notification reaches a dead observer.
     void UnregisterDataSetObserver(UIDataSetObserver* observer);
     const std::vector<UIDataSetObserver*>& GetObservers() const { return observers; }
     bool IsReady() const { return ready; }

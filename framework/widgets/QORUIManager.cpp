@@ -113,9 +113,10 @@ bool UIManager::TabForward(Scene* scene) {
     const size_t count = copy.size();
     if (count < 2)
         return false;
-    // From the focused widget on, wherever it stands in the list.
+    // From the focused widget on, wherever it stands in the list; a widget
+    // without a tab position (negative) starts the walk at the first one.
     size_t index = 0;
-    if (focused) {
+    if (focused && focused->GetTabPosition() >= 0) {
         auto it = std::find(copy.begin(), copy.end(), focused);
         if (it != copy.end())
             index = size_t(it - copy.begin()) + 1;

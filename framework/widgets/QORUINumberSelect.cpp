@@ -101,8 +101,12 @@ bool UINumberSelect::ProcessGesture(Brask::GestureAccepter* sender, const Brask:
     const bool showsMinimumText = !minimumText.isEmpty() && input->GetText() == minimumText;
     const bool empty = input->GetText().isEmpty();
     if (event->Is(UIButtonEvent::CLASS_NAME)) {
+        // Both buttons come back first, whoever sent the event.
+        minus->Enable();
+        plus->Enable();
         if (sender == static_cast<Brask::GestureAccepter*>(minus.get())) {
-            // Saturating: the field may hold the int range's ends.
+            // Saturating: the field may hold the int range's ends, where a
+            // step past them would overflow.
             const int field = FieldNumber();
             const int candidate =
                 showsMaximumText ? maximum - 1 : (empty ? 0 : (field == INT_MIN ? field : field - 1));

@@ -25,15 +25,28 @@ protected:
         ASSERT_TRUE(dialog && dialog->IsShown());
     }
     virtual QOR::MultiplayerLobbyV2* NewLobby() { return nullptr; }
-    // Opens the dropdown and taps its item.
+    // Opens the dropdown and taps its item. Tapped again less than a second
+    // after the list chose it, the item is only confirmed in the list, which
+    // the dropdown does not hear: the list stays open, and a tap beside the
+    // items closes it with the selection, as a person would.
     void Choose(UIDropdown* dropdown, int item) {
         ASSERT_TRUE(dropdown);
         Tap(dropdown);
         ASSERT_TRUE(dropdown->IsOpened());
         auto row = dropdown->GetList()->GetViews().find(item);
         ASSERT_NE(row, dropdown->GetList()->GetViews().end()) << item;
+        const bool chosenAlready = dropdown->GetList()->GetSelectedIndex() == item;
         Tap(row->second.get());
+        if (chosenAlready && dropdown->IsOpened())
+            TapBesideTheList(dropdown);
         EXPECT_FALSE(dropdown->IsOpened());
+    }
+    // Left of the open list, else right of it.
+    void TapBesideTheList(UIDropdown* dropdown) {
+        QOR::UIScrollList* list = dropdown->GetList();
+        const float left = list->GetWorldPos2(CIwFVec2(0, 0)).x;
+        ASSERT_TRUE(left > 10 || left + list->GetWidth() < 1270) << "the list spans the screen";
+        TapAt(left > 10 ? 5.0f : 1275.0f, 360);
     }
     static std::vector<std::string> Names(UIDropdown* dropdown) {
         std::vector<std::string> names;

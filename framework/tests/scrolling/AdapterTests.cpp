@@ -157,6 +157,9 @@ TEST_F(Adapters, BigPreviewViews) {
     EXPECT_FLOAT_EQ(title->GetY(), 100) << "without a description the title takes the middle";
     EXPECT_STREQ(title->GetText(), "Slow game");
     EXPECT_EQ(Background(view), CIwColour(10, 10, 10, 255));
+    EXPECT_EQ(adapter->GetComponent(0, view.get(), parent.get(), false), view);
+    EXPECT_FLOAT_EQ(title->GetY(), 50) << "back above the description, not over it";
+    EXPECT_STREQ(title->GetText(), "Fast game");
 
     Ptr<QOR::Component> preview = adapter->GetPreviewComponent(1, nullptr, parent.get(), false);
     ASSERT_TRUE(preview->Is(QOR::BMLabel::CLASS_NAME));

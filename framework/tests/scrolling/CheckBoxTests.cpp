@@ -1,10 +1,13 @@
 // The check box: toggled by a press and release on it, its colours and
-// state word, icons beside the text, and its layout parameters.
+// the state word it takes as its name, icons beside the text, and its
+// layout parameters.
 #include "ScrollFixture.h"
 
+#include "QORComponentsLoader.h"
 #include "QORSettingsNode.h"
 #include "QORUICheckBox.h"
 #include "QORUICheckBoxSetter.h"
+#include "QORUITextAreaSetter.h"
 
 using Brask::Ptr;
 using QOR::UICheckBox;
@@ -18,7 +21,6 @@ protected:
         root = Root();
         box = new UICheckBox("Show hints", 60, 100, 200, 255, QOR::UITextArea::FIT_NONE, "#sans");
         box->SetSize(200, 40);
-        box->SetName("hints");
         root->Add(Ptr<QOR::Component>(box.get()), 0, 0);
         recorder = new WidgetTest::Recorder();
         box->RegisterListener(QOR::UICheckBoxEvent::CLASS_NAME, recorder.get());
@@ -41,10 +43,10 @@ TEST_F(CheckBoxes, PressAndReleaseOnTheBoxToggles) {
     const CIwColour highlight(180, 255, 255, 255), normal(60, 100, 200, 255);
     EXPECT_EQ(box->GetHighlightColor(), highlight);
     EXPECT_EQ(box->GetBgColor(), normal);
-    EXPECT_STREQ(box->GetStateWord().c_str(), "unchecked");
+    EXPECT_STREQ(box->GetName().c_str(), "unchecked");
 
     ASSERT_TRUE(Drag<Brask::DragStartGestureEvent>(20, 20));
-    EXPECT_STREQ(box->GetStateWord().c_str(), "checked") << "pressed looks checked";
+    EXPECT_STREQ(box->GetName().c_str(), "checked") << "pressed looks checked";
     EXPECT_EQ(box->GetBgColor(), highlight);
     EXPECT_FALSE(box->IsChecked());
     Drag<Brask::DragEndGestureEvent>(30, 20);
@@ -57,14 +59,20 @@ TEST_F(CheckBoxes, PressAndReleaseOnTheBoxToggles) {
     EXPECT_TRUE(box->IsChecked());
     EXPECT_EQ(recorder->heard.size(), 1u);
     EXPECT_FALSE(box->IsPressed());
-    EXPECT_STREQ(box->GetName().c_str(), "hints") << "the state word leaves the name alone";
-    EXPECT_EQ(root->GetChildrenByName("hints").get(), box.get());
+    EXPECT_STREQ(box->GetName().c_str(), "checked");
+
+    // A name given in code lasts until the next state update.
+    box->SetName("hints");
+    box->SetChecked(false);
+    EXPECT_STREQ(box->GetName().c_str(), "unchecked");
+    EXPECT_EQ(root->GetChildrenByName("unchecked").get(), box.get());
+    box->SetChecked(true);
 
     box->SetBgColor(60, 100, 200, 255);
     EXPECT_EQ(box->GetHighlightColor(), highlight);
     box->Disable();
     EXPECT_EQ(box->GetBgColor(), CIwColour(100, 100, 100, 255));
-    EXPECT_STREQ(box->GetStateWord().c_str(), "disabled");
+    EXPECT_STREQ(box->GetName().c_str(), "disabled");
     EXPECT_FALSE(box->IsAcceptingEvent(Brask::DragGestureEvent_ClassName, 0, 0));
 }
 
@@ -114,6 +122,26 @@ TEST_F(CheckBoxes, LayoutParameters) {
     Ptr<Brask::Config> icons = readBack("icons");
     ASSERT_TRUE(icons && icons->IsSeq());
     EXPECT_STREQ((*icons)[1].AsString().c_str(), "on.png");
+}
+
+// The screen finds a box of its layout by the layout's name, whatever
+// state word the box has taken as its own name since.
+TEST_F(CheckBoxes, ALayoutFindsItsBoxByTheLayoutNameInEveryState) {
+    QOR::RegisterWidgetClasses();
+    QOR::ComponentsLoader loader;
+    Ptr<QOR::Component> layoutRoot(new QOR::Area(QOR::Area::BgNone));
+    layoutRoot->SetSize(400, 300);
+    loader.SetRootComponent(layoutRoot.get());
+    loader.Load(*Brask::Config::LoadFromYamlString(
+        Brask::String("[{class_name: QORUICheckBox, name: agreement, size: [200, 40], checked: true}]")));
+    loader.Resize(true);
+    QOR::Component* made = loader.GetComponent("agreement");
+    ASSERT_NE(made, nullptr);
+    ASSERT_TRUE(made->Is(UICheckBox::CLASS_NAME));
+    EXPECT_STREQ(made->GetName().c_str(), "checked");
+    static_cast<UICheckBox*>(made)->SetChecked(false);
+    EXPECT_STREQ(made->GetName().c_str(), "unchecked");
+    EXPECT_EQ(loader.GetComponent("agreement"), made);
 }
 
 } // namespace

@@ -104,20 +104,19 @@ TEST_F(Dropdowns, ChoosingAnItemClosesTheListAndPassesItOn) {
     EXPECT_EQ(recorder->positions, std::vector<int>{2});
     EXPECT_STREQ(PreviewText(), "Republic");
 
-    // A quick second tap on the chosen item closes the list as well.
+    // A quick second tap on the chosen item only confirms it in the list,
+    // which the dropdown does not hear: the list stays open.
     dropdown->Open();
     Frame(Ptr<QOR::Component>(root.get()));
     recorder->Clear();
     Tap(*dropdown->GetList(), 300, 300);
-    EXPECT_FALSE(dropdown->IsOpened());
-    EXPECT_EQ(recorder->positions, std::vector<int>{2});
+    EXPECT_TRUE(dropdown->IsOpened());
+    EXPECT_TRUE(recorder->heard.empty());
 
-    // So does a tap anywhere beside the items, sending the selection.
-    dropdown->Open();
-    Frame(Ptr<QOR::Component>(root.get()));
-    recorder->Clear();
+    // A tap anywhere beside the items closes it, sending the selection.
     Tap(*dropdown->GetList(), 900, 700);
     EXPECT_FALSE(dropdown->IsOpened());
+    EXPECT_EQ(recorder->heard, std::vector<std::string>{"UIOnSelectEvent"});
     EXPECT_EQ(recorder->positions, std::vector<int>{2});
 }
 

@@ -69,6 +69,32 @@ TEST_F(InputBoxes, OverflowingTypingIsRefusedAndDeletingAlwaysWorks) {
     EXPECT_EQ(recorder->heard, std::vector<std::string>{"UIInputChangeEvent"});
 }
 
+// The box's width less its own padding bounds the text, also where a clear
+// button narrows the text label.
+TEST_F(InputBoxes, OverflowIsMeasuredAgainstTheBoxLessItsPadding) {
+    Ptr<UIInputBox> box = Box(300);
+    box->SetClearButton("x", 200, 60, 60, 255);
+    ASSERT_FLOAT_EQ(box->GetTextLabel()->GetWidth(), 260);
+    // Texts as wide as the label allows and as the box allows.
+    std::string underButton, tooWide;
+    for (std::string text = "W"; text.size() < 60 && tooWide.empty(); text += "W") {
+        box->SetText(text.c_str());
+        const float width = box->GetTextLabel()->GetTextWidth();
+        if (width > 260 && width <= 300 && underButton.empty())
+            underButton = text;
+        if (width > 300)
+            tooWide = text;
+    }
+    ASSERT_FALSE(underButton.empty());
+    ASSERT_FALSE(tooWide.empty());
+    box->SetText("");
+    ASSERT_TRUE(box->SetFocus(true));
+    box->onBufferChange(underButton.c_str(), int32(underButton.size()), int32(underButton.size()), 0, 0);
+    EXPECT_EQ(box->GetText(), underButton.c_str()) << "wider than the label, not than the box";
+    box->onBufferChange(tooWide.c_str(), int32(tooWide.size()), int32(tooWide.size()), 0, 0);
+    EXPECT_EQ(box->GetText(), underButton.c_str()) << "wider than the box";
+}
+
 TEST_F(InputBoxes, ReturnSubmitsAndGivesUpTheFocus) {
     Ptr<UIInputBox> box = Box(300);
     ASSERT_TRUE(box->SetFocus(true));
@@ -93,7 +119,9 @@ TEST_F(InputBoxes, BackgroundShowsFocusAndDisabledStates) {
     EXPECT_FALSE(box->IsFocused());
     EXPECT_FALSE(box->IsAcceptingEvent(Brask::PreventKeyboardCloseEvent_ClassName, 0, 0));
     box->Enable();
-    EXPECT_TRUE(box->IsAcceptingEvent(Brask::PreventKeyboardCloseEvent_ClassName, 0, 0));
+    EXPECT_FALSE(box->IsAcceptingEvent(Brask::PreventKeyboardCloseEvent_ClassName, 0, 0))
+        << "enabled again, a touch on it no longer keeps another box's keyboard open";
+    EXPECT_TRUE(box->IsAcceptingEvent(Brask::TapGestureEvent_ClassName, 0, 0));
     expect(CIwColour(100, 60, 200, 128), "enabled again");
 }
 
@@ -109,6 +137,8 @@ TEST_F(InputBoxes, SelectionShowsTheHighlightAndPasswordsAreMasked) {
     EXPECT_GT(box->GetSelectionHighlight()->GetWidth(), 0);
     box->SetCursorPositionInternal(2, 2, 1, 3, false);
     EXPECT_TRUE(box->GetCompositionUnderline()->IsVisible());
+    box->SetCursorColor(10, 20, 30, 40);
+    EXPECT_EQ(box->GetCursorColor(), CIwColour(10, 20, 30, 40));
 }
 
 TEST_F(InputBoxes, NumberSelectorClampsAndSteps) {
@@ -132,6 +162,14 @@ TEST_F(InputBoxes, NumberSelectorClampsAndSteps) {
 
     named->GetInputBox()->SetText("99999999999");
     EXPECT_EQ(named->GetNumber(), INT_MAX) << "numbers are clamped to the int range";
+
+    // A button event from elsewhere is declined, after both buttons came back.
+    ASSERT_FALSE(plain->GetPlusButton()->IsEnabled());
+    Ptr<QOR::UIComponent> stranger(new QOR::UIComponent());
+    QOR::UIButtonEvent pressed;
+    EXPECT_FALSE(plain->ProcessGesture(stranger.get(), &pressed));
+    EXPECT_TRUE(plain->GetPlusButton()->IsEnabled());
+    EXPECT_EQ(plain->GetInputBox()->GetText(), "5");
 }
 
 TEST_F(InputBoxes, TheCursorBlinksWhileFocusedWithASession) {
@@ -140,6 +178,8 @@ TEST_F(InputBoxes, TheCursorBlinksWhileFocusedWithASession) {
     EXPECT_FALSE(box->IsCursorBlinking());
     ASSERT_TRUE(box->SetFocus(true));
     ASSERT_TRUE(box->IsSessionActive());
+    // The box was laid out before its session began: the session's start
+    // sets the cursor blinking.
     EXPECT_TRUE(box->IsCursorBlinking());
     QOR::Area* cursor = box->GetCursor();
     // Shown for the first half of each 0.7 s period, hidden for the second.

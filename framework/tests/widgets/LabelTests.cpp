@@ -1,5 +1,5 @@
-// Labels: the minimal line height on this screen, fitting text into the
-// label, and the counting label.
+// Labels: what they answer to, fonts by name, the minimal line height on
+// this screen, fitting text into the label, and the counting label.
 #include "WidgetFixture.h"
 
 #include "QORAnimNumLabel.h"
@@ -87,6 +87,26 @@ TEST_F(Labels, LabelWithoutFontIsHarmless) {
     EXPECT_STREQ(label->GetText(), "text");
 }
 
+TEST_F(Labels, ALabelAnswersForEveryClassItIs) {
+    Ptr<BMLabel> label(new BMLabel());
+    for (const char* name : {BMLabel::CLASS_NAME, QOR::Label::CLASS_NAME, QOR::Area::CLASS_NAME,
+                             QOR::Component::CLASS_NAME, Brask::GestureAccepter_ClassName})
+        EXPECT_TRUE(label->Is(name)) << name;
+    EXPECT_STREQ(QOR::Label::CLASS_NAME, "Label");
+    EXPECT_FALSE(label->Is(QOR::UIComponent::CLASS_NAME));
+}
+
+TEST_F(Labels, AFontByANameTheResourcesDoNotKnowLeavesNoFont) {
+    for (const char* name : {"", "fonts/no-such-font.fnt", static_cast<const char*>(nullptr)}) {
+        Ptr<BMLabel> label(new BMLabel("#sans", "text", false));
+        ASSERT_EQ(label->GetFont(), sans.get());
+        label->SetFont(name);
+        EXPECT_EQ(label->GetFont(), nullptr) << (name ? name : "null");
+        label->SetFont("#sans");
+        EXPECT_EQ(label->GetFont(), sans.get()) << "a known name sets it again";
+    }
+}
+
 TEST_F(Labels, CountingLabelWritesSignsAndCountsOneNumberAtATime) {
     Ptr<AnimNumLabel> label(new AnimNumLabel(nullptr, 0, 0, 100, 30, 100, true, 0, AnimNumLabel::STYLE_PLAIN));
     for (auto [value, text] : {std::pair{5, "+5"}, {0, "0"}, {-3, "-3"}}) {
@@ -156,6 +176,36 @@ TEST_F(Labels, ACountingLabelIsUpdatedOnlyWhileItCounts) {
         EXPECT_STREQ(label->GetText(), std::to_string(c.target).c_str()) << c.name;
         EXPECT_FLOAT_EQ(label->GetScaleX(), 1.0f) << c.name;
     }
+}
+
+TEST_F(Labels, ACountingLabelWithoutSpeedLandsOnItsTargetAtOnce) {
+    struct Case {
+        const char* name;
+        float millisecondsPerUnit;
+        AnimNumLabel::AnimNumLabelStyle style;
+        float dt;
+    };
+    const Case cases[] = {
+        {"speed 0", 0, AnimNumLabel::STYLE_PLAIN, 16},
+        {"negative speed", -50, AnimNumLabel::STYLE_PLAIN, 16},
+        {"speed 0 in a frame of 0 ms", 0, AnimNumLabel::STYLE_PLAIN, 0},
+        {"speed 0 with a pulse", 0, AnimNumLabel::STYLE_PULSE, 16},
+    };
+    for (const Case& c : cases) {
+        Ptr<AnimNumLabel> label(
+            new AnimNumLabel(nullptr, 0, 0, 100, 30, c.millisecondsPerUnit, false, 0, c.style));
+        label->targetValue = 5;
+        label->Update(c.dt);
+        EXPECT_FLOAT_EQ(label->currentValue, 5) << c.name;
+        EXPECT_STREQ(label->GetText(), "5") << c.name;
+        label->Update(c.dt);
+        EXPECT_FLOAT_EQ(label->GetScaleX(), 1.0f) << c.name << ": a pulse sinks back at once";
+        EXPECT_FALSE(label->HasFrameWork()) << c.name;
+    }
+    Ptr<AnimNumLabel> label(new AnimNumLabel(nullptr, 0, 0, 100, 30, 100, false, 3, AnimNumLabel::STYLE_PLAIN));
+    label->SetValWithAnimationTime(-7, 0);
+    label->Update(16);
+    EXPECT_STREQ(label->GetText(), "-7") << "a count in no time";
 }
 
 TEST_F(Labels, CountingWaitsForItsDelayAndPulses) {

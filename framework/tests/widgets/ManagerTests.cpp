@@ -49,6 +49,18 @@ TEST_F(TabOrder, TabWalksTheSceneListInPositionOrder) {
     EXPECT_TRUE(a->IsFocused());
 }
 
+TEST_F(TabOrder, TabFromAWidgetWithANegativePositionStartsAtTheFirst) {
+    FocusWidget* a = Tabbed(-1);
+    FocusWidget* b = Tabbed(-1);
+    FocusWidget* c = Tabbed(0);
+    ASSERT_TRUE(b->SetFocus(true));
+    EXPECT_EQ(Key(2), 2);
+    EXPECT_TRUE(a->IsFocused()) << "not the widget after b";
+    EXPECT_FALSE(c->IsFocused());
+    EXPECT_EQ(Key(2), 2);
+    EXPECT_TRUE(b->IsFocused()) << "from a again the first one, a, is skipped as the focused one";
+}
+
 TEST_F(TabOrder, TabSkipsHiddenAndDisabledWidgets) {
     FocusWidget* a = Tabbed(0);
     FocusWidget* hidden = Tabbed(1);

@@ -157,6 +157,18 @@ TEST_F(Scenes, CaptionButtonFromTheHelperTakesItsTextSize) {
     EXPECT_EQ(made->GetLook(Button::Pressed).tint.r, 150);
 }
 
+TEST_F(Scenes, AHelperCaptionStartsWhiteAndTakesItsColourAtTheFirstStateChange) {
+    Ptr<Button> made;
+    QOR::ButtonUtils::CreateButtonHelper(scene->GetRootArea(), made, 4, "", "Trade", 0, CIwColour(10, 20, 30, 255),
+                                         200, 100, false, nullptr);
+    ASSERT_TRUE(made && made->GetCaption());
+    EXPECT_EQ(made->GetCaption()->GetTextColor(), CIwColour(255, 255, 255, 255));
+    EXPECT_TRUE(made->onTouchStart(0, 200, 100));
+    EXPECT_EQ(made->GetCaption()->GetTextColor(), CIwColour(150, 150, 150, 255));
+    EXPECT_TRUE(made->onTouchEnd(0, 200, 100));
+    EXPECT_EQ(made->GetCaption()->GetTextColor(), CIwColour(10, 20, 30, 255));
+}
+
 TEST_F(Scenes, TouchOnAnotherWidgetClearsTheFocusButMouseOverNever) {
     Ptr<WidgetTest::FocusWidget> focused(new WidgetTest::FocusWidget()), other(new WidgetTest::FocusWidget());
     scene->GetRootArea()->Add(Ptr<QOR::Component>(focused.get()), 200, 200);

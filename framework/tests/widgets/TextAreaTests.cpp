@@ -77,10 +77,14 @@ TEST_F(TextAreas, LayoutsMakeTextAreasAndButtonsByName) {
     struct Case {
         const char* name;
         const char* value;
+        int kind;
     };
-    for (const Case& c : {Case{"input_type", "password"}, Case{"hint", "Your name"}, Case{"max_length", "12"}}) {
+    for (const Case& c : {Case{"input_type", "password", Brask::Config::TYPE_STRING},
+                          Case{"hint", "Your name", Brask::Config::TYPE_STRING},
+                          Case{"max_length", "12", Brask::Config::TYPE_INT}}) {
         std::vector<const Brask::ConfigParamDefinition*> named = definitions.GetDefinitionsByKeyName(c.name);
         ASSERT_FALSE(named.empty()) << c.name;
+        EXPECT_EQ(named.back()->types, std::vector<int>{c.kind}) << c.name;
         Brask::Ptr<Brask::Config> value(new Brask::ConfigScalar(Brask::String(c.value)));
         EXPECT_TRUE(named.back()->apply(value.get())) << c.name;
         Brask::Ptr<Brask::Config> back = named.back()->readBack();

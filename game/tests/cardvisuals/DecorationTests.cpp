@@ -110,8 +110,14 @@ TEST_F(DecorationTest, GameLabelIsItsOwnClass) {
     Ptr<Label> label(new Label());
     EXPECT_TRUE(label->Is(Label::CLASS_NAME));
     EXPECT_TRUE(label->Is(QOR::BMLabel::CLASS_NAME));
+    EXPECT_TRUE(label->Is(QOR::Label::CLASS_NAME));
     EXPECT_TRUE(label->Is(QOR::Area::CLASS_NAME));
     EXPECT_STREQ(label->GetQORClassName(), "Label");
+    // The framework's label names itself "Label" too, yet a framework label
+    // is not the game's.
+    Ptr<QOR::BMLabel> plain(new QOR::BMLabel());
+    EXPECT_TRUE(plain->Is(QOR::Label::CLASS_NAME));
+    EXPECT_FALSE(plain->Is(Label::CLASS_NAME));
     EXPECT_EQ(label->GetStyle(), Label::STYLE_NOTE);
     EXPECT_FLOAT_EQ(label->GetWidth(), 800);
     EXPECT_FLOAT_EQ(label->GetHeight(), 50);
