@@ -330,24 +330,35 @@ TEST_F(SaveScenes, NothingShowsBeforeShowAndClosingHides) {
     scene->releaseResources();
 }
 
-TEST_F(SaveScenes, OnlyPlainNamesOfUpTo64CharactersAreSaved) {
+TEST_F(SaveScenes, AnyNameIsSavedThatStaysInTheSaveFolder) {
     Ptr<QOR::SaveScene> scene = MakeScene();
     scene->loadResources();
     scene->Show();
     scene->OnButtonTapped(QOR::SaveScene::SAVE_BUTTON); // the field is empty
-    EXPECT_FALSE(scene->GetWindow()->IsVisible()) << "hidden after the tap all the same";
-    EXPECT_FALSE(SavedFileNamed(".events"));
+    EXPECT_FALSE(scene->GetWindow()->IsVisible()) << "hidden after the tap";
+    EXPECT_TRUE(std::filesystem::exists(host("ram/saves/.events"))) << "the empty name is a name too";
 
-    for (const char* refused : {"", "../escape", "a/b", "name with space", "dot.name", "\xc3\xa9t\xc3\xa9",
-                                "0123456789012345678901234567890123456789012345678901234567890123X"})
-        EXPECT_FALSE(scene->OnSave(refused)) << refused;
-    EXPECT_FALSE(SavedFileNamed(".events"));
-
-    const std::string longest(64, 'z');
-    EXPECT_TRUE(QOR::SaveScene::IsValidName(longest.c_str()));
+    // Saved files are named in lower case.
+    const std::string long65(65, 'z');
+    for (const std::string& name : {std::string("name with space"), std::string("dot.name"),
+                                   std::string("\xc3\xa9t\xc3\xa9"), long65, std::string("..")}) {
+        EXPECT_TRUE(scene->OnSave(name.c_str())) << name;
+        EXPECT_TRUE(std::filesystem::exists(host("ram/saves/" + name + ".events"))) << name;
+    }
     scene->GetNameField()->SetText("Game_2-b");
     scene->OnButtonTapped(QOR::SaveScene::SAVE_BUTTON);
-    EXPECT_TRUE(SavedFileNamed("game_2-b.events")) << "saved files are named in lower case";
+    EXPECT_TRUE(std::filesystem::exists(host("ram/saves/game_2-b.events")));
+
+    // A name that is a path would be written outside the save folder or in
+    // another one; one longer than a file name can be fails in the writing.
+    std::filesystem::create_directories(host("ram/saves/sub"));
+    const std::string tooLong(300, 'y');
+    for (const std::string& name : {std::string("../escape"), std::string("..\\escape"), std::string("sub/dir"),
+                                   std::string("sub\\dir"), tooLong})
+        EXPECT_FALSE(scene->OnSave(name.c_str())) << name;
+    EXPECT_FALSE(SavedFileNamed("escape"));
+    EXPECT_FALSE(SavedFileNamed("dir.events"));
+    EXPECT_FALSE(SavedFileNamed("yyyy"));
 }
 
 } // namespace
