@@ -1,12 +1,12 @@
 #include "QORMultiArea.h"
 
+#include "BraskFile.h"
 #include "BraskResPSD.h"
 #include "BraskResourceManager.h"
-#include "QORComponentsLoader.h"
 
-#include "s3eFile.h"
-
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace QOR {
 
@@ -18,6 +18,57 @@ bool EndsWith(const char* text, const char* ending) {
     const size_t length = std::strlen(text);
     const size_t tail = std::strlen(ending);
     return length >= tail && std::memcmp(text + length - tail, ending, tail) == 0;
+}
+
+// A name in double quotes. A quote or backslash inside would end the value
+// early or start an escape, a line break would be folded into a blank and
+// other control characters make the reader refuse the file: the description
+// would not read back. They go in as the escapes the reader turns back; any
+// other name is written as it is.
+void AppendQuoted(std::string& out, const char* text) {
+    out += '"';
+    for (const char* c = text; *c; ++c) {
+        const unsigned char byte = (unsigned char)*c;
+        if (byte == '"' || byte == '\\') {
+            out += '\\';
+            out += char(byte);
+        } else if (byte < 0x20 || byte == 0x7f) {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+            out += escape;
+        } else {
+            out += char(byte);
+        }
+    }
+    out += '"';
+}
+
+void AppendFloat(std::string& out, const char* indent, const char* key, float value) {
+    char line[96];
+    std::snprintf(line, sizeof line, "%s%s: %f\n", indent, key, double(value));
+    out += line;
+}
+
+// The nine lines of one area: `first` leads the name line, `rest` the others.
+void AppendNode(std::string& out, const Area& area, const char* first, const char* rest) {
+    out += first;
+    out += "name: ";
+    AppendQuoted(out, area.GetName().c_str());
+    out += '\n';
+    out += rest;
+    out += "image: ";
+    AppendQuoted(out, (area.GetName() + ".png").c_str());
+    out += '\n';
+    AppendFloat(out, rest, "width", area.GetWidth());
+    AppendFloat(out, rest, "height", area.GetHeight());
+    AppendFloat(out, rest, "x", area.GetX());
+    AppendFloat(out, rest, "y", area.GetY());
+    out += rest;
+    out += area.IsVisible() ? "visible: true\n" : "visible: false\n";
+    out += rest;
+    out += "alpha: " + std::to_string(int(area.GetColor().a)) + "\n";
+    out += rest;
+    out += "children: \n";
 }
 
 } // namespace
@@ -45,8 +96,8 @@ void MultiArea::SetSize(float width, float height) {
     const float kx = w0 != 0 ? width / w0 : 1.0f;
     const float ky = h0 != 0 ? height / h0 : 1.0f;
     Area::SetSize(width, height);
-    for (const Layer& layer : layers) {
-        Area& area = *layer.area;
+    for (const Brask::Ptr<Area>& layer : layers) {
+        Area& area = *layer;
         area.SetSize(kx * area.GetWidth(), ky * area.GetHeight());
         area.SetPosition(kx * area.GetX(), ky * area.GetY());
     }
@@ -76,14 +127,12 @@ bool MultiArea::LoadFromPsd(const char* path) {
     return ImportDataFromPSD(resources && path ? resources->GetPSD(path) : nullptr);
 }
 
-Brask::String MultiArea::ApplyNode(Area& area, const Brask::Config& node) {
-    Brask::String imagePath;
+void MultiArea::ApplyNode(Area& area, const Brask::Config& node) {
     if (node.HasScalar("name"))
         area.SetName(node["name"].AsString());
     if (node.HasScalar("image")) {
-        imagePath = node["image"].AsString();
         area.SetBgType(BgImage);
-        area.SetTexture(imagePath.c_str());
+        area.SetTexture(node["image"].AsString().c_str());
     }
     if (node.HasScalar("width") && node.HasScalar("height")) {
         area.SetSize(node["width"].AsFloat(), area.GetHeight());
@@ -95,7 +144,6 @@ Brask::String MultiArea::ApplyNode(Area& area, const Brask::Config& node) {
         area.SetVisible(node["visible"].AsBool());
     if (node.HasScalar("alpha"))
         area.SetAlpha(uint8_t(node["alpha"].AsInt() & 0xff));
-    return imagePath;
 }
 
 bool MultiArea::LoadFromYaml(const char* path) {
@@ -104,9 +152,7 @@ bool MultiArea::LoadFromYaml(const char* path) {
     if (!root || !root->IsSeq() || root->GetSize() < 1 || !root->HasMap(0u))
         return true;
     const Brask::Config& own = (*root)[0];
-    const Brask::String ownImage = ApplyNode(*this, own);
-    if (!ownImage.isEmpty())
-        image = ownImage;
+    ApplyNode(*this, own);
     if (!own.HasSeq("children"))
         return true;
     const Brask::Config& children = own["children"];
@@ -114,58 +160,36 @@ bool MultiArea::LoadFromYaml(const char* path) {
         if (!children.HasMap(unsigned(i)))
             continue;
         Brask::Ptr<Area> child(new Area(BgNone));
-        const Brask::String childImage = ApplyNode(*child, children[i]);
+        ApplyNode(*child, children[i]);
         AddArea(child.get());
-        layers.back().image = childImage;
     }
     return true;
 }
 
-Brask::Ptr<Brask::ConfigMapping> MultiArea::DescribeArea(const Area& area, const Brask::String& imagePath) const {
-    Brask::Ptr<Brask::ConfigMapping> node(new Brask::ConfigMapping());
-    node->Add("name", new Brask::ConfigScalar(area.GetName()));
-    // A layer's image is the file it was loaded from; only when that is
-    // unknown (an image layer, or an area built in code) is the file named
-    // after the area.
-    node->Add("image", new Brask::ConfigScalar(imagePath.isEmpty() ? area.GetName() + ".png" : imagePath));
-    node->Add("width", new Brask::ConfigScalar(area.GetWidth()));
-    node->Add("height", new Brask::ConfigScalar(area.GetHeight()));
-    node->Add("x", new Brask::ConfigScalar(area.GetX()));
-    node->Add("y", new Brask::ConfigScalar(area.GetY()));
-    node->Add("visible", new Brask::ConfigScalar(area.IsVisible()));
-    node->Add("alpha", new Brask::ConfigScalar(int(area.GetColor().a)));
-    return node;
-}
-
 bool MultiArea::SaveToYaml(const char* path) const {
-    const Brask::String target = path ? WritablePath(path) : Brask::String();
-    if (target.isEmpty())
+    if (!path || !*path)
         return false;
-    Brask::Ptr<Brask::ConfigMapping> own = DescribeArea(*this, image);
-    Brask::Ptr<Brask::ConfigSequence> children(new Brask::ConfigSequence());
-    for (const Layer& layer : layers)
-        children->Add(DescribeArea(*layer.area, layer.image).get());
-    own->Add("children", children.get());
-    Brask::Ptr<Brask::ConfigSequence> root(new Brask::ConfigSequence());
-    root->Add(own.get());
-    // The folders of a new description are made on the writable drive.
-    const char* text = target.c_str();
-    for (const char* slash = std::strchr(text + 6, '/'); slash; slash = std::strchr(slash + 1, '/'))
-        s3eFileMakeDirectory(Brask::String(text, int(slash - text)).c_str());
-    return root->SaveAsYamlFile(target.c_str());
+    std::string text;
+    AppendNode(text, *this, "- ", "  ");
+    for (const Brask::Ptr<Area>& layer : layers)
+        AppendNode(text, *layer, "    - ", "      ");
+    // Through a temporary file: a failed write reports false and leaves any
+    // earlier description whole. A drive that cannot be written (rom://)
+    // cannot be opened, and nothing is written.
+    return Brask::File::saveAtomically(path, text.data(), int(text.size()));
 }
 
 void MultiArea::AddArea(Area* area) {
     if (!area)
         return;
-    layers.push_back({Brask::Ptr<Area>(area), Brask::String()});
+    layers.push_back(Brask::Ptr<Area>(area));
     Add(Brask::Ptr<Component>(area));
 }
 
 void MultiArea::AddArea(Area* area, float x, float y) {
     if (!area)
         return;
-    layers.push_back({Brask::Ptr<Area>(area), Brask::String()});
+    layers.push_back(Brask::Ptr<Area>(area));
     Add(Brask::Ptr<Component>(area), x, y);
 }
 
@@ -177,16 +201,16 @@ void MultiArea::AddArea(Area* area, const Brask::String& name) {
 }
 
 Brask::Ptr<Area> MultiArea::GetArea(const Brask::String& name) const {
-    for (const Layer& layer : layers)
-        if (layer.area->GetName() == name)
-            return layer.area;
+    for (const Brask::Ptr<Area>& layer : layers)
+        if (layer->GetName() == name)
+            return layer;
     return nullptr;
 }
 
 Brask::Ptr<Area> MultiArea::RemoveArea(const Brask::String& name) {
     for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
-        if (it->area->GetName() == name) {
-            Brask::Ptr<Area> removed = it->area;
+        if ((*it)->GetName() == name) {
+            Brask::Ptr<Area> removed = *it;
             layers.erase(std::next(it).base());
             return removed;
         }
@@ -195,38 +219,29 @@ Brask::Ptr<Area> MultiArea::RemoveArea(const Brask::String& name) {
 }
 
 void MultiArea::RemoveAllAreas() {
-    for (const Layer& layer : layers)
-        layer.area->RemoveFromParent();
+    for (const Brask::Ptr<Area>& layer : layers)
+        layer->RemoveFromParent();
     layers.clear();
 }
 
 void MultiArea::SetAreaVisibility(const Brask::String& name, bool visible) {
-    for (const Layer& layer : layers)
-        if (layer.area->GetName() == name)
-            layer.area->SetVisible(visible);
+    for (const Brask::Ptr<Area>& layer : layers)
+        if (layer->GetName() == name)
+            layer->SetVisible(visible);
 }
 
 void MultiArea::SetAreaVisibility(Area* area, bool visible) {
-    for (const Layer& layer : layers)
-        if (layer.area.get() == area)
+    for (const Brask::Ptr<Area>& layer : layers)
+        if (layer.get() == area)
             area->SetVisible(visible);
 }
 
 std::vector<Brask::Ptr<Area>> MultiArea::GetAreas() const {
     std::vector<Brask::Ptr<Area>> out;
     out.reserve(layers.size());
-    for (const Layer& layer : layers)
-        out.push_back(layer.area);
+    for (const Brask::Ptr<Area>& layer : layers)
+        out.push_back(layer);
     return out;
-}
-
-Brask::String MultiArea::GetImagePath(const Area* area) const {
-    if (area == this)
-        return image;
-    for (const Layer& layer : layers)
-        if (layer.area.get() == area)
-            return layer.image;
-    return Brask::String();
 }
 
 } // namespace QOR

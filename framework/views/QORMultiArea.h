@@ -36,8 +36,8 @@ public:
     bool LoadFromYaml(const char* path);
     bool LoadFromJson(const char* path) { return LoadFromYaml(path); }
     bool Load(const char*) { return false; }
-    // Writes the description on the writable drive; false when the path
-    // leaves its drive or the file cannot be written.
+    // Writes the description of the area and its layers, each image named
+    // after its area; false when the file cannot be written.
     bool SaveToYaml(const char* path) const;
 
     void AddArea(Area* area);
@@ -52,21 +52,12 @@ public:
     void SetAreaVisibility(Area* area, bool visible);
     std::vector<Brask::Ptr<Area>> GetAreas() const;
     int GetAreaCount() const { return (int)layers.size(); }
-    // The image file an area showed when it was loaded from a description;
-    // empty when unknown.
-    Brask::String GetImagePath(const Area* area) const;
 
 private:
-    struct Layer {
-        Brask::Ptr<Area> area;
-        Brask::String image;
-    };
-    // Applies one node's keys to an area; the image path read, if any.
-    static Brask::String ApplyNode(Area& area, const Brask::Config& node);
-    Brask::Ptr<Brask::ConfigMapping> DescribeArea(const Area& area, const Brask::String& imagePath) const;
+    // Applies one node's keys to an area.
+    static void ApplyNode(Area& area, const Brask::Config& node);
 
-    std::vector<Layer> layers;
-    Brask::String image;
+    std::vector<Brask::Ptr<Area>> layers;
     Brask::Ptr<Brask::Config> loadedDescription;
 };
 

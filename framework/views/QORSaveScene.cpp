@@ -3,6 +3,8 @@
 #include "BraskConsoleLog.h"
 #include "QOREventSession.h"
 
+#include <cstring>
+
 namespace QOR {
 
 const char* const SaveScene::CLASS_NAME = "SaveScene";
@@ -81,23 +83,16 @@ void SaveScene::OnButtonTapped(int id) {
     }
 }
 
-bool SaveScene::IsValidName(const Brask::String& name) {
-    const int length = name.getLength();
-    if (length < 1 || length > kMaxNameLength)
-        return false;
-    for (int i = 0; i < length; ++i) {
-        const char c = name[i];
-        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                             c == '_' || c == '-';
-        if (!allowed)
-            return false;
-    }
-    return true;
+bool SaveScene::StaysInSaveFolder(const Brask::String& name) {
+    // Without a separator the name is one file name in the folder: even ".."
+    // only starts "...events". The file system refuses a name it cannot hold
+    // (too long), and the save then reports the failure.
+    return std::strpbrk(name.c_str(), "/\\") == nullptr;
 }
 
 bool SaveScene::OnSave(const Brask::String& name) {
-    if (!IsValidName(name)) {
-        Brask::ConsoleLog::Error("SaveScene", "a save name is 1 to 64 letters, digits, '_' or '-': nothing saved");
+    if (!StaysInSaveFolder(name)) {
+        Brask::ConsoleLog::Error("SaveScene", "a save name must not hold '/' or a backslash: nothing saved");
         return false;
     }
     Brask::Ptr<EventSession> session = GetEventSession();

@@ -1,8 +1,7 @@
 #pragma once
 // A small developer scene that asks for a file name and saves the running
 // event session under it: a window with a name field, a save button and a
-// close button, hidden until Show(). Names are 1 to 64 characters of
-// letters, digits, '_' and '-'; anything else saves nothing.
+// close button, hidden until Show().
 #include "QORButton.h"
 #include "QORScene.h"
 #include "QORUIInputBox.h"
@@ -12,7 +11,6 @@ namespace QOR {
 class SaveScene : public Scene {
 public:
     static const char* const CLASS_NAME; // "SaveScene"
-    static constexpr int kMaxNameLength = 64;
     enum ButtonId { CLOSE_BUTTON = 0, SAVE_BUTTON = 1 };
 
     SaveScene(const Brask::String& windowImage, const Brask::String& saveButtonImage,
@@ -26,13 +24,16 @@ public:
     // The name field handles its own gestures; the rest is routed as usual.
     bool ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) override;
     void OnButtonTapped(int id) override;
-    // Saves the running event session under a valid name; false when
-    // nothing was saved.
+    // Saves the running event session under the name; false when nothing
+    // was saved (no session, a name that is a path, or a failed write).
     virtual bool OnSave(const Brask::String& name);
 
     void Show();
     void Hide();
-    static bool IsValidName(const Brask::String& name);
+    // False for a name with a folder separator ('/' or '\\'): the name is
+    // joined to the save folder as it is, so "../x" would be written outside
+    // it and "a/b" into another folder.
+    static bool StaysInSaveFolder(const Brask::String& name);
 
     Area* GetWindow() const { return window.get(); }
     Button* GetSaveButton() const { return saveButton.get(); }

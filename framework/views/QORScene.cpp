@@ -264,6 +264,8 @@ void Scene::EndDrag(Brask::Ptr<Component> target) {
 }
 
 float Scene::GetScaleFactor() {
+    // Before loadResources there is no root area to read, and a root of
+    // width 0 would divide by zero: both give the base factor.
     if (!rootArea || rootArea->GetWidth() == 0)
         return 0.6f;
     return 0.6f + 0.8f * (rootArea->GetHeight() / rootArea->GetWidth());

@@ -5,6 +5,8 @@
 #include "QORPlayer.h"
 #include "QORUIManager.h"
 
+#include <cmath>
+
 namespace QOR {
 
 namespace {
@@ -31,7 +33,7 @@ StatusBar::~StatusBar() {
 void StatusBar::Init() {
     Brask::BaseGame* game = Brask::GetGame();
     const Brask::VirtualScreen* screen = game ? game->GetVirtualScreen() : nullptr;
-    const float width = screen ? float(screen->virtualWidth) : 0.0f;
+    const float width = screen ? std::trunc(screen->canvasWidth) : 0.0f;
     Init(width, 90, CIwColour(0, 0, 0, 160), 0, 0);
 }
 

@@ -26,6 +26,9 @@ Billboard::Billboard(Brask::Ptr<Component> content, ScalingBehavior behaviour)
 }
 
 Billboard::~Billboard() {
+    // The container lives on the shared projection plane, not under this
+    // billboard: left there, a dead billboard's content would stay on the
+    // screen at its last place.
     if (container)
         container->RemoveFromParent();
 }
@@ -38,6 +41,9 @@ void Billboard::AddTo(Brask::RefCountedPtr<Component> newParent) {
         return;
     }
     Component::AddTo(newParent);
+    // AddTo(null) takes the billboard out of its tree (and the container off
+    // the plane); putting the container back would leave the content of a
+    // billboard that is no longer in any scene drawn on the screen.
     if (newParent)
         container->AddTo(_projectionPlane);
 }

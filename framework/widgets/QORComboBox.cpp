@@ -88,8 +88,11 @@ void ComboBox::Init(Scene* owner, const Brask::String&, const std::vector<Brask:
     for (const Brask::Ptr<Component>& item : items)
         if (item)
             list->AddScrollItem(item.get());
-    // Laid out once, so that the items show from the top when it opens.
-    list->ArrangeComponentsToFirst();
+    // Added items lie piled at the top; from there the list's spring back
+    // settles a list that fits with its first item squashed and faded.
+    // Laid out once as the list settles otherwise: from the top when it
+    // fits, ending at its last item when it is longer.
+    list->ArrangeComponents(nullptr, CIwFVec2(0, 0));
     list->SetVisible(false);
     Add(Brask::Ptr<Component>(list.get()), 0, headerHeight);
     SetSize(headerWidth, headerHeight + list->GetHeight());

@@ -32,8 +32,9 @@ ComboBoxText::ComboBoxText(Scene* owner, const Brask::String& buttonImage, const
     list->lineHeight = kEntryHeight;
     for (const Brask::String& text : items)
         list->AddAreaEntry(text);
-    // Laid out once, so that the entries show from the top when it opens.
-    list->ArrangeComponentsToFirst();
+    // Laid out once, as in the combo box of components: left piled, a list
+    // that fits would settle with its first entry squashed and faded.
+    list->ArrangeComponents(nullptr, CIwFVec2(0, 0));
     list->SetVisible(false);
     Add(Brask::Ptr<Component>(list.get()), 0, buttonHeight);
     SetSize(buttonWidth, buttonHeight + list->GetHeight());

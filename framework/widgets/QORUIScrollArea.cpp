@@ -17,13 +17,11 @@ namespace {
 constexpr Brask::AnimEaseType kLinear = Brask::AnimEaseType(0);
 constexpr Brask::AnimEaseType kQuadOut = Brask::AnimEaseType(17);
 
-// A thumb's offset along its track: the scroll fraction over the track's
-// free length, kept on the track. Measured by the view's height instead, a
-// bar with margins would run its thumb to the track's end (or past it) while
-// the canvas still had some way to go.
-float ThumbOffset(float fraction, float freeLength) {
+// A thumb's offset along its track: the scroll fraction over `length`,
+// kept within the track's free length.
+float ThumbOffset(float fraction, float length, float freeLength) {
     const float limit = std::max(freeLength, 0.0f);
-    return std::clamp(fraction * freeLength, 0.0f, limit);
+    return std::clamp(fraction * length, 0.0f, limit);
 }
 
 // The scroll fraction of a canvas edge; 0 when the canvas does not exceed
@@ -195,14 +193,18 @@ void UIScrollArea::MoveCanvasTo(float x, float y) {
         horizontalThumb->SetPosition(HorizontalThumbPos(), horizontalThumb->GetY());
 }
 
+// The vertical fraction runs over the view's height less the thumb, the
+// horizontal one over the track's free length.
 float UIScrollArea::VerticalThumbPos() const {
     const float fraction = ScrollFraction(canvas->GetTop(), canvas->GetHeight(), GetHeight());
-    return ThumbOffset(fraction, verticalTrack->GetHeight() - verticalThumb->GetHeight());
+    return ThumbOffset(fraction, GetHeight() - verticalThumb->GetHeight(),
+                       verticalTrack->GetHeight() - verticalThumb->GetHeight());
 }
 
 float UIScrollArea::HorizontalThumbPos() const {
     const float fraction = ScrollFraction(canvas->GetLeft(), canvas->GetWidth(), GetWidth());
-    return ThumbOffset(fraction, horizontalTrack->GetWidth() - horizontalThumb->GetWidth());
+    const float freeLength = horizontalTrack->GetWidth() - horizontalThumb->GetWidth();
+    return ThumbOffset(fraction, freeLength, freeLength);
 }
 
 void UIScrollArea::GetCurrentCanvasPos(float& x, float& y) const {
@@ -374,7 +376,7 @@ void UIScrollArea::SetVerticalBarSize() {
         verticalThumb->SetVisible(false);
         touchExtension[2] = 0;
     }
-    verticalThumb->SetPosition(0, ThumbOffset(fraction, trackLength - thumbLength));
+    verticalThumb->SetPosition(0, fraction * (GetHeight() - thumbLength));
     verticalThumb->SetSize(verticalBarThickness, thumbLength);
 }
 
@@ -394,21 +396,30 @@ void UIScrollArea::SetHorizontalBarSize() {
         horizontalTrack->SetVisible(false);
         horizontalThumb->SetVisible(false);
     }
-    horizontalThumb->SetPosition(ThumbOffset(fraction, trackLength - thumbLength), 0);
+    horizontalThumb->SetPosition(fraction * (trackLength - thumbLength), 0);
     horizontalThumb->SetSize(thumbLength, horizontalBarThickness);
 }
 
-// The thumb takes its new place at once; only the canvas animates.
-void UIScrollArea::UpdateVerticalBarPos(float, Brask::AnimEaseType) {
+// The transaction is the scroll area's own, not the thumb's: the thumb takes
+// its new place at once.
+void UIScrollArea::UpdateVerticalBarPos(float duration, Brask::AnimEaseType ease) {
     if (!verticalBarPresent || verticalThumbDragged || !BarsMeasurable())
         return;
+    if (duration > 0)
+        BeginAnimation();
     verticalThumb->SetPosition(verticalThumb->GetX(), VerticalThumbPos());
+    if (duration > 0)
+        CommitAnimation(duration, ease);
 }
 
-void UIScrollArea::UpdateHorizontalBarPos(float, Brask::AnimEaseType) {
+void UIScrollArea::UpdateHorizontalBarPos(float duration, Brask::AnimEaseType ease) {
     if (!horizontalBarPresent || horizontalThumbDragged || !BarsMeasurable())
         return;
+    if (duration > 0)
+        BeginAnimation();
     horizontalThumb->SetPosition(HorizontalThumbPos(), horizontalThumb->GetY());
+    if (duration > 0)
+        CommitAnimation(duration, ease);
 }
 
 // ---- Gestures ----

@@ -200,7 +200,8 @@ void UIScrollList::PositionView(int index, Component* view, bool, bool) {
         const float viewCross = vertical ? view->GetWidth() : view->GetHeight();
         cross = listCross / 2 - (centred ? 0.0f : viewCross / 2);
     }
-    view->SetPosition(vertical ? cross : main, vertical ? main : cross);
+    view->SetY(vertical ? main : cross);
+    view->SetX(vertical ? cross : main);
 }
 
 // ---- Views ----
@@ -230,6 +231,10 @@ Component* UIScrollList::MakeView(int index, bool isNew, bool animate) {
 void UIScrollList::UpdateList() {
     ClearCanvas();
     views.clear();
+    // The selected view left the canvas with the others; the selected item's
+    // new view takes its place. Kept, the next change of selection would put
+    // the old one back beside the new one, which would then stay drawn
+    // outside the view map.
     selectedView = nullptr;
     if (!adapter || GetWidth() == 0 || GetHeight() == 0 || !adapter->IsReady())
         return;
@@ -241,10 +246,15 @@ void UIScrollList::UpdateList() {
     firstDisplayedIndex = first;
     const float limit = offset + lookAhead + MainExtent();
     for (int i = first; i < count; ++i) {
-        Component* view = MakeView(i);
+        const Brask::Ptr<Component> view = adapter->GetComponent(i, nullptr, this, IsSelected(i));
         if (!view)
             continue;
+        PositionView(i, view.get());
         lastDisplayedIndex = i;
+        views[i] = view;
+        UIScrollArea::Add(Brask::RefCountedPtr<Component>(view.get()));
+        if (IsSelected(i))
+            selectedView = view;
         if (FarEdge(*view) >= limit)
             break;
     }
@@ -371,6 +381,9 @@ void UIScrollList::SetSelected(int index, bool remember) {
         return;
     const int old = selectedIndex;
     selectedIndex = index;
+    // Looked up without making an entry: an empty one would stay in the map
+    // (scrolling leaves entries without a view alone), and the lowest index
+    // in it would no longer be the first displayed item.
     auto held = views.find(index);
     ChangeSelectedViewTo(held != views.end() ? held->second.get() : nullptr, index, old);
 }
@@ -521,15 +534,16 @@ bool UIScrollList::ProcessGesture(Brask::GestureAccepter* sender, const Brask::G
     if (event->Is(Brask::TapGestureEvent_ClassName))
         return OnTap(static_cast<const Brask::TapGestureEvent&>(*event));
     if (event->Is(UIOnScrollMoveEvent::CLASS_NAME)) {
-        if (sender != static_cast<Brask::GestureAccepter*>(this))
-            return false;
         CheckVisibleViews();
         return true;
     }
     if (reversed && event->Is(Brask::TouchMoveGestureEvent_ClassName)) {
-        // The scroll area then sees the finger move the other way.
+        // The scroll area then sees the finger move the other way. Only for
+        // a move it takes: one it ignores (another finger's, or one reported
+        // at (0, 0)) would leave the mirrored last position behind, and the
+        // content would jump at the dragging finger's next move.
         const auto& touch = static_cast<const Brask::TouchGestureEvent&>(*event);
-        if (touch.id == activeTouch)
+        if (touch.id == activeTouch && (touch.x != 0 || touch.y != 0))
             lastTouchPosition = CIwFVec2(2 * touch.x - lastTouchPosition.x, 2 * touch.y - lastTouchPosition.y);
     }
     if (reversed && event->Is(Brask::ScrollGestureEvent_ClassName)) {

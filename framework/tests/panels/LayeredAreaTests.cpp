@@ -1,14 +1,10 @@
 // Layered areas: layers scaled with the area, the path endings that choose
-// a loader, the layer list, and a description written on the writable
-// drive that reads back whole.
+// a loader, the layer list, and the description written line by line that
+// reads back whole.
 #include "QORMultiArea.h"
 #include "WidgetFixture.h"
 
-#include "s3eFile.h"
-
-#include <fstream>
-#include <sstream>
-#include <tuple>
+#include <string>
 
 using Brask::Ptr;
 using QOR::Area;
@@ -72,6 +68,35 @@ TEST_F(Layers, NamesFindTheFirstAndRemoveTheLast) {
     EXPECT_FALSE(area->HasAreaWithName("door"));
 }
 
+TEST_F(Layers, ADescriptionIsWrittenLineByLine) {
+    Ptr<MultiArea> area(new MultiArea());
+    area->SetName("panel");
+    area->SetSize(100, 50);
+    Ptr<Area> roof = Layer("roof", 40, 20, 20.25f, 10);
+    roof->SetVisible(false);
+    roof->SetAlpha(128);
+    area->AddArea(roof.get());
+    ASSERT_TRUE(area->SaveToYaml("ram://panel.yaml"));
+    EXPECT_EQ(readHost("ram/panel.yaml"), "- name: \"panel\"\n"
+                                          "  image: \"panel.png\"\n"
+                                          "  width: 100.000000\n"
+                                          "  height: 50.000000\n"
+                                          "  x: 0.000000\n"
+                                          "  y: 0.000000\n"
+                                          "  visible: true\n"
+                                          "  alpha: 255\n"
+                                          "  children: \n"
+                                          "    - name: \"roof\"\n"
+                                          "      image: \"roof.png\"\n"
+                                          "      width: 20.250000\n"
+                                          "      height: 10.000000\n"
+                                          "      x: 40.000000\n"
+                                          "      y: 20.000000\n"
+                                          "      visible: false\n"
+                                          "      alpha: 128\n"
+                                          "      children: \n");
+}
+
 TEST_F(Layers, ASavedDescriptionReadsBackWhole) {
     Ptr<MultiArea> saved(new MultiArea());
     saved->SetName("front: \"yard\"");
@@ -81,29 +106,31 @@ TEST_F(Layers, ASavedDescriptionReadsBackWhole) {
     hidden->SetAlpha(128);
     saved->AddArea(hidden.get());
     saved->AddArea(Layer(std::string(300, 'w').c_str(), 1, 2, 3, 4).get());
-    ASSERT_TRUE(saved->SaveToYaml("rom://panels/yard.yaml")) << "written to the writable drive instead";
+    saved->AddArea(Layer("back\\slash\nand\tbreaks", 5, 6, 7, 8).get());
+    ASSERT_TRUE(saved->SaveToYaml("ram://yard.yaml"));
 
-    Ptr<MultiArea> loaded(new MultiArea("ram://panels/yard.yaml"));
-    EXPECT_STREQ("front: \"yard\"", loaded->GetName().c_str());
+    Ptr<MultiArea> loaded(new MultiArea("ram://yard.yaml"));
+    EXPECT_STREQ("front: \"yard\"", loaded->GetName().c_str()) << "quotes inside a name";
     EXPECT_FLOAT_EQ(300, loaded->GetWidth());
     EXPECT_FLOAT_EQ(200, loaded->GetHeight());
-    ASSERT_EQ(2, loaded->GetAreaCount());
+    ASSERT_EQ(3, loaded->GetAreaCount());
     Ptr<Area> layer = loaded->GetAreas()[0];
     EXPECT_STREQ("true", layer->GetName().c_str()) << "a name that looks like a flag stays a name";
     EXPECT_FLOAT_EQ(10.5f, layer->GetX());
     EXPECT_FLOAT_EQ(40, layer->GetHeight());
     EXPECT_FALSE(layer->IsVisible());
     EXPECT_EQ(128, layer->GetColor().a);
+    EXPECT_EQ(Area::BgImage, layer->GetBgType());
     EXPECT_EQ(300, loaded->GetAreas()[1]->GetName().getLength()) << "long names are not cut";
-    EXPECT_STREQ("true.png", loaded->GetImagePath(layer.get()).c_str()) << "named after the layer when unknown";
+    EXPECT_STREQ("back\\slash\nand\tbreaks", loaded->GetAreas()[2]->GetName().c_str());
 
-    // A second save keeps the image paths the description named.
-    ASSERT_TRUE(loaded->SaveToYaml("ram://panels/again.yaml"));
-    Ptr<MultiArea> again(new MultiArea("ram://panels/again.yaml"));
-    EXPECT_STREQ("true.png", again->GetImagePath(again->GetAreas()[0].get()).c_str());
+    Ptr<Brask::Config> written = Brask::Config::LoadFromYaml("ram://yard.yaml");
+    ASSERT_TRUE(written);
+    EXPECT_STREQ("front: \"yard\".png", (*written)[0]["image"].AsString().c_str());
+    EXPECT_STREQ("true.png", (*written)[0]["children"][0]["image"].AsString().c_str());
 }
 
-TEST_F(Layers, ADescriptionKeepsTheImagePathItWasLoadedWith) {
+TEST_F(Layers, ALoadedDescriptionIsSavedWithImagesNamedAfterItsAreas) {
     const char* text = "- name: panel\n"
                        "  image: pictures/panel_bg.png\n"
                        "  width: 50\n"
@@ -115,10 +142,7 @@ TEST_F(Layers, ADescriptionKeepsTheImagePathItWasLoadedWith) {
                        "      width: 10\n"
                        "      height: 12\n"
                        "      alpha: 300\n";
-    s3eFile* file = s3eFileOpen("ram://panel.yaml", "wb");
-    ASSERT_NE(nullptr, file);
-    s3eFileWrite(text, 1, uint32_t(std::strlen(text)), file);
-    s3eFileClose(file);
+    writeHost("ram/panel.yaml", text);
     Ptr<MultiArea> area(new MultiArea());
     area->SetSize(70, 80);
     EXPECT_TRUE(area->LoadFromYaml("ram://panel.yaml"));
@@ -131,14 +155,17 @@ TEST_F(Layers, ADescriptionKeepsTheImagePathItWasLoadedWith) {
     ASSERT_TRUE(area->SaveToYaml("ram://panel_out.yaml"));
     Ptr<Brask::Config> written = Brask::Config::LoadFromYaml("ram://panel_out.yaml");
     ASSERT_TRUE(written);
-    EXPECT_STREQ("pictures/panel_bg.png", (*written)[0]["image"].AsString().c_str());
-    EXPECT_STREQ("pictures/icons/coin.png", (*written)[0]["children"][0]["image"].AsString().c_str());
+    EXPECT_STREQ("panel.png", (*written)[0]["image"].AsString().c_str()) << "not the file it was loaded with";
+    EXPECT_STREQ("icon.png", (*written)[0]["children"][0]["image"].AsString().c_str());
 }
 
-TEST_F(Layers, SavingNeverLeavesTheWritableDrive) {
+TEST_F(Layers, ADescriptionThatCannotBeWrittenIsReportedAndWritesNothing) {
     Ptr<MultiArea> area(new MultiArea());
-    for (const char* path : {"ram://../outside.yaml", "/tmp/outside.yaml", "ram://a\\b.yaml", ""})
+    area->SetName("yard");
+    for (const char* path : {"rom://yard.yaml", "ram://missing/yard.yaml", "ram://../yard.yaml", ""})
         EXPECT_FALSE(area->SaveToYaml(path)) << path;
+    for (const char* file : {"rom/yard.yaml", "ram/yard.yaml", "ram/missing", "yard.yaml"})
+        EXPECT_FALSE(hostExists(file)) << file;
     EXPECT_TRUE(area->LoadFromYaml("ram://nothing_here.yaml")) << "an unreadable file applies nothing";
 }
 

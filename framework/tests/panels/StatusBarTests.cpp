@@ -1,5 +1,7 @@
 // The status bar: which player's timer it follows and in which size, the
 // rich message with appended pictures, and players that go away.
+#include "BraskBaseGame.h"
+#include "BraskVirtualScreen.h"
 #include "QORPlayer.h"
 #include "QORStatusBar.h"
 #include "WidgetFixture.h"
@@ -44,6 +46,17 @@ TEST_F(StatusBars, TheDefaultBarSpansTheScreenInTranslucentBlack) {
     EXPECT_FLOAT_EQ(ComponentTest::kWidth / 2.0f + 10, bar->GetLabel()->GetX());
     EXPECT_FLOAT_EQ(ComponentTest::kWidth - 20.0f, bar->GetLabel()->GetWidth());
     EXPECT_EQ(Brask::TEXT_MODE_RICH, bar->GetLabel()->GetTextMode());
+
+    // A window of another shape widens the canvas past the asked-for width:
+    // the bar spans the canvas, its fraction dropped.
+    Brask::VirtualScreen* screen = Brask::GetGame()->GetVirtualScreen();
+    const float canvasWidth = screen->canvasWidth;
+    screen->canvasWidth = 1423.75f;
+    Ptr<StatusBar> wide(new StatusBar());
+    wide->Init();
+    screen->canvasWidth = canvasWidth;
+    EXPECT_FLOAT_EQ(1423, wide->GetWidth());
+    EXPECT_FLOAT_EQ(1423, wide->GetBackground()->GetWidth());
 }
 
 TEST_F(StatusBars, TheTimerFollowsThePlayerWithTheLeastTime) {

@@ -185,8 +185,10 @@ TEST_F(ScrollAreas, ClearCanvasKeepsSizeAndScrolling) {
     EXPECT_FALSE(area->GetCanvas()->IsAnimating());
 }
 
-TEST_F(ScrollAreas, ThumbRunsOverTheTrackWithTheCanvas) {
+TEST_F(ScrollAreas, ThumbRunsOverTheViewsLengthWithTheCanvas) {
     // H 300, margins 10 and 10: track 280; canvas 1200: thumb 70, free 210.
+    // The scroll fraction is measured over H - thumb, 230: a move keeps the
+    // thumb on the track, laying the bar out does not.
     Ptr<ClockedArea> area = MakeArea(400, 1200);
     area->SetVerticalScrollbar(200, 200, 200, 255, 8, true, false);
     area->SetVerticalScrollbarMargin(10, 10);
@@ -198,12 +200,18 @@ TEST_F(ScrollAreas, ThumbRunsOverTheTrackWithTheCanvas) {
     EXPECT_FLOAT_EQ(thumb->GetHeight(), 70);
     EXPECT_EQ(track->GetParent(), area.get()) << "beside the content, not on the canvas";
 
-    area->MoveCanvasTo(0, -450);
-    EXPECT_FLOAT_EQ(thumb->GetY(), 105) << "half way";
-    area->MoveCanvasTo(0, -900);
-    EXPECT_FLOAT_EQ(thumb->GetY(), 210) << "at the track's end with the canvas";
-    area->SetVerticalBarSize();
-    EXPECT_FLOAT_EQ(thumb->GetY(), 210) << "the same when the bar is laid out";
+    struct Case {
+        float canvasY, moved, laidOut;
+    };
+    for (const Case c : {Case{-450, 115, 115}, Case{-800, 204.44444f, 204.44444f}, Case{-900, 210, 230}}) {
+        area->MoveCanvasTo(0, c.canvasY);
+        EXPECT_FLOAT_EQ(thumb->GetY(), c.moved) << c.canvasY;
+        area->SetVerticalBarSize();
+        EXPECT_FLOAT_EQ(thumb->GetY(), c.laidOut) << "laid out at " << c.canvasY;
+    }
+    area->ScrollTo(0, -450, 0.3f, Brask::AnimEaseType(0));
+    EXPECT_FLOAT_EQ(thumb->GetY(), 115) << "in its place at once while the canvas animates";
+    EXPECT_TRUE(area->GetCanvas()->IsAnimating());
     area->ScrollTo(0, 0, 0, Brask::AnimEaseType(0));
     EXPECT_FLOAT_EQ(thumb->GetY(), 0);
 
@@ -222,6 +230,20 @@ TEST_F(ScrollAreas, ThumbRunsOverTheTrackWithTheCanvas) {
     area->DisableVerticalScrollbar();
     EXPECT_EQ(area->GetVerticalTrack(), nullptr);
     EXPECT_EQ(track->GetParent(), nullptr);
+}
+
+TEST_F(ScrollAreas, AHorizontalThumbStaysOnItsTrackOnlyWhenTheCanvasMoves) {
+    // W 400, canvas 1600: thumb 100, free 300; pulled 60 past its left edge.
+    Ptr<ClockedArea> area = MakeArea(1600, 300);
+    area->SetHorizontalScrollbar(200, 200, 200, 255, 8, true, false);
+    QOR::Area* thumb = area->GetHorizontalThumb();
+    EXPECT_FLOAT_EQ(thumb->GetWidth(), 100);
+    area->MoveCanvasTo(-600, 0);
+    EXPECT_FLOAT_EQ(thumb->GetX(), 150);
+    area->MoveCanvasTo(60, 0);
+    EXPECT_FLOAT_EQ(thumb->GetX(), 0) << "kept on the track";
+    area->SetHorizontalBarSize();
+    EXPECT_FLOAT_EQ(thumb->GetX(), -15) << "laid out by the fraction alone";
 }
 
 TEST_F(ScrollAreas, TellsListenersOfScrollsAndMoves) {

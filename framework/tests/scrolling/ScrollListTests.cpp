@@ -16,6 +16,29 @@ using ScrollTest::SizedAdapter;
 
 namespace {
 
+// A view that keeps every place it is given.
+class PlaceRecorder : public QOR::Area {
+public:
+    PlaceRecorder() : QOR::Area(QOR::Area::BgNone) {}
+    void SetPosition(float x, float y) override {
+        places.emplace_back(x, y);
+        QOR::Area::SetPosition(x, y);
+    }
+    std::vector<std::pair<float, float>> places;
+};
+
+// Items 100 x 50 that record their places.
+class NarrowAdapter : public QOR::UIListAdapter {
+public:
+    NarrowAdapter() { ready = true; }
+    int GetCount() override { return 5; }
+    Ptr<QOR::Component> GetComponent(int, QOR::Component* view, QOR::Component*, bool) override {
+        Ptr<QOR::Component> out(view ? view : new PlaceRecorder());
+        out->SetSize(100, 50);
+        return out;
+    }
+};
+
 class ScrollLists : public ScrollTest::Fixture {
 protected:
     static Ptr<ClockedList> MakeList(std::vector<float> lengths, UIScrollList::ListType type = UIScrollList::LIST_PLAIN,
@@ -116,6 +139,83 @@ TEST_F(ScrollLists, TapsSelectConfirmAndSelectAgain) {
     Tap(*list, 200, 75);
     EXPECT_EQ(recorder->positions, std::vector<int>{1});
     EXPECT_EQ(static_cast<QOR::Area*>(list->GetViews().at(3).get())->GetBgColor().r, 40) << "3 shown unselected";
+}
+
+TEST_F(ScrollLists, SelectingAnItemWithoutAViewLeavesTheViewsAsTheyAre) {
+    Ptr<ClockedList> list = MakeList(std::vector<float>(40, 60));
+    Scroll(*list, -1000);
+    ASSERT_EQ(HeldIndices(*list), Range(11, 26));
+    list->SetSelected(2, false);
+    EXPECT_EQ(list->GetSelectedIndex(), 2);
+    EXPECT_EQ(list->GetViews().count(2), 0u) << "no empty entry for the item without a view";
+    EXPECT_EQ(list->GetFirstDisplayedPos(), 11);
+    list->SetSelected(15, false);
+    EXPECT_EQ(list->GetSelectedView(), list->GetViews().at(15).get());
+    EXPECT_EQ(static_cast<QOR::Area*>(list->GetViews().at(15).get())->GetBgColor().r, 200);
+}
+
+TEST_F(ScrollLists, AfterARebuildTheSelectionMovesWithoutLeavingAViewBehind) {
+    Ptr<ClockedList> list = MakeList(std::vector<float>(10, 50));
+    Frame(Ptr<QOR::Component>(list.get()));
+    Tap(*list, 200, 175);
+    ASSERT_EQ(list->GetSelectedIndex(), 3);
+    list->NotifyDataSetInvalid(); // rebuilt: every view made again
+    EXPECT_EQ(list->GetSelectedView(), list->GetViews().at(3).get()) << "the new view of the selected item";
+    list->now += 2000;
+    Frame(Ptr<QOR::Component>(list.get()));
+    Tap(*list, 200, 75);
+    ASSERT_EQ(list->GetSelectedIndex(), 1);
+    EXPECT_EQ(list->GetCanvas()->GetChildren().size(), HeldIndices(*list).size()) << "a view outside the map";
+    int shownSelected = 0;
+    for (const auto& child : list->GetCanvas()->GetChildren())
+        shownSelected += static_cast<QOR::Area*>(child.get())->GetBgColor().r == 200;
+    EXPECT_EQ(shownSelected, 1);
+    EXPECT_EQ(static_cast<QOR::Area*>(list->GetViews().at(3).get())->GetBgColor().r, 40);
+
+    // An adapter that is no longer ready empties the list; a selection made
+    // then brings no earlier view back.
+    list->GetAdapter()->NotifyDataSetInvalid();
+    ASSERT_TRUE(list->GetCanvas()->GetChildren().empty());
+    list->SetSelected(4, false);
+    EXPECT_TRUE(list->GetCanvas()->GetChildren().empty());
+}
+
+TEST_F(ScrollLists, AScrollMoveFromAnySenderRefreshesTheViews) {
+    Ptr<ClockedList> list = MakeList(std::vector<float>(40, 60));
+    list->MoveCanvasTo(0, -1000); // tells nobody
+    ASSERT_EQ(HeldIndices(*list), Range(0, 9));
+    Ptr<ScrollTest::ClockedArea> other = MakeArea(400, 1000);
+    QOR::UIOnScrollMoveEvent move;
+    EXPECT_TRUE(list->ProcessGesture(static_cast<Brask::GestureAccepter*>(other.get()), &move));
+    EXPECT_EQ(HeldIndices(*list), Range(11, 26));
+}
+
+TEST_F(ScrollLists, AMoveTheReversedListIgnoresLeavesTheDragAsItWas) {
+    struct Case {
+        const char* what;
+        int id;
+        float x, y;
+    };
+    for (const Case& c : {Case{"another finger", 2, 200, 400}, Case{"a move at (0, 0)", 1, 0, 0}}) {
+        Ptr<ClockedList> list = MakeList(std::vector<float>(40, 50), UIScrollList::LIST_PLAIN, true);
+        list->MoveCanvasTo(0, -500);
+        Start(*list, 200, 150);
+        Move(*list, 200, 160);
+        Move(*list, c.x, c.y, c.id);
+        Move(*list, 200, 180);
+        EXPECT_FLOAT_EQ(list->GetCanvas()->GetY(), -530) << c.what;
+    }
+}
+
+TEST_F(ScrollLists, AViewIsPlacedAlongTheListThenAcrossIt) {
+    Ptr<ClockedList> list(new ClockedList(UIScrollList::LIST_PLAIN, true, false));
+    list->SetSize(400, 300);
+    list->SetAdapter(new NarrowAdapter());
+    auto* second = static_cast<PlaceRecorder*>(list->GetViews().at(1).get());
+    ASSERT_GE(second->places.size(), 2u);
+    // Across a list that does not scroll sideways the view is centred: x 150.
+    const std::vector<std::pair<float, float>> firstPlacing(second->places.begin(), second->places.begin() + 2);
+    EXPECT_EQ(firstPlacing, (std::vector<std::pair<float, float>>{{0, 50}, {150, 50}}));
 }
 
 TEST_F(ScrollLists, TapsBesideTheItems) {

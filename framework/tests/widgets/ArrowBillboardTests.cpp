@@ -193,6 +193,24 @@ TEST_F(Billboards, WithoutAProjectionPlaneABillboardIsRefused) {
     EXPECT_EQ(billboard->GetContainer()->GetParent(), nullptr);
 }
 
+TEST_F(Billboards, ABillboardThatLeavesItsSceneLeavesNoContentOnTheScreen) {
+    // Taken out of its tree by AddTo(null): the container is not put back.
+    Ptr<Billboard> moved = Make(Billboard::SCALE_NONE);
+    ASSERT_EQ(moved->GetContainer()->GetParent(), plane.get());
+    moved->AddTo(Ptr<Component>());
+    EXPECT_EQ(moved->GetParent(), nullptr);
+    EXPECT_EQ(moved->GetContainer()->GetParent(), nullptr) << "left on the plane";
+
+    // Destroyed with the tree it was in: its container leaves the plane too.
+    Ptr<Billboard> held = Make(Billboard::SCALE_NONE);
+    Ptr<Component> container(held->GetContainer());
+    ASSERT_EQ(container->GetParent(), plane.get());
+    held = nullptr;
+    world->RemoveAllChildren();
+    EXPECT_EQ(container->GetParent(), nullptr) << "a dead billboard's content stays drawn";
+    EXPECT_TRUE(plane->GetChildren().empty());
+}
+
 TEST_F(Billboards, TheDepthAnimatesThroughItsOwnChannel) {
     Ptr<Billboard> billboard = Make(Billboard::SCALE_NONE);
     billboard->BeginAnimation();

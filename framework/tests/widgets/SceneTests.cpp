@@ -208,6 +208,11 @@ TEST_F(Scenes, DragKeepsTheFirstComponentAndScaleFactorFollowsTheShape) {
 
     scene->GetRootArea()->SetSize(2048, 1536);
     EXPECT_FLOAT_EQ(scene->GetScaleFactor(), 1.2f);
+    // Nothing to measure (no root yet, or one 0 wide): the base factor, not
+    // a read through a null root or a division by zero.
+    scene->GetRootArea()->SetSize(0, 1536);
+    EXPECT_FLOAT_EQ(scene->GetScaleFactor(), 0.6f);
+    EXPECT_FLOAT_EQ(Ptr<QOR::Scene>(new QOR::Scene())->GetScaleFactor(), 0.6f);
     Brask::VirtualScreen screen = *game->GetVirtualScreen();
     screen.canvasWidth = 800.7f;
     screen.canvasHeight = 600.2f;

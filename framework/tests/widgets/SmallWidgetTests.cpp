@@ -92,6 +92,38 @@ TEST_F(SmallWidgets, SelectingByIndexKeepsTheListOpenAndPickingAnItemClosesIt) {
     EXPECT_EQ(combo->GetChildren().size(), 2u) << "one header and the list";
 }
 
+TEST_F(SmallWidgets, AComboListShowsItsItemsWholeWhereItsScrollAreaSettles) {
+    // A list that fits shows every item from the top; a longer one (1,800
+    // of items in 1,200) ends at its last item. Left piled where they were
+    // added, the items of the list that fits would settle with the first
+    // squashed and faded at the top.
+    struct Case {
+        int items;
+        int firstShown;
+    };
+    for (const Case c : {Case{5, 0}, Case{12, 4}}) {
+        Ptr<AreaCombo> combo = Combo(c.items);
+        QOR::ScrollArea* list = combo->GetList();
+        Ptr<Area> root = Root();
+        root->Add(Ptr<Component>(combo.get()), 0, 0);
+        for (const char* when : {"made", "opened"}) {
+            for (int i = 0; i < c.items; ++i) {
+                QOR::ScrollItem* item = list->GetScrollItem(i);
+                const bool shown = i >= c.firstShown && i < c.firstShown + 8;
+                EXPECT_EQ(item->IsVisible(), shown) << when << ", " << c.items << " items: " << i;
+                if (!shown)
+                    continue;
+                EXPECT_FLOAT_EQ(item->GetY(), 150.0f * float(i - c.firstShown)) << when << ", " << c.items << ": " << i;
+                EXPECT_FLOAT_EQ(item->GetScaleY(), 1) << when << ", " << c.items << ": " << i;
+                EXPECT_EQ(item->GetColor().a, 255) << when << ", " << c.items << ": " << i;
+            }
+            combo->OpenList();
+            for (int f = 0; f < 60; ++f)
+                Frame(root);
+        }
+    }
+}
+
 TEST_F(SmallWidgets, DragsScrollTheListThroughTheSceneWhileItLives) {
     Ptr<QOR::Scene> scene(new QOR::Scene());
     scene->loadResources();
@@ -100,20 +132,21 @@ TEST_F(SmallWidgets, DragsScrollTheListThroughTheSceneWhileItLives) {
     Ptr<Area> root = Root();
     root->Add(Ptr<Component>(combo.get()), 0, 0);
     combo->OpenList();
-    Frame(root, 200);
-    Frame(root);
+    for (int i = 0; i < 60; ++i)
+        Frame(root); // open, and the list settled at its last item
+    ASSERT_FLOAT_EQ(combo->GetList()->GetScrollItem(4)->GetY(), 0);
 
     Brask::DragStartGestureEvent start;
     start.x = 50;
-    start.y = 40 + 150 + 75; // the middle of item 1
+    start.y = 40 + 150 + 75; // the middle of item 5, the second shown
     EXPECT_TRUE(combo->ProcessGesture(&start));
     ASSERT_TRUE(scene->IsDragging());
-    EXPECT_EQ(scene->GetDraggedComponent(), combo->GetList()->GetScrollItem(1));
+    EXPECT_EQ(scene->GetDraggedComponent(), combo->GetList()->GetScrollItem(5));
     Brask::DragMoveGestureEvent move;
     move.x = 50;
     move.y = start.y - 100;
     EXPECT_TRUE(combo->ProcessGesture(&move));
-    EXPECT_FLOAT_EQ(combo->GetList()->GetScrollItem(1)->GetY(), 50);
+    EXPECT_FLOAT_EQ(combo->GetList()->GetScrollItem(5)->GetY(), 50);
     Brask::DragEndGestureEvent end;
     end.x = move.x;
     end.y = move.y;
@@ -297,24 +330,35 @@ TEST_F(SaveScenes, NothingShowsBeforeShowAndClosingHides) {
     scene->releaseResources();
 }
 
-TEST_F(SaveScenes, OnlyPlainNamesOfUpTo64CharactersAreSaved) {
+TEST_F(SaveScenes, AnyNameIsSavedThatStaysInTheSaveFolder) {
     Ptr<QOR::SaveScene> scene = MakeScene();
     scene->loadResources();
     scene->Show();
     scene->OnButtonTapped(QOR::SaveScene::SAVE_BUTTON); // the field is empty
-    EXPECT_FALSE(scene->GetWindow()->IsVisible()) << "hidden after the tap all the same";
-    EXPECT_FALSE(SavedFileNamed(".events"));
+    EXPECT_FALSE(scene->GetWindow()->IsVisible()) << "hidden after the tap";
+    EXPECT_TRUE(std::filesystem::exists(host("ram/saves/.events"))) << "the empty name is a name too";
 
-    for (const char* refused : {"", "../escape", "a/b", "name with space", "dot.name", "\xc3\xa9t\xc3\xa9",
-                                "0123456789012345678901234567890123456789012345678901234567890123X"})
-        EXPECT_FALSE(scene->OnSave(refused)) << refused;
-    EXPECT_FALSE(SavedFileNamed(".events"));
-
-    const std::string longest(64, 'z');
-    EXPECT_TRUE(QOR::SaveScene::IsValidName(longest.c_str()));
+    // Saved files are named in lower case.
+    const std::string long65(65, 'z');
+    for (const std::string& name : {std::string("name with space"), std::string("dot.name"),
+                                   std::string("\xc3\xa9t\xc3\xa9"), long65, std::string("..")}) {
+        EXPECT_TRUE(scene->OnSave(name.c_str())) << name;
+        EXPECT_TRUE(std::filesystem::exists(host("ram/saves/" + name + ".events"))) << name;
+    }
     scene->GetNameField()->SetText("Game_2-b");
     scene->OnButtonTapped(QOR::SaveScene::SAVE_BUTTON);
-    EXPECT_TRUE(SavedFileNamed("game_2-b.events")) << "saved files are named in lower case";
+    EXPECT_TRUE(std::filesystem::exists(host("ram/saves/game_2-b.events")));
+
+    // A name that is a path would be written outside the save folder or in
+    // another one; one longer than a file name can be fails in the writing.
+    std::filesystem::create_directories(host("ram/saves/sub"));
+    const std::string tooLong(300, 'y');
+    for (const std::string& name : {std::string("../escape"), std::string("..\\escape"), std::string("sub/dir"),
+                                   std::string("sub\\dir"), tooLong})
+        EXPECT_FALSE(scene->OnSave(name.c_str())) << name;
+    EXPECT_FALSE(SavedFileNamed("escape"));
+    EXPECT_FALSE(SavedFileNamed("dir.events"));
+    EXPECT_FALSE(SavedFileNamed("yyyy"));
 }
 
 } // namespace
