@@ -22,8 +22,8 @@ void GestureAccepter::SetAcceptingEvent(const char* name, bool remove)
 {
     if (remove)
         acceptedNames.erase(name);
-    else if (acceptedNames.insert(name).second)
-        OnAcceptingEventAdded();
+    else
+        acceptedNames.insert(name);
 }
 
 void GestureAccepter::ClearAcceptingEvent()

@@ -43,11 +43,6 @@ public:
     void SetGestureScene(BaseScene* scene);
     BaseScene* GetGestureScene() const { return sceneLink.get(); }
 
-protected:
-    // Called after a name was added, for holders that track which of them
-    // have something for ClearAcceptingEvent to clear.
-    virtual void OnAcceptingEventAdded() {}
-
 private:
     std::set<const char*> acceptedNames;
     std::set<const char*> blockedNames;

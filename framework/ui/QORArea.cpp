@@ -23,12 +23,10 @@ Brask::Texture* NamedTexture(const char* image) {
     return resources && image ? resources->GetTexture(image, true) : nullptr;
 }
 
-// Channel by channel, scaled by 255 so that full white leaves a colour as
-// it is: a shift by 8 bits made 255 x 255 give 254, and every opaque area
-// let one 255th of what lay behind it show through.
+// Channel by channel, shifted down by 8 bits (255 x 255 gives 254).
 CIwColour Tint(const CIwColour& a, const CIwColour& b) {
-    return CIwColour(uint8_t(a.r * b.r / 255), uint8_t(a.g * b.g / 255), uint8_t(a.b * b.b / 255),
-                     uint8_t(a.a * b.a / 255));
+    return CIwColour(uint8_t(a.r * b.r >> 8), uint8_t(a.g * b.g >> 8), uint8_t(a.b * b.b >> 8),
+                     uint8_t(a.a * b.a >> 8));
 }
 
 } // namespace

@@ -100,8 +100,6 @@ Brask::RefCountedPtr<Component> Component::Add(Brask::RefCountedPtr<Component> c
     ForgetMarkWalks();
     children.push_back(child);
     child->MarkForUpdate();
-    if (child->uiStateInSubtree)
-        MarkUIState();
     child->OnParentChange();
     OnAddChild(child);
     return child;
@@ -163,8 +161,6 @@ Brask::RefCountedPtr<Component> Component::InsertChild(Brask::RefCountedPtr<Comp
     ForgetMarkWalks();
     children.insert(children.begin() + long(std::min(index, children.size())), child);
     child->MarkForUpdate();
-    if (child->uiStateInSubtree)
-        MarkUIState();
     child->OnParentChange();
     return child;
 }
@@ -495,6 +491,7 @@ float CurrentSpeedFactor() {
         return 1.0f;
     Brask::Ptr<State> state = session->GetCurrentState();
     float speed = state ? state->GetSpeedFactor() : 1.0f;
+    // A speed of 0 or less would divide the frame time by zero.
     return speed > 0.0f ? speed : 1.0f;
 }
 
@@ -515,17 +512,12 @@ bool Component::UpdateComponent(float dt) {
         flashingTimeline->update(dt, this);
     if (pulsingTimeline)
         pulsingTimeline->update(dt / CurrentSpeedFactor(), this);
-    // By index, reading the list again each time: children added meanwhile
-    // are updated in the same pass.
-    // Each child holds itself alive through its own update.
-    // A timeline filled by hand through the public field does not mark its
-    // component: a child's running timeline is looked at here as well.
-    for (size_t i = 0; i < children.size(); ++i) {
-        Component* child = children[i].get();
-        if (child && (!child->updateIdle || Running(child->animTimeline) ||
-                      (child->camera && child->camera->NeedsUpdate())))
+    // Every child, by index, reading the list again each time: children
+    // added meanwhile are updated in the same pass. Each child holds itself
+    // alive through its own update.
+    for (size_t i = 0; i < children.size(); ++i)
+        if (Component* child = children[i].get())
             child->UpdateComponent(dt);
-    }
     // One compaction pass; the dropped children are notified after it, so
     // a hook that adds or removes children finds the list whole.
     std::vector<Brask::RefCountedPtr<Component>> removed;

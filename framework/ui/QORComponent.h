@@ -209,27 +209,22 @@ public:
 
     // ---- Per-frame update ----
     // The subtree's update (dt in milliseconds); returns Update's result.
-    // A child whose subtree the last update found idle is skipped until it
-    // is marked again (see MarkForUpdate): the board's tree is thousands of
-    // components that rest on most frames, and a skipped subtree's update
-    // would change nothing, since everything an update reads (changes,
-    // animations, camera, particles, pending callbacks, HasFrameWork) marks it.
+    // Every child is updated on every frame, in list order.
     bool UpdateComponent(float dt);
-    // Per-frame hook of derived classes. A class that overrides it also
-    // overrides HasFrameWork, or its Update runs only on frames on which
-    // something marked it.
+    // Per-frame hook of derived classes; runs on every frame.
     virtual bool Update(float dt);
-    // Something changed here: the component and its ancestors are updated
-    // on the next frame. Every setter of the component calls it; a widget
+    // Something changed here: the component and its ancestors no longer
+    // rest (IsUpdateIdle). Every setter of the component calls it; a widget
     // calls it when its own per-frame work (a timer, a count-up) starts.
     void MarkForUpdate();
     // The last update found nothing running in the subtree: no animation,
     // camera, particles, pending callback or per-frame work, and nothing
-    // changed since. Such a subtree is skipped until marked.
+    // changed since. The headless runner merges the frames of a resting
+    // tree, and a subtree at work is drawn anew on every frame.
     bool IsUpdateIdle() const { return updateIdle; }
     // The component's own per-frame work is under way (a timer runs, a
-    // value counts up): true keeps it updated every frame. Classes that
-    // override Update override this too.
+    // value counts up): true keeps its subtree from resting. A class whose
+    // Update changes something on a frame nothing else marked overrides it.
     virtual bool HasFrameWork() const { return false; }
     virtual void OnAddChild(Brask::RefCountedPtr<Component> child);
     virtual void OnRemoveChild(Brask::RefCountedPtr<Component> child);
@@ -387,7 +382,7 @@ public:
     Brask::RectT<int> GetRectInSurfacePixels(float left, float right, float top, float bottom, bool clamp);
     void SetDefaultScissorRect();
     void SetClip(bool enabled, bool followsSize);
-    // The camera wakes this component whenever it changes, so an idle
+    // The camera marks this component whenever it changes, so an idle
     // camera lets the component's subtree rest.
     void SetCamera(Brask::Camera* value);
     // The own camera, an ancestor's, or the running game's default one.
@@ -431,11 +426,8 @@ public:
     uint8_t GetVisualStates() const { return visualStates; }
     VisualStateParams& GetVisualStateParams() { return visualStateParams; }
     // Stops accepting gestures and clears the visual states, then resets
-    // the children. Subtrees that hold none of that state are skipped.
+    // every child in list order.
     virtual void ResetUIState();
-    // Whether this component or one below it may hold state that
-    // ResetUIState clears (accepted gestures, visual states, widgets).
-    bool HoldsUIStateInSubtree() const { return uiStateInSubtree; }
 
     // ---- Animation transactions ----
     // BeginAnimation, setters, optionally animDelay and the pending
@@ -607,16 +599,6 @@ protected:
     bool DrawStateRepeatable() const;
     // Glow quad behind the content.
     void DrawGlow(Brask::Renderer* renderer);
-    // Marks this component and its ancestors as holding UI state, so that
-    // ResetUIState walks down to it.
-    void MarkUIState();
-    // For widgets whose reset always has work to do: their subtree is never
-    // skipped.
-    void KeepUIStateReset() {
-        keepsUIStateReset = true;
-        MarkUIState();
-    }
-    void OnAcceptingEventAdded() override { MarkUIState(); }
     // Pulsing and flashing share one way of starting and winding down.
     void ApplyLoopAnim(uint8_t state, Brask::RefCountedPtr<Brask::AnimTimeline>& timeline, const char* channel,
                        float duration, Brask::AnimEaseType ease, float low, float high, float startFraction);
@@ -639,16 +621,11 @@ private:
     bool HasPendingUpdate() const;
     bool ChildrenIdle() const;
 
-    // The skip marks: the subtree needs no update (an idle component's
+    // The rest marks: nothing in the subtree is at work (an idle component's
     // children are all idle), and a change arrived since the component's
     // update began.
     bool updateIdle = false;
     bool changedSinceUpdate = true;
-    // The reset marks: something in the subtree may hold UI state (every
-    // ancestor of a marked component is marked), and this component's own
-    // reset is never skipped.
-    bool uiStateInSubtree = false;
-    bool keepsUIStateReset = false;
 
     // The subtree's last draw output and what it was drawn from.
     struct DrawCache {

@@ -102,7 +102,7 @@ bool Component::IsLoadingWithoutAnimation() {
 bool Component::IsAnimating() const { return animTimeline && animTimeline->isPlaying(); }
 
 // Whoever reaches for the timeline is about to animate: the component is
-// updated from the next frame on.
+// at work from the next frame on.
 Brask::AnimTimeline* Component::EnsureAnimTimeline() {
     MarkForUpdate();
     if (!animTimeline)

@@ -16,6 +16,17 @@ std::vector<FrameworkComponentClass>& Table() {
     return table;
 }
 
+// By class name, the base class entry each refines.
+std::map<Brask::String, Brask::String>& Refined() {
+    static std::map<Brask::String, Brask::String> refined;
+    return refined;
+}
+
+bool Refines(const FrameworkComponentClass& entry, const FrameworkComponentClass& base) {
+    auto it = Refined().find(entry.name);
+    return it != Refined().end() && it->second == base.name;
+}
+
 template <typename T> bool AnswersAs(const Component& c) { return c.GetQORClassName() == T::CLASS_NAME; }
 
 // Both boxes answer "LayoutBox"; the direction tells them apart.
@@ -30,6 +41,11 @@ void RegisterFrameworkComponentClass(const FrameworkComponentClass& entry) {
         if (existing.name == entry.name)
             return;
     Table().push_back(entry);
+}
+
+void RegisterFrameworkComponentClass(const FrameworkComponentClass& entry, const Brask::String& refines) {
+    Refined().emplace(entry.name, refines);
+    RegisterFrameworkComponentClass(entry);
 }
 
 void RegisterComponentClasses() {
@@ -91,10 +107,11 @@ Brask::Ptr<BasicComponentSetter> ComponentUpdaterFactory::CreateSetter(const Com
 }
 
 Brask::String ComponentUpdaterFactory::GetIDFromComponent(const Component& component) const {
+    const FrameworkComponentClass* found = nullptr;
     for (const FrameworkComponentClass& entry : Table())
-        if (entry.identity && entry.identity(component))
-            return entry.name;
-    return Brask::String();
+        if (entry.identity && entry.identity(component) && (!found || Refines(entry, *found)))
+            found = &entry;
+    return found ? found->name : Brask::String();
 }
 
 } // namespace QOR

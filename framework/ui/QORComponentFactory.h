@@ -41,6 +41,10 @@ struct FrameworkComponentClass {
 
 // Adds a framework class to the table (the first entry of a name wins).
 void RegisterFrameworkComponentClass(const FrameworkComponentClass& entry);
+// The same for a class whose objects also pass the identity of the base
+// class registered as `refines` (they answer with the base's class name):
+// its entry names them, whichever of the two was registered first.
+void RegisterFrameworkComponentClass(const FrameworkComponentClass& entry, const Brask::String& refines);
 // "QORComponent", "QORLayoutHBox", "QORLayoutVBox" and "QORArea".
 // Idempotent; the registries call it themselves too.
 void RegisterComponentClasses();

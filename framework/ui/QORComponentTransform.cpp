@@ -131,7 +131,7 @@ void Component::SetSizeByRatio(float ratio, bool cover) {
         h = w / ratio;
     else if (w <= 0 && h > 0)
         w = h * ratio;
-    else if (h > 0 && ((w / h > ratio) == cover))
+    else if ((w / h > ratio) == cover)
         h = w / ratio;
     else
         w = h * ratio;
@@ -203,6 +203,8 @@ void Component::CheckMinimalRealSize() {
     if (minRealWidth > 0) {
         const float scaled = GetWidth() * GetScaleX();
         const float inches = screen->ConvertVirtualWidthToInches(scaled);
+        // A zero width would divide by zero (an infinite scale); a mirrored
+        // one would give a negative scale that cancels the mirror.
         if (inches < minRealWidth && inches > 0)
             realScale.x = minRealWidth / inches;
         if (maxScaledWidth > 0 && realScale.x * scaled > maxScaledWidth && scaled > 0)
@@ -211,6 +213,7 @@ void Component::CheckMinimalRealSize() {
     } else if (minRealHeight > 0) {
         const float scaled = GetHeight() * GetScaleY();
         const float inches = screen->ConvertVirtualHeightToInches(scaled);
+        // As for the width: no division by zero, no cancelled mirror.
         if (inches < minRealHeight && inches > 0)
             realScale.y = minRealHeight / inches;
         if (maxScaledHeight > 0 && realScale.y * scaled > maxScaledHeight && scaled > 0)

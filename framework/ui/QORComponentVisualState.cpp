@@ -9,8 +9,6 @@ namespace QOR {
 void Component::SetVisualState(uint8_t state, bool remove) {
     const uint8_t before = visualStates;
     visualStates = remove ? uint8_t(visualStates & ~state) : uint8_t(visualStates | state);
-    if (visualStates)
-        MarkUIState();
     if (visualStates != before) {
         MarkDrawChanged();
         ApplyVisualState(state);
@@ -106,23 +104,12 @@ void Component::ApplyGlowAnim() {
         visualStateParams.SetGlowTexture(resources->GetTexture("parts/glow.png", true));
 }
 
-// The walk goes down only into marked subtrees: a state change resets
-// the whole scene, and most of its components never held any of this.
 void Component::ResetUIState() {
     ClearAcceptingEvent();
     ClearVisualState();
-    bool held = keepsUIStateReset;
     for (size_t i = 0; i < children.size(); ++i)
-        if (Component* child = children[i].get(); child && child->uiStateInSubtree) {
-            child->ResetUIState();
-            held = held || child->uiStateInSubtree;
-        }
-    uiStateInSubtree = held;
-}
-
-void Component::MarkUIState() {
-    for (Component* c = this; c && !c->uiStateInSubtree; c = c->parent)
-        c->uiStateInSubtree = true;
+        if (children[i])
+            children[i]->ResetUIState();
 }
 
 } // namespace QOR

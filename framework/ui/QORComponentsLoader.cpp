@@ -15,6 +15,8 @@ const char* const ComponentsLoader::ID_PRESET = "preset";
 
 namespace {
 
+// A layout, class or node the loader cannot read or apply is logged: bad
+// input gets a clear log line, never a silent change of the screen.
 void LogInfo(const Brask::String& text) { Brask::ConsoleLog::Info("ComponentsLoader", text); }
 void LogError(const Brask::String& text) { Brask::ConsoleLog::Error("ComponentsLoader", text); }
 

@@ -43,15 +43,14 @@ void LayoutBox::LayoutAlgorithm(const LayoutAlParamsCrate& p) {
             child->SetSizeByRatio(L.ratio, false);
     }
 
-    // Along the axis; paddings there are fractions of the free length c,
-    // also where expanding children are sized: sized by fractions of the
-    // whole box length but placed by fractions of c, they would leave part
-    // of the free space unfilled whenever the box has margins and the
-    // paddings are relative.
+    // Along the axis paddings are fractions of the free length c, except
+    // where expanding children are sized: there they are fractions of the
+    // whole box length M.
     const float c = M - ms - me;
-    auto mainPads = [&](const ComponentLayout& L) {
-        return (L.*p.mainStartPadding)().GetValue(c) + (L.*p.mainEndPadding)().GetValue(c);
+    auto mainPadsOf = [&](const ComponentLayout& L, float length) {
+        return (L.*p.mainStartPadding)().GetValue(length) + (L.*p.mainEndPadding)().GetValue(length);
     };
+    auto mainPads = [&](const ComponentLayout& L) { return mainPadsOf(L, c); };
     float sum = 0;
     int expanding = 0;
     for (const auto& child : children) {
@@ -85,10 +84,11 @@ void LayoutBox::LayoutAlgorithm(const LayoutAlParamsCrate& p) {
             const float share = (factorSum > 0 && k < stretchFactors.size())
                                     ? freeSpace * stretchFactors[k] / factorSum
                                     : rest / float(size_t(expanding) - k);
-            (child.get()->*p.setMainSize)(share - mainPads(L));
+            const float pads = mainPadsOf(L, M);
+            (child.get()->*p.setMainSize)(share - pads);
             if (L.ratio > 0)
                 child->SetSizeByRatio(L.ratio, false);
-            rest -= mainPads(L) + std::fabs((child.get()->*p.mainScaledSize)());
+            rest -= pads + std::fabs((child.get()->*p.mainScaledSize)());
             ++k;
         }
     }

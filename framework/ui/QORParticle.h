@@ -48,7 +48,7 @@ public:
 
     // Advances by the elapsed milliseconds, at most 1000 at once.
     bool Update(float elapsed) override;
-    // Updated every frame: its effects run.
+    // At work every frame: its effects run.
     bool HasFrameWork() const override { return true; }
     void DrawContent(DrawParams params) override;
 

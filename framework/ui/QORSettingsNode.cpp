@@ -102,7 +102,6 @@ SettingsNode::Children SettingsNode::CreateChildren(const Brask::Config* config)
 Brask::Ptr<SettingsNode> SettingsNode::AddChild(const Brask::String& childClass) {
     Brask::Ptr<SettingsNode> node(new SettingsNode(presetCache));
     node->className = childClass;
-    node->name = childClass;
     return AddChild(node);
 }
 

@@ -39,7 +39,7 @@ public:
     // dt = time scale x elapsed / 1000: the clock, every state (advanced
     // and applied), then the world transform.
     bool Update(float elapsed) override;
-    // Updated every frame: the skeleton's animation plays.
+    // At work every frame: the skeleton's animation plays.
     bool HasFrameWork() const override { return true; }
 
     // With no data, one on the skeleton's own data (owned); nothing without

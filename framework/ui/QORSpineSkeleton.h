@@ -36,7 +36,7 @@ public:
     virtual bool IsSpineValid() const { return skeleton != nullptr; }
     // Advances the skeleton's clock by time scale x elapsed ms / 1000.
     bool Update(float elapsed) override;
-    // Updated every frame: the skeleton's animation plays.
+    // At work every frame: the skeleton's animation plays.
     bool HasFrameWork() const override { return true; }
     void DrawContent(DrawParams params) override;
     void DrawChildren(DrawParams params) override;

@@ -78,7 +78,7 @@ public:
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override { return CLASS_NAME; }
     bool Update(float dt) override;
-    // Updated every frame: scrolling and item recycling follow every frame.
+    // At work every frame: scrolling and item recycling follow every frame.
     bool HasFrameWork() const override { return true; }
     bool ProcessGesture(const Brask::GestureEvent* event) override;
     using ScrollView::ProcessGesture;

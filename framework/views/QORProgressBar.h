@@ -53,7 +53,7 @@ public:
 
     // Shrinks the glow near the fill's rounded ends.
     bool Update(float dt) override;
-    // Updated every frame the glow's scale follows the glow every frame.
+    // At work every frame: the glow's scale follows the glow.
     bool HasFrameWork() const override { return glowScaling && glow && fill; }
 
     // Set directly, then UpdateProgress.

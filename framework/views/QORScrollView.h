@@ -47,7 +47,7 @@ public:
     const char* GetQORClassName() const override { return CLASS_NAME; }
     void SetSize(float width, float height) override;
     bool Update(float dt) override;
-    // Updated every frame: scrolling follows every frame.
+    // At work every frame: scrolling follows every frame.
     bool HasFrameWork() const override { return true; }
     bool ProcessGesture(const Brask::GestureEvent* event) override;
     using UIComponent::ProcessGesture;

@@ -28,7 +28,7 @@ public:
     void DrawContent(DrawParams params) override;
     void OnParentChange() override;
     bool Update(float dt) override;
-    // Updated every frame: the page follows every frame.
+    // At work every frame: the page follows every frame.
     bool HasFrameWork() const override { return true; }
 
     // Loaded when the native view is next made, not into a current one; a

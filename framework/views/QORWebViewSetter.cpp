@@ -16,7 +16,8 @@ void RegisterWebViewClasses() {
     RegisterFrameworkComponentClass(
         {"QORWebView", &CreateComponent<WebView>, &CreateComponentSetter<WebViewSetter>, &IsWebView});
     RegisterFrameworkComponentClass(
-        {"QORWebViewArea", &CreateComponent<WebViewArea>, &CreateComponentSetter<WebViewAreaSetter>, &IsWebViewArea});
+        {"QORWebViewArea", &CreateComponent<WebViewArea>, &CreateComponentSetter<WebViewAreaSetter>, &IsWebViewArea},
+        "QORArea");
 }
 
 } // namespace QOR

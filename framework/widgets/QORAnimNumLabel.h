@@ -2,8 +2,9 @@
 // A label showing an integer that counts to a new value one whole number
 // at a time, optionally after a delay and with a pulse of its scale on
 // every change. Users set the delay, target, prefix and suffix directly;
-// one that sets the delay or target of a label at rest marks it for the
-// next update (MarkForUpdate), as SetValWithAnimationTime does.
+// one that sets the delay or target of a label at rest marks it
+// (MarkForUpdate), as SetValWithAnimationTime does, so that its tree no
+// longer counts as resting.
 #include "QORBMLabel.h"
 
 namespace QOR {
@@ -21,8 +22,8 @@ public:
     void SetValNoAnim(int value);
     Brask::String NumToStr(int value) const;
     bool Update(float dt) override;
-    // Updated every frame while a delay runs, the shown value differs from
-    // the target or a pulse shrinks back.
+    // At work while a delay runs, the shown value differs from the target
+    // or a pulse shrinks back.
     bool HasFrameWork() const override;
 
     bool showPlusSign;

@@ -50,7 +50,7 @@ public:
     void UpdateFromAnimation(Brask::AnimInstance* instance) override;
     // Projects the billboard and places, shows and scales the container.
     bool Update(float dt) override;
-    // Updated every frame: it follows its camera.
+    // At work every frame: it follows its camera.
     bool HasFrameWork() const override { return true; }
 
     BillboardContainer* GetContainer() const { return container.get(); }

@@ -38,7 +38,7 @@ public:
     const char* GetQORClassName() const override { return CLASS_NAME; }
     // Follows the dragged entry, or runs the fling and spring-back step.
     bool Update(float dt) override;
-    // Updated every frame while an entry is dragged, a fling runs or the
+    // At work every frame while an entry is dragged, a fling runs or the
     // list springs back from past its first or last entry.
     bool HasFrameWork() const override;
 
@@ -109,8 +109,8 @@ public:
     float ItemExtent(const Component* item) const;
 
     // ---- Fields users set directly ----
-    // (A fling set on a list at rest starts once the list is marked for the
-    // next update: MarkForUpdate.)
+    // (A fling set on a list at rest is marked with MarkForUpdate, so that
+    // its tree no longer counts as resting.)
     int orientation = 0;
     float indentWidth = 20;
     float bottomInset = 0;

@@ -8,10 +8,10 @@ namespace QOR {
 
 const char* const UIComponent::CLASS_NAME = "UIComponent";
 
-UIComponent::UIComponent() : Area(BgNone) { KeepUIStateReset(); }
-UIComponent::UIComponent(Brask::Texture* texture) : Area(texture, BgImage) { KeepUIStateReset(); }
-UIComponent::UIComponent(const char* image) : Area(image, BgImage) { KeepUIStateReset(); }
-UIComponent::UIComponent(uint8_t r, uint8_t g, uint8_t b, uint8_t a) : Area(r, g, b, a) { KeepUIStateReset(); }
+UIComponent::UIComponent() : Area(BgNone) {}
+UIComponent::UIComponent(Brask::Texture* texture) : Area(texture, BgImage) {}
+UIComponent::UIComponent(const char* image) : Area(image, BgImage) {}
+UIComponent::UIComponent(uint8_t r, uint8_t g, uint8_t b, uint8_t a) : Area(r, g, b, a) {}
 
 UIComponent::~UIComponent() {
     if (UIManager* manager = UIManager::GetInstance()) {

@@ -129,7 +129,7 @@ public:
     using UIComponent::ProcessGesture;
     bool ProcessGesture(Brask::GestureAccepter* sender, const Brask::GestureEvent* event) override;
     bool Update(float dt) override;
-    // Updated every frame: scrolling follows every frame.
+    // At work every frame: scrolling follows every frame.
     bool HasFrameWork() const override { return true; }
     void UpdateUIState() override;
 

@@ -28,7 +28,7 @@ public:
     void Init(const char* text);
     void SetSize(float width, float height) override;
     bool Update(float ms) override;
-    // Updated every frame while a return to another state is timed.
+    // At work every frame while a return to another state is timed.
     bool HasFrameWork() const override { return timerActive; }
 
     // Each shows its state's picture (an empty name keeps the current one)

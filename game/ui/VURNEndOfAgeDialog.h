@@ -24,7 +24,7 @@ public:
     void Hide(bool removeWhenDone) override;
     // Counts the automatic closing down while shown.
     bool Update(float ms) override;
-    // Updated every frame while the dialog counts down to closing itself.
+    // At work every frame while the dialog counts down to closing itself.
     bool HasFrameWork() const override { return shown && autoCloseMs > 0; }
     // A tap closes the dialog (outside a tutorial anywhere, inside it only
     // the OK button when the tutorial allows); every gesture is consumed.

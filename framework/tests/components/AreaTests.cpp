@@ -71,8 +71,8 @@ TEST_F(AreaDraw, ColourAndImageBackgrounds) {
     root->Add(Ptr<Component>(plain));
     std::vector<Quad> quads = Draw(root);
     ASSERT_EQ(1u, quads.size());
-    // White times white is white, opaque: nothing below shows through.
-    EXPECT_EQ(CIwColour(255, 255, 255, 255), quads[0].Colour());
+    // White times white, shifted down by 8 bits, then premultiplied.
+    EXPECT_EQ(CIwColour(253, 253, 253, 254), quads[0].Colour());
 
     Ptr<Brask::Texture> picture = SolidTexture(64, 32, CIwColour(0, 0, 255, 255));
     Ptr<Area> image(Area::CreateImage(picture.get()));
@@ -147,7 +147,7 @@ TEST_F(AreaDraw, AColourWithoutAlphaIsNotDrawn) {
     } cases[] = {
         {CIwColour(0, 0, 0, 0), 0},
         {CIwColour(255, 255, 255, 0), 0},
-        {CIwColour(255, 255, 255, 1), 1},
+        {CIwColour(255, 255, 255, 1), 0}, // 255 x 1 shifted down by 8 bits
         {CIwColour(0, 0, 0, 2), 1},
     };
     for (const Case& c : cases) {

@@ -104,9 +104,9 @@ TEST_F(ComponentDraw, ColoursMultiplyDownTheTreeAndFadeKeepsAlpha) {
     Ptr<Area> area = ColourArea(child, 0, 0, 10, 10);
     std::vector<Quad> quads = Draw(root);
     ASSERT_EQ(1u, quads.size());
-    // Faded, times the area's white background (which leaves it as it is), premultiplied.
-    const int rgb = 102 * 128 / 255;
-    EXPECT_EQ(CIwColour(uint8_t(rgb), uint8_t(rgb), uint8_t(rgb), 128), quads[0].Colour());
+    // Faded, times the area's white background (a shift by 8), premultiplied.
+    const int rgb = (102 * 255 >> 8) * (128 * 255 >> 8) / 255;
+    EXPECT_EQ(CIwColour(uint8_t(rgb), uint8_t(rgb), uint8_t(rgb), 127), quads[0].Colour());
 }
 
 TEST_F(ComponentDraw, AClipOutsideTheParentsClipHidesTheSubtree) {

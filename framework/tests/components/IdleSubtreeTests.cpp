@@ -1,8 +1,8 @@
-// Idle subtrees are skipped by the per-frame update, and nothing waits a
-// frame for it: a change made deep inside an idle subtree is updated and
-// drawn on the very next frame, an animation started there runs from that
-// frame, and a component with its own per-frame work keeps being updated
-// until the work is done.
+// Every component is updated on every frame, also inside a subtree that
+// rests, and a rest costs nothing: a change made deep inside a resting
+// subtree is updated and drawn on the very next frame, an animation started
+// there runs from that frame, and a component with its own per-frame work
+// keeps its tree from resting until the work is done.
 #include "ComponentFixture.h"
 #include "BraskCamera3D.h"
 #include "QORArea.h"
@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 using Brask::Ptr;
 using QOR::Area;
@@ -85,13 +86,14 @@ public:
     int stopped = 0;
 };
 
-TEST_F(IdleSubtrees, AnIdleSubtreeIsSkippedAndAMoveDeepInsideIsDrawnTheSameFrame) {
+TEST_F(IdleSubtrees, AnIdleSubtreeIsStillUpdatedAndAMoveDeepInsideIsDrawnTheSameFrame) {
     ASSERT_TRUE(panel->IsUpdateIdle());
     ASSERT_TRUE(leaf->IsUpdateIdle());
     const int updates = leaf->updates;
     for (int i = 0; i < 5; ++i)
         Frame(root);
-    EXPECT_EQ(updates, leaf->updates) << "an idle subtree is not updated";
+    EXPECT_EQ(updates + 5, leaf->updates) << "a resting subtree is updated on every frame";
+    EXPECT_TRUE(panel->IsUpdateIdle());
 
     leaf->SetPosition(50, 60);
     EXPECT_FALSE(panel->IsUpdateIdle()) << "the mark reaches the ancestors";
@@ -99,7 +101,7 @@ TEST_F(IdleSubtrees, AnIdleSubtreeIsSkippedAndAMoveDeepInsideIsDrawnTheSameFrame
     ASSERT_TRUE(FindLeafQuad(Draw(root), x, y));
     EXPECT_EQ(10 + 20 + 50, x);
     EXPECT_EQ(10 + 20 + 60, y);
-    EXPECT_EQ(updates + 1, leaf->updates);
+    EXPECT_EQ(updates + 6, leaf->updates);
 
     Frame(root);
     EXPECT_TRUE(panel->IsUpdateIdle()) << "idle again once the change is shown";
@@ -173,19 +175,51 @@ TEST_F(IdleSubtrees, AnAnimationStartedInsideAnIdleTreeRunsToItsEndOnTime) {
     EXPECT_TRUE(panel->IsUpdateIdle()) << "idle once the animation is over";
 }
 
-TEST_F(IdleSubtrees, OwnFrameWorkKeepsTheComponentUpdatedUntilItIsDone) {
-    const int before = leaf->updates;
+TEST_F(IdleSubtrees, OwnFrameWorkKeepsTheTreeAwakeUntilItIsDone) {
     leaf->Start(100); // seven frames of 16 ms
-    for (int i = 0; i < 12; ++i)
+    int frames = 0;
+    while (!panel->IsUpdateIdle() && frames < 20) {
         Frame(root);
-    EXPECT_EQ(before + 7, leaf->updates);
+        ++frames;
+    }
+    EXPECT_EQ(7, frames) << "the tree rests once the work is done";
     EXPECT_LE(leaf->remainingMs, 0);
+    for (int i = 0; i < 5; ++i)
+        Frame(root);
     EXPECT_TRUE(panel->IsUpdateIdle());
 }
 
-// The skip must never cost an update the full walk would make: whatever
-// keeps a component at work, it is updated on every frame inside a tree
-// that was idle, and its ancestors stay awake for it.
+// What a resting tree holds still runs on the next frame: the per-frame
+// hook of a class that keeps no count of its own work, and a stopped
+// callback left pending on the component (the next warp calls it).
+TEST_F(IdleSubtrees, ARestingTreeStillRunsEveryUpdateAndAPendingStoppedCallback) {
+    struct Ticker : Component {
+        bool Update(float) override {
+            ++ticks;
+            return true;
+        }
+        int ticks = 0;
+    };
+    Ptr<Ticker> ticker(new Ticker());
+    box->Add(Ptr<Component>(ticker));
+    for (int i = 0; i < 3; ++i)
+        Frame(root);
+    ASSERT_TRUE(panel->IsUpdateIdle());
+    const int before = ticker->ticks;
+    for (int i = 0; i < 10; ++i)
+        Frame(root);
+    EXPECT_EQ(before + 10, ticker->ticks);
+
+    ASSERT_TRUE(leaf->IsUpdateIdle());
+    leaf->animStoppedCallback = fastdelegate::MakeDelegate(this, &IdleSubtrees::Stopped);
+    Frame(root);
+    EXPECT_EQ(1, stopped);
+    Frame(root);
+    EXPECT_EQ(1, stopped) << "called once";
+}
+
+// Whatever keeps a component at work, it is updated on every frame inside
+// a tree that was idle, and its ancestors stay awake for it.
 TEST_F(IdleSubtrees, EveryComponentAtWorkInsideAnIdleTreeIsUpdatedOnEveryFrame) {
     // Always at work, as particles, skeletons and scroll lists are.
     struct AlwaysWorking : Counted {
@@ -277,53 +311,45 @@ TEST_F(IdleSubtrees, AnOwnCameraAtRestLetsTheTreeRestAndItsAnimationWakesIt) {
     EXPECT_TRUE(panel->IsUpdateIdle()) << "the camera's hook left with its component";
 }
 
-// A component that counts the resets that reached it.
+// A component that records, in one shared list, the resets that reached it,
+// as a widget does that restores its own look and then calls the base.
 class ResetCounted : public Component {
 public:
-    void ClearAcceptingEvent() override {
-        ++resets;
-        Component::ClearAcceptingEvent();
+    explicit ResetCounted(std::vector<const ResetCounted*>& order) : order(order) {}
+    void ResetUIState() override {
+        order.push_back(this);
+        Component::ResetUIState();
     }
-    int resets = 0;
+    std::vector<const ResetCounted*>& order;
 };
 
-// The reset of a state change walks down only to components that hold
-// gesture names, visual states or widgets, and clears them all.
-TEST(UIStateReset, ReachesEveryHolderAndSkipsTheRest) {
-    Ptr<ResetCounted> top(new ResetCounted());
-    ResetCounted* quiet = new ResetCounted();
-    ResetCounted* path = new ResetCounted();
+// The reset of a state change reaches every component below, in list order
+// (depth first), whatever each one holds, and clears what they hold.
+TEST(UIStateReset, ReachesEveryChildInListOrder) {
+    std::vector<const ResetCounted*> order;
+    Ptr<ResetCounted> top(new ResetCounted(order));
+    ResetCounted* quiet = new ResetCounted(order);
+    ResetCounted* path = new ResetCounted(order);
     top->Add(Ptr<Component>(quiet));
     top->Add(Ptr<Component>(path));
-    ResetCounted* holder = new ResetCounted();
+    ResetCounted* holder = new ResetCounted(order);
     path->Add(Ptr<Component>(holder));
     Ptr<Component> deep(new Component());
     holder->Add(deep);
+    ResetCounted* last = new ResetCounted(order);
+    deep->Add(Ptr<Component>(last));
 
     top->ResetUIState();
-    EXPECT_EQ(1, top->resets);
-    EXPECT_EQ(0, quiet->resets + path->resets + holder->resets) << "nothing held: no walk below the root";
+    const std::vector<const ResetCounted*> walk{top.get(), quiet, path, holder, last};
+    EXPECT_EQ(walk, order) << "nothing held: every component is still reset";
 
     deep->SetAcceptingEvent(Brask::TapGestureEvent_ClassName, false);
     deep->SetVisualState(Component::Highlighted, false);
+    order.clear();
     top->ResetUIState();
     EXPECT_FALSE(deep->IsAcceptingEvent(Brask::TapGestureEvent_ClassName, 0, 0));
     EXPECT_EQ(0, deep->GetVisualStates());
-    EXPECT_EQ(1, path->resets);
-    EXPECT_EQ(1, holder->resets);
-    EXPECT_EQ(0, quiet->resets) << "a sibling that held nothing is skipped";
-    top->ResetUIState();
-    EXPECT_EQ(1, holder->resets) << "once cleared, the subtree is skipped again";
-
-    // A subtree that took a gesture name while detached is reached once added.
-    Ptr<Component> loose(new Component());
-    Ptr<Component> looseChild(new Component());
-    loose->Add(looseChild);
-    looseChild->SetAcceptingEvent(Brask::TapGestureEvent_ClassName, false);
-    quiet->Add(loose);
-    top->ResetUIState();
-    EXPECT_FALSE(looseChild->IsAcceptingEvent(Brask::TapGestureEvent_ClassName, 0, 0));
-    EXPECT_EQ(1, quiet->resets);
+    EXPECT_EQ(walk, order);
 }
 
 TEST(UIStateReset, WidgetsAreResetEveryTime) {

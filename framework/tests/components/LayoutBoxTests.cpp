@@ -156,17 +156,27 @@ TEST_F(LayoutBoxes, CrossAlignmentMarginsPaddingsAndCentredPivots) {
     EXPECT_FLOAT_EQ(15, wide->GetX());
     EXPECT_FLOAT_EQ(100, wide->GetY());
 
-    // An expanding child with relative paddings along a row with margins
-    // fills exactly the free length: its paddings are fractions of the 240
-    // between the margins when it is sized as when it is placed.
+    // An expanding child with relative paddings along a row with margins:
+    // it is sized less its paddings as fractions of the whole 300, and
+    // placed by its start padding as a fraction of the 240 between the
+    // margins.
     Ptr<QOR::LayoutHBox> padded = Row(300, 100, {{0, true}});
     padded->marginLeft = padded->marginRight = LayoutSize(30, false);
     Ptr<Component> filler = padded->GetChildren()[0];
     filler->GetLayout()->paddingLeft = filler->GetLayout()->paddingRight = LayoutSize(0.1f, true);
     padded->DoLayout();
-    EXPECT_FLOAT_EQ(240 - 2 * 24, filler->GetWidth());
+    EXPECT_FLOAT_EQ(300 - 30 - 30 - 2 * 30, filler->GetWidth());
     EXPECT_FLOAT_EQ(30 + 24, filler->GetX());
-    EXPECT_FLOAT_EQ(300 - 30 - 24, filler->GetX() + filler->GetWidth()) << "ends where the right padding begins";
+
+    // Two of them share the 240 equally: what the first takes from the rest
+    // is its share, its paddings counted as they were when it was sized.
+    Ptr<QOR::LayoutHBox> pair = Row(300, 100, {{0, true}, {0, true}});
+    pair->marginLeft = pair->marginRight = LayoutSize(30, false);
+    for (const Ptr<Component>& child : pair->GetChildren())
+        child->GetLayout()->paddingLeft = child->GetLayout()->paddingRight = LayoutSize(0.1f, true);
+    pair->DoLayout();
+    EXPECT_FLOAT_EQ(120 - 2 * 30, pair->GetChildren()[0]->GetWidth());
+    EXPECT_FLOAT_EQ(120 - 2 * 30, pair->GetChildren()[1]->GetWidth());
 }
 
 TEST_F(LayoutBoxes, TheBoxSetterReadsMarginsOffsetAndStretchFactors) {

@@ -252,6 +252,12 @@ TEST_F(Loader, NodeEditing) {
     EXPECT_EQ(a, top->children[0].get());
     Component* added = loader.AddEmptyNode(top, "QORArea");
     ASSERT_NE(nullptr, added);
+    // The new node has a class and nothing else: no name is written back.
+    ASSERT_EQ(3u, top->children.size());
+    const ComponentsLoader::SettingsNode& fresh = *top->children.back();
+    EXPECT_EQ("QORArea", fresh.className);
+    EXPECT_TRUE(fresh.name.isEmpty());
+    EXPECT_FALSE(loader.GenerateConfig(fresh)->HasKey(ComponentsLoader::ID_NAME));
     EXPECT_EQ(nullptr, loader.AddEmptyNode(top, "QORNothing"));
     loader.MoveNodeDownInHierarchy(a);
     EXPECT_EQ(a, top->children[1].get());

@@ -63,9 +63,10 @@ protected:
     }
 };
 
-// What an opaque colour area puts on the screen: its colour times the
-// white background colour, that is the colour itself, hiding what lies below.
-int Over(int colour, int /*below*/) { return colour; }
+// What an opaque colour area puts on the screen: the colour times the
+// background colour shifted down by 8 bits, premultiplied by alpha 254,
+// over what lies below at 1/255.
+int Over(int colour, int below) { return (colour * 255 >> 8) * 254 / 255 + below / 255; }
 
 } // namespace
 
@@ -100,12 +101,12 @@ TEST_F(ComponentPixels, APatchedPanelWithHighlightedFadedTintedLayeredAndClipped
     DrawTree(root, 0);
     SaveFrame("component_tree.png");
 
-    const int grey = 200; // the panel's middle: its texel times the white tint, premultiplied
-    ExpectNear({0, 0, 128}, 22, 22, "9-patch corner");
+    const int grey = 200 * 253 / 255; // the panel's middle: its texel times the white tint, premultiplied
+    ExpectNear({0, 0, 128 * 253 / 255}, 22, 22, "9-patch corner");
     ExpectNear({grey, grey, grey}, 200, 250, "9-patch middle");
     ExpectNear({0, 0, 0}, 10, 10, "outside the panel");
     const int base = Over(100, grey);
-    const int lit = base + 100 * 64 / 255; // plus the additive pass at alpha 64
+    const int lit = base + 100 * 254 / 255 * 64 / 255; // plus the additive pass at alpha 64
     ExpectNear({lit, lit, lit}, 80, 80, "highlighted child");
     const int dim = Over(204 * 200 / 255, grey); // fade 0.8 of white, then the area's grey
     ExpectNear({dim, dim, dim}, 200, 80, "faded child");

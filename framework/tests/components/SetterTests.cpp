@@ -7,6 +7,10 @@
 #include "QORLayoutBox.h"
 #include "QORLayoutBoxSetter.h"
 #include "QORSettingsNode.h"
+#include "QORWebViewArea.h"
+#include "QORWebViewSetter.h"
+
+#include <cstdlib>
 
 using Brask::Ptr;
 using QOR::Component;
@@ -231,4 +235,23 @@ TEST(ComponentRegistries, NamesAreExactLongestFirstAndTheFirstRegistrationWins) 
     EXPECT_EQ("QORComponent", setters.GetIDFromComponent(Component()));
     EXPECT_TRUE(setters.CreateSetter(QOR::LayoutVBox())->Is(QOR::LayoutBoxSetter::CLASS_NAME));
     EXPECT_FALSE(setters.CreateSetter("QORUnknown"));
+}
+
+// A web-view area answers with the area's class name, so it passes the
+// area's identity too; its own entry names it whichever module registered
+// first. Each order runs in a fresh process: the table is process-wide.
+TEST(ComponentRegistries, AWebViewAreaIsNamedByItsOwnEntryInEitherOrderOfRegistration) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto named = [](bool coreFirst) {
+        if (coreFirst)
+            QOR::RegisterComponentClasses();
+        QOR::RegisterWebViewClasses();
+        QOR::RegisterComponentClasses();
+        QOR::ComponentUpdaterFactory setters;
+        const bool right = setters.GetIDFromComponent(QOR::WebViewArea()) == "QORWebViewArea" &&
+                           setters.GetIDFromComponent(QOR::Area()) == "QORArea";
+        std::exit(right ? 0 : 1);
+    };
+    EXPECT_EXIT(named(true), ::testing::ExitedWithCode(0), "") << "the core classes first";
+    EXPECT_EXIT(named(false), ::testing::ExitedWithCode(0), "") << "the web views first";
 }

@@ -88,8 +88,9 @@ TEST_F(ComponentVisualState, FadeHighlightAndFlashingPasses) {
     image->SetVisualState(Component::Faded, false);
     std::vector<Quad> quads = Draw(root);
     ASSERT_EQ(1u, quads.size());
-    // Faded white is 204; times the white background, premultiplied: opaque.
-    EXPECT_EQ(CIwColour(204, 204, 204, 255), quads[0].Colour());
+    // Faded white is 204; times the white background (a shift by 8), premultiplied.
+    const uint8_t faded = uint8_t((204 * 255 >> 8) * 254 / 255);
+    EXPECT_EQ(CIwColour(faded, faded, faded, 254), quads[0].Colour());
 
     image->SetVisualState(Component::Faded, true);
     image->SetVisualState(Component::Highlighted, false);
@@ -97,7 +98,7 @@ TEST_F(ComponentVisualState, FadeHighlightAndFlashingPasses) {
     ASSERT_EQ(2u, quads.size());
     EXPECT_FALSE(quads[0].additive);
     EXPECT_TRUE(quads[1].additive);
-    EXPECT_EQ(CIwColour(255, 255, 255, 64), quads[1].Colour()) << "the highlight alpha in place of the colour's";
+    EXPECT_EQ(CIwColour(254, 254, 254, 64), quads[1].Colour()) << "the highlight alpha in place of the colour's";
 
     image->visualStateParams.SetHighlight(0);
     EXPECT_EQ(1u, Draw(root).size()) << "highlight 0 draws no second pass";

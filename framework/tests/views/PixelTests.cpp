@@ -25,7 +25,8 @@ protected:
         DrawTree(root, 0);
         SaveFrame(file);
     }
-    // Within 2: the rounding of tints and of the blend.
+    // Within 2: tints multiply bytes shifted down by 8 bits (255 x 255 is
+    // 254), so an opaque face lets 1/255 of what lies below through.
     static void ExpectGrey(const Pixel& p, int level, const char* what) {
         for (int channel = 0; channel < 3; ++channel)
             EXPECT_NEAR(p[channel], level, 2) << what << ", channel " << channel;

@@ -66,8 +66,7 @@ TEST_F(PhasePixels, FirstRoundGreysTheHandsAndLeavesTheRowBright) {
     const int greyed = Brightness(*military);
     military->GetFrontArea()->ClearVisualState();
     DrawAndSave("phase_first_round_military_lit.png");
-    // The fade's 0.8, to the rounding of the mean.
-    EXPECT_LE(greyed * 10, Brightness(*military) * 8 + 10) << "the greyed military card is clearly darker";
+    EXPECT_LT(greyed * 10, Brightness(*military) * 8) << "the greyed military card is clearly darker";
 }
 
 TEST_F(PhasePixels, DiscardShowsACheckMarkOnEveryMilitaryCard) {
