@@ -155,7 +155,7 @@ void Player::UpdatePlayerAvatar() {
         avatar->SetUsedLeaderReminderVisible(true, im.leader->GetIdentifier());
     } else if ((im.vitramondUsed && !vitramond) || (im.nolvenneUsed && !nolvenne) || (im.quarvinUsed && !anyQuarvin)) {
         avatar->RemoveLeaderReminder();
-    } else if (vitramond || nolvenne || anyQuarvin) {
+    } else if (vitramond || nolvenne || (anyQuarvin && !im.quarvinUsed)) {
         avatar->SetUsedLeaderReminderVisible(false, Brask::String());
     } else if (leaderIs(im, "ULMARID")) {
         avatar->SetUlmaridReminderVisible(im.ulmaridMode == 1);

@@ -90,7 +90,9 @@ Military* GameSession::ColonisationUnitSacrificingState::Territory() const {
 // ---- the winner's dialog ------------------------------------------------------------
 
 void GameSession::ColonisationUnitSacrificingState::OnResume() {
-    if (!player || !scene || !IsThisPlayer(player) || (session && session->ShouldSkipIfaceUpdates()))
+    // Also while a saved game replays: a winner still to pay when the load
+    // ends has no other way to give up his units.
+    if (!player || !scene || !IsThisPlayer(player))
         return;
     if (dialog)
         dialog->Hide(true);

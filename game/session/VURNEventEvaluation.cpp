@@ -59,6 +59,13 @@ void EE::Delay(float ms) {
 
 bool EE::OnlyComputersWait() const {
     Game* game = GetVURNGame();
+    return (game && game->IsHeadless()) || !session || session->AreAllPlayersAIs();
+}
+
+// Also in a replay shown move by move: its board takes no taps while the
+// game loads, so a dialog waiting for one would hold the replay for ever.
+bool EE::NobodyClosesTheDialog() const {
+    Game* game = GetVURNGame();
     return (game && game->IsHeadless()) || !session || session->IsUnattended();
 }
 
@@ -290,7 +297,7 @@ void EE::StepFutureEvents() {
     }
     if (dialogShown) {
         step = STEP_WAIT_FOR_DIALOG;
-        if (OnlyComputersWait())
+        if (NobodyClosesTheDialog())
             Delay(kUnattendedDialogMs);
     } else {
         step = STEP_END;
@@ -303,7 +310,7 @@ void EE::StepWaitForDialog() {
         step = STEP_END;
         return;
     }
-    if (OnlyComputersWait())
+    if (NobodyClosesTheDialog())
         shown.back()->Hide(true);
     Delay(100);
 }

@@ -890,6 +890,9 @@ protected:
     void UnIndent();
     // Every seat is a computer player (or the game runs headless).
     bool OnlyComputersWait() const;
+    // The same, or a replay shown move by move: a shown dialog then stays
+    // the unattended pause and goes by itself.
+    bool NobodyClosesTheDialog() const;
 
     std::vector<Brask::Ptr<Player>> postponedPlayers;
     bool dialogShown = false;

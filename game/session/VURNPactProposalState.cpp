@@ -77,7 +77,9 @@ void GameSession::PactProposalState::Init() {
     if (!session || !pact || !offerer || !partner)
         return;
     session->AddLogEntry(GameText(OfferKey(), Named(offerer.get()), Named(partner.get()), pact->GetMsgName()));
-    if (!scene || !IsThisPlayer(partner) || partner->HasAI() || session->ShouldSkipIfaceUpdates())
+    // Also while a saved game replays: an offer still open when the load
+    // ends has no other way to its partner's answer.
+    if (!scene || !IsThisPlayer(partner) || partner->HasAI())
         return;
     Brask::Ptr<PactNegotiationArea> window(
         new PactNegotiationArea(pactCard.get(), offerer.get(), partner.get(), sideA == partner));

@@ -13,8 +13,9 @@ namespace VURN {
 void GameSession::PoliticsAndActions::CreateEventChoiceDialog() {
     UnresolvedAction* action = GetCurrentlyResolvedAction();
     Player* seat = actingPlayer.get();
-    if (!scene || !session || !action || !seat || seat != session->GetThisVURNPlayer() ||
-        session->ShouldSkipIfaceUpdates())
+    // Also while a saved game replays: a choice still open when the load
+    // ends has no other way to its answer.
+    if (!scene || !session || !action || !seat || seat != session->GetThisVURNPlayer())
         return;
     Brask::Ptr<EventChoiceDialog> dialog(new EventChoiceDialog(action, seat, scene));
     if (QOR::Area* root = scene->GetRootArea())

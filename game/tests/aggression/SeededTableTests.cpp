@@ -3,8 +3,9 @@
 // castle bonus by rules version; the target dialog handing a castle owner's
 // aggression to the castle dialog; the answers sent through the dialogs
 // equal to the computer opponent's answer for the same choice; the state
-// showing this device's defender his dialog while a computer attacks, and
-// the war declaration shown when a war is played.
+// showing this device's defender his dialog while a computer attacks, the
+// decisions still open when a loaded game's replay ends, and the war
+// declaration shown when a war is played.
 #include <gtest/gtest.h>
 
 #include "SeededTable.h"
@@ -14,6 +15,7 @@
 #include "VURNBaseWarDialog.h"
 #include "VURNBasicInfoDialog.h"
 #include "VURNChooseOpponentDialog.h"
+#include "VURNEventChoiceDialog.h"
 #include "VURNGameEventsMilitary.h"
 #include "VURNGameStats.h"
 #include "VURNHimejiCastleSacrificeDialog.h"
@@ -412,6 +414,46 @@ TEST_F(AttackedTable, ADefenceAwaitedWhenTheReplayEndsIsAskedAgain) {
         TearDown();
         SetUp();
     }
+}
+
+// A game loaded while this device's attacker still has his loot to choose:
+// after the load the choice is on the board, and the row he taps takes it.
+TEST_F(AttackedTable, ALootStillToChooseWhenTheReplayEndsIsOffered) {
+    Begin();
+    attacker = session->GetTurnPlayer();
+    defender = session->GetNextPlayer(attacker);
+    session->SetThisPlayer(attacker);
+    SetStrength(*attacker, 3);
+    SetStrength(*defender, 1);
+    defender->DoChangeFood(3);
+    defender->DoChangeResources(3);
+    attacker->GetPlayerImage()->militaryActions = 4;
+    attacker->GetPlayerImage()->militaryActionsSpent = 0;
+    const int index = Deal(*attacker, "PLUNDER_1");
+    State()->SetPhase(PA::Politics, false, false);
+    session->SetIsLoading(true);
+    // The defender holds no card that could stop it: the loot is the attacker's at once.
+    session->SendEvent(Ptr<Brask::BaseEvent>(new VURN::EventPlayAggressionOrWar(attacker, defender,
+                                                                                 Military("PLUNDER_1"), index)),
+                       attacker->GetID());
+    Ticks(10);
+    ASSERT_EQ(State()->GetActingPlayer(), attacker);
+    VURN::UnresolvedAction* loot = attacker->GetPlayerImage()->GetCurrentUnresolvedAction();
+    ASSERT_NE(loot, nullptr);
+    ASSERT_EQ(loot->GetType(), VURN::UnresolvedAction::AggressionLoot);
+    session->SetIsLoading(false);
+    Settle();
+    auto* dialog = dynamic_cast<VURN::EventChoiceDialog*>(scene->GetDialogForCurrentUnresolvedAction().get());
+    ASSERT_NE(dialog, nullptr) << "the attacker is offered his loot after the load";
+    EXPECT_TRUE(dialog->IsShown());
+    ASSERT_FALSE(dialog->GetChoiceButtons().empty());
+    ASSERT_TRUE(dialog->IsSelectedChoiceValid(0));
+    Tap(*dialog->GetChoiceButtons()[0]);
+    ASSERT_EQ(Sent<VURN::EventSendAnswer>().size(), 1u);
+    EXPECT_EQ(Sent<VURN::EventSendAnswer>()[0]->answer, 0);
+    Ticks(20);
+    EXPECT_FALSE(attacker->GetPlayerImage()->HasUnresolvedActions()) << "the loot is taken";
+    EXPECT_EQ(session->GetConsistencyFailureCount(), 0);
 }
 
 // A seat without units passes in the war's castle step, as the computer does.

@@ -2,7 +2,9 @@
 // force, a refusal, and answers the state refuses.
 #include "ColonisationWorld.h"
 
+#include "BraskGestureEvent.h"
 #include "VURNConcludedPact.h"
+#include "VURNPactNegotiationArea.h"
 #include "VURNPactResultDialog.h"
 #include "VURNHandManager.h"
 #include "VURNInvisibleDeck.h"
@@ -21,6 +23,11 @@ protected:
         Begin(3, version);
         offerer = Turn();
         partner = After(1);
+        if (replayed) {
+            // The partner plays here; the offer comes back with a saved game.
+            session->SetThisPlayer(partner);
+            session->SetIsLoading(true);
+        }
         pact = Card(id);
         offerer->CreateMilitaryCardInHand(pact);
         VURN::HandManager* hand = offerer->GetHandManager();
@@ -29,6 +36,8 @@ protected:
         partner->AddUnresolvedAction(offer.get(), false);
         proposal = new Proposal(scene.get(), handCard.get(), offer.get());
         session->SetSubState(Brask::Ptr<QOR::State>(proposal.get()), true);
+        if (replayed)
+            session->SetIsLoading(false);
         return proposal.get();
     }
     void Answer(bool accept, VURN::Player* seat = nullptr, VURN::Player* sender = nullptr) {
@@ -47,6 +56,8 @@ protected:
     Brask::Ptr<VURN::MilitaryCard> handCard;
     Brask::Ptr<VURN::UnresolvedAction> offer;
     Brask::Ptr<Proposal> proposal;
+    // The offer is made while a saved game replays, to this device's partner.
+    bool replayed = false;
 };
 
 TEST_F(PactTest, AcceptedPactComesIntoForceBetweenTheTwo) {
@@ -133,6 +144,26 @@ TEST_F(PactTest, ANewPactCancelsTheOffererEarlierOne) {
     };
     EXPECT_LT(at("log-pact-concluded"), at("log-resign-pact-canceled"));
     EXPECT_LT(at("log-resign-pact-canceled"), (long)lines.size());
+}
+
+// A game loaded while its offer waits for the partner here: his window is
+// open once the load ends, and "deal" in it brings the pact into force.
+TEST_F(PactTest, AnOfferReplayedWhileAGameLoadsIsAnsweredInItsWindowOnceLoaded) {
+    replayed = true;
+    Proposal* state = Offer("OPEN_BORDERS_AGREEMENT", true);
+    ASSERT_EQ(Current<Proposal>(), state);
+    ASSERT_FALSE(partner->HasAI());
+    Brask::Ptr<VURN::Dialog> shown = scene->GetDialogForCurrentUnresolvedAction();
+    auto* window = dynamic_cast<VURN::PactNegotiationArea*>(shown.get());
+    ASSERT_NE(window, nullptr) << "the partner has a window to answer in";
+    EXPECT_TRUE(window->IsShown());
+    Brask::TapGestureEvent tap;
+    EXPECT_TRUE(state->ProcessEvent(Brask::Ptr<QOR::Component>(window->GetDealButton()), &tap));
+    for (int i = 0; i < 10 && !InForce(); ++i)
+        Frame();
+    EXPECT_TRUE(InForce());
+    EXPECT_EQ(partner->GetPlayerImage()->GetCurrentUnresolvedAction(), nullptr);
+    EXPECT_EQ(scene->GetDialogForCurrentUnresolvedAction(), nullptr);
 }
 
 // Only the partner answers, from the device that drives his seat.

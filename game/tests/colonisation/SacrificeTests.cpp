@@ -208,5 +208,34 @@ TEST_F(SacrificeTest, ThisDevicesWinnerChoosesInTheDialog) {
     EXPECT_NE(Current<GameSession::PoliticsAndActions>(), nullptr) << "no result dialog for this device's winner";
 }
 
+// A game loaded while this device's winner still has to pay: the sacrifice
+// dialog is open once the load ends, and the units he confirms in it pay for
+// the colony.
+TEST_F(SacrificeTest, AWinReplayedWhileAGameLoadsIsPaidInTheDialogOnceLoaded) {
+    Begin(2);
+    winner = session->GetThisVURNPlayer();
+    SetUnits(session->GetNextPlayer(winner), 0);
+    GiveWarriors(2);
+    session->SetIsLoading(true);
+    Auction();
+    Bid(winner, 2);
+    Advance(GameSession::ShowInfoDialogState::kUnattendedCloseMs + 200);
+    Sacrifice* state = Current<Sacrifice>();
+    ASSERT_NE(state, nullptr) << "the replay stops where the winner chooses";
+    session->SetIsLoading(false);
+    VURN::ColonisationSacrificeUnitsDialog* dialog = state->GetDialog();
+    ASSERT_NE(dialog, nullptr) << "the winner has a dialog to pay in";
+    EXPECT_TRUE(dialog->IsShown());
+    dialog->AddColonisingUnitAndCheckAndResolveArmies(warriors);
+    dialog->AddColonisingUnitAndCheckAndResolveArmies(warriors);
+    ASSERT_GE(dialog->GetSacrificedStrength(), 2);
+    Brask::TapGestureEvent tap;
+    EXPECT_TRUE(state->ProcessStateSpecificGestures(Brask::Ptr<QOR::Component>(dialog->GetConfirmButton()), &tap));
+    for (int i = 0; i < 5 && !HasColony("FERTILE_TERRITORY_1"); ++i)
+        Frame();
+    EXPECT_TRUE(HasColony("FERTILE_TERRITORY_1"));
+    EXPECT_EQ(winner->GetPlayerImage()->GetTechSlotForTech(warriors)->workers, 0);
+}
+
 } // namespace
 } // namespace ColonisationTest

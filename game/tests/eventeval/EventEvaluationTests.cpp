@@ -133,8 +133,9 @@ TEST_F(EventEval, AnAgeIIICardScoresInItsDialogIsDiscardedOnceAndTheDialogIsHidd
 }
 
 // A person at the table closes the dialog; a replay shown move by move takes
-// no taps while it loads, so there the dialog goes after the unattended pause
-// (it used to wait for ever and stop the replay at its last impact card).
+// no taps while it loads (its board refuses input then), so there the dialog
+// goes after the unattended pause (it used to wait for ever and stop the
+// replay at its last impact card).
 TEST_F(EventEval, AnAgeIIIDialogWaitsForAPersonButNotInAReplayShownMoveByMove) {
     for (bool replay : {false, true}) {
         SCOPED_TRACE(replay ? "replay shown move by move" : "a person at the table");
@@ -147,6 +148,16 @@ TEST_F(EventEval, AnAgeIIIDialogWaitsForAPersonButNotInAReplayShownMoveByMove) {
         Reveal();
         RunToStep(EE::STEP_WAIT_FOR_DIALOG);
         ASSERT_FALSE(scene->GetShownDialogs().empty());
+        auto* dialog = dynamic_cast<VURN::ScoringDialog*>(scene->GetShownDialogs().back().get());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->GetOkButton(), nullptr);
+        // The tap on its OK as the game hands it to the board.
+        Brask::TapGestureEvent tap;
+        dialog->GetOkButton()->SetGestureScene(scene.get());
+        EXPECT_EQ(scene->IsInputPaused(), replay);
+        if (replay) {
+            EXPECT_FALSE(game->ProcessGesture(dialog->GetOkButton(), &tap)) << "the watcher cannot close it";
+        }
         const float waited = RunToStep(EE::STEP_END, EE::kUnattendedDialogMs + 3000);
         if (replay) {
             EXPECT_LT(waited, EE::kUnattendedDialogMs + 500);
@@ -155,7 +166,36 @@ TEST_F(EventEval, AnAgeIIIDialogWaitsForAPersonButNotInAReplayShownMoveByMove) {
         } else {
             EXPECT_EQ(state->step, EE::STEP_WAIT_FOR_DIALOG) << "the person closes it";
             EXPECT_FALSE(scene->GetShownDialogs().empty());
+            EXPECT_TRUE(game->ProcessGesture(dialog->GetOkButton(), &tap));
+            EXPECT_TRUE(Finish(2000)) << "his OK ends the wait";
         }
+        TearDown();
+        SetUp();
+    }
+}
+
+// With a person at the table the card stays the person's time also in a
+// replay shown move by move; computers alone keep theirs there too.
+TEST_F(EventEval, ACardStaysThePersonsTimeAlsoInAReplayShownMoveByMove) {
+    const struct {
+        const char* name;
+        bool computers;
+        int stays;
+    } cases[] = {{"a person at the table", false, EE::kPersonWaitMs}, {"computers alone", true, EE::kComputerWaitMs}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Begin();
+        game->SetHeadless(false);
+        if (c.computers)
+            for (int i = 0; i < session->GetPlayersCount(); ++i)
+                Seat(i)->CreateAI(0);
+        session->SetAnimLoading(true);
+        Put(CurrentEvents(), "DEVELOPMENT_OF_SCIENCE");
+        Put(CurrentEvents(), "DEVELOPMENT_OF_CRAFTS");
+        Reveal();
+        RunToStep(EE::STEP_WAIT_FOR_CLOSE);
+        EXPECT_NEAR(RunToStep(EE::STEP_FUTURE_EVENTS, EE::kPersonWaitMs + 1000), c.stays, 100);
+        EXPECT_TRUE(Finish());
         TearDown();
         SetUp();
     }

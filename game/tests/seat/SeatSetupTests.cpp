@@ -10,6 +10,8 @@
 #include "VURNNationRatingsArea.h"
 #include "VURNTokenBanks.h"
 
+#include <string>
+
 namespace {
 
 using Brask::Ptr;
@@ -231,6 +233,10 @@ TEST(SeatShownValues, AvatarRemindersFollowTheLeaders) {
     const Case cases[] = {
         {"VITRAMOND", true, nullptr, 0, true, false, false},
         {"VITRAMOND", false, nullptr, 0, false, false, false},
+        {"CORVAN_QUARVIN", true, "HIMEJI_CASTLE", 0, true, false, false},
+        {"CORVAN_QUARVIN_2", false, "HIMEJI_CASTLE", 0, false, false, false},
+        // A use of the second form shows no reminder of its own: the castle's shows.
+        {"CORVAN_QUARVIN_2", true, "HIMEJI_CASTLE", 0, false, false, true},
         {"ULMARID", false, nullptr, 1, false, true, false},
         {"ULMARID", false, nullptr, 2, false, false, false},
         {nullptr, false, "HIMEJI_CASTLE", 0, false, false, true},
@@ -243,7 +249,10 @@ TEST(SeatShownValues, AvatarRemindersFollowTheLeaders) {
         seat.SetPlayerAvatar(avatar);
         VURN::PlayerImage& image = *seat.GetPlayerImage();
         image.leader = c.leader ? world.Civ(c.leader) : nullptr;
-        image.vitramondUsed = c.used;
+        // The used flag of the leader in play (the two forms share one).
+        const bool quarvin = c.leader && std::string(c.leader).starts_with("CORVAN_QUARVIN");
+        image.vitramondUsed = c.used && !quarvin;
+        image.quarvinUsed = c.used && quarvin;
         image.ulmaridMode = c.ulmaridMode;
         if (c.wonder)
             image.finishedWonders.push_back(world.Civ(c.wonder));
