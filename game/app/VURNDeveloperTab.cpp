@@ -60,9 +60,11 @@ void DrawDeveloperTab(Game& game) {
 
 void DrawLayoutEditorTab(Game& game) {
     Brask::Ptr<Brask::BaseScene> current = game.getCurrentScene();
-    if (!current || !current->Is(CreateComponentsScene::CLASS_NAME))
+    // The preview answers as a framework scene: known by its type alone.
+    auto* preview = dynamic_cast<CreateComponentsScene*>(current.get());
+    if (!preview)
         return;
-    ComponentsLoader* loader = static_cast<CreateComponentsScene*>(current.get())->GetLoader();
+    ComponentsLoader* loader = preview->GetLoader();
     if (loader)
         QOR::ConsoleData::Get().ComponentsLoaderTabContent(game, loader);
 }

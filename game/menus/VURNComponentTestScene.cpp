@@ -30,8 +30,6 @@ const char* DefaultFont() {
 
 } // namespace
 
-const char* const CreateComponentsScene::CLASS_NAME = "CreateComponentsScene";
-
 CreateComponentsScene::CreateComponentsScene() = default;
 
 CreateComponentsScene::~CreateComponentsScene() {
@@ -54,12 +52,10 @@ Brask::String CreateComponentsScene::LayoutFile(const Brask::String& typed) {
     path.Trim();
     if (path.StartsWith(kRom, false))
         path = Brask::String(path.c_str() + 6);
-    // What is left must be a plain relative path: no other drive or scheme.
+    // What is left must be a plain relative path, as every path a layout
+    // names: no other drive or scheme, not absolute, no "..", no backslash.
     if (path.isEmpty() || strstr(path.c_str(), "://") || strchr(path.c_str(), ':') || path.c_str()[0] == '/' ||
         !QOR::IsLayoutPathAllowed(path))
-        return Brask::String();
-    const int length = path.getLength();
-    if (length < 6 || strcmp(path.c_str() + length - 5, ".yaml") != 0)
         return Brask::String();
     return Brask::String(kRom) + path;
 }
@@ -171,7 +167,7 @@ int CreateComponentsScene::ProcessKeyboardEvent(s3eKeyboardEvent* event) {
     case s3eKeyR:
         break;
     case s3eKeyS:
-        uiScale = std::max(kMinScale, uiScale - kScaleStep);
+        uiScale -= kScaleStep;
         break;
     default:
         return Brask::KEY_NOT_HANDLED;

@@ -1,10 +1,11 @@
 #pragma once
-// The developer's layout preview: a typed layout path (a "rom://" layout,
+// The developer's layout preview: a typed layout path (a file on "rom://",
 // no ".." anywhere) is built into an area in the middle of the screen; the
 // arrow keys resize that area, "d" and "s" raise and lower the interface
-// scale handed to the layout (never below 0.1), "r" rebuilds, and every
-// such key rebuilds the layout from its file. The back key returns to the
-// main menu. Opened only in developer mode.
+// scale handed to the layout (without bounds: "s" takes it to 0 and below,
+// where the layout vanishes or mirrors), "r" rebuilds, and every such key
+// rebuilds the layout from its file. The back key returns to the main
+// menu. Opened only in developer mode. It answers as the framework scene.
 #include "QORScene.h"
 #include "s3eKeyboard.h"
 
@@ -22,22 +23,17 @@ class ComponentsLoader;
 
 class CreateComponentsScene : public QOR::Scene {
 public:
-    static const char* const CLASS_NAME; // "CreateComponentsScene"
     static constexpr float kSizeStep = 20.0f;
     static constexpr float kScaleStep = 0.1f;
-    static constexpr float kMinScale = 0.1f;
 
     CreateComponentsScene();
     ~CreateComponentsScene() override;
 
-    bool Is(const char* className) const override { return className == CLASS_NAME || QOR::Scene::Is(className); }
-    const char* GetQORClassName() const override { return CLASS_NAME; }
-
     // Makes the scene the game's scene; false (nothing happens) outside
     // developer mode.
     static bool Open();
-    // The layout file a typed path names on "rom://"; empty when the path
-    // is refused (another drive, "..", absolute, backslashes, not ".yaml").
+    // The file a typed path names on "rom://"; empty when the path is
+    // refused (another drive, "..", absolute, backslashes).
     static Brask::String LayoutFile(const Brask::String& typed);
 
     void loadResources() override;

@@ -155,6 +155,10 @@ public:
     void SetKnownEvent(const Military* card) { knownEvent = card; }
     // The culture of "UNITED_NATIONS" when this seat finished it.
     int32_t unitedNationsValue = 0;
+    // The end-of-turn bonus picked in the leader ULMARID's menu (0 none, 1
+    // strength, 2 science and culture or a civil action) while the end-of-turn
+    // warnings wait for their confirmation, which sends it.
+    int32_t pendingUlmaridChoice = 0;
     // Queues the decision on the image (with `next`, right behind the one
     // being answered) and shows its reminder at the same place; nothing when
     // the image already holds it.

@@ -429,7 +429,6 @@ void GameSession::EndOfGame::StepResults() {
     dialog->SetViewType(EndOfGameDialog::VIEW_RESULTS);
     dialog->MakeWinnerGlow();
     dialog->HideGains();
-    dialog->ShowPlaces();
     dialog->SetShareBtnVisible(true);
     dialog->SetGraphBtnVisible(true);
     dialog->SetReplayBtnVisible(online && !session->IsSpectate());

@@ -548,9 +548,8 @@ public:
     bool PlayMilitaryCard(Player* player, MilitaryCard* card);
     // The partner choice of this device's pact card.
     void ShowChoosePactPartnerDialog(MilitaryCard* card);
-    // The leader ULMARID's end-of-turn choice, kept while the end-of-turn
-    // warnings wait for their confirmation.
-    // The ULMARID choice that the end-turn confirmation will send (0: none).
+    // The ULMARID choice that the end-turn confirmation will send (0: none),
+    // kept on this device's seat while the warnings wait.
     int32_t GetPendingUlmaridChoice() const;
     // The worker dragged off a card, dropped at (x, y) by the player: an
     // upgrade onto another card, a destroy onto the free-worker pool, else

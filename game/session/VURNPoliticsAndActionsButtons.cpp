@@ -162,11 +162,11 @@ bool GameSession::PoliticsAndActions::ApplyActionButton(ActionButton& button, Pl
     else if (opensDialog)
         targetChoiceShown = ShowMilitaryOpponentSelection(button.GetHandMilitaryCard(player));
     if (ulmaridConfirm) {
-        // The dialog's confirm sends the end of turn with this choice.
-        if (ConfirmEndTurnDialog* confirm = scene->GetConfirmEndTurnDialog()) {
+        // Stored before the warnings are built: they count the choice. The
+        // dialog's confirm sends the end of turn with it.
+        player->pendingUlmaridChoice = button.value;
+        if (ConfirmEndTurnDialog* confirm = scene->GetConfirmEndTurnDialog())
             confirm->Show(GetTurnPlayer().get());
-            confirm->SetLeaderChoice(button.value);
-        }
     }
     if (event)
         TestAndSendEvent(event);
@@ -178,8 +178,8 @@ bool GameSession::PoliticsAndActions::ApplyActionButton(ActionButton& button, Pl
 }
 
 int32_t GameSession::PoliticsAndActions::GetPendingUlmaridChoice() const {
-    ConfirmEndTurnDialog* confirm = scene ? scene->GetConfirmEndTurnDialog() : nullptr;
-    return confirm ? confirm->GetLeaderChoice() : 0;
+    Brask::Ptr<Player> local = GetThisPlayer();
+    return local ? local->pendingUlmaridChoice : 0;
 }
 
 void GameSession::PoliticsAndActions::CloseMenuOf(ActionButton& button) {

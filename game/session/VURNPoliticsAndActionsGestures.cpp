@@ -160,7 +160,7 @@ bool PA::ProcessControlTap(const Target& component, Player& local) {
             confirm->Hide(false);
             if (Brask::Ptr<ButtonRound> endTurn = scene->GetEndTurnButton())
                 endTurn->SetVisible(false);
-            SendEndTurn(local, confirm->GetLeaderChoice());
+            SendEndTurn(local, local.pendingUlmaridChoice);
             return true;
         }
         if (confirm->IsThisCancelButon(component)) {

@@ -3,9 +3,11 @@
 #include "QORAchievement.h"
 #include "QORAchievements.h"
 #include "QORBMLabel.h"
+#include "QORUIManager.h"
 #include "VURNCivil.h"
 #include "VURNFancyLabel.h"
 #include "VURNFontKeys.h"
+#include "VURNGameScene.h"
 #include "VURNGameSession.h"
 #include "VURNMilitary.h"
 #include "VURNPlayer.h"
@@ -163,10 +165,24 @@ float ConfirmEndTurnDialog::ArrangeSizes() {
 
 void ConfirmEndTurnDialog::SetAcceptingEvents() {
     Dialog::SetAcceptingEvents();
+    QOR::UIManager* manager = QOR::UIManager::GetInstance();
+    // The board this dialog belongs to.
+    GameSession* session = GetVURNGameSession();
+    Brask::Ptr<GameScene> board = session ? session->GetVURNGameScene() : nullptr;
+    QOR::Scene* scene = board.get();
     confirmButton->AcceptTap(false);
+    if (manager) {
+        manager->RegisterHighlightable(confirmButton.get(), scene);
+        manager->RegisterTapHotkey("ok", confirmButton.get(), scene);
+    }
     cancelButton->AcceptTap(false);
-    for (auto& entry : detailButtons)
+    if (manager)
+        manager->RegisterHighlightable(cancelButton.get(), scene);
+    for (auto& entry : detailButtons) {
         entry.first->AcceptTap(false);
+        if (manager)
+            manager->RegisterHighlightable(entry.first.get(), scene);
+    }
 }
 
 bool ConfirmEndTurnDialog::IsThisConfirmButon(const Brask::Ptr<QOR::Component>& c) const {
@@ -228,14 +244,14 @@ void ConfirmEndTurnDialog::PrepareSummary(bool createButtons) {
         text.Append(GameText("warning-uprising", uprising));
         AddDetailButton(GameText("warning-more-uprising"), TopicUprising, createButtons);
     }
-    // Under rules before 266 the leader's choice still costs one civil
-    // action at the end of the turn, which the warning leaves out.
-    int civil = image.GetCivilActions();
-    if (image.HasALeader("ULMARID") && leaderChoice >= 1 && session && session->GetVersion() < 266)
-        --civil;
-    if (civil >= 1) {
+    // Under rules before 266 the leader's choice takes one unused civil
+    // action, so one alone is no warning; the text names them all.
+    int unused = image.GetCivilActions();
+    if (image.HasALeader("ULMARID") && seat->pendingUlmaridChoice >= 1 && session && session->GetVersion() < 266)
+        --unused;
+    if (unused >= 1) {
         next();
-        text.Append(GameText("warning-civil", civil));
+        text.Append(GameText("warning-civil", image.GetCivilActions()));
     }
     if (image.GetCivilActions() == 0 && image.CanUseSelivorus()) {
         next();

@@ -53,11 +53,6 @@ public:
     void ClearDetailButtons();
     void SetAcceptingEvents() override;
 
-    // The leader choice of "ULMARID" taken for this end of turn (0 none);
-    // the action phase sets it before `Show`.
-    void SetLeaderChoice(int choice) { leaderChoice = choice; }
-    int GetLeaderChoice() const { return leaderChoice; }
-
     Brask::Ptr<ButtonRound> GetConfirmButton() const { return confirmButton; }
     Brask::Ptr<ButtonRound> GetCancelButton() const { return cancelButton; }
     bool IsThisConfirmButon(const Brask::Ptr<QOR::Component>& c) const;
@@ -86,7 +81,6 @@ private:
     // Held weakly: the dialog outlives sessions on the board.
     Brask::WeakPtr<Player> player;
     DetailTopic topic = TopicNone;
-    int leaderChoice = 0;
     Brask::String text;
     std::vector<std::pair<Brask::Ptr<ButtonRound>, DetailTopic>> detailButtons;
     Brask::Ptr<ButtonRound> confirmButton;

@@ -198,6 +198,9 @@ void EditValues::RefreshLabel(Row row) {
 }
 
 void EditValues::SendChanges() {
+    // The seat the editor was opened for, not the board's zoomed one: the
+    // rows show that seat's values and limits, and the zoom may have moved
+    // to another seat since, which would get changes meant for this one.
     Player* target = editedPlayer.get();
     GameSession* session = GetVURNGameSession();
     Brask::Ptr<QOR::EventSession> sender = QOR::GetEventSession();

@@ -25,7 +25,6 @@ const char* const EndOfGameDialog::CLASS_NAME = "EndOfGameDialog";
 
 namespace {
 
-constexpr float kButtonRow = 90; // above the dialog's bottom, for the later pages' buttons
 constexpr float kTitleFontSize = 65;
 // The title's fitted font size at which it widens.
 constexpr int kSmallTitleFont = 44;
@@ -34,10 +33,12 @@ constexpr float kPanelWidth = 1000;
 // Container x of view types 0 to 3, in page widths (view 0 leaves room on
 // the left for the event card).
 constexpr float kFinalEventsX = 411;
-// The graph and replay buttons on the header plate: their size and their
-// distance from its ends.
+// The graph and replay buttons left of the header: their size, height and
+// distances (the replay button from the header, the graph button from it).
 constexpr float kHeaderButtonSize = 100;
-constexpr float kHeaderButtonInset = 60;
+constexpr float kHeaderButtonY = 30;
+constexpr float kReplayLeftOfHeader = 250;
+constexpr float kGraphLeftOfReplay = 150;
 
 float VisibleWidth() {
     Game* game = GetVURNGame();
@@ -77,12 +78,7 @@ EndOfGameDialog::EndOfGameDialog() {
     pageContainer->Add(Brask::Ptr<QOR::Component>(continueButton.get()), kWidth / 2,
                        pageContainer->GetHeight() - continueButton->GetHeight() / 2);
     continueButton->SetVisible(false);
-
-    xpBackButton = addButton("back_btn", 250, height - kButtonRow);
-    xpContinueButton = addButton("continue_btn", kWidth - 250, height - kButtonRow);
-    rankBackButton = addButton("back_btn", 250, height - kButtonRow);
-    finishButton = addButton("finish_btn", kWidth - 250, height - kButtonRow);
-    showViewButtons();
+    // The experience and rank pages make their buttons when their counts end.
     SetClip(true, false);
 }
 
@@ -124,14 +120,12 @@ void EndOfGameDialog::BuildHeader() {
     headerNumber->SetVisible(false);
 }
 
-// On the header plate, at its two ends beside the title: left of the
-// header (where a share button would have stood between them) they lay
-// outside the results, over the board.
+// Left of the header, the graph button further left (a share button would
+// stand between them; the dialog has none).
 void EndOfGameDialog::CreateReplayButton() {
     replayButton = new Button("GameScene/button_replay.png", "GameScene/button_replay_pushed.png");
     replayButton->SetSize(kHeaderButtonSize, kHeaderButtonSize);
-    Add(Brask::Ptr<QOR::Component>(replayButton.get()),
-        header->GetRight() - kHeaderButtonInset - kHeaderButtonSize, HeaderButtonY());
+    Add(Brask::Ptr<QOR::Component>(replayButton.get()), header->GetLeft() - kReplayLeftOfHeader, kHeaderButtonY);
     replayButton->SetVisible(false);
 }
 
@@ -139,12 +133,8 @@ void EndOfGameDialog::CreateGraphButton() {
     graphButton = new Button("GameScene/statsGraph/buttons/button_graphs.png",
                              "GameScene/statsGraph/buttons/button_graphs_pushed.png");
     graphButton->SetSize(kHeaderButtonSize, kHeaderButtonSize);
-    Add(Brask::Ptr<QOR::Component>(graphButton.get()), header->GetLeft() + kHeaderButtonInset, HeaderButtonY());
+    Add(Brask::Ptr<QOR::Component>(graphButton.get()), replayButton->GetLeft() - kGraphLeftOfReplay, kHeaderButtonY);
     graphButton->SetVisible(false);
-}
-
-float EndOfGameDialog::HeaderButtonY() const {
-    return header->GetTop() + (header->GetHeight() - kHeaderButtonSize) / 2;
 }
 
 // Seated players first, then the resigned ones in the order they left,
@@ -161,20 +151,11 @@ void EndOfGameDialog::BuildPanels() {
     }
 }
 
-Brask::Ptr<ButtonRound> EndOfGameDialog::addButton(const char* text, float x, float y) {
-    Brask::Ptr<ButtonRound> button(new ButtonRound(Brask::String(text), 300, ButtonRound::Standard));
-    button->SetPivot(0.5f, 0.5f);
-    Add(button, x, y);
-    return button;
-}
-
 // ---- showing ----
 
 void EndOfGameDialog::Show() {
     ShowDarkening(6, 0.8f, 0.4f);
     Dialog::Show();
-    // The base puts the minimise button in the corner; it stays by the header.
-    minimizeButton->SetPosition(header->GetRight(), minimizeButton->GetY());
 }
 
 void EndOfGameDialog::Hide(bool removeWhenDone) {
@@ -244,21 +225,12 @@ void EndOfGameDialog::SetViewType(int type) {
     if (type == viewType)
         return;
     viewType = type;
-    showViewButtons();
     if (type < VIEW_FINAL_EVENTS || type > VIEW_RANK)
         return;
     const float x = type == VIEW_FINAL_EVENTS ? kFinalEventsX : -float(type - 1) * pageWidth;
     pageContainer->BeginAnimation();
     pageContainer->SetPosition(x, pageContainer->GetY());
     pageContainer->CommitAnimation(1.0f, Brask::ANIM_EASE_CUB_INOUT);
-}
-
-// The experience and rank pages show their own button pairs.
-void EndOfGameDialog::showViewButtons() {
-    xpBackButton->SetVisible(viewType == VIEW_EXPERIENCE);
-    xpContinueButton->SetVisible(viewType == VIEW_EXPERIENCE);
-    rankBackButton->SetVisible(viewType == VIEW_RANK);
-    finishButton->SetVisible(viewType == VIEW_RANK);
 }
 
 void EndOfGameDialog::SetTitle(const Brask::String& text) {
@@ -325,16 +297,6 @@ void EndOfGameDialog::MakeWinnerGlow() {
         if (panel->GetScore() != best)
             break;
         panel->CreateGlow();
-    }
-}
-
-void EndOfGameDialog::ShowPlaces() {
-    SortPlayerPanelsByScore();
-    int place = 0;
-    for (size_t i = 0; i < panels.size(); ++i) {
-        if (i == 0 || panels[i]->GetScore() != panels[i - 1]->GetScore())
-            place = int(i) + 1;
-        panels[i]->ShowPlace(place);
     }
 }
 

@@ -80,8 +80,6 @@ public:
     void HideGains();
     // The first panel and the following ones with its score glow.
     void MakeWinnerGlow();
-    // Each panel states its place in the final order; equal scores share one.
-    void ShowPlaces();
     // Panels by score, highest first; equal scores keep the seat order.
     void SortPlayerPanelsByScore();
     static bool ComparePanels(const PlayerScoringPanel& a, const PlayerScoringPanel& b);
@@ -122,7 +120,8 @@ public:
     ButtonRound* GetContinueButton() const { return continueButton.get(); }
     Button* GetGraphButton() const { return graphButton.get(); }
     Button* GetReplayButton() const { return replayButton.get(); }
-    // The experience view's Back and Continue, the rank view's Back and Finish.
+    // The experience view's Back and Continue, the rank view's Back and
+    // Finish; each null until its page's count has ended.
     ButtonRound* GetXpBackButton() const { return xpBackButton.get(); }
     ButtonRound* GetXpContinueButton() const { return xpContinueButton.get(); }
     ButtonRound* GetRankBackButton() const { return rankBackButton.get(); }
@@ -184,14 +183,10 @@ private:
     Brask::Ptr<Label> superblitzLabel;
 
 private:
-    Brask::Ptr<ButtonRound> addButton(const char* text, float x, float y);
-    void showViewButtons();
     void BuildHeader();
     void CreateReplayButton();
     // The replay window over the current scene's root area.
     void OpenReplay();
-    // The top of the graph and replay buttons, centred on the header plate.
-    float HeaderButtonY() const;
     void CreateGraphButton();
     void BuildPanels();
     PlayerScoringPanel* FindPanel(const Player* player) const;

@@ -55,17 +55,15 @@ Label* LineLabel(const Brask::String& text, float x, float y, float width, float
     return label;
 }
 
-// A round page button of the common or game texts at (x, y) in the container, fading in.
-Brask::Ptr<ButtonRound> PageButton(Brask::Ptr<ButtonRound> button, const Brask::String& text, QOR::Component& pages,
-                                   float x) {
-    if (!button)
-        button = new ButtonRound(text, kPageButtonWidth, ButtonRound::Standard);
-    else
-        button->SetText(text.c_str());
-    button->RemoveFromParent();
+// A round page button with its text at x in the container, standing on the
+// container's bottom (as high as `sameSide` when given); it takes taps and
+// fades in.
+Brask::Ptr<ButtonRound> PageButton(const Brask::String& text, QOR::Component& pages, float x,
+                                   const ButtonRound* sameSide = nullptr) {
+    Brask::Ptr<ButtonRound> button(new ButtonRound(text, kPageButtonWidth, ButtonRound::Standard));
     button->SetPivot(0.5f, 0.5f);
-    pages.Add(button, x, pages.GetHeight() - button->GetHeight() / 2);
-    button->SetVisible(true);
+    const float height = sameSide ? sameSide->GetHeight() : button->GetHeight();
+    pages.Add(button, x, pages.GetHeight() - height / 2);
     button->AcceptTap(false);
     FadeIn(*button);
     return button;
@@ -212,8 +210,8 @@ void EndOfGameDialog::RunExperienceStep() {
 void EndOfGameDialog::makeXpButtons() {
     QOR::Component& container = *pageContainer;
     const float middle = pageWidth + GetWidth() / 2;
-    xpContinueButton = PageButton(xpContinueButton, EndOfGameDialogXPCommonText("continue"), container, middle + kButtonOffset);
-    xpBackButton = PageButton(xpBackButton, EndOfGameDialogXPCommonText("back"), container, middle - kButtonOffset);
+    xpContinueButton = PageButton(EndOfGameDialogXPCommonText("continue"), container, middle + kButtonOffset);
+    xpBackButton = PageButton(EndOfGameDialogXPCommonText("back"), container, middle - kButtonOffset);
     xpButtonsMade = true;
 }
 
@@ -267,6 +265,9 @@ void EndOfGameDialog::EvaluateRankUp() {
     xpNumber->SetColor(nextRankLabel->GetTextColor());
 
     pauseMs = kFirstRankPauseMs;
+    // The platform's leaderboard holds the experience the game brought.
+    if (Game* game = GetVURNGame())
+        game->UpdateLeaderboardXP(int(finalXp()));
 }
 
 // The lobby lists the game among the finished ones at once, before the
@@ -367,8 +368,10 @@ void EndOfGameDialog::countTowards(int next) {
 void EndOfGameDialog::makeRankButtons() {
     QOR::Component& container = *pageContainer;
     const float centre = GetWidth() / 2 + 2 * pageWidth;
-    finishButton = PageButton(finishButton, GameText("finish_btn"), container, centre + kButtonOffset);
-    rankBackButton = PageButton(rankBackButton, EndOfGameDialogXPCommonText("back"), container, centre - kButtonOffset);
+    // In line with page 2's buttons of the same side.
+    finishButton = PageButton(GameText("finish_btn"), container, centre + kButtonOffset, xpContinueButton.get());
+    rankBackButton =
+        PageButton(EndOfGameDialogXPCommonText("back"), container, centre - kButtonOffset, xpBackButton.get());
     rankButtonsMade = true;
 }
 

@@ -3,9 +3,11 @@
 #include "BraskGestureEvent.h"
 #include "QORBMLabel.h"
 #include "QORScene.h"
+#include "QORUIManager.h"
 #include "QORUIEvents.h"
 #include "VURNCivil.h"
 #include "VURNDataLoader.h"
+#include "VURNGameScene.h"
 #include "VURNGameEventsMilitary.h"
 #include "VURNGameSession.h"
 #include "VURNLabel.h"
@@ -122,9 +124,8 @@ void EventChoiceDialog::BuildChoiceList(UnresolvedAction& action, QOR::Scene* sc
     }
     choiceAdapter = new ChoiceButtonListAdapter(choices, buttons);
 
-    // A plain list: a row at its edge is cut there, which shows that it
-    // scrolls (a squeezed row at half height looked like a broken one).
-    choiceList = new QOR::UIScrollList(QOR::UIScrollList::LIST_PLAIN, true, false);
+    // A squeezed list: a row at its edge shrinks to the part that is seen.
+    choiceList = new QOR::UIScrollList(QOR::UIScrollList::LIST_SQUEEZED, true, false);
     choiceList->SetSelected(-1, false);
     const float y = shortage ? kShortageListY : kListY;
     choiceList->SetPosition(listX, y);
@@ -235,14 +236,27 @@ void EventChoiceDialog::PrepareForDevelOfPlanning() {
 
 void EventChoiceDialog::SetAcceptingEvents() {
     Dialog::SetAcceptingEvents();
+    QOR::UIManager* manager = QOR::UIManager::GetInstance();
+    GameSession* session = GetVURNGameSession();
+    Brask::Ptr<GameScene> board = session ? session->GetVURNGameScene() : nullptr;
+    auto highlightable = [&](QOR::Component* part) {
+        if (manager && part)
+            manager->RegisterHighlightable(part, board.get());
+    };
     if (planningHand) {
         for (int i = 0; i < (int)planningCards.size(); ++i)
-            if (planningCards[(size_t)i] && IsSelectedChoiceValid(i))
+            if (planningCards[(size_t)i] && IsSelectedChoiceValid(i)) {
                 planningCards[(size_t)i]->AcceptTap(false);
-        if (passButton)
+                highlightable(planningCards[(size_t)i].get());
+            }
+        if (passButton) {
             passButton->AcceptTap(false);
+            highlightable(passButton.get());
+        }
     } else if (choiceList) {
         choiceList->Enable();
+        for (const Brask::Ptr<ButtonWithCost>& button : buttons)
+            highlightable(button.get());
     }
 }
 

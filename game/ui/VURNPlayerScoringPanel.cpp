@@ -17,7 +17,6 @@
 #include "s3eDebug.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 namespace VURN {
@@ -36,18 +35,11 @@ constexpr uint8_t kInk[4] = {51, 29, 11, 255};
 // The leftmost of four leader avatars; the last always ends up three
 // pitches to its right.
 constexpr float kFirstOfFour = -40.56f;
-// The score disc's light face, as a share of its radius: its dark rim
-// takes the rest, and no text may reach onto it.
-constexpr float kDiscFace = 0.85f;
-// The rows of the disc the score and the line under it take, as shares
-// of its radius from its centre (negative: above it).
-constexpr float kScoreTop = -0.69f, kScoreBottom = 0.17f;
-constexpr float kLineTop = 0.16f, kLineBottom = 0.55f;
-// The resignation's lines, about the centre.
+// The score and the gains under it on the disc, and the resignation's
+// height about the disc's middle.
+constexpr float kScoreX = 39, kScoreY = 48, kScoreWidth = 154, kScoreHeight = 128;
+constexpr float kGainsX = 39, kGainsY = 145, kGainsWidth = 154, kGainsHeight = 50;
 constexpr float kResignedHeight = 100;
-
-// The width of a disc of radius `radius` at `dy` from its centre.
-float ChordWidth(float radius, float dy) { return 2 * std::sqrt(std::max(0.0f, radius * radius - dy * dy)); }
 
 bool IsFlipped(const Brask::String& id) {
     return std::any_of(std::begin(EndOfGameDialog::PlayerScoringPanel::LEADERS_TO_FLIP),
@@ -74,7 +66,6 @@ EndOfGameDialog::PlayerScoringPanel::PlayerScoringPanel(Player* shown) : player(
     BuildWonderStrip();
     BuildNamePlate();
     BuildLeaderAvatars();
-    BuildOwnAvatar();
     // The leaders' pictures fan out leftwards under the score disc: the
     // disc and its score are drawn over them, never covered by them.
     if (circle)
@@ -156,7 +147,7 @@ void EndOfGameDialog::PlayerScoringPanel::BuildNamePlate() {
 }
 
 // One avatar per leader played, the last at the right; a player without a
-// leader shows their own picture there (the empty picture without one).
+// leader shows the empty leader's picture there.
 void EndOfGameDialog::PlayerScoringPanel::BuildLeaderAvatars() {
     std::vector<Civil*> leaders;
     if (player)
@@ -166,9 +157,7 @@ void EndOfGameDialog::PlayerScoringPanel::BuildLeaderAvatars() {
         const Brask::String id = leaders.empty() || !leaders[(size_t)i] ? Brask::String()
                                                                          : leaders[(size_t)i]->GetOriginalIdentifier();
         Brask::Ptr<Avatar> avatar(new Avatar());
-        // A player who never had a leader shows their own picture there.
-        const bool own = leaders.empty() && player && Avatar::IsOwnPicture(player->GetAvatar());
-        avatar->SetAvatarFile(own ? player->GetAvatar() : Avatar::GetAvatarFileForLeader(id));
+        avatar->SetAvatarFile(Avatar::GetAvatarFileForLeader(id));
         if (player)
             avatar->SetAvatarColor(player->GetPlayerColor());
         avatar->SetVisibleName(false);
@@ -186,33 +175,10 @@ void EndOfGameDialog::PlayerScoringPanel::BuildLeaderAvatars() {
     }
 }
 
-// Leaders in the leaders' place: the player's own picture stands right of
-// the name plate, its frame filling the ribbon's height.
-void EndOfGameDialog::PlayerScoringPanel::BuildOwnAvatar() {
-    if (!player || player->GetLeadersOnceInPlay().empty() || !Avatar::IsOwnPicture(player->GetAvatar()))
-        return;
-    ownAvatar = new Avatar();
-    ownAvatar->SetAvatarFile(player->GetAvatar());
-    ownAvatar->SetAvatarColor(player->GetPlayerColor());
-    ownAvatar->SetVisibleName(false);
-    ownAvatar->SetSmall();
-    // The frame (64, 7, 157 x 158 of the small layout) centred at the point.
-    ownAvatar->SetPivot((64 + 157 / 2.0f) / Avatar::kSmallWidth, (7 + 158 / 2.0f) / Avatar::kSmallHeight);
-    ownAvatar->SetScaleXY(kOwnAvatarScale, kOwnAvatarScale);
-    Add(Brask::Ptr<QOR::Component>(ownAvatar.get()), kOwnAvatarX, kOwnAvatarY);
-}
-
 void EndOfGameDialog::PlayerScoringPanel::BuildScoreTexts() {
     scoreHolder = circle ? static_cast<QOR::Component*>(circle.get()) : this;
     PlayerImage* image = player ? player->GetPlayerImage() : nullptr;
-    // On the disc the score and the line under it (a gain, the place) keep
-    // within its light face: the place's line, as wide as the disc's
-    // middle, ran onto its rim ("1. Platz").
-    const float radius = circle ? circle->GetWidth() / 2 : 116;
-    const float face = radius * kDiscFace;
-    const float lineWidth = ChordWidth(face, kLineBottom * radius);
-    scoreCounter = new QOR::AnimNumLabel(kScoreFont, radius - 77, radius + kScoreTop * radius, 154,
-                                         (kScoreBottom - kScoreTop) * radius, 100, false,
+    scoreCounter = new QOR::AnimNumLabel(kScoreFont, kScoreX, kScoreY, kScoreWidth, kScoreHeight, 100, false,
                                          image ? image->culturePoints : 0, QOR::AnimNumLabel::STYLE_PLAIN);
     scoreCounter->SetColor(kInk[0], kInk[1], kInk[2], kInk[3]);
     scoreCounter->SetHAlign(Brask::TextStyle::H_CENTER);
@@ -221,8 +187,7 @@ void EndOfGameDialog::PlayerScoringPanel::BuildScoreTexts() {
     scoreCounter->SetTextAutoresizing(true);
     scoreHolder->Add(Brask::Ptr<QOR::Component>(scoreCounter.get()));
 
-    gainsLabel = new QOR::BMLabel(kScoreFont, radius - lineWidth / 2, radius + kLineTop * radius, lineWidth,
-                                  (kLineBottom - kLineTop) * radius, "", true);
+    gainsLabel = new QOR::BMLabel(kScoreFont, kGainsX, kGainsY, kGainsWidth, kGainsHeight, "", true);
     gainsLabel->SetColor(kInk[0], kInk[1], kInk[2], kInk[3]);
     gainsLabel->SetHAlign(Brask::TextStyle::H_CENTER);
     gainsLabel->SetVAlign(Brask::TextStyle::V_MIDDLE);
@@ -236,9 +201,7 @@ void EndOfGameDialog::PlayerScoringPanel::BuildScoreTexts() {
         return;
     }
     scoreCounter->SetVisible(false);
-    const float resignedWidth = ChordWidth(face, kResignedHeight / 2);
-    gainsLabel->SetPosition(radius - resignedWidth / 2, gainsLabel->GetY());
-    gainsLabel->SetSize(resignedWidth, kResignedHeight);
+    gainsLabel->SetSize(gainsLabel->GetWidth(), kResignedHeight);
     gainsLabel->CenterY();
     Game* game = GetVURNGame();
     if (game)
@@ -314,14 +277,6 @@ void EndOfGameDialog::PlayerScoringPanel::HideGains() {
     gainsLabel->SetAlpha(0);
     gainsLabel->CommitAnimation(QOR::Component::ANIM_DURATION, Brask::ANIM_EASE_LINEAR);
     scoreCounter->SetValNoAnim(scoreCounter->targetValue);
-}
-
-void EndOfGameDialog::PlayerScoringPanel::ShowPlace(int place) {
-    if (resigned)
-        return;
-    gainsLabel->RemoveAnimation(nullptr);
-    gainsLabel->SetText(GameText("label-final-place", place), Brask::TEXT_MODE_PLAIN);
-    gainsLabel->SetAlpha(255);
 }
 
 int EndOfGameDialog::PlayerScoringPanel::GetScore() const {

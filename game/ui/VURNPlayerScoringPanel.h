@@ -24,11 +24,6 @@ public:
     // Each wonder takes this much up to three; more share three times it.
     static constexpr float kWonderWidth = 140;
     static constexpr float kWonderRow = 420;
-    // The own picture's frame: its middle right of the ribbon, 0.46 of the
-    // small layout (the ribbon ends at x 892, the panel at 1000).
-    static constexpr float kOwnAvatarX = 946;
-    static constexpr float kOwnAvatarY = 40;
-    static constexpr float kOwnAvatarScale = 0.46f;
 
     explicit PlayerScoringPanel(Player* player);
     ~PlayerScoringPanel() override;
@@ -42,9 +37,6 @@ public:
     void CreateGlow();
     // The gains fade out and the score jumps to its target.
     void HideGains();
-    // The place in the final order where the gains stood ("1st place");
-    // nothing for a resigned player, whose panel says when he resigned.
-    void ShowPlace(int place);
     // A resigned player's place among the resigned less 10, else the score shown.
     int GetScore() const;
 
@@ -61,9 +53,6 @@ public:
     QOR::Area* GetCircle() const { return circle.get(); }
     Avatar* GetLeaderAvatar() const { return leaderAvatar.get(); }
     const std::vector<Brask::Ptr<Avatar>>& GetLeaderAvatars() const { return avatars; }
-    // The player's own picture beside the name plate, when leaders take
-    // the leaders' place; null when the player's picture stands there.
-    Avatar* GetOwnAvatar() const { return ownAvatar.get(); }
     QOR::Component* GetWonderStrip() const { return wonderStrip.get(); }
     QOR::Component* GetNameLabel() const { return nameLabel.get(); }
     int GetGlowCount() const { return glows; }
@@ -73,7 +62,6 @@ private:
     void BuildWonderStrip();
     void BuildNamePlate();
     void BuildLeaderAvatars();
-    void BuildOwnAvatar();
     void BuildScoreTexts();
 
     Brask::Ptr<Avatar> leaderAvatar;
@@ -87,7 +75,6 @@ private:
     Brask::Ptr<QOR::Area> namePlate;
     Brask::Ptr<QOR::Component> nameLabel;
     std::vector<Brask::Ptr<Avatar>> avatars;
-    Brask::Ptr<Avatar> ownAvatar;
     int seat = -1;
     bool resigned = false;
     int glows = 0;

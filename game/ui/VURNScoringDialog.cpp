@@ -18,8 +18,6 @@
 
 namespace VURN {
 
-const char* const ScoringDialog::CLASS_NAME = "ScoringDialog";
-
 namespace {
 
 constexpr float kScoringDialogWidth = 1400;
@@ -56,15 +54,15 @@ Brask::Ptr<QOR::AnimNumLabel> Number(float x, float y, float size, bool plus, in
 
 } // namespace
 
-// Titled with the card's name: the scoring tells which card scored.
+// Without a title: the card itself shows which card scored.
 ScoringDialog::ScoringDialog(Military* card, const std::map<Player*, int>& scored, bool count)
-    : BasicInfoDialog(card ? card->GetName() : Brask::String(), kScoringDialogWidth, kScoringDialogHeight), military(card) {
+    : BasicInfoDialog(Brask::String(), kScoringDialogWidth, kScoringDialogHeight), military(card) {
     PlaceMilitaryCard(card, -100, 80, 720);
     Init(scored, count);
 }
 
 ScoringDialog::ScoringDialog(Civil* card, const std::map<Player*, int>& scored, bool count)
-    : BasicInfoDialog(card ? card->GetName() : Brask::String(), kScoringDialogWidth, kScoringDialogHeight), civil(card) {
+    : BasicInfoDialog(Brask::String(), kScoringDialogWidth, kScoringDialogHeight), civil(card) {
     PlaceCivilCard(card, -100, 80, 720);
     Init(scored, count);
     SetAcceptingEvents();
@@ -73,10 +71,6 @@ ScoringDialog::ScoringDialog(Civil* card, const std::map<Player*, int>& scored, 
 ScoringDialog::~ScoringDialog() {
     gainLabels.clear();
     totalLabels.clear();
-}
-
-bool ScoringDialog::Is(const char* className) const {
-    return className == CLASS_NAME || BasicInfoDialog::Is(className);
 }
 
 int ScoringDialog::GetPoints(const Player* player) const {

@@ -1,11 +1,11 @@
 #pragma once
 // The culture one card scores for several players (an age III event, or a
-// finished wonder of age III), titled with the card's name: the card, then
-// one row per seated player with points, in seating order: avatar, culture
-// total, culture icon and the points gained, in the ink of figures on
-// paper. The rows reveal themselves one after another and each total counts
-// to its new value. For the Red Cross a paragraph tells how its points were
-// shared. OK closes it and finishes the waiting state.
+// finished wonder of age III): the card, then one row per seated player
+// with points, in seating order: avatar, culture total, culture icon and
+// the points gained, in the ink of figures on paper. The rows reveal
+// themselves one after another and each total counts to its new value. For
+// the Red Cross a paragraph tells how its points were shared. OK closes it
+// and finishes the waiting state.
 #include "QORAnimNumLabel.h"
 #include "VURNBasicInfoDialog.h"
 
@@ -21,7 +21,6 @@ class Player;
 
 class ScoringDialog : public BasicInfoDialog {
 public:
-    static const char* const CLASS_NAME; // "ScoringDialog"
     static constexpr float kFirstRevealMs = 500;
 
     // `points` per player; rows follow the seating order, whatever the
@@ -30,9 +29,6 @@ public:
     ScoringDialog(Military* card, const std::map<Player*, int>& points, bool countUp);
     ScoringDialog(Civil* card, const std::map<Player*, int>& points, bool countUp);
     ~ScoringDialog() override;
-
-    bool Is(const char* className) const override;
-    const char* GetQORClassName() const override { return CLASS_NAME; }
 
     void Init(const std::map<Player*, int>& points, bool countUp);
     // The sharing of the Red Cross's points; nothing for any other card.

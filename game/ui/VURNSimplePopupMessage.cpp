@@ -1,6 +1,7 @@
 #include "VURNSimplePopupMessage.h"
 
 #include "BraskGestureEvent.h"
+#include "QORUIManager.h"
 #include "VURNGame.h"
 #include "VURNGameShortcuts.h"
 #include "VURNSounds.h"
@@ -19,8 +20,8 @@ constexpr float kOkBand = 100;
 
 } // namespace
 
-SimplePopupMessage::SimplePopupMessage(QOR::Scene*, const Brask::String& text, float width, float height)
-    : Window(width, height, false), builtHeight(height) {
+SimplePopupMessage::SimplePopupMessage(QOR::Scene* owner, const Brask::String& text, float width, float height)
+    : Window(width, height, false), builtHeight(height), scene(owner) {
     Brask::Ptr<ButtonRound> ok(new ButtonRound(commonText("ok"), ButtonRound::Standard));
     ok->SetPivot(0.5f, 0.5f);
     Add(ok, width * 0.5f, height);
@@ -62,6 +63,10 @@ void SimplePopupMessage::Show() {
     SetVisible(true);
     AddAnimationKeyframe(kAnimationSeconds, Brask::AnimEaseType(0), Brask::AnimEaseType(2));
     okButton->AcceptTap(false);
+    if (QOR::UIManager* manager = QOR::UIManager::GetInstance()) {
+        manager->RegisterHighlightable(okButton, scene.get());
+        manager->RegisterTapHotkey("ok", okButton, scene.get());
+    }
     AcceptMouseover(false);
 }
 

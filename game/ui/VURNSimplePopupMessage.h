@@ -3,13 +3,11 @@
 // notices). Modal while shown: it takes every gesture its owner hands it
 // except mouse-over, and closes when OK is tapped. Built once, then given
 // new texts and shown as often as needed.
+#include "BraskSoftLink.h"
+#include "QORScene.h"
 #include "VURNButtonRound.h"
 #include "VURNLabel.h"
 #include "VURNWindow.h"
-
-namespace QOR {
-class Scene;
-}
 
 namespace VURN {
 
@@ -30,6 +28,8 @@ public:
     virtual bool ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event);
 
     bool IsShown() const { return shown; }
+    // The scene that shows the popup; OK is offered to its keyboard.
+    QOR::Scene* GetScene() const { return scene.get(); }
     ButtonRound* GetOkButton() const { return okButton; }
     Label* GetMessageLabel() const { return messageLabel.get(); }
 
@@ -40,6 +40,7 @@ private:
     ButtonRound* okButton = nullptr; // a child of the popup
     Brask::Ptr<Label> messageLabel;
     bool shown = false;
+    Brask::SoftLinkPtr<QOR::Scene> scene;
 };
 
 } // namespace VURN

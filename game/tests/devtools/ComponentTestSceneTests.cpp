@@ -6,6 +6,7 @@
 #include "QORUIInputBox.h"
 #include "QORUITextButton.h"
 #include "VURNComponentTestScene.h"
+#include "VURNComponentsLoader.h"
 
 #include <string>
 
@@ -42,7 +43,7 @@ protected:
     Brask::Ptr<CreateComponentsScene> preview;
 };
 
-TEST(ComponentTestScene, OnlyRomLayoutsWithoutParentStepsOpen) {
+TEST(ComponentTestScene, OnlyRomFilesWithoutParentStepsOpen) {
     struct Case {
         const char* typed;
         const char* file; // empty: refused
@@ -58,7 +59,7 @@ TEST(ComponentTestScene, OnlyRomLayoutsWithoutParentStepsOpen) {
         {"/etc/x.yaml", ""},
         {"C:/x.yaml", ""},
         {"ComponentsConf\\x.yaml", ""},
-        {"ComponentsConf/bug_report_new.png", ""},
+        {"ComponentsConf/bug_report_new.png", "rom://ComponentsConf/bug_report_new.png"},
         {"", ""},
     };
     for (const Case& c : cases)
@@ -88,6 +89,19 @@ TEST_F(ComponentTestWorld, AConfirmedLayoutIsBuiltAndAMissingOrForeignOneIsNot) 
     EXPECT_FALSE(preview->GetPathBox()->IsVisible());
     EXPECT_FALSE(preview->GetConfirmButton()->IsVisible());
     EXPECT_GT(preview->GetLayoutArea()->GetChildren().size(), 0u);
+    EXPECT_EQ(preview->GetRebuildCount(), 1);
+}
+
+// Any file that exists is confirmed; one that is no layout builds nothing,
+// and the box goes all the same.
+TEST_F(ComponentTestWorld, AnExistingFileThatIsNoLayoutIsConfirmedAndBuildsNothing) {
+    OpenPreview();
+    ASSERT_TRUE(Brask::File::fileExists("rom://common/connecting.png"));
+    Confirm("common/connecting.png");
+    EXPECT_STREQ(preview->GetLayoutPath().c_str(), "rom://common/connecting.png");
+    EXPECT_FALSE(preview->GetPathBox()->IsVisible());
+    EXPECT_FALSE(preview->GetConfirmButton()->IsVisible());
+    EXPECT_EQ(preview->GetLayoutArea()->GetChildren().size(), 0u);
     EXPECT_EQ(preview->GetRebuildCount(), 1);
 }
 
@@ -124,14 +138,19 @@ TEST_F(ComponentTestWorld, ReleasedKeysScaleResizeAndRebuild) {
     }
 }
 
-TEST_F(ComponentTestWorld, TheScaleStaysAtOrAboveATenth) {
+// Without bounds: "s" takes the scale to 0 and below, and each rebuild
+// hands it to the layout as it stands.
+TEST_F(ComponentTestWorld, TheScaleGoesToZeroAndBelow) {
     OpenPreview();
+    Confirm("ComponentsConf/bug_report_new.yaml");
+    const int before = preview->GetRebuildCount();
     for (int i = 0; i < 15; ++i)
         Release(s3eKeyS);
-    EXPECT_GE(preview->GetUIScale(), CreateComponentsScene::kMinScale);
-    EXPECT_NEAR(preview->GetUIScale(), 0.1f, 1e-5f);
+    EXPECT_NEAR(preview->GetUIScale(), -0.5f, 1e-5f);
+    EXPECT_NEAR(preview->GetLoader()->GetUIScale(), -0.5f, 1e-5f);
+    EXPECT_EQ(preview->GetRebuildCount(), before + 15);
     Release(s3eKeyD);
-    EXPECT_NEAR(preview->GetUIScale(), 0.2f, 1e-5f);
+    EXPECT_NEAR(preview->GetUIScale(), -0.4f, 1e-5f);
 }
 
 TEST_F(ComponentTestWorld, TheBackKeyReturnsToTheMainMenuInEitherState) {

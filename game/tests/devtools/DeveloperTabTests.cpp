@@ -164,7 +164,7 @@ TEST_F(DeveloperTab, OnTheMainMenuReportBugIsOfferedOnlyWithAnUploader) {
             game->update(16);
             Brask::Ptr<Brask::BaseScene> current = game->getCurrentScene();
             ASSERT_TRUE(current);
-            EXPECT_TRUE(current->Is(VURN::CreateComponentsScene::CLASS_NAME))
+            EXPECT_NE(nullptr, dynamic_cast<VURN::CreateComponentsScene*>(current.get()))
                 << "no report row: the next row is the component loader";
         }
     }
@@ -203,7 +203,9 @@ TEST_F(DeveloperTab, ComponentLoaderOpensTheLayoutPreview) {
     game->update(16); // the scene change asked for is made on the game's next frame
     Brask::Ptr<Brask::BaseScene> current = game->getCurrentScene();
     ASSERT_TRUE(current);
-    EXPECT_TRUE(current->Is(VURN::CreateComponentsScene::CLASS_NAME)) << current->GetQORClassName();
+    EXPECT_NE(nullptr, dynamic_cast<VURN::CreateComponentsScene*>(current.get())) << current->GetQORClassName();
+    // It answers as the framework scene it is.
+    EXPECT_EQ(QOR::Scene::CLASS_NAME, current->GetQORClassName());
 }
 
 TEST_F(DeveloperTab, TheScaleButtonsStepTheInterfaceScaleAndStoreIt) {

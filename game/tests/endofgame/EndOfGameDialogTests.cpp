@@ -38,6 +38,33 @@ TEST_F(EndOfGameDialogs, HeightGrowsWithThePlayersFromAMinimumThatCentresThePane
     }
 }
 
+// The replay button stands left of the header and the graph button left
+// of it, both at the dialog's top; the minimise button in the dialog's
+// corner once it shows. None of the later pages' buttons exists yet.
+TEST_F(EndOfGameDialogs, TheHeaderButtonsStandLeftOfTheHeaderAndTheMinimiseButtonInTheCorner) {
+    StartGame({.seats = 3});
+    VURN::EndOfGameDialog& d = OpenDialog();
+    const VURN::Button& replay = *d.GetReplayButton();
+    const VURN::Button& graph = *d.GetGraphButton();
+    EXPECT_FLOAT_EQ(replay.GetLeft(), d.GetHeader()->GetLeft() - 250);
+    EXPECT_FLOAT_EQ(replay.GetY(), 30);
+    EXPECT_FLOAT_EQ(graph.GetLeft(), replay.GetLeft() - 150);
+    EXPECT_FLOAT_EQ(graph.GetY(), 30);
+    for (const VURN::Button* button : {&replay, &graph}) {
+        EXPECT_EQ(button->GetParent(), &d);
+        EXPECT_FLOAT_EQ(button->GetWidth(), 100);
+        EXPECT_FLOAT_EQ(button->GetHeight(), 100);
+        EXPECT_FALSE(button->IsVisible());
+    }
+    d.Show();
+    EXPECT_FLOAT_EQ(d.GetMinimizeButton()->GetX(), d.GetWidth() - 130);
+    EXPECT_FLOAT_EQ(d.GetMinimizeButton()->GetY(), 30);
+    EXPECT_EQ(d.GetXpContinueButton(), nullptr);
+    EXPECT_EQ(d.GetXpBackButton(), nullptr);
+    EXPECT_EQ(d.GetFinishButton(), nullptr);
+    EXPECT_EQ(d.GetRankBackButton(), nullptr);
+}
+
 TEST_F(EndOfGameDialogs, EqualScoresStayInSeatOrderFrameAfterFrame) {
     StartGame({.seats = 4});
     for (int seat = 0; seat < 4; ++seat)

@@ -321,14 +321,16 @@ TEST_P(LanguageEndOfGamePixels, TheResultsReadInTheLanguageInsideTheirBoxes) {
     EXPECT_GT(captions, 4);
 }
 
-// The places the results end with ("1. Platz" in German) keep inside the
-// light face of the score disc: no letter on its dark rim. Saved as end_of_game_places_<language>.png.
-TEST_P(LanguageEndOfGamePixels, ThePlacesKeepInsideTheScoreDiscsFace) {
+// The gains counted in and a resignation keep inside the light face of the
+// score disc: no letter on its dark rim. Saved as
+// end_of_game_disc_<language>.png.
+TEST_P(LanguageEndOfGamePixels, TheGainsAndAResignationKeepInsideTheScoreDiscsFace) {
     const std::string language = GetParam();
     game->SetOptions(Ptr<Brask::Options>(new Brask::Options("ram://options")));
     game->SetAndSaveLanguage(language.c_str());
     AddPlayers({{"Ann", Brask::COLOR_RED}, {"Ben", Brask::COLOR_BLUE}, {"Cy", Brask::COLOR_GREEN},
                 {"Di", Brask::COLOR_YELLOW}});
+    seats.back()->resigned = true;
     Ptr<VURN::EndOfGameDialog> dialog(new VURN::EndOfGameDialog());
     scene->GetRootArea()->Add(dialog);
     dialog->CenterDialog();
@@ -336,10 +338,11 @@ TEST_P(LanguageEndOfGamePixels, ThePlacesKeepInsideTheScoreDiscsFace) {
     dialog->Show();
     dialog->SetContinueBtnVisible(true);
     Frames(200);
-    dialog->ShowPlaces();
+    for (const Ptr<Panel>& panel : dialog->GetPanels())
+        panel->AddScore(-12, 0);
     Frames(30);
     DrawScene();
-    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/end_of_game_places_" + language + ".png", kWidth,
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/end_of_game_disc_" + language + ".png", kWidth,
                                kHeight, true);
     ASSERT_EQ(4u, dialog->GetPanels().size());
     for (const Ptr<Panel>& panel : dialog->GetPanels()) {

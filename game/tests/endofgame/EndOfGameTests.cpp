@@ -230,6 +230,9 @@ TEST_F(EndOfGameResults, AnOfflineGameWithoutScenarioEndsInStepElevenAndLeavesOn
     EXPECT_TRUE(end->IsInteractive());
     Advance(5000);
     EXPECT_EQ(end->GetStep(), EndOfGame::kOfflineResults) << "only a tap leaves";
+    // The final scores stand alone: the gains under them have faded.
+    for (const auto& panel : end->GetDialog()->GetPanels())
+        EXPECT_EQ(panel->GetGainsLabel()->GetColor().a, 0) << panel->GetGainsLabel()->GetText();
 
     Tap(end->GetDialog()->GetContinueButton());
     EXPECT_TRUE(end->IsMoveOnRequested());
@@ -480,6 +483,11 @@ TEST_F(EndOfGameResults, OnlineTheResultGoesToTheServerAndTheFirstRankReplyIsSho
     EXPECT_EQ(end->GetDialog()->GetShownXp(), 55);
     ASSERT_EQ(end->GetDialog()->GetXpLines().size(), 2u);
     EXPECT_EQ(end->GetDialog()->GetXpLines()[1].score, 5);
+    // Page 2's buttons come once its lines have counted.
+    EXPECT_EQ(end->GetDialog()->GetXpContinueButton(), nullptr);
+    for (int i = 0; i < 100 && !end->GetDialog()->AreXpButtonsMade(); ++i)
+        Advance(100);
+    ASSERT_TRUE(end->GetDialog()->AreXpButtonsMade());
 
     Tap(end->GetDialog()->GetXpContinueButton());
     EXPECT_EQ(end->GetStep(), EndOfGame::kRankShown);

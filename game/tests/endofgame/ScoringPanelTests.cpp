@@ -77,10 +77,10 @@ TEST_F(ScoringPanel, LeadersStandLeftOfTheLastSlotWhateverTheirNumber) {
     }
 }
 
-// A player who never had a leader shows their own picture in the leaders'
-// place, not the empty one; with a leader the leader stands there and the
-// player's picture right of the name plate.
-TEST_F(ScoringPanel, APlayerWithoutALeaderShowsTheirOwnPicture) {
+// The leaders' place shows leaders only: a player who never had one shows
+// the empty leader's picture there, whatever picture the player has, and
+// the panel holds no portrait but its leaders'.
+TEST_F(ScoringPanel, APlayerWithoutALeaderShowsTheEmptyLeadersPicture) {
     for (const bool withLeader : {false, true}) {
         SCOPED_TRACE(withLeader ? "with a leader" : "without a leader");
         StartGame({.seats = 2});
@@ -90,12 +90,11 @@ TEST_F(ScoringPanel, APlayerWithoutALeaderShowsTheirOwnPicture) {
         Brask::Ptr<Panel> panel(new Panel(Seat(1)));
         ASSERT_EQ(panel->GetLeaderAvatars().size(), 1u);
         EXPECT_STREQ(panel->GetLeaderAvatars()[0]->GetAvatarFile().c_str(),
-                     withLeader ? VURN::Avatar::GetAvatarFileForLeader("ELDOVAN").c_str() : "avatars/user/female3.png");
-        ASSERT_EQ(panel->GetOwnAvatar() != nullptr, withLeader);
-        if (withLeader) {
-            EXPECT_STREQ(panel->GetOwnAvatar()->GetAvatarFile().c_str(), "avatars/user/female3.png");
-            EXPECT_GT(panel->GetOwnAvatar()->GetX(), panel->GetNameLabel()->GetParent()->GetX());
-        }
+                     VURN::Avatar::GetAvatarFileForLeader(withLeader ? "ELDOVAN" : "").c_str());
+        size_t portraits = 0;
+        for (const auto& child : panel->GetChildren())
+            portraits += dynamic_cast<VURN::Avatar*>(child.get()) ? 1 : 0;
+        EXPECT_EQ(portraits, 1u) << "no portrait of the player's own";
         TearDown();
         SetUp();
     }
@@ -204,7 +203,20 @@ TEST_F(ScoringPanel, ResignedPlayersScoreByTheirPlaceAndShowTheirAge) {
     EXPECT_EQ(first.GetScore(), -9);
     EXPECT_EQ(second.GetScore(), -8);
     EXPECT_FALSE(first.GetScoreCounter()->IsVisible());
-    EXPECT_FLOAT_EQ(first.GetGainsLabel()->GetHeight(), 100);
+    // The resignation takes the gains' width at 100 high, about the disc's middle.
+    const QOR::BMLabel& resigned = *first.GetGainsLabel();
+    ASSERT_NE(resigned.GetParent(), nullptr);
+    EXPECT_FLOAT_EQ(resigned.GetX(), 39);
+    EXPECT_FLOAT_EQ(resigned.GetWidth(), 154);
+    EXPECT_FLOAT_EQ(resigned.GetHeight(), 100);
+    EXPECT_FLOAT_EQ(resigned.GetY(), (resigned.GetParent()->GetHeight() - 100) / 2);
+    // A playing seat's score and gains in their boxes on the disc.
+    const QOR::Component& score = *playing.GetScoreCounter();
+    const QOR::Component& gains = *playing.GetGainsLabel();
+    EXPECT_EQ(std::vector<float>({score.GetX(), score.GetY(), score.GetWidth(), score.GetHeight()}),
+              std::vector<float>({39, 48, 154, 128}));
+    EXPECT_EQ(std::vector<float>({gains.GetX(), gains.GetY(), gains.GetWidth(), gains.GetHeight()}),
+              std::vector<float>({39, 145, 154, 50}));
     const std::string resignation = first.GetGainsLabel()->GetText();
     EXPECT_THAT(resignation, testing::HasSubstr("&lt;b&gt;Bo&lt;/b&gt;</div> left in I")) << "the name escaped";
     EXPECT_THAT(second.GetGainsLabel()->GetText(), testing::HasSubstr("P0</div> left in II"));

@@ -212,6 +212,7 @@ TEST_F(Dialogs, ShownPopupTakesEverythingButMouseOver) {
     Brask::MouseoverGestureEvent over;
     EXPECT_FALSE(popup->ProcessGesture(kit->GetRootArea(), &tap)) << "hidden";
     EXPECT_STREQ("", popup->GetMessageLabel()->GetText());
+    EXPECT_EQ(kit.get(), popup->GetScene()) << "the scene whose keys OK answers";
 
     popup->SetText("Not in this version.");
     popup->Show();

@@ -5,11 +5,13 @@
 // must still be discarded.
 #include "PhaseWorld.h"
 
+#include "VURNActionButton.h"
 #include "VURNActionMenu.h"
 #include "VURNConfirmEndTurnDialog.h"
 #include "VURNGameConfirmDialog.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
+#include "VURNRulesText.h"
 
 #include <functional>
 
@@ -139,7 +141,7 @@ TEST(PhaseEndTurn, TheConfirmationsEndTheTurnOrGoBack) {
         if (c.ulmarid)
             world.Image(0).leader = world.Civil("ULMARID");
         VURN::ConfirmEndTurnDialog& dialog = *world.scene->GetConfirmEndTurnDialog();
-        dialog.SetLeaderChoice(c.leaderChoice);
+        world.players[0]->pendingUlmaridChoice = c.leaderChoice;
         dialog.Show(world.players[0].get());
         world.Frame();
         QOR::Component* button = c.answer(world);
@@ -155,6 +157,62 @@ TEST(PhaseEndTurn, TheConfirmationsEndTheTurnOrGoBack) {
         }
         EXPECT_EQ(world.SentWire(), expected);
         EXPECT_FALSE(dialog.IsShown());
+    }
+}
+
+// The session's rules version, as a game of that version sets it.
+struct RulesVersion : VURN::GameSession {
+    static void Set(VURN::GameSession& session, int version) { session.*(&RulesVersion::rulesVersion) = version; }
+};
+
+// The leader's bonus picked in its menu reaches the warnings before they
+// are written: under rules before 266 the bonus takes one civil action left,
+// so a single one is no warning.
+TEST(PhaseEndTurn, TheLeadersBonusFromItsMenuDecidesTheCivilActionWarning) {
+    struct Case {
+        int version;
+        int civilActions;
+        int choice;
+        bool warned;
+    };
+    const Case cases[] = {
+        {265, 1, 1, false},
+        {265, 1, 2, false},
+        {266, 1, 1, true},
+        {265, 2, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rules " << c.version << ", " << c.civilActions << " left, bonus "
+                                        << c.choice);
+        PhaseWorld world;
+        RulesVersion::Set(*world.session, c.version);
+        world.state->Set(PA::Actions, PA::SubStepNone, world.players[0].get());
+        VURN::PlayerImage& image = world.Image(0);
+        image.leader = world.Civil("ULMARID");
+        image.civilActions = c.civilActions;
+        // A coming uprising: the warnings show whatever the civil actions.
+        image.happyFaces = 0;
+        image.yellowBank = 0;
+        ASSERT_GE(image.PredictUprising(), 1);
+        VURN::ButtonRound& endTurn = *world.scene->GetEndTurnButton();
+        PhaseWorld::Touchable(endTurn);
+        world.Tap(endTurn);
+        VURN::ActionMenu* menu = world.scene->GetDecisionMenu();
+        ASSERT_NE(menu, nullptr);
+        VURN::ActionButton* pick = nullptr;
+        for (const auto& button : menu->GetButtons())
+            if (button->id == "ulmarid" && button->value == c.choice)
+                pick = button.get();
+        ASSERT_NE(pick, nullptr);
+        world.Frame();
+        world.Tap(*pick);
+
+        VURN::ConfirmEndTurnDialog& dialog = *world.scene->GetConfirmEndTurnDialog();
+        ASSERT_TRUE(dialog.IsShown());
+        EXPECT_EQ(world.players[0]->pendingUlmaridChoice, c.choice);
+        const std::string content = dialog.GetContent().c_str();
+        EXPECT_EQ(content.find(VURN::GameText("warning-civil").c_str()) != std::string::npos, c.warned) << content;
+        EXPECT_TRUE(world.SentWire().empty()) << "the bonus waits for the confirmation";
     }
 }
 

@@ -3,8 +3,9 @@
 // catalogue, this device driving seat 0, touches pushed through the gesture
 // engine at the components' screen positions. The state is made current
 // without starting a turn; it hands each gesture to its own handlers in the
-// board's order (own controls, free workers, blue tokens, yellow tokens),
-// and records what reaches it as applied locally. Sent events are captured.
+// board's order (own controls, menu buttons, free workers, blue tokens,
+// yellow tokens), and records what reaches it as applied locally. Sent
+// events are captured.
 #include "SessionWire.h"
 #include "DecisionWorld.h"
 
@@ -46,8 +47,9 @@ public:
     void Init() override {}
     void SetStateUI(bool) override {}
     bool ProcessEvent(Brask::Ptr<QOR::Component> target, const Brask::GestureEvent* gesture) override {
-        return ProcessStateSpecificGestures(target, gesture) || ProcessGestureFreeWorkers(target, gesture) ||
-               ProcessGestureBlueTokens(target, gesture) || ProcessGestureYellowTokens(target, gesture);
+        return ProcessStateSpecificGestures(target, gesture) || ProcessGestureActionButton(target, gesture) ||
+               ProcessGestureFreeWorkers(target, gesture) || ProcessGestureBlueTokens(target, gesture) ||
+               ProcessGestureYellowTokens(target, gesture);
     }
     // Events reaching the state: applied locally (batch mode) or arriving.
     void ProcessGameEvent(Brask::Ptr<QOR::BaseGameEvent> event) override { applied.push_back(event); }

@@ -4,10 +4,16 @@
 #include "RankPagesWorld.h"
 
 #include "BraskConfig.h"
+#include "BraskGestureEvent.h"
+#include "QORGameCenter.h"
+#include "QORGameSocialServices.h"
 #include "QORLobbyData.h"
 #include "QORMultiplayerSession.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace RankPagesTest;
 
@@ -70,6 +76,93 @@ TEST_F(RankPage, AGainOverTwoThresholdsRanksUpTwiceWithTheBarStartingAnew) {
     EXPECT_FLOAT_EQ(dialog->GetRankBackButton()->GetX(), centre - 250);
     EXPECT_EQ(dialog->GetFinishButton()->GetParent(), dialog->GetPageContainer());
     EXPECT_TRUE(ErrorLines().empty());
+}
+
+// A game centre that keeps the scores reported to it.
+class RecordingCentre : public QOR::IGameSocialService {
+public:
+    explicit RecordingCentre(std::vector<std::pair<std::string, int>>& scores) : scores(scores) {}
+    const char* GetQORClassName() const override { return QOR::GameCenter::CLASS_NAME; }
+    bool IsAvailable() const override { return true; }
+    void SignIn() override {}
+    void SignOut() override {}
+    void SynchronizeAchievements(const AchievementMap&) override {}
+    void ShowAchievementsGui() const override {}
+    void ShowLeaderboardGui(const char*) const override {}
+    void ShowAllLeaderboardsGui() const override {}
+    void ReportAchievement(QOR::Achievement*, int) override {}
+    void ReportScore(const char* leaderboard, int score) override { scores.emplace_back(leaderboard, score); }
+
+private:
+    std::vector<std::pair<std::string, int>>& scores;
+};
+
+// The rank page hands the platform's leaderboard the experience the game
+// brought, once, when it is built.
+TEST_F(RankPage, TheLeaderboardGetsTheOldExperienceAndTheGain) {
+    std::vector<std::pair<std::string, int>> scores;
+    game->GetGameSocialServices().AddService(new RecordingCentre(scores));
+    Reply(40, 2, 3, "{name: finish, score: 10}, {name: defeat, score: 5, userID: 7, rank: 1}",
+          "{'2': 30, '3': 50, '4': 90}");
+    RunExperiencePage();
+    EXPECT_TRUE(scores.empty()) << "nothing before the rank page";
+    dialog->EvaluateRankUp();
+    const std::vector<std::pair<std::string, int>> expected = {{game->GetLeaderboardName().c_str(), 55}};
+    EXPECT_EQ(scores, expected);
+    RunRankPage();
+    EXPECT_EQ(scores, expected) << "the count adds nothing";
+}
+
+// Each page's pair of buttons comes when its count has ended: page 2's once
+// its last line is in, page 3's once the experience has counted to the
+// total; 400 wide, with the texts of the string tables, on their page.
+TEST_F(RankPage, ThePageButtonsComeWhenTheirPagesCountEnds) {
+    Brask::Ptr<QOR::StringManager> common = game->GetCommonTexts();
+    ASSERT_TRUE(common);
+    common->SetText("continue", "Go on");
+    common->SetText("back", "Go back");
+    texts->SetText("finish_btn", "Done");
+    Reply(40, 2, 3, "{name: finish, score: 10}, {name: defeat, score: 5, userID: 7, rank: 1}",
+          "{'2': 30, '3': 50, '4': 90}");
+    auto none = [&](const char* when) {
+        EXPECT_EQ(dialog->GetXpContinueButton(), nullptr) << when;
+        EXPECT_EQ(dialog->GetXpBackButton(), nullptr) << when;
+        EXPECT_EQ(dialog->GetFinishButton(), nullptr) << when;
+        EXPECT_EQ(dialog->GetRankBackButton(), nullptr) << when;
+    };
+    none("before the first line");
+    dialog->RunExperienceStep();
+    none("while the lines count");
+    QOR::Component& pages = *dialog->GetPageContainer();
+    auto expectButton = [&](VURN::ButtonRound* button, const char* text, float x, const char* which) {
+        SCOPED_TRACE(which);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->GetLabel(), nullptr);
+        EXPECT_STREQ(button->GetLabel()->GetText(), text);
+        EXPECT_FLOAT_EQ(button->GetWidth(), 400);
+        EXPECT_EQ(button->GetParent(), &pages);
+        EXPECT_FLOAT_EQ(button->GetX(), x);
+        EXPECT_FLOAT_EQ(button->GetY(), pages.GetHeight() - button->GetHeight() / 2);
+        EXPECT_TRUE(button->IsVisible());
+        EXPECT_TRUE(button->IsAcceptingEvent(Brask::TapGestureEvent_ClassName, button->GetX(), button->GetY()));
+        EXPECT_TRUE(button->IsAnimating()) << "it fades in";
+    };
+    RunExperiencePage();
+    const float middle = dialog->GetPageWidth() + dialog->GetWidth() / 2;
+    expectButton(dialog->GetXpContinueButton(), "Go on", middle + 250, "experience continue");
+    expectButton(dialog->GetXpBackButton(), "Go back", middle - 250, "experience back");
+    EXPECT_EQ(dialog->GetFinishButton(), nullptr);
+    EXPECT_EQ(dialog->GetRankBackButton(), nullptr);
+
+    dialog->EvaluateRankUp();
+    dialog->RunRankStep();
+    EXPECT_FALSE(dialog->AreRankButtonsMade());
+    EXPECT_EQ(dialog->GetFinishButton(), nullptr) << "while the experience counts";
+    EXPECT_EQ(dialog->GetRankBackButton(), nullptr);
+    RunRankPage();
+    const float centre = dialog->GetWidth() / 2 + 2 * dialog->GetPageWidth();
+    expectButton(dialog->GetFinishButton(), "Done", centre + 250, "finish");
+    expectButton(dialog->GetRankBackButton(), "Go back", centre - 250, "rank back");
 }
 
 // The rank page files the game as finished in the lobby at once, and only

@@ -258,10 +258,11 @@ TEST_F(StatePixels, TheImpactTheUnitedNationsChose) {
     state->Apply(answer);
     VURN::ScoringDialog* scoring = Shown<VURN::ScoringDialog>();
     ASSERT_NE(scoring, nullptr);
-    Save(*scoring, "impact_scoring.png", {English("milNames", "IMPACT_OF_CULTURE")});
-    // The scoring is titled with the card's name, and its figures read
-    // clearly on the paper (3:1 is the least contrast for large figures).
-    EXPECT_EQ(English("milNames", "IMPACT_OF_CULTURE"), scoring->GetTitle().c_str());
+    Save(*scoring, "impact_scoring.png", {});
+    // The scoring has no title plate (its card names it), and its figures
+    // read clearly on the paper (3:1 is the least contrast for large figures).
+    EXPECT_TRUE(scoring->GetTitle().isEmpty());
+    EXPECT_EQ(nullptr, scoring->GetTitleBar());
     int figures = 0;
     std::function<void(QOR::Component&)> look = [&](QOR::Component& c) {
         if (auto* number = dynamic_cast<QOR::AnimNumLabel*>(&c); number && number->IsVisible()) {

@@ -685,36 +685,23 @@ protected:
         });
         EXPECT_TRUE(graphsSeen) << "the results were shown";
     }
-    // The results name the winner and the places (the panels in score
-    // order, the first with the winner's glow); the graph button lies within
-    // the dialog, and the graph window it opens closes back to the results.
+    // The results stand in score order (the first with the winner's glow),
+    // the final scores alone, the gains under them faded; the graph button
+    // shows on the screen, and the graph window it opens closes back to the
+    // results.
     void ExpectGraphsOverTheResults(VURN::EndOfGameDialog& dialog) {
         const auto& panels = dialog.GetPanels();
         ASSERT_FALSE(panels.empty());
-        // The winner's panel on top says so; a panel below a lower score
-        // says its own place.
-        const std::string winner = panels.front()->GetGainsLabel()->GetText();
-        EXPECT_EQ(std::string(VURN::GameText("label-final-place", 1).c_str()), winner);
-        EXPECT_EQ(255, panels.front()->GetGainsLabel()->GetColor().a);
-        for (size_t i = 1; i < panels.size(); ++i) {
-            if (panels[i - 1]->GetScore() > panels[i]->GetScore()) {
-                EXPECT_EQ(std::string(VURN::GameText("label-final-place", int(i) + 1).c_str()),
-                          panels[i]->GetGainsLabel()->GetText());
-            }
+        for (size_t i = 0; i < panels.size(); ++i) {
+            EXPECT_EQ(0, panels[i]->GetGainsLabel()->GetColor().a) << "place " << i + 1;
+            if (i == 0)
+                continue;
             EXPECT_GE(panels[i - 1]->GetScore(), panels[i]->GetScore()) << "place " << i + 1;
             EXPECT_LT(panels[i - 1]->GetY(), panels[i]->GetY()) << "place " << i + 1 << " below place " << i;
         }
-        QOR::Component& first = *panels.front();
-        const SDL_Rect frame = Steps::OnWindow(*table, *dialog.GetHeader(), 0, 0, dialog.GetHeader()->GetWidth(),
-                                               dialog.GetHeader()->GetHeight());
-        const SDL_Rect panel = Steps::OnWindow(*table, first, 0, 0, first.GetWidth(), first.GetHeight());
-        SDL_Rect content;
-        SDL_UnionRect(&frame, &panel, &content);
         VURN::Button* graphs = dialog.GetGraphButton();
         ASSERT_TRUE(TableDriver::Shown(graphs));
-        const SDL_Rect button = Steps::OnWindow(*table, *graphs, 0, 0, graphs->GetWidth(), graphs->GetHeight());
-        EXPECT_TRUE(Steps::Inside(button, content))
-            << "the graph button " << Steps::Text(button) << " lies outside the results " << Steps::Text(content);
+        EXPECT_TRUE(Steps::ExpectInsideWindow(*table, graphs, "the graph button"));
         ASSERT_TRUE(table->Click(graphs));
         VURN::GraphStatsArea* window = nullptr;
         ASSERT_TRUE(table->WaitFor(

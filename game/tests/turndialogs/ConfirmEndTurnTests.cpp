@@ -121,13 +121,15 @@ TEST(ConfirmEndTurn, TheLeadersChoiceHidesTheLastCivilActionBeforeRules266) {
         image.leader = world.loader->TouchCertainCivil("ULMARID");
         ASSERT_TRUE(image.HasALeader("ULMARID"));
         VURN::ConfirmEndTurnDialog& dialog = *world.scene->GetConfirmEndTurnDialog();
-        dialog.SetLeaderChoice(c.choice);
+        world.players[0]->pendingUlmaridChoice = c.choice;
         dialog.Show(world.players[0].get());
         EXPECT_EQ(std::string(dialog.GetContent().c_str()), c.expected) << c.version << " choice " << c.choice;
     }
 }
 
-TEST(ConfirmEndTurn, TheCivilWarningCountsTheActionsLeftAfterTheLeadersChoice) {
+// The choice only decides whether one civil action left is worth a
+// warning; the warning counts every one left.
+TEST(ConfirmEndTurn, TheCivilWarningCountsEveryActionLeftWhateverTheLeadersChoice) {
     TurnDialogsWorld world(265);
     world.Slots("warning-civil", "[n]");
     VURN::PlayerImage& image = world.Image(0);
@@ -135,9 +137,9 @@ TEST(ConfirmEndTurn, TheCivilWarningCountsTheActionsLeftAfterTheLeadersChoice) {
     image.civilActions = 3;
     image.leader = world.loader->TouchCertainCivil("ULMARID");
     VURN::ConfirmEndTurnDialog& dialog = *world.scene->GetConfirmEndTurnDialog();
-    dialog.SetLeaderChoice(2);
+    world.players[0]->pendingUlmaridChoice = 2;
     dialog.Show(world.players[0].get());
-    EXPECT_EQ(std::string(dialog.GetContent().c_str()), "warning-civil 2" + kBr);
+    EXPECT_EQ(std::string(dialog.GetContent().c_str()), "warning-civil 3" + kBr);
 }
 
 TEST(ConfirmEndTurn, FamineShowsTheFoodAndTheCultureLost) {

@@ -230,10 +230,10 @@ TEST_F(TurnDialogPixels, TheEventChoiceDialogWithItsNoticeAndRows) {
     }
 }
 
-// Five options, more than the list shows at once: every row keeps its full
-// height, the one at the list's edge cut by it (which shows that the list
-// scrolls) rather than squashed.
-TEST_F(TurnDialogPixels, AnEventsFifthOptionIsCutAtTheListsEdgeNotSquashed) {
+// Five options, more than the list shows at once: the rows wholly in view
+// keep their height, the one at the list's edge is squeezed into the part
+// of the list that is left, so no row reaches past the list's edge.
+TEST_F(TurnDialogPixels, AnEventsFifthOptionIsSqueezedAtTheListsEdge) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
     VURN::PlayerImage& image = *seats[0]->GetPlayerImage();
     image.ClearEventChoices();
@@ -248,15 +248,24 @@ TEST_F(TurnDialogPixels, AnEventsFifthOptionIsCutAtTheListsEdgeNotSquashed) {
     dialog->Show();
     Save("event_choice_five.png");
     ASSERT_EQ(5u, dialog->GetChoiceButtons().size());
-    int shown = 0;
+    QOR::UIScrollList& list = *dialog->GetChoiceList();
+    const float listBottom = list.GetWorldPos(CIwFVec3(0, list.GetHeight(), 0)).y;
+    int whole = 0, squeezed = 0;
     for (const auto& button : dialog->GetChoiceButtons()) {
         if (!button->GetParent() || !button->IsVisible())
             continue;
-        ++shown;
-        EXPECT_NEAR(button->GetWorldScaleY(), dialog->GetWorldScaleY(), 0.01f)
-            << "a row keeps its height";
+        const float ratio = button->GetWorldScaleY() / dialog->GetWorldScaleY();
+        const float bottom = button->GetWorldPos(CIwFVec3(0, button->GetHeight(), 0)).y;
+        EXPECT_LE(bottom, listBottom + 1) << "no row reaches past the list";
+        if (ratio > 0.99f) {
+            ++whole;
+        } else if (ratio > 0.01f) {
+            ++squeezed;
+            EXPECT_NEAR(bottom, listBottom, 1.0f) << "the squeezed row ends at the list's edge";
+        }
     }
-    EXPECT_GE(shown, 4);
+    EXPECT_GE(whole, 3);
+    EXPECT_EQ(squeezed, 1);
 }
 
 // The card of the event stands inside the dialog's frame, not over its

@@ -31,6 +31,21 @@ Points Each(TurnDialogsWorld& world, int count, int gain) {
 
 } // namespace
 
+// The dialog answers as the information dialog it is, and its card names
+// what scored: no title plate for either kind of card.
+TEST(Scoring, AnInformationDialogWithoutATitleForEitherCard) {
+    TurnDialogsWorld world(300, 2);
+    Brask::Ptr<VURN::ScoringDialog> event = Scoring(world, Each(world, 2, 1));
+    Brask::Ptr<VURN::ScoringDialog> wonder(
+        new VURN::ScoringDialog(world.loader->TouchCertainCivil("RED_CROSS"), Each(world, 1, 3), true));
+    for (VURN::ScoringDialog* dialog : {event.get(), wonder.get()}) {
+        EXPECT_EQ(VURN::BasicInfoDialog::CLASS_NAME, dialog->GetQORClassName());
+        EXPECT_TRUE(dialog->Is(VURN::BasicInfoDialog::CLASS_NAME));
+        EXPECT_TRUE(dialog->GetTitle().isEmpty());
+        EXPECT_EQ(nullptr, dialog->GetTitleBar());
+    }
+}
+
 TEST(Scoring, HeightFollowsTheEntriesAndTheScreen) {
     struct Case {
         int entries;
