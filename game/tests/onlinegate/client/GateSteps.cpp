@@ -149,6 +149,11 @@ std::string Client::LobbyChatLine(const std::string& text) const {
 }
 
 bool Client::Choose(QOR::UIDropdown* dropdown, int item, const std::string& what) {
+    // An item already chosen is left alone, as a person would: tapped in the
+    // list less than a second after it was chosen it is only confirmed there,
+    // which the dropdown does not hear, and the list would stay open.
+    if (dropdown && dropdown->GetList() && dropdown->GetList()->GetSelectedIndex() == item && !dropdown->IsOpened())
+        return true;
     if (!dropdown || !table.Click(dropdown)) {
         table.Missing("the dropdown of " + what, "create dialog");
         return false;
