@@ -465,8 +465,10 @@ Screen StatisticsScreen() {
                      {statistics->GetDropdown(2), "the computer levels filter"},
                      {statistics->GetPageView(), "the figures"}};
     };
-    // One filter a shape: opened, its list lies in the window, and its
-    // second row chosen becomes the filter.
+    // One filter a shape: opened, its list lies in the window, and a row
+    // chosen becomes the filter: the second row, or the first when the
+    // second is the filter already (a tap on the chosen row just after the
+    // list opened only confirms it there and leaves the list open).
     screen.act = [](TableDriver& table, size_t shape) {
         VURN::StatisticsScene* statistics = Steps::SceneOf<VURN::StatisticsScene>(table);
         ASSERT_NE(nullptr, statistics);
@@ -478,12 +480,16 @@ Screen StatisticsScreen() {
         QOR::UIScrollList* list = filter->GetList();
         ASSERT_NE(nullptr, list);
         Steps::ExpectInsideWindow(table, list, "the open filter's list");
-        auto row = list->GetViews().find(1);
+        auto second = list->GetViews().find(1);
+        ASSERT_NE(list->GetViews().end(), second);
+        Steps::ExpectInsideWindow(table, second->second.get(), "the filter's second row");
+        const int choice = list->GetSelectedIndex() == 1 ? 0 : 1;
+        auto row = list->GetViews().find(choice);
         ASSERT_NE(list->GetViews().end(), row);
-        Steps::ExpectInsideWindow(table, row->second.get(), "the filter's second row");
         ASSERT_TRUE(table.Click(row->second.get()));
-        EXPECT_TRUE(table.WaitFor([&] { return !filter->IsOpened() && list->GetSelectedIndex() == 1; }, kScreenFrames))
-            << "a tap on the second row chooses it";
+        EXPECT_TRUE(
+            table.WaitFor([&] { return !filter->IsOpened() && list->GetSelectedIndex() == choice; }, kScreenFrames))
+            << "a tap on row " << choice << " chooses it";
         table.Frames(kSettleFrames);
     };
     screen.close = [](TableDriver& table) {
