@@ -18,7 +18,14 @@
 
 namespace QOR {
 
-const char* const MultiplayerLobbyV2::CLASS_NAME = "MultiplayerLobbyV2";
+namespace {
+// An array of its own: a plain literal may share its address with the
+// game's lobby's equal name when the linker merges equal strings, and the
+// game's casts would then take a framework lobby for the game's.
+const char kLobbyIdentity[] = "MultiplayerLobbyV2";
+} // namespace
+
+const char* const MultiplayerLobbyV2::CLASS_NAME = kLobbyIdentity;
 const char* const MultiplayerLobbyV2::LOCKED_SESSION_TEXT =
     "We are sorry, this game was locked by developers, because you or some of your fellow players reported a bug. "
     "Our programmers are examining the problem.\nOnce the game gets fixed, it will be launched again, and the timers "

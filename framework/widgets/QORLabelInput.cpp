@@ -4,7 +4,14 @@
 
 namespace QOR {
 
-const char* const LabelInput::CLASS_NAME = "LabelInput";
+namespace {
+// An array of its own: a plain literal may share its address with the
+// game's input field's equal name when the linker merges equal strings, and
+// each would then answer for the other.
+const char kLabelInputIdentity[] = "LabelInput";
+} // namespace
+
+const char* const LabelInput::CLASS_NAME = kLabelInputIdentity;
 
 LabelInput::LabelInput() : Area(BgNone) {
     SetAcceptingEvent(Brask::TapGestureEvent_ClassName, false);

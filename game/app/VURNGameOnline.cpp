@@ -15,6 +15,7 @@
 #include "QOREventSession.h"
 #include "QORGamesServiceAdapter.h"
 #include "QORGameSocialServices.h"
+#include "QORMultiplayerLobbyV2.h"
 #include "QORProfiles.h"
 #include "QORUserDataUpdateMsg.h"
 #include "VURNMenuScene1.h"
@@ -74,8 +75,8 @@ void Game::HandleGenericError(const Brask::NetClientStatus& status) {
             ShowPopupNotification(texts->Msg("disconnect_by_oher_client", Brask::Gender(GetActiveGender())),
                                   kOnlineNoticeMs);
         const Brask::Ptr<QOR::EventSession> session = QOR::GetEventSession();
-        // Until the lobby scene exists, an online game stands for it.
-        if ((current && current->Is("MultiplayerLobbyV2")) || (session && session->IsOnline()))
+        // The lobby (the game's is a framework lobby too) or an online game.
+        if ((current && current->Is(QOR::MultiplayerLobbyV2::CLASS_NAME)) || (session && session->IsOnline()))
             pendingSceneChange = CST_MAIN_MENU;
         break;
     }

@@ -407,7 +407,7 @@ void syncBlueTokensOf(Player& seat, bool (*holds)(const Civil&)) {
     const std::vector<Brask::Ptr<MapObject>> places = area->GetMapObjects();
     for (const Brask::Ptr<MapObject>& place : places) {
         Brask::Ptr<MyCard> card = place->GetCard();
-        if (!card || !card->Is("CivilCard"))
+        if (!card || !card->Is(CivilCard::CLASS_NAME))
             continue;
         Brask::Ptr<CivilCard> civilCard(static_cast<CivilCard*>(card.get()));
         Civil* civil = civilCard->GetCivil();

@@ -228,7 +228,7 @@ void GameSession::EconomyAndUpdate::StepLeaderCulture(Player* player) {
         const int techs = player->GetCountTechsThisTurn();
         if (techs >= 2) {
             player->DoChangeCulture(4);
-            Civil* card = prize->Is("CivilCard") ? static_cast<CivilCard*>(prize)->GetCivil() : nullptr;
+            Civil* card = prize->Is(CivilCard::CLASS_NAME) ? static_cast<CivilCard*>(prize)->GetCivil() : nullptr;
             Log(GameText("log-ingame-vornesk", Named(player), 4, card ? card->GetMsgName() : Brask::String()));
             AddStat(stats->Get("VORNESK", 4, techs));
         } else {

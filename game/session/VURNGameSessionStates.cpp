@@ -13,10 +13,10 @@
 namespace VURN {
 
 const char* const GameSession::BaseState::CLASS_NAME = "GameSession::BaseState";
+const char* const GameSession::PoliticsAndActions::CLASS_NAME = "GameSession::PoliticsAndActions";
 
 namespace {
 
-const char* const kPoliticsAndActionsName = "GameSession::PoliticsAndActions";
 const char* const kEconomyAndUpdateName = "GameSession::EconomyAndUpdate";
 const char* const kEventEvaluationName = "GameSession::EventEvaluation";
 const char* const kPactProposalName = "GameSession::PactProposalState";
@@ -143,7 +143,7 @@ bool GameSession::BaseState::SlowDownTurnReplay(Player* player) {
     }                                                                                                           \
     const char* GameSession::Class::GetQORClassName() const { return name; }
 
-VURN_STATE_NAME(PoliticsAndActions, kPoliticsAndActionsName)
+VURN_STATE_NAME(PoliticsAndActions, GameSession::PoliticsAndActions::CLASS_NAME)
 VURN_STATE_NAME(EconomyAndUpdate, kEconomyAndUpdateName)
 VURN_STATE_NAME(EventEvaluation, kEventEvaluationName)
 VURN_STATE_NAME(PactProposalState, kPactProposalName)

@@ -285,6 +285,8 @@ public:
 // The politics and action phases of a turn.
 class GameSession::PoliticsAndActions : public GameSession::BaseState {
 public:
+    static const char* const CLASS_NAME; // "GameSession::PoliticsAndActions"
+
     // Phase interface
     // Rebuilds what this device's player sees and may touch in the current
     // phase: control bar, hint line, caption, accepted gestures, greying.

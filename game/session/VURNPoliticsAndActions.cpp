@@ -137,7 +137,7 @@ void GameSession::SetTurnPhase(int32_t value, bool showCaption, bool undoing) {
         return;
     }
     QOR::State* state = GetCurrentState().get();
-    if (state && state->Is("GameSession::PoliticsAndActions")) {
+    if (state && state->Is(PoliticsAndActions::CLASS_NAME)) {
         static_cast<PoliticsAndActions*>(state)->SetPhase(PoliticsAndActions::Phase(value), showCaption, undoing);
         return;
     }

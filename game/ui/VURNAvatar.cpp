@@ -434,14 +434,17 @@ void Avatar::SetFromPlayer(Player* player, bool respectSkip) {
             return;
     }
     if (player) {
-        shownAsAI = player->replaced;
+        // Marked once the server has given the seat to the computer;
+        // `replaced` is a user who handed the seat to another user.
+        shownAsAI = player->toBeReplacedByAI;
         SetLoginName(player->GetName());
         Brask::String leader("NONE");
         if (PlayerArea* area = player->GetPlayerArea())
             if (Brask::Ptr<CivilCard> card = area->GetLeader(); card && card->GetCivil())
                 leader = card->GetCivil()->GetOriginalIdentifier();
-        // The seat's own picture (the profile's or the computer's) wherever
-        // the seat is drawn; a seat without one shows its leader.
+        // Players know a seat by the picture chosen for it (a profile's, a
+        // computer opponent's), so that picture stands for the seat wherever
+        // it is drawn; the leader's only for a seat without one.
         const Brask::String& own = player->GetAvatar();
         SetAvatarFile(IsOwnPicture(own) ? own : GetAvatarFileForLeader(leader));
         SetAvatarColor(player->GetPlayerColor());
@@ -460,6 +463,7 @@ void Avatar::LoadFromProfile(Brask::Ptr<QOR::Profile> profile) {
         SetAvatarColor(Brask::COLOR_GREEN);
         Brask::Ptr<QOR::StringManager> texts = CommonTexts();
         nameLabel->SetText(texts ? texts->GetText("green").c_str() : "");
+        SetNamePosition();
         return;
     }
     SetAvatarColor(profile->favouriteColor);
@@ -474,7 +478,8 @@ void Avatar::LoadFromProfile(Brask::Ptr<QOR::Profile> profile) {
     }
     nameLabel->SetText(Brask::String::escapeHTML(profile->name.c_str()).c_str());
     SetByRankAndGender(Brask::Gender(profile->gender));
-    // The picture chosen for the profile, when it chose one.
+    // The picture chosen for the profile, when it chose one: the set-up's
+    // seat takes it from here into the game.
     if (IsOwnPicture(profile->avatar))
         SetAvatarFile(profile->avatar);
     SetOnlineStatusColor();

@@ -118,11 +118,14 @@ public:
     void ClearAvatar() override;
 
     // ---- filling ----
-    // A seat shows its own picture, else its leader's. Nothing while the running game replays without animation and
-    // `respectSkip` is set. Null only places the name plate.
+    // A seat shows its own picture, else its leader's, and the computer mark
+    // once the computer has taken it. Nothing while the running game replays
+    // without animation and `respectSkip` is set. Null only places the name
+    // plate.
     void SetFromPlayer(Player* player, bool respectSkip);
     // Null gives the default look: empty picture, green, the word for green.
-    // A profile's own picture wins over its rank-and-gender picture.
+    // A profile's own picture wins over its rank-and-gender picture. Every
+    // case ends by placing the name plate.
     void LoadFromProfile(Brask::Ptr<QOR::Profile> profile);
     // "#AI", a digit and "M" or "F" is a computer opponent's login.
     void LoadFromOnlineAccount(Brask::OnlineAccount* account, const Brask::SessionId& sessionId) override;

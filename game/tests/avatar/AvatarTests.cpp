@@ -9,6 +9,7 @@
 #include "VURNAvatarGraph.h"
 #include "VURNLabel.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -303,6 +304,35 @@ TEST_F(AvatarTests, AProfilesAccountTakesTheEngineStateAsItStandsUnlikeADirectAc
     EXPECT_EQ(std::string(none->GetAvatarFile().c_str()), "avatars/void_avatar.png");
     EXPECT_EQ(none->GetAvatarColor(), Brask::COLOR_GREEN);
     EXPECT_EQ(std::string(none->GetNameLabel()->GetText()), Common("green"));
+}
+
+// Every filling and badge operation places the name plate for the badges
+// as they stand, so a badge shown behind the avatar's back still moves it.
+TEST_F(AvatarTests, EveryFillingEndsByPlacingTheNamePlate) {
+    Ptr<QOR::Profile> profile(new QOR::Profile());
+    profile->name = "Ann";
+    Ptr<Brask::OnlineAccount> account = Account("Bo", Brask::BraskOnlineState::IN_LOBBY, 3);
+    struct Row {
+        const char* name;
+        std::function<void(VURN::Avatar&)> fill;
+    };
+    const Row rows[] = {
+        {"no seat", [](VURN::Avatar& a) { a.SetFromPlayer(nullptr, false); }},
+        {"no profile", [](VURN::Avatar& a) { a.LoadFromProfile(nullptr); }},
+        {"a profile", [&](VURN::Avatar& a) { a.LoadFromProfile(profile); }},
+        {"an account", [&](VURN::Avatar& a) { a.LoadFromOnlineAccount(account.get(), Brask::SessionId(7)); }},
+        {"a strength", [](VURN::Avatar& a) { a.SetStrengthValue(4); }},
+        {"a colonisation bonus", [](VURN::Avatar& a) { a.SetColonizationBonusValue(0); }},
+        {"the colonisation badge hidden", [](VURN::Avatar& a) { a.SetVisibleColonizationBonus(false); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Ptr<VURN::Avatar> avatar(new VURN::Avatar());
+        avatar->GetStrengthBadge()->SetVisible(true);
+        ASSERT_FLOAT_EQ(avatar->GetNamePlate()->GetX(), 140.8f) << "not yet placed";
+        row.fill(*avatar);
+        EXPECT_FLOAT_EQ(avatar->GetNamePlate()->GetX(), 123) << "left of the strength badge";
+    }
 }
 
 TEST_F(AvatarTests, OnlineBadgesFollowTheStateAndOfflineMode) {

@@ -1,5 +1,5 @@
 // A seat's avatar filled from the running game: name, computer mark,
-// colour, leader picture and the game badges, and left alone while a saved
+// colour, own or leader picture and the game badges, and left alone while a saved
 // game replays without animation.
 #include "SeatsWorld.h"
 
@@ -16,7 +16,7 @@ class SeatAvatarTests : public AvatarTest::SeatsWorld {};
 TEST_F(SeatAvatarTests, ASeatFillsItsAvatarExceptDuringAReplayWithoutAnimation) {
     VURN::Player& seat = *seats[1];
     seat.SetPlayerColor(Brask::COLOR_YELLOW);
-    seat.replaced = true;
+    seat.toBeReplacedByAI = true;
     seat.SetStrengthBonus(3);
     VURN::PlayerImage& image = *seat.GetPlayerImage();
     image.strengthRating = 12;
@@ -46,6 +46,39 @@ TEST_F(SeatAvatarTests, ASeatFillsItsAvatarExceptDuringAReplayWithoutAnimation) 
     // Without a seat only the plate is placed.
     avatar->SetFromPlayer(nullptr, false);
     EXPECT_STREQ(avatar->GetLoginName(), "Bo");
+}
+
+// The computer mark follows the flag the event session sets when the server
+// gives the seat to the computer, not the one of a user who handed the seat
+// to another user.
+TEST_F(SeatAvatarTests, TheComputerMarkShowsOnceTheComputerTakesTheSeat) {
+    struct Row {
+        const char* name;
+        bool replacedByUser;
+        bool takenByComputer;
+        bool withAI;
+        bool marked;
+    };
+    const Row rows[] = {
+        {"a person's seat", false, false, false, false},
+        {"handed to another user", true, false, false, false},
+        {"taken by the computer, its opponent still to come", false, true, false, true},
+        {"taken by the computer, which plays it", false, true, true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Ptr<VURN::Player> seat(new VURN::Player(session.get()));
+        seat->SetName("Di");
+        seat->replaced = row.replacedByUser;
+        seat->toBeReplacedByAI = row.takenByComputer;
+        if (row.withAI)
+            seat->CreateAI(0);
+        Ptr<VURN::Avatar> avatar(new VURN::Avatar());
+        avatar->SetFromPlayer(seat.get(), false);
+        EXPECT_EQ(row.marked, avatar->IsShownAsAI());
+        const std::string name = avatar->GetNameLabel()->GetText();
+        EXPECT_EQ(row.marked, name.rfind("<img src='avatars/replaced_by_ai.png'", 0) == 0) << name;
+    }
 }
 
 // A seat shows the picture it was given (a profile's or a computer's); the

@@ -1,9 +1,10 @@
 // The lobby's notices and the seat reservation dialog in the game's look:
 // the time-out notice the lobby opens when the server gave a game of the
-// player to a computer, and the reservation dialog's confirm rule, layout
-// and frame layer.
+// player to a computer, the reservation dialog's confirm rule, layout and
+// frame layer, and the way back to the menu when another device signs in.
 #include "GameLobbyWorld.h"
 
+#include "BraskNetClientStatus.h"
 #include "BraskNetMessageConfig.h"
 #include "QORAutocompleteLoginResponseMsg.h"
 #include "QORBMLabel.h"
@@ -43,6 +44,15 @@ TEST_F(LobbyNotices, TheTimeoutNoticeTakesHalfTheSceneInLargeTypeAndClosesOnATap
     TapOn(message);
     Frames(30);
     EXPECT_FALSE(notice->IsShown()) << "a tap closes it";
+}
+
+// The game object knows the lobby by its class name; the game's lobby
+// answers for the framework's.
+TEST_F(LobbyNotices, ALoginOnAnotherDeviceTakesThePlayerFromTheLobbyToTheMenu) {
+    Open();
+    ASSERT_EQ(VURN::Game::CST_NONE, game->GetPendingSceneChange());
+    game->HandleGenericError(Brask::NetClientStatus(Brask::NetClientStatus::FAILED_DISCONNECTED_BY_ANOTHER_CLIENT, ""));
+    EXPECT_EQ(VURN::Game::CST_MAIN_MENU, game->GetPendingSceneChange());
 }
 
 TEST_F(LobbyNotices, TheReservationDialogConfirmsOnlyAPickedLoginAndDrawsItsFrameAboveItsHolder) {

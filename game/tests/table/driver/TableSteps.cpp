@@ -188,7 +188,8 @@ bool SignInFromTheOnlineButton(TableDriver& table, const std::string& login, con
 
 QOR::MultiplayerLobbyV2* LobbyShown(const TableDriver& table) {
     Brask::BaseScene* scene = table.Game().getCurrentScene().get();
-    return scene && scene->Is("MultiplayerLobbyV2") ? static_cast<QOR::MultiplayerLobbyV2*>(scene) : nullptr;
+    return scene && scene->Is(QOR::MultiplayerLobbyV2::CLASS_NAME) ? static_cast<QOR::MultiplayerLobbyV2*>(scene)
+                                                                    : nullptr;
 }
 
 QOR::MultiplayerLobbyV2* LobbyWithLists(TableDriver& table) {
