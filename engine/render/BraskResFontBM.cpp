@@ -62,11 +62,13 @@ std::vector<const Config*> elements(const Config& parent, const char* key, OneCh
 } // namespace
 
 ResFontBM* ResFontBM::Create(const char* path) {
-    if (!path || !File::fileExists(path)) {
-        ResourceManager::ReportMissing("font", path);
-        return nullptr;
-    }
     ResFontBM* resource = new ResFontBM(path);
+    // Filed without a font, a missing description is reported once and
+    // hands out a null font on every later ask.
+    if (!File::fileExists(path)) {
+        ResourceManager::ReportMissing("font", path);
+        return resource;
+    }
     resource->_CreateFont(path, false, false);
     return resource;
 }

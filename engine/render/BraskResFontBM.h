@@ -15,8 +15,9 @@ namespace Brask {
 
 class ResFontBM : public ResFont {
 public:
-    // The resource with its description read; null when the file does not
-    // exist. The caller registers it.
+    // The resource with its description read; a description that does not
+    // exist or cannot be read leaves it without a font. The caller
+    // registers it.
     static ResFontBM* Create(const char* path);
     static ResFontBM* CreateBM(const char* path) { return Create(path); }
     static ResFontBM* CreateSD(const char* path) { return Create(path); }

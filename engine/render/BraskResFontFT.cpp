@@ -18,13 +18,7 @@ ResFontFT::ResFontFT(const char* fontName, bool sdf)
     : atlas(FT_ATLAS_SIZE[0], FT_ATLAS_SIZE[1], 3, TF_R8G8B8A8, 20, 20), font(new FontFT(&atlas)), name(fontName),
       distanceField(sdf) {}
 
-ResFontFT* ResFontFT::Create(const char* fontName, bool sdf) {
-    if (!fontName || !*fontName) {
-        IwTraceChannel("RESOURCES", "outline font without a name");
-        return nullptr;
-    }
-    return new ResFontFT(fontName, sdf);
-}
+ResFontFT* ResFontFT::Create(const char* fontName, bool sdf) { return new ResFontFT(fontName, sdf); }
 
 void ResFontFT::Init(const char* fontName, bool sdf) {
     name = fontName ? fontName : "";

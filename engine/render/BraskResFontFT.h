@@ -15,6 +15,8 @@ extern int FT_SNAP_SIZE;
 
 class ResFontFT : public ResFont {
 public:
+    // A new resource with no font files (a null name reads as the empty
+    // one); the caller registers it.
     static ResFontFT* Create(const char* name, bool distanceField);
     void Init(const char* name, bool distanceField);
     // Both return the resource, so calls chain; a priority file is searched

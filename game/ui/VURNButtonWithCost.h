@@ -22,8 +22,13 @@ public:
     void SetDisabled() override;
 
     void SetCost(const Brask::String& value);
+    // The text label's text. It hides the plain button's SetText on purpose:
+    // called on a cost button (a literal too) it sets the text label, while
+    // a call through the Button interface still sets the button's own label.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
     void SetText(const Brask::String& value);
-    void SetText(const char* value) override { SetText(Brask::String(value ? value : "")); }
+#pragma GCC diagnostic pop
     void SetFontSize(float size);
     // 0 without a cost, else the width its text needs.
     float GetCostRequiredWidth();

@@ -190,6 +190,37 @@ TEST_F(FontTest, BitmapFontWithAnUnreadableDescriptionHasNoFont) {
     EXPECT_EQ(resource->GetFont(nullptr, 0), nullptr);
 }
 
+// A description that is not there still makes the resource, without a
+// font or pages, under the name it was asked by.
+TEST_F(FontTest, BitmapFontOfAMissingDescriptionIsAResourceWithoutAFont) {
+    for (const char* path : {"ram://nowhere.fnt", "", static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(path ? path : "null");
+        Ptr<ResFontBM> resource = ResFontBM::Create(path);
+        ASSERT_NE(resource, nullptr);
+        EXPECT_EQ(resource->GetFont(nullptr, 0), nullptr);
+        EXPECT_TRUE(resource->GetPages().empty());
+        EXPECT_STREQ(resource->GetName().c_str(), path ? path : "");
+        resource->Load();
+        resource->Unload();
+    }
+}
+
+// Whatever its name, an outline-font resource starts with an empty font
+// that takes its files afterwards.
+TEST_F(FontTest, OutlineFontOfAnEmptyOrNullNameStartsWithoutFiles) {
+    for (const char* name : {"", static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(name ? "empty" : "null");
+        Ptr<ResFontFT> resource = ResFontFT::Create(name, false);
+        ASSERT_NE(resource, nullptr);
+        EXPECT_STREQ(resource->GetName().c_str(), "");
+        ASSERT_NE(resource->GetFont(), nullptr);
+        EXPECT_TRUE(resource->GetFont()->GetFiles().empty());
+        EXPECT_EQ(resource->GetFont()->GetGlyph('A'), nullptr);
+        resource->AddFont(kSans, 30, 0);
+        EXPECT_NE(resource->GetFont()->GetGlyph('A'), nullptr);
+    }
+}
+
 TEST_F(FontTest, BitmapFontNumbersOutsideAFontsRangeAreRefused) {
     // Font-wide numbers out of range refuse the font.
     for (const char* common : {"<info size=\"2147483647\"/><common lineHeight=\"10\" base=\"0\"/>",

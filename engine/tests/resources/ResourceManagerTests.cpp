@@ -1,6 +1,7 @@
 // The resource manager: found by name, created once, grouped, released,
 // and the "sd/" low-resolution rule.
 #include "BraskFontSimple.h"
+#include "BraskResFontBM.h"
 #include "BraskResFontFT.h"
 #include "BraskResPSD.h"
 #include "BraskResParticleLib.h"
@@ -252,7 +253,6 @@ TEST_F(ResourceManagerTest, TypedGettersCreateOnceAndReportMissingFiles) {
     } missing[] = {
         {"psd", manager->GetPSD("rom://art/none.psd") == nullptr},
         {"psd layer", manager->GetTextureFromPSD("rom://art/none.psd", "layer", nullptr, nullptr) == nullptr},
-        {"bitmap font", ResourceManager::GetFont("rom://fonts/none.fnt") == nullptr},
         {"texture", manager->GetTexture("rom://none.png", false) == nullptr},
         {"texture resource", manager->GetTextureRes("rom://none.png", false) == nullptr},
         {"created texture", manager->CreateTexture("rom://none.png", false) == nullptr},
@@ -261,19 +261,28 @@ TEST_F(ResourceManagerTest, TypedGettersCreateOnceAndReportMissingFiles) {
         EXPECT_TRUE(m.null) << m.what;
     EXPECT_EQ(manager->GetCount(), 3u); // nothing filed for the failures
 
+    // A bitmap font of a missing file is filed without a font: every ask
+    // hands out a null font from the same resource.
+    EXPECT_EQ(ResourceManager::GetFont("rom://fonts/none.fnt"), nullptr);
+    Resource* noFont = manager->Get(ResourceManager::Hash("rom://fonts/none.fnt"), "rom://fonts/none.fnt");
+    ASSERT_NE(dynamic_cast<ResFontBM*>(noFont), nullptr);
+    EXPECT_EQ(ResourceManager::GetFont("rom://fonts/none.fnt"), nullptr);
+    EXPECT_EQ(manager->Get(ResourceManager::Hash("rom://fonts/none.fnt"), "rom://fonts/none.fnt"), noFont);
+    EXPECT_EQ(manager->GetCount(), 4u);
+
     // A sound of a missing file is filed: it plays nothing until the file
     // exists. A name that would leave its drive makes no resource.
     ResSound* none = manager->GetSound("rom://sounds/none.ogg", false);
     ASSERT_NE(none, nullptr);
     EXPECT_EQ(none->GetSound(), nullptr);
     EXPECT_EQ(manager->GetSound("rom://../none.ogg", false), nullptr);
-    EXPECT_EQ(manager->GetCount(), 4u);
+    EXPECT_EQ(manager->GetCount(), 5u);
     // So is a particle library of a missing file: it has no effects.
     ResParticleLib* noEffects = manager->GetParticleLib("rom://fx/none.xml");
     ASSERT_NE(noEffects, nullptr);
     EXPECT_EQ(noEffects->GetEffect("sparks"), nullptr);
     EXPECT_EQ(manager->GetParticleLib("rom://fx/none.xml"), noEffects);
-    EXPECT_EQ(manager->GetCount(), 5u);
+    EXPECT_EQ(manager->GetCount(), 6u);
 
     int x = 5, y = 5;
     EXPECT_EQ(manager->GetTextureFromPSD("rom://art/board.psd", "nolayer", &x, &y), nullptr);
@@ -281,6 +290,11 @@ TEST_F(ResourceManagerTest, TypedGettersCreateOnceAndReportMissingFiles) {
     // "#name" is an outline font, registered under the rest of the name.
     ResourceManager::GetFont("#Outline");
     EXPECT_NE(manager->Get(ResourceManager::Hash("Outline"), "Outline"), nullptr);
+    // "#" alone is an outline font of the empty name, without files.
+    auto* unnamed = dynamic_cast<FontFT*>(ResourceManager::GetFont("#"));
+    ASSERT_NE(unnamed, nullptr);
+    EXPECT_TRUE(unnamed->GetFiles().empty());
+    EXPECT_EQ(ResourceManager::GetFont("#"), unnamed);
     EXPECT_TRUE(ResFontFT::IsLibraryStarted());
 }
 

@@ -45,6 +45,21 @@ TEST_F(Buttons, CostButtonLaysOutItsColumnsInsideTheMargin) {
     ExpectRect({100, 5, 380, 110}, *button->GetTextLabel(), "text after the gap");
 }
 
+// The cost button's own SetText fills the text label; the plain button's,
+// reached through the Button interface, fills the button's centred label.
+TEST_F(Buttons, CostButtonTextGoesToTheTextLabelAndTheButtonsTextToItsOwnLabel) {
+    Ptr<VURN::ButtonWithCost> button(new VURN::ButtonWithCost());
+    button->SetText("Build a farm");
+    EXPECT_STREQ("Build a farm", button->GetTextLabel()->GetText());
+    EXPECT_STREQ("", button->GetLabel()->GetText());
+
+    VURN::Button& plain = *button;
+    plain.SetText("through the button");
+    EXPECT_STREQ("through the button", button->GetLabel()->GetText());
+    EXPECT_STREQ("Build a farm", button->GetTextLabel()->GetText());
+    EXPECT_STREQ("", button->GetCostLabel()->GetText());
+}
+
 TEST_F(Buttons, CostRequiredWidthFollowsTheCostText) {
     Ptr<VURN::ButtonWithCost> button(new VURN::ButtonWithCost());
     button->SetSize(500, 120);
