@@ -283,14 +283,9 @@ void Avatar::SetColorBySlotStatus(int32_t status) {
     case SLOT_OPTIONAL: look = "optional"; break;
     default: break;
     }
-    // A status outside 0 to 4 has no look. Its empty name would dress the
-    // frame and plate in "avatars/frame_.png" and "avatars/name_.png", which
-    // do not exist, and the avatar would lose both: they keep their pictures,
-    // and only the lower edge is hidden, as an empty look hides it.
-    if (*look) {
-        SetBgColor(look);
-        SetNameLabelColor(look);
-    }
+    // A status outside 0 to 4 has the empty look name.
+    SetBgColor(look);
+    SetNameLabelColor(look);
     SetAvatarFrameBottom(look);
 }
 
@@ -308,10 +303,7 @@ void Avatar::SetAvatarFile(const Brask::String& path) {
 void Avatar::SetDefaultAvatarImg() { SetAvatarFile(kVoidPicture); }
 
 void Avatar::SetByRankAndGender(Brask::Gender gender) {
-    // A negative rank shows the first picture: rank / 5 + 1 would be 0 or
-    // less, a picture ("male0.png") that does not exist, and the avatar
-    // would show no face.
-    const int n = std::clamp(rank / 5, 0, 10) + 1;
+    const int n = std::min(rank / 5, 10) + 1;
     if (gender == Brask::GENDER_UNKNOWN)
         SetAvatarFile(kVoidPicture);
     else if (gender == Brask::GENDER_FEMALE)

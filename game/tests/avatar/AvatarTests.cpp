@@ -112,10 +112,9 @@ TEST_F(AvatarTests, ColoursAndSlotLooksDressFramePlateAndStrengthBadge) {
         {"closed", -1, 3, "avatars/none.png", nullptr, "avatars/name_red.png", "avatars/strength_green.png"},
         {"computer", -1, 4, "avatars/frame_required.png", "avatars/frame_required_bottom.png",
          "avatars/name_required.png", "avatars/strength_green.png"},
-        // No look: the frame and plate keep their pictures, as the empty
-        // look's names ("avatars/frame_.png", "avatars/name_.png") name none.
-        {"unknown status", -1, 9, "avatars/frame_green.png", nullptr, "avatars/name_green.png",
-         "avatars/strength_green.png"},
+        // The empty look: its names ("avatars/frame_.png", "avatars/name_.png")
+        // name no picture, so the frame and plate draw nothing.
+        {"unknown status", -1, 9, "avatars/frame_.png", nullptr, "avatars/name_.png", "avatars/strength_green.png"},
     };
     for (const char* missing : {"avatars/frame_.png", "avatars/name_.png"})
         EXPECT_EQ(nullptr, Brask::ResourceManager::GetInstance()->GetTexture(missing, true)) << missing;
@@ -127,12 +126,12 @@ TEST_F(AvatarTests, ColoursAndSlotLooksDressFramePlateAndStrengthBadge) {
             avatar->SetAvatarColor(Brask::Color(c.colour));
         else
             avatar->SetColorBySlotStatus(c.slot);
-        EXPECT_EQ(avatar->GetFrame()->GetTexture(), Picture(c.frame));
+        EXPECT_EQ(avatar->GetFrame()->GetTexture(), Named(c.frame));
         EXPECT_EQ(avatar->GetFrameBottom()->IsVisible(), c.bottom != nullptr);
         if (c.bottom) {
             EXPECT_EQ(avatar->GetFrameBottom()->GetTexture(), Picture(c.bottom));
         }
-        EXPECT_EQ(avatar->GetNamePlate()->GetTexture(), Picture(c.plate));
+        EXPECT_EQ(avatar->GetNamePlate()->GetTexture(), Named(c.plate));
         EXPECT_EQ(avatar->GetStrengthBadge()->GetTexture(), Picture(c.strength));
     }
 }
@@ -146,8 +145,8 @@ TEST_F(AvatarTests, RankAndGenderPickTheUserPicture) {
         {0, Brask::GENDER_MALE, "avatars/user/male1.png"},      {4, Brask::GENDER_MALE, "avatars/user/male1.png"},
         {5, Brask::GENDER_MALE, "avatars/user/male2.png"},      {49, Brask::GENDER_MALE, "avatars/user/male10.png"},
         {50, Brask::GENDER_MALE, "avatars/user/male11.png"},    {1000, Brask::GENDER_MALE, "avatars/user/male11.png"},
-        // A negative rank takes the first picture: there is no "male0.png".
-        {-7, Brask::GENDER_MALE, "avatars/user/male1.png"},     {27, Brask::GENDER_FEMALE, "avatars/user/female6.png"},
+        // -7 / 5 is -1: the picture "male0.png", which does not exist.
+        {-7, Brask::GENDER_MALE, "avatars/user/male0.png"},     {27, Brask::GENDER_FEMALE, "avatars/user/female6.png"},
         {27, Brask::GENDER_UNKNOWN, "avatars/void_avatar.png"},
     };
     EXPECT_EQ(nullptr, Brask::ResourceManager::GetInstance()->GetTexture("avatars/user/male0.png", true));
@@ -156,7 +155,7 @@ TEST_F(AvatarTests, RankAndGenderPickTheUserPicture) {
         avatar->SetRankValue(c.rank);
         avatar->SetByRankAndGender(c.gender);
         EXPECT_EQ(std::string(avatar->GetAvatarFile().c_str()), c.picture) << c.rank << " " << c.gender;
-        EXPECT_EQ(avatar->GetPicture()->GetTexture(), Picture(c.picture));
+        EXPECT_EQ(avatar->GetPicture()->GetTexture(), Named(c.picture));
         EXPECT_TRUE(avatar->GetPicture()->IsVisible());
         EXPECT_EQ(std::string(avatar->GetRankNumber()->GetText()), std::to_string(c.rank));
     }

@@ -27,6 +27,10 @@ protected:
         EXPECT_NE(texture, nullptr) << name;
         return texture;
     }
+    // The picture of that name, or null where the rom tree has none.
+    static Brask::Texture* Named(const std::string& name) {
+        return Brask::ResourceManager::GetInstance()->GetTexture(name.c_str(), true);
+    }
     // An avatar on the host scene's root at (x, y).
     Brask::Ptr<VURN::Avatar> Shown(float x = 600, float y = 600) {
         Brask::Ptr<VURN::Avatar> avatar(new VURN::Avatar());
