@@ -118,7 +118,7 @@ float Area::GetImageRatio() const {
         return 1.0f;
     const Brask::TextureData* data = texture->ref.resolve();
     if (data->info.height == 0)
-        return 1.0f;
+        return 1.0f; // a picture 0 high has no ratio: no division by zero
     return float(data->info.width) / float(data->info.height);
 }
 
@@ -237,6 +237,7 @@ void Area::Draw9Patch(Brask::Renderer* renderer, CIwColour colour, uint8_t highl
     const float left = sw * u0, right = sw * (1 - u1);
     const float top = nine ? sh * v0 : 0, bottom = nine ? sh * (1 - v1) : 0;
     const float capsW = left + right, capsH = nine ? top + bottom : sh;
+    // Caps of no size fit any area: no division by zero.
     float k = std::min(capsW > 0 ? W / capsW : 1.0f, capsH > 0 ? H / capsH : 1.0f);
     if (nine)
         k = std::min(k, 1.0f); // the caps shrink in a small area but never grow

@@ -91,6 +91,8 @@ void Component::SetName(const Brask::String& value) {
 // ---- Adding and removing ----
 
 Brask::RefCountedPtr<Component> Component::Add(Brask::RefCountedPtr<Component> child) {
+    // A component made its own child would be a cycle: every walk of the
+    // tree (update, draw, release) would recurse without end.
     if (!child || child.get() == this)
         return child;
     if (child->parent == this)
@@ -154,6 +156,7 @@ void Component::AddTo(Brask::RefCountedPtr<Component> newParent, float x, float 
 // The child leaves wherever it is (also this component) and goes in at
 // `index` (clamped to the end); no OnAddChild, as the insert forms do.
 Brask::RefCountedPtr<Component> Component::InsertChild(Brask::RefCountedPtr<Component> child, size_t index) {
+    // Never its own child (a cycle no walk of the tree would leave).
     if (!child || child.get() == this)
         return child;
     child->RemoveFromParent();

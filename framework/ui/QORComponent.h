@@ -321,10 +321,12 @@ public:
     CIwFVec3 GetAnimWorldPosCenter(const CIwFVec3& p);
     CIwFVec2 GetAnimWorldPosCenter2(const CIwFVec2& p);
     CIwFVec3 GetAnimModelPos(const CIwFVec3& world);
+    CIwFVec2 GetAnimModelPos2(const CIwFVec3& world);
     CIwFVec2 GetAnimModelPos2(const CIwFVec2& world);
     CIwFVec3 GetAnimModelPos(const Brask::RefCountedPtr<Component>& other);
     CIwFVec2 GetAnimModelPos2(const Brask::RefCountedPtr<Component>& other);
     CIwFVec3 GetAnimModelPosCenter(const CIwFVec3& world);
+    CIwFVec2 GetAnimModelPosCenter2(const CIwFVec3& world);
     CIwFVec2 GetAnimModelPosCenter2(const CIwFVec2& world);
     CIwFVec3 GetAnimModelPosCenter(const Brask::RefCountedPtr<Component>& other);
     CIwFVec2 GetAnimModelPosCenter2(const Brask::RefCountedPtr<Component>& other);

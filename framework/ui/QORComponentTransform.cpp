@@ -124,6 +124,8 @@ void Component::SetScaleByMaxSize(float maxWidth, float maxHeight) {
 }
 
 void Component::SetSizeByRatio(float ratio, bool cover) {
+    // No ratio of 0 or less (or NaN): h = w / ratio would divide by zero or
+    // turn the size over.
     if (!(ratio > 0.0f))
         return;
     float w = values.Get(WIDTH), h = values.Get(HEIGHT);
@@ -373,6 +375,7 @@ CIwFVec2 Component::GetAnimWorldPos2(const CIwFVec2& p) { return Flat(GetAnimWor
 CIwFVec3 Component::GetAnimWorldPosCenter(const CIwFVec3& p) { return Apply(GetAnimModelTransformCenter(), p); }
 CIwFVec2 Component::GetAnimWorldPosCenter2(const CIwFVec2& p) { return Flat(GetAnimWorldPosCenter(Deep(p))); }
 CIwFVec3 Component::GetAnimModelPos(const CIwFVec3& world) { return Apply(GetAnimModelTransformInverse(), world); }
+CIwFVec2 Component::GetAnimModelPos2(const CIwFVec3& world) { return Flat(GetAnimModelPos(world)); }
 CIwFVec2 Component::GetAnimModelPos2(const CIwFVec2& world) { return Flat(GetAnimModelPos(Deep(world))); }
 CIwFVec3 Component::GetAnimModelPos(const Brask::RefCountedPtr<Component>& other) {
     return other ? GetAnimModelPos(other->WorldPivot(true)) : CIwFVec3();
@@ -383,6 +386,7 @@ CIwFVec2 Component::GetAnimModelPos2(const Brask::RefCountedPtr<Component>& othe
 CIwFVec3 Component::GetAnimModelPosCenter(const CIwFVec3& world) {
     return Apply(GetAnimModelTransformInverseCenter(), world);
 }
+CIwFVec2 Component::GetAnimModelPosCenter2(const CIwFVec3& world) { return Flat(GetAnimModelPosCenter(world)); }
 CIwFVec2 Component::GetAnimModelPosCenter2(const CIwFVec2& world) {
     return Flat(GetAnimModelPosCenter(Deep(world)));
 }

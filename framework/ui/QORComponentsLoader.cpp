@@ -355,6 +355,9 @@ Component* ComponentsLoader::AddEmptyPresetNode(SettingsNode* parent, const Bras
 void ComponentsLoader::DeleteSetters(const SettingsNode* node) {
     if (!node)
         return;
+    // The preset children's setters go too: left behind, keyed by nodes
+    // that no longer exist, a node made later at the same address would
+    // take one over.
     for (const NodeList* list : {&node->presetChildren, &node->children})
         for (const auto& child : *list)
             DeleteSetters(child.get());
@@ -429,6 +432,10 @@ bool ComponentsLoader::ChangeNodeParent(SettingsNode* newParent, SettingsNode* n
     }
     Brask::Ptr<SettingsNode> keep(node);
     SettingsNode* oldParent = GetNodeParent(nodes, node);
+    // Already there: adding it again and removing it from its old parent
+    // would take it out of the tree, and a saved layout would lose it.
+    if (oldParent == newParent)
+        return true;
     newParent->AddChild(keep);
     if (oldParent)
         oldParent->RemoveChild(node);

@@ -245,6 +245,10 @@ TEST_F(Loader, NodeEditing) {
     EXPECT_FALSE(loader.ChangeNodeParent(b, top)) << "not a top-level node";
     EXPECT_TRUE(loader.ChangeNodeParent(b, deep));
     EXPECT_EQ(b, loader.GetNodeParent(loader.GetNodes(), deep));
+    // A move under the parent it has already leaves it where it is.
+    EXPECT_TRUE(loader.ChangeNodeParent(b, deep));
+    ASSERT_EQ(1u, b->children.size()) << "still in the tree, once";
+    EXPECT_EQ(deep, b->children[0].get());
     EXPECT_TRUE(a->children.empty());
     EXPECT_EQ(loader.GetComponent("b"), loader.GetComponent("deep")->GetParent());
 

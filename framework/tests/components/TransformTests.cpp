@@ -36,6 +36,14 @@ TEST(ComponentTransform, PivotPlacesTheRectangleAroundThePosition) {
     ExpectPoint(c->GetWorldPos(CIwFVec3(0, 0, 0)), 10, 20, "pivot point");
     ExpectPoint(c->GetWorldPosOfCenter(), 10, 20, "middle");
     ExpectPoint(c->GetModelPosCenter(CIwFVec3(10, 20, 0)), 50, 25, "back into the rectangle");
+    // The flat forms take a point in space as well as one in the plane
+    // (the shown place is the set one once the animation is warped).
+    c->WarpAnimation();
+    for (const CIwFVec2& flat : {c->GetAnimModelPosCenter2(CIwFVec3(10, 20, 0)),
+                                 c->GetAnimModelPosCenter2(CIwFVec2(10, 20))})
+        ExpectPoint(CIwFVec3(flat.x, flat.y, 0), 50, 25, "back into the shown rectangle");
+    for (const CIwFVec2& flat : {c->GetAnimModelPos2(CIwFVec3(20, 20, 0)), c->GetAnimModelPos2(CIwFVec2(20, 20))})
+        ExpectPoint(CIwFVec3(flat.x, flat.y, 0), 10, 0, "back into the shown pivot space");
     EXPECT_FLOAT_EQ(-40, c->GetLeft());
     EXPECT_FLOAT_EQ(60, c->GetRight());
     EXPECT_FLOAT_EQ(-5, c->GetTop());
