@@ -156,9 +156,8 @@ bool MultiArea::LoadFromYaml(const char* path) {
     if (!own.HasSeq("children"))
         return true;
     const Brask::Config& children = own["children"];
+    // Every item makes a layer; one that is not a mapping has no keys to give it.
     for (int i = 0; i < children.GetSize(); ++i) {
-        if (!children.HasMap(unsigned(i)))
-            continue;
         Brask::Ptr<Area> child(new Area(BgNone));
         ApplyNode(*child, children[i]);
         AddArea(child.get());

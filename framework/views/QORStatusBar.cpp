@@ -145,10 +145,14 @@ void StatusBar::SetThisPlayerVisual() { ShowTimerLabel(kThisPlayerFontSize); }
 void StatusBar::SetOtherPlayerVisual() { ShowTimerLabel(kOtherPlayerFontSize); }
 
 void StatusBar::ShowTimer(CountDownTimer* timer) {
-    if (!timerLabel || !timer)
+    if (!timer)
         return;
-    timerLabel->RemoveFromTimer();
-    timer->SubscribeLabel(timerLabel.get());
+    // Without a timer label only the label's steps are skipped: the chosen
+    // timer runs all the same.
+    if (timerLabel) {
+        timerLabel->RemoveFromTimer();
+        timer->SubscribeLabel(timerLabel.get());
+    }
     timer->ticking = true;
 }
 

@@ -245,6 +245,10 @@ void BMLabel::ResizeTextToFitBMLabel() {
     int start = text->GetStyleBlock().displaySize;
     if (explicitFontSize < 1) {
         start = font->GetSize();
+        // Through the setter, so the layout is made again at this size: writing the step
+        // alone would let a fit on a clean layout measure the text laid out at the earlier
+        // fitted size, find that it fits and stop at the own size, and the next relayout
+        // (an alignment, a move) would show the text wider than the label.
         text->SetFontSize2Scale(start);
     }
     int current = int(font->GetScaleFactor() * float(start));

@@ -130,6 +130,9 @@ void Billboard::UpdateFromAnimation(Brask::AnimInstance* instance) {
 bool Billboard::Update(float dt) {
     Component::Update(dt);
     Brask::Camera* camera = GetCamera();
+    // No camera on the tree nor from the game (none, or one being destroyed):
+    // projecting would go through a null camera. The container stays where
+    // the last frame put it.
     if (!camera)
         return true;
     const CIwFVec3 p = GetAnimWorldPos(CIwFVec3(0, 0, 0));

@@ -100,6 +100,7 @@ void UIInputBox::UpdateUIState() {
         else
             bgColor = normalBgColor;
     }
+    SetCursorVisibleInternal(focused);
     UpdateLabel(padding);
     if (focused && !sessionActive) {
         properties.rightToLeft = 0;

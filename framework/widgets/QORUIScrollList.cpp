@@ -167,7 +167,7 @@ void UIScrollList::PositionView(int index, Component* view, bool, bool) {
     const float offset = std::fabs(c);
     const float start = itemStarts[size_t(index)], end = itemEnds[size_t(index)];
     float place = start, fraction = 1;
-    if (listType == LIST_SQUEEZED && end > start) {
+    if (listType == LIST_SQUEEZED) {
         const float windowEnd = MainExtent() - c;
         if (c < 0 && start < offset) {
             // Begins above the visible part: pinned to its edge, scaled to
@@ -179,6 +179,8 @@ void UIScrollList::PositionView(int index, Component* view, bool, bool) {
         } else if (end > windowEnd) {
             fraction = (windowEnd - start) / (end - start);
         }
+        // A zero-length item divides by zero above: its fraction is -inf,
+        // and that counts as 0 like any other fraction not above it.
         if (!(fraction > 0))
             fraction = 0;
     }
@@ -324,6 +326,9 @@ void UIScrollList::UpdateViewport() {
     taken.swap(views);
     float reached = 0;
     for (auto& [oldIndex, oldView] : taken) {
+        // Nothing to offer for reuse: the adapter's view for it would be
+        // stored here but never added to the canvas, held and not drawn.
+        // The fill below makes the item's view and adds it.
         if (!oldView)
             continue;
         const int index = adapter->GetNewPosition(oldIndex);
@@ -403,6 +408,8 @@ void UIScrollList::ChangeSelectedViewTo(Component* view, int newIndex, int oldIn
             views[oldIndex] = refreshed;
             UIScrollArea::Add(Brask::RefCountedPtr<Component>(refreshed.get()));
         } else {
+            // No entry rather than an empty one: the fills make views only
+            // for items without an entry, so an empty one would stay a gap.
             views.erase(oldIndex);
         }
     }
@@ -419,6 +426,7 @@ void UIScrollList::ChangeSelectedViewTo(Component* view, int newIndex, int oldIn
         // Last among the canvas's children: drawn above the other items.
         UIScrollArea::Add(Brask::RefCountedPtr<Component>(refreshed.get()));
     } else {
+        // As above: an empty entry would never be filled.
         views.erase(newIndex);
     }
 }

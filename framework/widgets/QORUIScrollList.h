@@ -110,7 +110,9 @@ protected:
     bool MainScrollable() const { return vertical ? ScrollsY() : ScrollsX(); }
     // The shown canvas position along the main axis.
     float ShownMainPos() const;
-    // The item count the laid-out positions cover.
+    // The item count the laid-out positions cover. The adapter's count can
+    // change before the next refresh, and an index beyond the laid-out
+    // positions would read past the item starts and ends.
     int PlacedCount();
     // The first item at or before `offset`, from the average item size.
     int FirstIndexAt(float offset) const;

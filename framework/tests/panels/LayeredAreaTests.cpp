@@ -5,6 +5,7 @@
 #include "WidgetFixture.h"
 
 #include <string>
+#include <vector>
 
 using Brask::Ptr;
 using QOR::Area;
@@ -157,6 +158,31 @@ TEST_F(Layers, ALoadedDescriptionIsSavedWithImagesNamedAfterItsAreas) {
     ASSERT_TRUE(written);
     EXPECT_STREQ("panel.png", (*written)[0]["image"].AsString().c_str()) << "not the file it was loaded with";
     EXPECT_STREQ("icon.png", (*written)[0]["children"][0]["image"].AsString().c_str());
+}
+
+TEST_F(Layers, EveryItemOfTheChildrenMakesALayerEvenOneThatIsNotAMapping) {
+    const char* text = "- name: panel\n"
+                       "  children:\n"
+                       "    - stray\n"
+                       "    - ~\n"
+                       "    - [1, 2]\n"
+                       "    - name: a\n"
+                       "      width: 10\n"
+                       "      height: 12\n";
+    writeHost("ram/stray.yaml", text);
+    Ptr<MultiArea> area(new MultiArea());
+    EXPECT_TRUE(area->LoadFromYaml("ram://stray.yaml"));
+    const std::vector<Ptr<Area>> layers = area->GetAreas();
+    ASSERT_EQ(4u, layers.size());
+    for (size_t i = 0; i < 3; ++i) {
+        const Area& empty = *layers[i];
+        EXPECT_TRUE(empty.GetName().isEmpty()) << i;
+        EXPECT_EQ(Area::BgNone, empty.GetBgType()) << i;
+        EXPECT_FLOAT_EQ(0, empty.GetWidth()) << i;
+        EXPECT_EQ(area.get(), empty.GetParent()) << i;
+    }
+    EXPECT_EQ(layers[3].get(), area->GetArea("a").get()) << "the mapping comes last, as written";
+    EXPECT_FLOAT_EQ(12, area->GetArea("a")->GetHeight());
 }
 
 TEST_F(Layers, ADescriptionThatCannotBeWrittenIsReportedAndWritesNothing) {

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <tuple>
+#include <vector>
 
 using Brask::Ptr;
 using QOR::StatusBar;
@@ -116,6 +117,25 @@ TEST_F(StatusBars, WithoutPermissionNoTimerLabelIsMadeButAnEarlierOneServes) {
     bar->SetTimerAllowed(false);
     bar->SetLabel("Turn again", &timed);
     EXPECT_EQ(timed.GetOnlineTimer(), bar->GetTimerLabel()->GetTimer());
+}
+
+TEST_F(StatusBars, WithoutATimerLabelTheChosenTimerIsStillSetRunning) {
+    struct Case {
+        const char* name;
+        bool several;
+    };
+    for (const Case& c : {Case{"one player", false}, Case{"several players", true}}) {
+        Seat untimed(false, -1), slow(false, 30), fast(false, 12);
+        Ptr<StatusBar> bar = Bar();
+        bar->SetTimerAllowed(false);
+        if (c.several)
+            bar->SetLabel("Turn", std::vector<QOR::Player*>{&untimed, &slow, &fast});
+        else
+            bar->SetLabel("Turn", &fast);
+        ASSERT_EQ(nullptr, bar->GetTimerLabel()) << c.name;
+        EXPECT_TRUE(fast.GetOnlineTimer()->ticking) << c.name << ": the chosen timer runs";
+        EXPECT_FALSE(slow.GetOnlineTimer()->ticking) << c.name << ": no other timer is started";
+    }
 }
 
 TEST_F(StatusBars, AppendedPicturesJoinTheRichMessageAndKeepThePlayers) {

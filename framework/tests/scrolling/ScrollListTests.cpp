@@ -257,6 +257,26 @@ TEST_F(ScrollLists, SqueezedItemsShrinkToWhatIsSeen) {
     EXPECT_FLOAT_EQ(list->GetViews().at(4)->GetScaleY(), 0) << "all below";
 }
 
+TEST_F(ScrollLists, ASqueezedZeroLengthItemOutsideTheVisiblePartIsScaledToNothing) {
+    // Items 1 [100, 100] and 6 [500, 500]; the visible part is [150, 450].
+    Ptr<ClockedList> list =
+        MakeList({100, 0, 100, 100, 100, 100, 0, 100, 100, 100}, UIScrollList::LIST_SQUEEZED);
+    list->MoveCanvasTo(0, -150);
+    list->CheckVisibleViews();
+    struct Case {
+        int index;
+        float y, scale;
+        const char* where;
+    };
+    for (const Case& c : {Case{1, 150, 0, "above: pinned to the top edge"}, Case{3, 200, 1, "inside"},
+                          Case{6, 500, 0, "below: at its own place"}}) {
+        ASSERT_TRUE(list->GetViews().count(c.index)) << c.where;
+        const QOR::Component& view = *list->GetViews().at(c.index);
+        EXPECT_FLOAT_EQ(view.GetY(), c.y) << c.where;
+        EXPECT_FLOAT_EQ(view.GetScaleY(), c.scale) << c.where;
+    }
+}
+
 TEST_F(ScrollLists, ReversedListsInvertFingerAndWheel) {
     struct Case {
         bool reversed;

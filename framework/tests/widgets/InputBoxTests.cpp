@@ -207,6 +207,35 @@ TEST_F(InputBoxes, TheCursorBlinksWhileFocusedWithASession) {
     EXPECT_FALSE(cursor->IsVisible()) << "no focus, no cursor";
 }
 
+TEST_F(InputBoxes, AStateUpdateOfAFocusedBoxStartsTheBlinkAgainWithTheCursorShown) {
+    struct Case {
+        const char* name;
+        void (*update)(UIInputBox&);
+    };
+    const Case cases[] = {
+        {"SetBgColor", [](UIInputBox& b) { b.SetBgColor(100, 60, 200, 255); }},
+        {"Enable", [](UIInputBox& b) { b.Enable(); }},
+        {"UpdateUIState", [](UIInputBox& b) { b.UpdateUIState(); }},
+    };
+    for (const Case& c : cases) {
+        Ptr<UIInputBox> box = Box(300);
+        box->SetText("Rome");
+        ASSERT_TRUE(box->SetFocus(true));
+        ASSERT_TRUE(box->IsSessionActive());
+        QOR::Area* cursor = box->GetCursor();
+        Frame(root, 400);
+        ASSERT_FALSE(cursor->IsVisible()) << c.name << ": the second half of the period";
+        c.update(*box);
+        Frame(root, 10);
+        EXPECT_TRUE(box->IsCursorBlinking()) << c.name;
+        EXPECT_TRUE(cursor->IsVisible()) << c.name << ": shown at once";
+        Frame(root, 390);
+        EXPECT_FALSE(cursor->IsVisible()) << c.name << ": the new period's second half";
+        ASSERT_TRUE(box->SetFocus(false));
+        root->RemoveAllChildren();
+    }
+}
+
 TEST_F(InputBoxes, TheClearButtonEmptiesTheBoxAndTakesRoomAtItsEnd) {
     Ptr<UIInputBox> box = Box(300);
     box->SetClearButton("x", 200, 60, 60, 255);

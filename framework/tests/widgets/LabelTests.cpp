@@ -78,6 +78,28 @@ TEST_F(Labels, FitBisectsTheSizeIntoTheLabel) {
     EXPECT_EQ(tight->GetExplicitFontSize(), 0);
 }
 
+// A fit that runs again while the layout is clean (a transform rebuild, the
+// switch turned on again) starts from the font's own size on a layout made
+// afresh, so it lands where the first fit did; measured on the stale layout it
+// would stop at the own size and the next relayout would overflow the label.
+TEST_F(Labels, AFitRunAgainOnACleanLayoutKeepsTheTextInsideTheLabel) {
+    Ptr<BMLabel> probe = Label(1000, 200, "Civilization");
+    const float width = probe->GetTextWidth();
+    ASSERT_GT(width, 0);
+    Ptr<BMLabel> tight = Label(width / 2, 200, "Civilization");
+    tight->SetTextAutoresizing(true);
+    const int fitted = tight->GetFontSize2Scale();
+    ASSERT_LT(fitted, 20);
+    ASSERT_LE(tight->GetTextWidth(), width / 2) << "the layout is clean after this measure";
+
+    tight->CheckMinimalRealHeight();
+    EXPECT_EQ(tight->GetFontSize2Scale(), fitted);
+    tight->SetTextAutoresizing(true);
+    EXPECT_EQ(tight->GetFontSize2Scale(), fitted);
+    tight->SetHAlign(Brask::TextStyle::H_CENTER);
+    EXPECT_LE(tight->GetTextWidth(), tight->GetWidth()) << "laid out again without a fit";
+}
+
 TEST_F(Labels, LabelWithoutFontIsHarmless) {
     Ptr<BMLabel> label(new BMLabel(0, 0, 50, 20, "text", false));
     label->minimalRealHeight = 1;
