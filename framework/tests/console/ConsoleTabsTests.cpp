@@ -2,6 +2,7 @@
 // windows on ImGui frames: what they show is read back through ImGui's
 // log; profiles are chosen, created, renamed and removed by clicks.
 #include "ConsoleWindowFrames.h"
+#include "NamedResource.h"
 
 #include "BraskResource.h"
 #include "BraskResourceManager.h"
@@ -13,14 +14,7 @@
 
 namespace {
 
-class NamedResource : public Brask::Resource {
-public:
-    explicit NamedResource(const char* text) : name(text) {}
-    Brask::String GetName() const override { return name; }
-    void _Load() override {}
-    void _Unload() override {}
-    Brask::String name;
-};
+using TestResources::NamedResource;
 
 using ConsoleTabs = ConsoleWindowFrames;
 

@@ -1,6 +1,7 @@
 // The web-view scene and the news scene over the recording back end, and
 // every web-view class on a device without web views.
 #include "GLFrameFixture.h"
+#include "NamedResource.h"
 #include "WebViewFixture.h"
 
 #include "QORUrlNewsScene.h"
@@ -19,14 +20,7 @@ struct OpenGame : Brask::BaseGame {
     static constexpr Ptr<Brask::BaseScene> Brask::BaseGame::*kNextScene = &OpenGame::nextMainScene;
 };
 
-class NamedResource : public Brask::Resource {
-public:
-    explicit NamedResource(const char* text) : name(text) {}
-    Brask::String GetName() const override { return name; }
-    void _Load() override {}
-    void _Unload() override {}
-    Brask::String name;
-};
+using TestResources::NamedResource;
 
 struct CloseCounter {
     void OnClose() { ++closes; }
