@@ -13,7 +13,6 @@
 #include "VURNComponentsLoader.h"
 #include "VURNMenuScene1.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace VURN {
@@ -140,7 +139,8 @@ void CreateComponentsScene::Resize(float dw, float dh) {
     QOR::Area* root = GetRootArea();
     if (!layoutArea || !root)
         return;
-    layoutArea->SetSize(std::max(0.0f, layoutArea->GetWidth() + dw), std::max(0.0f, layoutArea->GetHeight() + dh));
+    // No floor: past 0 the size goes negative and the layout is built for that size too.
+    layoutArea->SetSize(layoutArea->GetWidth() + dw, layoutArea->GetHeight() + dh);
     layoutArea->CenterX();
     layoutArea->CenterY();
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The developer's layout preview: a typed layout path (a file on "rom://",
 // no ".." anywhere) is built into an area in the middle of the screen; the
-// arrow keys resize that area, "d" and "s" raise and lower the interface
-// scale handed to the layout (without bounds: "s" takes it to 0 and below,
-// where the layout vanishes or mirrors), "r" rebuilds, and every such key
+// arrow keys resize that area by 20 (without a floor: the size goes past 0
+// to negative values), "d" and "s" raise and lower the interface scale
+// handed to the layout (without bounds: "s" takes it to 0 and below, where
+// the layout vanishes or mirrors), "r" rebuilds, and every such key
 // rebuilds the layout from its file. The back key returns to the main
 // menu. Opened only in developer mode. It answers as the framework scene.
 #include "QORScene.h"

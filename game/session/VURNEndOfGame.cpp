@@ -445,7 +445,7 @@ void GameSession::EndOfGame::StepResults() {
             step = kOfflineResults;
         } else {
             CheckChallengeResult(challengeResult, previousBest);
-            dialog->SetContinueText(endOfGame::commonText("finish_btn"));
+            dialog->SetContinueText(GameText("finish_btn"));
             step = kChallengeResults;
         }
         session->SetGameFinished(true);

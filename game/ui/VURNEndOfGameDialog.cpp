@@ -96,9 +96,6 @@ void EndOfGameDialog::BuildHeader() {
 
     titleLabel = new Label("", 512, 130, Label::STYLE_DIALOG_TITLE, kTitleWidth, 170);
     titleLabel->SetFontSize2Scale((int)kTitleFontSize);
-    // One line whose font shrinks to fit: SetTitle widens it when it got small.
-    titleLabel->SetMultiline(Brask::TextStyle::Multiline(0));
-    titleLabel->SetTextAutoresizing(true);
     titleLabel->SetPivot(0.5f, 0.5f);
     header->Add(Brask::Ptr<QOR::Component>(titleLabel.get()));
 

@@ -136,7 +136,6 @@ public:
     // the header number; the pause lasts while it counts.
     void CreateEvalXpNumLabel(int value, float y);
     static constexpr float kInitialCountingSpeed = 1.4f;
-    static constexpr float kMinCountingSpeed = 0.2f;
     // The largest experience one game can bring.
     static constexpr int kMaxGainedXp = 100000;
     float GetPauseMs() const { return pauseMs; }
@@ -173,7 +172,6 @@ private:
     int lastRank = 0;
     int rankUps = 0;
     bool rankUpsCountable = false;
-    bool sessionFiledAsFinished = false;
     bool xpButtonsMade = false;
     bool rankButtonsMade = false;
     Brask::Ptr<QOR::AnimNumLabel> xpNumber;

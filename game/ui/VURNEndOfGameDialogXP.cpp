@@ -114,7 +114,11 @@ void EndOfGameDialog::EvaluateXP(const GameSession::RankedData& data) {
         headerNumber->SetVisible(true);
     xpStep = 0;
     ranked = &data;
-    countingSpeed = std::clamp(countingSpeed - data.oldRank / 50.0f, kMinCountingSpeed, kInitialCountingSpeed);
+    // Higher ranks count faster; from rank 70 on the speed is 0 or below and
+    // each count lands at once. A rank below 0, which no player holds, counts
+    // as 0: the server's -5000 would hold a line of 100000 for almost three
+    // hours before the page offers its buttons, and a lower rank longer still.
+    countingSpeed -= float(std::max(data.oldRank, 0)) / 50.0f;
     rankUpsCountable = checkThresholds(data);
     lastRank = rankUpsCountable ? data.newRank : data.oldRank;
     if (!rankUpsCountable)
@@ -271,12 +275,8 @@ void EndOfGameDialog::EvaluateRankUp() {
 }
 
 // The lobby lists the game among the finished ones at once, before the
-// server's own update comes. Filed once: filing again would re-sort the
-// lists and tell the lobby's listeners of the change every frame.
+// server's own update comes, and is told so again at every rank step.
 void EndOfGameDialog::fileSessionAsFinished() {
-    if (sessionFiledAsFinished)
-        return;
-    sessionFiledAsFinished = true;
     GameSession* session = GetVURNGameSession();
     Brask::BaseGame* game = Brask::GetGame();
     Brask::Ptr<Brask::DataProvider> provider = game ? game->GetDataProvider(QOR::LobbyData_ClassName) : nullptr;

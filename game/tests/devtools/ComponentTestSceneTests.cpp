@@ -138,6 +138,46 @@ TEST_F(ComponentTestWorld, ReleasedKeysScaleResizeAndRebuild) {
     }
 }
 
+// Without a floor: the arrows take the area's size past 0 to negative
+// values, every step is rebuilt at that size, and the opposite arrows
+// count back from there.
+TEST_F(ComponentTestWorld, TheArrowsTakeTheAreaBelowZero) {
+    OpenPreview();
+    Confirm("ComponentsConf/bug_report_new.yaml");
+    QOR::Area& area = *preview->GetLayoutArea();
+    const QOR::Area& root = *preview->GetRootArea();
+    const float width = area.GetWidth(), height = area.GetHeight();
+    ASSERT_GT(width, 0.0f);
+    ASSERT_GT(height, 0.0f);
+    struct Case {
+        s3eKey shrink, grow;
+        float start;
+        bool horizontal;
+    } cases[] = {{s3eKeyRight, s3eKeyLeft, width, true}, {s3eKeyDown, s3eKeyUp, height, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.horizontal ? "width" : "height");
+        const int steps = int(c.start / 20) + 3; // three steps past 0
+        const int before = preview->GetRebuildCount();
+        for (int i = 0; i < steps; ++i)
+            Release(c.shrink);
+        const float below = c.start - 20.0f * float(steps);
+        ASSERT_LT(below, 0.0f);
+        EXPECT_FLOAT_EQ(c.horizontal ? area.GetWidth() : area.GetHeight(), below);
+        EXPECT_FLOAT_EQ(c.horizontal ? area.GetHeight() : area.GetWidth(), c.horizontal ? height : width)
+            << "the other side unchanged";
+        EXPECT_EQ(preview->GetRebuildCount(), before + steps);
+        EXPECT_NEAR(area.GetX() + area.GetWidth() / 2, root.GetWidth() / 2, 0.5f) << "centred again";
+        EXPECT_NEAR(area.GetY() + area.GetHeight() / 2, root.GetHeight() / 2, 0.5f) << "centred again";
+        for (int i = 0; i < 2; ++i)
+            Release(c.grow);
+        EXPECT_FLOAT_EQ(c.horizontal ? area.GetWidth() : area.GetHeight(), below + 40.0f) << "counted from below 0";
+        game->update(16); // a frame at that size
+        for (int i = 0; i < steps - 2; ++i)
+            Release(c.grow);
+        EXPECT_FLOAT_EQ(c.horizontal ? area.GetWidth() : area.GetHeight(), c.start);
+    }
+}
+
 // Without bounds: "s" takes the scale to 0 and below, and each rebuild
 // hands it to the layout as it stands.
 TEST_F(ComponentTestWorld, TheScaleGoesToZeroAndBelow) {

@@ -186,29 +186,57 @@ TEST_F(EndOfGamePixels, AnAchievementsToastKeepsOffTheResultsTitle) {
     EXPECT_LE(shown.y1, screen->canvasHeight) << "in the window";
 }
 
-TEST_F(EndOfGamePixels, ALongTitleWidensTheHeaderInStepsUpToElevenOfThem) {
+// The title wraps onto more lines inside its 250 units, as the titles of
+// local games do; only when its font has fitted to 44 or less does it widen,
+// 20 at a time and at most 11 times, the header and subtitle with it. Every
+// title stays inside its box and the header, clear of the subtitle.
+TEST_F(EndOfGamePixels, TheTitleWrapsAndWidensOnlyWhenItsFontGetsSmall) {
     AddPlayers({{"Ann", Brask::COLOR_RED}, {"Ben", Brask::COLOR_BLUE}});
     Ptr<VURN::EndOfGameDialog> dialog(new VURN::EndOfGameDialog());
     scene->GetRootArea()->Add(dialog);
+    dialog->CenterDialog();
+    dialog->SetSubtitle("Final results");
+    dialog->Show();
+    Frames(60);
     struct Case {
         const char* title;
         float minWidth, maxWidth;
+        int minLines;
     };
     const Case cases[] = {
-        {"Game", 250, 250},
-        {"A custom game of four", 270, 470},
-        {"A very long title of an online session that no header can hold at a readable size", 470, 470},
+        {"Game", 250, 250, 1},
+        {"Against the computer", 250, 250, 2},
+        {"Pass and play", 250, 250, 2},
+        {"Gegen den Computer", 250, 290, 2},
+        {"Schlussereignisse", 270, 470, 1},
+        {"A very long title of an online session that no header can hold at a readable size", 470, 470, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         dialog->SetTitle(c.title);
-        const float width = dialog->GetTitleLabel()->GetWidth();
+        VURN::Label& title = *dialog->GetTitleLabel();
+        const float width = title.GetWidth();
         EXPECT_GE(width, c.minWidth);
         EXPECT_LE(width, c.maxWidth);
         EXPECT_EQ(std::fmod(width - 250, 20.0f), 0) << "whole steps of 20";
+        if (width > 250 && width < 470) {
+            EXPECT_GT(title.GetFontSize2Scale(), 44) << "no wider than it needs";
+        }
+        EXPECT_GE(title.GetLinesCount(), c.minLines);
         EXPECT_FLOAT_EQ(dialog->GetHeader()->GetWidth(), width + 1024 - 250);
         EXPECT_FLOAT_EQ(dialog->GetSubtitleLabel()->GetWidth(), width + 60);
         EXPECT_EQ(dialog->GetTitle(), c.title);
+        int shown = 0;
+        TextLegibility::ForEachShownText(*dialog->GetHeader(), nullptr,
+                                         [&](QOR::BMLabel&, const TextLegibility::Box&, const TextLegibility::Box&) {
+                                             ++shown;
+                                         });
+        EXPECT_EQ(shown, 2) << "the title and the subtitle are measured";
+        for (const std::string& fault : TextLegibility::Misplaced(*dialog->GetHeader(),
+                                                                  TextLegibility::WorldBox(*dialog->GetHeader())))
+            ADD_FAILURE() << fault;
+        for (const std::string& fault : TextLegibility::Collisions(*dialog->GetHeader()))
+            ADD_FAILURE() << fault;
     }
 }
 

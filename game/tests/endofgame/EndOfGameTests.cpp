@@ -391,6 +391,10 @@ TEST_F(EndOfGameResults, AChallengeRecordsTheLeadOverTheBestOpponentAndLeavesFor
         StartGame({.seats = 3, .cardSet = GameSession::CS_EXPANSION});
         game->SetHeadless(false);
         config->scenario = "rome";
+        // Continue becomes the game texts' finish, not the common table's.
+        texts->SetText("finish_btn", "Done with the game");
+        if (Brask::Ptr<Brask::StringManager> common = game->GetCommonTexts())
+            common->SetText("finish_btn", "Done in common");
         for (int seat = 0; seat < 3; ++seat)
             SetCulture(seat, c.culture[(size_t)seat]);
         if (c.othersResign) {
@@ -410,6 +414,7 @@ TEST_F(EndOfGameResults, AChallengeRecordsTheLeadOverTheBestOpponentAndLeavesFor
         EXPECT_EQ(end->GetChallengeResult(), c.result);
         EXPECT_EQ(end->GetPreviousBest(), c.previous);
         EXPECT_EQ(recorded, c.recorded);
+        EXPECT_STREQ(end->GetDialog()->GetContinueButton()->GetLabel()->GetText(), "Done with the game");
         EndOfGame::SetChallengeRecorder(nullptr);
 
         Tap(end->GetDialog()->GetContinueButton());

@@ -15,12 +15,15 @@ TEST_F(ExperiencePage, TheOldRankSetsTheCountingSpeedAndEachLinePausesAsItCounts
         float speed;
         float pauseMs;
     };
+    // Without a floor: from rank 70 on the speed is 0 or below, each count
+    // lands at once and only the line's own 500 ms (or less) is left.
     const Case cases[] = {
         {10, 250, 1.2f, 800},
         {0, 100, 1.4f, 640},
-        {65, 100, 0.2f, 520}, // the formula would give 0.1
-        {70, 100, 0.2f, 520}, // and 0 here
-        {-5000, 10, 1.4f, 514},
+        {65, 100, 0.1f, 510},
+        {70, 100, 0.0f, 500},
+        {100, 100, -0.6f, 440},
+        {-5000, 10, 1.4f, 514}, // no rank below 0: counted as rank 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.oldRank);

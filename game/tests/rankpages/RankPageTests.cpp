@@ -20,10 +20,11 @@ using namespace RankPagesTest;
 namespace {
 
 // A lobby that holds this game among its running sessions, as the server
-// listed it before the game began.
+// listed it before the game began; its running list shows the finished
+// games too.
 class RunningLobby : public QOR::LobbyData {
 public:
-    RunningLobby() : QOR::LobbyData(false, false, nullptr) {}
+    RunningLobby() : QOR::LobbyData(true, false, nullptr) {}
     void HoldRunning(int32_t id) {
         Brask::Ptr<Brask::ConfigMapping> record(new Brask::ConfigMapping());
         OnNewRunningSession(Brask::SessionId(id), record.get());
@@ -165,26 +166,64 @@ TEST_F(RankPage, ThePageButtonsComeWhenTheirPagesCountEnds) {
     expectButton(dialog->GetRankBackButton(), "Go back", centre - 250, "rank back");
 }
 
-// The rank page files the game as finished in the lobby at once, and only
-// once however many frames it runs.
-TEST_F(RankPage, TheLobbyListsTheGameAsFinishedOnce) {
+// The rank page files the game as finished in the lobby at once, and again
+// at every step it takes, the count done too: each time it comes to the
+// front of the finished games, where another game finished meanwhile stood.
+TEST_F(RankPage, TheLobbyListsTheGameAsFinishedAtEveryStep) {
     session->SetSessionId(Brask::SessionId(4242));
     Brask::Ptr<RunningLobby> lobby(new RunningLobby());
     lobby->HoldRunning(4242);
+    lobby->HoldRunning(5151);
     game->AddDataProvider(lobby.get());
     Reply(40, 2, 2, "{name: finish, score: 5}", "{'2': 30, '3': 60}");
     OpenRankPage();
     ASSERT_EQ(lobby->GetFinishedSessions().count(4242), 0u);
+    // The id the lobby files the front one of its finished games under.
+    auto front = [&] {
+        const auto& finished = lobby->GetFinishedSessionsOrdered();
+        for (const auto& [id, held] : lobby->GetFinishedSessions())
+            if (!finished.empty() && held == finished.front())
+                return int(id);
+        return -1;
+    };
     dialog->RunRankStep();
     EXPECT_EQ(lobby->GetFinishedSessions().count(4242), 1u);
-    EXPECT_EQ(lobby->GetRunningSessions().count(4242), 0u);
-    ASSERT_EQ(lobby->GetFinishedSessionsOrdered().size(), 1u);
-    // Back in the running list (as the server might list it), later frames leave it there.
-    lobby->HoldRunning(4242);
-    RunRankPage();
-    EXPECT_EQ(lobby->GetRunningSessions().count(4242), 1u);
-    EXPECT_EQ(lobby->GetFinishedSessionsOrdered().size(), 1u);
+    EXPECT_EQ(front(), 4242);
+    for (const char* when : {"while it counts", "after the count"}) {
+        SCOPED_TRACE(when);
+        if (std::string(when) == "after the count") {
+            RunRankPage();
+            ASSERT_TRUE(dialog->AreRankButtonsMade());
+        }
+        lobby->FinishRunningSession(Brask::SessionId(5151));
+        ASSERT_EQ(front(), 5151);
+        dialog->RunRankStep();
+        EXPECT_EQ(front(), 4242) << "filed again";
+        EXPECT_EQ(lobby->GetFinishedSessionsOrdered().size(), 2u) << "each game once";
+    }
     game->EraseDataProvider(lobby.get());
+}
+
+// From rank 70 on the counting speed is 0 or below: the count and its
+// pause end in the frame they begin, and the buttons follow.
+TEST_F(RankPage, AtRankSeventyAndAboveTheCountLandsAtOnce) {
+    for (int oldRank : {70, 90}) {
+        SCOPED_TRACE(oldRank);
+        dialog = new EndOfGameDialog();
+        Reply(1000, oldRank, oldRank, "{name: finish, score: 300}",
+              "{'" + std::to_string(oldRank) + "': 900, '" + std::to_string(oldRank + 1) + "': 2000}");
+        ASSERT_LE(dialog->GetCountingSpeed(), 0.0f);
+        OpenRankPage();
+        dialog->RunRankStep();
+        EXPECT_EQ(dialog->GetXpNumber()->targetValue, 1300);
+        EXPECT_LE(dialog->GetPauseMs(), 0.0f) << "no wait before the next step";
+        dialog->GetXpNumber()->Update(16);
+        EXPECT_STREQ(dialog->GetXpNumber()->GetText(), "1300") << "counted in one frame";
+        dialog->RunRankStep();
+        EXPECT_TRUE(dialog->AreRankButtonsMade());
+        EXPECT_EQ(dialog->GetRank(), oldRank);
+        EXPECT_TRUE(ErrorLines().empty());
+    }
 }
 
 TEST_F(RankPage, ReachingRankTenOpensSuperblitzOnce) {
