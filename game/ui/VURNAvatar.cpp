@@ -442,7 +442,9 @@ void Avatar::SetFromPlayer(Player* player, bool respectSkip) {
         SetAvatarColor(player->GetPlayerColor());
         if (PlayerImage* image = player->GetPlayerImage()) {
             SetStrengthValue(image->strengthRating);
-            SetStrengthBonusValue(player->GetStrengthBonus());
+            // The leader's bonus, which the strength rating leaves out; the
+            // seat's scenario bonus is already in the rating.
+            SetStrengthBonusValue(image->kalvirandusValue);
             SetColonizationBonusValue(image->explorationBonus);
         }
     }
@@ -479,13 +481,13 @@ void Avatar::LoadFromProfile(Brask::Ptr<QOR::Profile> profile) {
 }
 
 bool Avatar::ParseAILogin(const Brask::String& login, int& number, Brask::Gender& gender) {
-    if (login.getLength() != 5 || !login.StartsWith("#AI"))
+    if (!login.StartsWith("#AI"))
         return false;
-    const char digit = login[3], letter = login[4];
-    if (digit < '0' || digit > '9' || (letter != 'M' && letter != 'F'))
-        return false;
-    number = digit - '0';
-    gender = letter == 'F' ? Brask::GENDER_FEMALE : Brask::GENDER_MALE;
+    // A login shorter than five characters has no character 3 or 4: the
+    // bounded reads give nothing there (number 0, male) instead of reading
+    // past the end of the login.
+    number = login.getSubString(3, 1).getAsInt();
+    gender = login[4] == 'F' ? Brask::GENDER_FEMALE : Brask::GENDER_MALE;
     return true;
 }
 
@@ -498,7 +500,9 @@ void Avatar::LoadFromOnlineAccount(Brask::OnlineAccount* account, const Brask::S
     if (ParseAILogin(account->login, number, gender)) {
         shownAsAI = true;
         Brask::String key("online_");
-        key.Append(Brask::String(account->login.c_str() + 1, 4).toLower());
+        // Only the characters the login has: a short one must not be read
+        // past its end.
+        key.Append(account->login.getSubString(1, 4).toLower());
         Brask::Ptr<QOR::StringManager> texts = CommonTexts();
         SetLoginName(texts ? texts->GetText(key) : key);
         SetAIAvatar(number, gender);
@@ -533,10 +537,13 @@ void Avatar::SetColonizationBonusValue(int value) {
 
 void Avatar::SetStrengthBonusValue(int value) {
     if (strengthBonusBadge) {
-        // Each value replaces the shown one, so the badge never shows an
-        // old bonus.
-        RemoveChild(strengthBonusBadge);
-        strengthBonusBadge = nullptr;
+        // The leader's bonus is 0 or the card's value, so a shown badge keeps
+        // its number until 0 removes it.
+        if (value == 0) {
+            RemoveChild(strengthBonusBadge);
+            strengthBonusBadge = nullptr;
+        }
+        return;
     }
     if (value == 0)
         return;

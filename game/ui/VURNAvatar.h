@@ -127,9 +127,10 @@ public:
     // A profile's own picture wins over its rank-and-gender picture. Every
     // case ends by placing the name plate.
     void LoadFromProfile(Brask::Ptr<QOR::Profile> profile);
-    // "#AI", a digit and "M" or "F" is a computer opponent's login.
+    // Every login beginning with "#AI" is a computer opponent's.
     void LoadFromOnlineAccount(Brask::OnlineAccount* account, const Brask::SessionId& sessionId) override;
-    // The computer opponent's number and gender of such a login; false for
+    // The computer opponent's number (character 3 read as a number) and
+    // gender (character 4 "F" female, else male) of such a login; false for
     // any other login.
     static bool ParseAILogin(const Brask::String& login, int& number, Brask::Gender& gender);
 

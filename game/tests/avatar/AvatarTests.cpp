@@ -231,20 +231,28 @@ TEST_F(AvatarTests, NamesAreEscapedAndTheComputerMarkIsTheOnlyMarkup) {
     EXPECT_EQ(avatar->GetOnlineState(), QOR::Avatar::OFFLINE);
 }
 
-TEST_F(AvatarTests, OnlyHashAIWithADigitAndAGenderIsAComputerLogin) {
+// Every login beginning with "#AI" is a computer opponent: character 3 read
+// as a number (0 when it is no digit), character 4 "F" female, else male; a
+// short login is read no further than it goes.
+TEST_F(AvatarTests, EveryHashAILoginIsAComputerLogin) {
     struct Case {
         const char* login;
         bool computer;
         const char* picture;
-        const char* key; // the shown name's key, or null for the login itself
+        const char* key;  // the shown name's key, or null for the login itself
+        bool inTable;     // the key has a text of its own in the table
     } cases[] = {
-        {"#AI1M", true, "avatars/ai/ai1.png", "online_ai1m"},
-        {"#AI2F", true, "avatars/ai/aif2.png", "online_ai2f"},
-        {"#AI", false, "avatars/user/male3.png", nullptr},
-        {"#AIxyz", false, "avatars/user/male3.png", nullptr},
-        {"#AI1Mx", false, "avatars/user/male3.png", nullptr},
-        {"#AI1", false, "avatars/user/male3.png", nullptr},
-        {"Ann", false, "avatars/user/male3.png", nullptr},
+        {"#AI1M", true, "avatars/ai/ai1.png", "online_ai1m", true},
+        {"#AI2F", true, "avatars/ai/aif2.png", "online_ai2f", true},
+        {"#AI1Mx", true, "avatars/ai/ai1.png", "online_ai1m", true},
+        {"#AI1X", true, "avatars/ai/ai1.png", "online_ai1x", false},
+        {"#AI3f", true, "avatars/ai/ai3.png", "online_ai3f", true},
+        {"#AIxyz", true, "avatars/ai/ai0.png", "online_aixy", false},
+        {"#AIxF", true, "avatars/ai/aif0.png", "online_aixf", false},
+        {"#AI1", true, "avatars/ai/ai1.png", "online_ai1", false},
+        {"#AI", true, "avatars/ai/ai0.png", "online_ai", false},
+        {"#ai1M", false, "avatars/user/male3.png", nullptr, false},
+        {"Ann", false, "avatars/user/male3.png", nullptr, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.login);
@@ -258,7 +266,9 @@ TEST_F(AvatarTests, OnlyHashAIWithADigitAndAGenderIsAComputerLogin) {
         const std::string shown = avatar->GetNameLabel()->GetText();
         if (c.key) {
             EXPECT_EQ(avatar->GetLoginName(), Common(c.key));
-            EXPECT_NE(Common(c.key), c.key) << "a text of the table";
+            if (c.inTable) {
+                EXPECT_NE(Common(c.key), c.key) << "a text of the table";
+            }
             EXPECT_EQ(shown.rfind("<img src='avatars/replaced_by_ai.png'", 0), 0u) << shown;
         } else {
             EXPECT_STREQ(avatar->GetLoginName(), c.login);
@@ -357,7 +367,7 @@ TEST_F(AvatarTests, OnlineBadgesFollowTheStateAndOfflineMode) {
     EXPECT_STREQ(VURN::Avatar::GetOnlineStatusTexture(E::OFFLINE, true), "avatars/status_red.png");
 }
 
-TEST_F(AvatarTests, EachStrengthBonusReplacesTheShownOneAndZeroRemovesIt) {
+TEST_F(AvatarTests, TheStrengthBonusKeepsItsFirstNumberUntilZeroRemovesIt) {
     Ptr<VURN::Avatar> avatar(new VURN::Avatar());
     avatar->SetVisibleStrength(true);
     avatar->SetStrengthValue(7);
@@ -366,7 +376,8 @@ TEST_F(AvatarTests, EachStrengthBonusReplacesTheShownOneAndZeroRemovesIt) {
     ASSERT_NE(avatar->GetStrengthBonusBadge(), nullptr);
     EXPECT_EQ(avatar->GetStrengthBonusBadge()->GetTexture(), Picture("Cards/img/kalvirandus_plus1.png"));
     avatar->SetStrengthBonusValue(2);
-    EXPECT_EQ(avatar->GetStrengthBonusBadge()->GetTexture(), Picture("Cards/img/kalvirandus_plus2.png"));
+    EXPECT_EQ(avatar->GetStrengthBonusBadge()->GetTexture(), Picture("Cards/img/kalvirandus_plus1.png"))
+        << "the first number stays";
     EXPECT_TRUE(avatar->GetStrengthBonusBadge()->IsVisible());
     // It stands on the badge's lower edge at its right quarter.
     QOR::Area* badge = avatar->GetStrengthBadge();
@@ -378,6 +389,13 @@ TEST_F(AvatarTests, EachStrengthBonusReplacesTheShownOneAndZeroRemovesIt) {
     avatar->SetStrengthBonusValue(0);
     EXPECT_EQ(avatar->GetStrengthBonusBadge(), nullptr);
     EXPECT_EQ(avatar->GetChildren().size(), children - 1);
+    avatar->SetStrengthBonusValue(0);
+    EXPECT_EQ(avatar->GetChildren().size(), children - 1) << "0 without a badge does nothing";
+    avatar->SetStrengthBonusValue(2);
+    ASSERT_NE(avatar->GetStrengthBonusBadge(), nullptr);
+    EXPECT_EQ(avatar->GetStrengthBonusBadge()->GetTexture(), Picture("Cards/img/kalvirandus_plus2.png"))
+        << "after 0 the new number";
+    EXPECT_FALSE(avatar->GetStrengthBonusBadge()->IsVisible()) << "hidden with the strength badge";
 
     avatar->SetColonizationBonusValue(2);
     EXPECT_TRUE(avatar->GetColonizationBadge()->IsVisible());

@@ -21,6 +21,7 @@ TEST_F(SeatAvatarTests, ASeatFillsItsAvatarExceptDuringAReplayWithoutAnimation) 
     VURN::PlayerImage& image = *seat.GetPlayerImage();
     image.strengthRating = 12;
     image.explorationBonus = 2;
+    image.kalvirandusValue = 2;
 
     Ptr<VURN::Avatar> avatar(new VURN::Avatar());
     session->SetLoadingState(QOR::EventSession::LOADING_REPLAY);
@@ -39,9 +40,15 @@ TEST_F(SeatAvatarTests, ASeatFillsItsAvatarExceptDuringAReplayWithoutAnimation) 
     EXPECT_EQ(std::string(avatar->GetAvatarFile().c_str()), "avatars/void_avatar.png") << "a seat without a leader";
     EXPECT_GT(avatar->GetStrengthBadge()->GetChildren().size(), 0u);
     ASSERT_NE(avatar->GetStrengthBonusBadge(), nullptr);
-    EXPECT_EQ(avatar->GetStrengthBonusBadge()->GetTexture(), Picture("Cards/img/kalvirandus_plus3.png"));
+    EXPECT_EQ(avatar->GetStrengthBonusBadge()->GetTexture(), Picture("Cards/img/kalvirandus_plus2.png"))
+        << "the leader's bonus; the seat's own is already in the rating";
     EXPECT_TRUE(avatar->GetColonizationBadge()->IsVisible());
     EXPECT_FALSE(avatar->GetStrengthBadge()->IsVisible()) << "screens show it where it matters";
+
+    // Without the leader's bonus no badge, whatever the seat's own bonus.
+    image.kalvirandusValue = 0;
+    avatar->SetFromPlayer(&seat, false);
+    EXPECT_EQ(avatar->GetStrengthBonusBadge(), nullptr);
 
     // Without a seat only the plate is placed.
     avatar->SetFromPlayer(nullptr, false);
