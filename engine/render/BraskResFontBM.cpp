@@ -6,6 +6,8 @@
 #include "BraskTexture.h"
 #include "s3eDebug.h"
 
+#include <cstdint>
+
 namespace Brask {
 
 namespace {
@@ -14,21 +16,32 @@ int intAttribute(const Config& element, const char* key) {
     return element.IsMap() && element.HasScalar(key) ? element[key].AsInt() : 0;
 }
 
-// Every metric of a font fits a glyph's 16-bit fields: numbers outside
-// this range are refused before any arithmetic.
-constexpr int kLargestMetric = 32767;
+// A glyph's width, height, offsets and advance are 16-bit fields: a number
+// that does not fit one would be stored as another number.
+bool fitsGlyphField(long long value) { return value >= INT16_MIN && value <= INT16_MAX; }
 
-bool inRange(long long value, long long low = -kLargestMetric) { return value >= low && value <= kLargestMetric; }
+// Size, line height and base are kept within this bound, so that the font's
+// line height, size + lineHeight - base, and the layout's differences of
+// these metrics (a picture aligned to the bottom of a line moves by that
+// line height minus lineHeight) cannot overflow an int.
+constexpr long long kLargestFontMetric = 1 << 28;
 
-// A glyph's numbers, read and checked; false when one does not fit.
+bool fitsFontMetric(long long value) { return value >= -kLargestFontMetric && value <= kLargestFontMetric; }
+
+// A glyph's numbers, read and checked; false when one cannot be kept.
 bool readGlyph(const Config& c, int base, Glyph& glyph, int& x, int& y) {
     x = intAttribute(c, "x");
     y = intAttribute(c, "y");
     const int width = intAttribute(c, "width"), height = intAttribute(c, "height");
     const int xOffset = intAttribute(c, "xoffset"), xAdvance = intAttribute(c, "xadvance");
     const long long yOffset = (long long)intAttribute(c, "yoffset") - base;
-    if (!inRange(x, 0) || !inRange(y, 0) || !inRange(width, 0) || !inRange(height, 0) || !inRange(xOffset) ||
-        !inRange(xAdvance) || !inRange(yOffset))
+    if (!fitsGlyphField(width) || !fitsGlyphField(height) || !fitsGlyphField(xOffset) ||
+        !fitsGlyphField(xAdvance) || !fitsGlyphField(yOffset))
+        return false;
+    // A negative width or height would give a negative texture rectangle:
+    // the glyph would show, mirrored, the page's pixels left of or above
+    // its own image.
+    if (width < 0 || height < 0)
         return false;
     glyph.codePoint = intAttribute(c, "id");
     glyph.width = (int16_t)width;
@@ -112,7 +125,7 @@ void ResFontBM::_CreateFont(const char* path, bool, bool) {
     const int size = intAttribute(info, "size");
     const int lineHeight = intAttribute(common, "lineHeight");
     const int base = intAttribute(common, "base");
-    if (!inRange(size, 0) || !inRange(lineHeight, 0) || !inRange(base)) {
+    if (!fitsFontMetric(size) || !fitsFontMetric(lineHeight) || !fitsFontMetric(base)) {
         IwTraceChannel("RESOURCES", "bitmap font %s refused: size %d, line height %d or base %d out of range", path,
                        size, lineHeight, base);
         font = nullptr;
@@ -161,8 +174,11 @@ void ResFontBM::_CreateFont(const char* path, bool, bool) {
 
     for (const Config* k : elements(fontNode["kernings"], "kerning", OneChild::Skip)) {
         // A pair whose second character the font lacks has nothing to kern.
+        // The layout adds an amount to its int pen like an advance, so it is
+        // kept within an advance's 16-bit range: a line of larger amounts
+        // could overflow the pen.
         const int amount = intAttribute(*k, "amount");
-        if (!inRange(amount)) {
+        if (!fitsGlyphField(amount)) {
             ++refused;
             continue;
         }

@@ -221,28 +221,56 @@ TEST_F(FontTest, OutlineFontOfAnEmptyOrNullNameStartsWithoutFiles) {
     }
 }
 
-TEST_F(FontTest, BitmapFontNumbersOutsideAFontsRangeAreRefused) {
-    // Font-wide numbers out of range refuse the font.
-    for (const char* common : {"<info size=\"2147483647\"/><common lineHeight=\"10\" base=\"0\"/>",
-                               "<info size=\"8\"/><common lineHeight=\"-2147483647\" base=\"0\"/>",
-                               "<info size=\"8\"/><common lineHeight=\"10\" base=\"-2147483648\"/>"}) {
-        SCOPED_TRACE(common);
-        writeHost("ram/far.fnt", std::string("<font>") + common +
+TEST_F(FontTest, BitmapFontNumbersAreTakenAsWrittenUnlessTheyCannotBeKept) {
+    // Font-wide numbers: any size, line height and base gives the font of
+    // the glyphs described, a negative size (match the glyphs' height)
+    // and a size beyond 16 bits included. Only numbers that could
+    // overflow the font's line height, size + lineHeight - base, are
+    // refused.
+    struct Case {
+        const char* info;
+        const char* common;
+        bool font;
+        int size, baselineDistance, lineHeight;
+    };
+    for (const Case& c : {Case{"size=\"32\"", "lineHeight=\"40\" base=\"30\"", true, 32, 40, 42},
+                          Case{"size=\"-32\"", "lineHeight=\"40\" base=\"30\"", true, -32, 40, -22},
+                          Case{"size=\"40000\"", "lineHeight=\"40\" base=\"30\"", true, 40000, 40, 40010},
+                          Case{"size=\"8\"", "lineHeight=\"-12\" base=\"-20\"", true, 8, -12, 16},
+                          Case{"size=\"2147483647\"", "lineHeight=\"10\" base=\"0\"", false, 0, 0, 0},
+                          Case{"size=\"8\"", "lineHeight=\"-2147483647\" base=\"0\"", false, 0, 0, 0},
+                          Case{"size=\"8\"", "lineHeight=\"10\" base=\"-2147483648\"", false, 0, 0, 0}}) {
+        SCOPED_TRACE(std::string(c.info) + " " + c.common);
+        writeHost("ram/far.fnt", std::string("<font><info ") + c.info + "/><common " + c.common + "/>" +
                                      "<pages><page id=\"0\" file=\"a.png\"/></pages>" +
-                                     chars("<char id=\"65\" width=\"5\" page=\"0\"/>") + "</font>");
+                                     chars("<char id=\"65\" width=\"5\" height=\"7\" page=\"0\"/>"
+                                           "<char id=\"66\" width=\"6\" height=\"7\" page=\"0\"/>") +
+                                     "</font>");
         Ptr<ResFontBM> resource = ResFontBM::Create("ram://far.fnt");
         ASSERT_NE(resource, nullptr);
-        EXPECT_EQ(resource->GetFont(nullptr, 0), nullptr);
+        FontSimple* font = resource->GetFont(nullptr, 0);
+        if (!c.font) {
+            EXPECT_EQ(font, nullptr);
+            continue;
+        }
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(font->GetSize(), c.size);
+        EXPECT_EQ(font->GetBaselineDistance(), c.baselineDistance);
+        EXPECT_EQ(font->GetLineHeight(), c.lineHeight);
+        EXPECT_NE(font->FindGlyph('A'), nullptr);
+        EXPECT_NE(font->FindGlyph('B'), nullptr);
     }
-    // A glyph or kerning pair with a number out of range is left out; the
-    // rest of the font stays.
+    // A glyph or kerning pair is left out only for a number its 16-bit
+    // field cannot hold or a negative image size; the rest of the font
+    // stays, and page positions are any integers.
     FontSimple* font = bitmapFont(
         "<pages><page id=\"0\" file=\"a.png\"/></pages>" +
         chars("<char id=\"65\" width=\"5\" height=\"7\" yoffset=\"2\" xadvance=\"6\" page=\"0\"/>"
               "<char id=\"66\" width=\"5\" yoffset=\"-2147483648\" xadvance=\"6\" page=\"0\"/>"
               "<char id=\"67\" width=\"5\" xadvance=\"40000\" page=\"0\"/>"
               "<char id=\"68\" width=\"-1\" page=\"0\"/>"
-              "<char id=\"69\" x=\"70000\" width=\"5\" page=\"0\"/>") +
+              "<char id=\"69\" x=\"70000\" y=\"-3\" width=\"5\" page=\"0\"/>"
+              "<char id=\"70\" width=\"5\" xoffset=\"-32768\" yoffset=\"-32738\" xadvance=\"32767\" page=\"0\"/>") +
         "<kernings><kerning first=\"66\" second=\"65\" amount=\"1000000000\"/>"
         "<kerning first=\"67\" second=\"65\" amount=\"-2\"/></kernings>");
     ASSERT_NE(font, nullptr);
@@ -251,8 +279,19 @@ TEST_F(FontTest, BitmapFontNumbersOutsideAFontsRangeAreRefused) {
     EXPECT_EQ(a->yOffset, 2 - 30);
     EXPECT_EQ(a->kerning.count('B'), 0u);
     EXPECT_EQ(a->kerning.at('C'), -2);
-    for (int refused : {'B', 'C', 'D', 'E'})
+    for (int refused : {'B', 'C', 'D'})
         EXPECT_EQ(font->FindGlyph(refused), nullptr) << (char)refused;
+    const Glyph* e = font->FindGlyph('E');
+    ASSERT_NE(e, nullptr);
+    const float w = e->texture ? (float)std::max(1, e->texture->getVirtualWidth()) : 1.0f;
+    const float h = e->texture ? (float)std::max(1, e->texture->getVirtualHeight()) : 1.0f;
+    EXPECT_FLOAT_EQ(e->texRect[0], 70000.0f / w);
+    EXPECT_FLOAT_EQ(e->texRect[1], -3.0f / h);
+    const Glyph* f = font->FindGlyph('F');
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->xOffset, -32768);
+    EXPECT_EQ(f->yOffset, -32768);
+    EXPECT_EQ(f->xAdvance, 32767);
 }
 
 TEST_F(FontTest, OutlineGlyphsKernBothWaysButNeverWithThemselves) {
