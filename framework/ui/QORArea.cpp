@@ -237,8 +237,11 @@ void Area::Draw9Patch(Brask::Renderer* renderer, CIwColour colour, uint8_t highl
     const float left = sw * u0, right = sw * (1 - u1);
     const float top = nine ? sh * v0 : 0, bottom = nine ? sh * (1 - v1) : 0;
     const float capsW = left + right, capsH = nine ? top + bottom : sh;
-    // Caps of no size fit any area: no division by zero.
-    float k = std::min(capsW > 0 ? W / capsW : 1.0f, capsH > 0 ? H / capsH : 1.0f);
+    // A direction whose caps have no size sets no bound (no division by
+    // zero); with neither bounded the caps are empty and any k gives them.
+    float k = std::min(capsW > 0 ? W / capsW : INFINITY, capsH > 0 ? H / capsH : INFINITY);
+    if (std::isinf(k))
+        k = 1.0f;
     if (nine)
         k = std::min(k, 1.0f); // the caps shrink in a small area but never grow
     auto bound = [this](float cap) { return patchCornerMax > 0 ? std::min(cap, patchCornerMax) : cap; };

@@ -116,19 +116,24 @@ void Component::SetScaleBySize(float width, float height) {
 
 void Component::SetScaleByMaxSize(float maxWidth, float maxHeight) {
     const float w = values.Get(WIDTH), h = values.Get(HEIGHT);
-    if (w == 0.0f || h == 0.0f)
+    // A side 0 long sets no bound (its quotient would be infinite, or NaN
+    // for a bound of 0); with both 0 no scale maps the size onto another.
+    if (w == 0.0f && h == 0.0f)
         return;
-    const float sx = maxWidth / w, sy = maxHeight / h;
+    const float sx = w != 0.0f ? maxWidth / w : INFINITY, sy = h != 0.0f ? maxHeight / h : INFINITY;
     const float s = sx < sy ? sx : sy;
     SetScaleXY(s, s);
 }
 
 void Component::SetSizeByRatio(float ratio, bool cover) {
-    // No ratio of 0 or less (or NaN): h = w / ratio would divide by zero or
-    // turn the size over.
-    if (!(ratio > 0.0f))
+    // A NaN ratio gives no size, and a ratio of 0 none where the size would
+    // be divided by it (an infinite side).
+    if (std::isnan(ratio))
         return;
     float w = values.Get(WIDTH), h = values.Get(HEIGHT);
+    const bool dividing = (h <= 0 && w > 0) || (!(w <= 0 && h > 0) && (w / h > ratio) == cover);
+    if (dividing && ratio == 0.0f)
+        return;
     if (h <= 0 && w > 0)
         h = w / ratio;
     else if (w <= 0 && h > 0)

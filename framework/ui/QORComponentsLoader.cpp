@@ -187,7 +187,7 @@ void ComponentsLoader::LoadSettings(const Brask::Config& config) {
 
 Component* ComponentsLoader::CreateComponent(Component* parent, SettingsNode& node) {
     Brask::Ptr<Component> component;
-    if (auto it = reuse.find(node.name); it != reuse.end() && !node.name.isEmpty()) {
+    if (auto it = reuse.find(node.name); it != reuse.end()) {
         component = it->second;
         reuse.erase(it);
     } else {

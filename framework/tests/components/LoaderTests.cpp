@@ -153,11 +153,18 @@ TEST_F(Loader, UpdateReusesByNameAndAFailedLoadChangesNothing) {
     EXPECT_EQ(nullptr, loader.GetComponent("dropped"));
     EXPECT_EQ(root.get(), dropped->GetParent()) << "nothing removes the old component";
 
+
     EXPECT_FALSE(loader.Load("ram://missing.yaml"));
     writeHost("ram/broken.yaml", "[{class_name: QORArea, name: x");
     EXPECT_FALSE(loader.Load("ram://broken.yaml"));
     EXPECT_EQ("ram://second.yaml", loader.GetLayoutPath()) << "a failed load keeps the path";
     EXPECT_EQ(kept, loader.GetComponent("kept"));
+    // A node without a name reuses the component its name registered too.
+    writeHost("ram/unnamed.yaml", "[{class_name: QORComponent}]");
+    ASSERT_TRUE(loader.Update("ram://unnamed.yaml"));
+    const size_t children = root->GetChildren().size();
+    ASSERT_TRUE(loader.Update("ram://unnamed.yaml"));
+    EXPECT_EQ(children, root->GetChildren().size()) << "the unnamed component reused, not made again";
 }
 
 // Bad layout input leaves the loader's plain result (the tree it can build,

@@ -101,7 +101,8 @@ TEST(ComponentTransform, SizeAndScaleHelpers) {
         {"ratio fits", 100, 100, [](Component& c) { c.SetSizeByRatio(2, false); }, 100, 50, 1, 1},
         {"ratio covers", 100, 100, [](Component& c) { c.SetSizeByRatio(2, true); }, 200, 100, 1, 1},
         {"ratio from the width", 100, 0, [](Component& c) { c.SetSizeByRatio(4, false); }, 100, 25, 1, 1},
-        {"ratio 0 changes nothing", 100, 100, [](Component& c) { c.SetSizeByRatio(0, true); }, 100, 100, 1, 1},
+        {"ratio 0 would divide: nothing", 100, 100, [](Component& c) { c.SetSizeByRatio(0, true); }, 100, 100, 1, 1},
+        {"ratio 0 fits into no width", 100, 50, [](Component& c) { c.SetSizeByRatio(0, false); }, 0, 50, 1, 1},
         // Mirrored sizes go through the same comparison of w / h.
         {"ratio covers a mirrored size", -100, -50, [](Component& c) { c.SetSizeByRatio(1, true); }, -100, -100, 1, 1},
         {"ratio from a mirrored width", -100, 0, [](Component& c) { c.SetSizeByRatio(2, false); }, -100, -50, 1, 1},
@@ -109,6 +110,7 @@ TEST(ComponentTransform, SizeAndScaleHelpers) {
         {"scale by size", 100, 100, [](Component& c) { c.SetScaleBySize(50, 50); }, 100, 100, 0.50001f, 0.50001f},
         {"scale by a zero size", 0, 100, [](Component& c) { c.SetScaleBySize(50, 50); }, 0, 100, 1, 1},
         {"scale by max size", 100, 50, [](Component& c) { c.SetScaleByMaxSize(50, 50); }, 100, 50, 0.5f, 0.5f},
+        {"max size with no width", 0, 50, [](Component& c) { c.SetScaleByMaxSize(100, 100); }, 0, 50, 2, 2},
         {"max size of nothing", 0, 0, [](Component& c) { c.SetScaleByMaxSize(50, 50); }, 0, 0, 1, 1},
     };
     for (const Case& c : cases) {
