@@ -239,7 +239,7 @@ void Area::Draw9Patch(Brask::Renderer* renderer, CIwColour colour, uint8_t highl
     const float capsW = left + right, capsH = nine ? top + bottom : sh;
     // A direction whose caps have no size sets no bound (no division by
     // zero); with neither bounded the caps are empty and any k gives them.
-    float k = std::min(capsW > 0 ? W / capsW : INFINITY, capsH > 0 ? H / capsH : INFINITY);
+    float k = std::min(capsW != 0 ? W / capsW : INFINITY, capsH != 0 ? H / capsH : INFINITY);
     if (std::isinf(k))
         k = 1.0f;
     if (nine)

@@ -34,7 +34,7 @@ TEST_F(AreaDraw, PatchGeometryKeepsTheCapsAndStretchesTheMiddle) {
         bool nine;
         float w, h, cornerMax;
         std::vector<float> cols, rows;
-        float patchScaleY = 1;
+        float patchScaleY = 1, patchScaleX = 1;
     };
     const Case cases[] = {
         {"9-patch at 300 x 200", true, 300, 200, -1, {30, 240, 30}, {30, 140, 30}},
@@ -43,6 +43,7 @@ TEST_F(AreaDraw, PatchGeometryKeepsTheCapsAndStretchesTheMiddle) {
         {"3-patch follows the height", false, 300, 60, -1, {60, 180, 60}, {60}},
         // Caps of no height bound nothing: the width alone scales them.
         {"3-patch of caps without height", false, 300, 60, -1, {150, 0, 150}, {60}, 0},
+        {"3-patch of mirrored caps", false, 300, 60, -1, {150, 0, 150}, {60}, 1, -1},
     };
     for (const Case& c : cases) {
         Ptr<Area> root = Root();
@@ -50,7 +51,7 @@ TEST_F(AreaDraw, PatchGeometryKeepsTheCapsAndStretchesTheMiddle) {
                               : Area::Create3Patch(strip.get(), 1 / 3.0f, 2 / 3.0f));
         area->SetSize(c.w, c.h);
         area->SetPatchCornerMax(c.cornerMax);
-        area->SetPatchScale(1, c.patchScaleY);
+        area->SetPatchScale(c.patchScaleX, c.patchScaleY);
         root->Add(Ptr<Component>(area), 10, 10);
         std::vector<Quad> quads = Draw(root);
         ASSERT_EQ(c.nine ? 9u : 3u, quads.size()) << c.what;
