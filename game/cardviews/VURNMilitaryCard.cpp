@@ -396,13 +396,15 @@ void MilitaryCard::RemoveAll() {
         &pieces.picture,       &pieces.topFrame,          &pieces.bottomFrame,  &pieces.ageIcon,
         &pieces.defenceBonus,  &pieces.colonizationBonus, &pieces.tacticRequirement, &pieces.mainStrength,
         &pieces.secondStrength, &pieces.instantBonus,     &pieces.permanentBonus, &pieces.actionCost,
-        &pieces.leaderMark,    &pactOverlay};
+        &pieces.leaderMark,    &pactOverlay,              &positionShade,       &positionIcons};
     for (const Brask::Ptr<QOR::Area>* piece : all)
         Detach(*piece);
     if (title)
         title->RemoveFromParent();
     if (text)
         text->RemoveFromParent();
+    if (positionNoteLabel)
+        positionNoteLabel->RemoveFromParent();
 }
 
 void MilitaryCard::ResetAllComponents() {
@@ -411,6 +413,7 @@ void MilitaryCard::ResetAllComponents() {
     title = nullptr;
     text = nullptr;
     pactOverlay = nullptr;
+    positionShade = nullptr;
 }
 
 void MilitaryCard::AddAll() {
@@ -452,8 +455,8 @@ void MilitaryCard::AddAll() {
     }
     if (pactOverlay)
         add(pactOverlay, pactOverlay->GetX(), pactOverlay->GetY());
+    placePositionShade();
     placeLeaderMark();
-    dropPositionShadeOutsideListMode();
 }
 
 void MilitaryCard::placeTitle() {

@@ -49,8 +49,11 @@ public:
     void SetByMilitary();
     // Places the built components on the front for the current form.
     void AddAll();
+    // Takes the face, the pact overlay, the shade, the leader mark and the
+    // position icons and note off the card; the card keeps them all.
     void RemoveAll();
-    // RemoveAll, then drops the components and the pact overlay.
+    // RemoveAll, then drops the face components, the pact overlay, the
+    // shade and the leader mark (the position icons and note stay).
     void ResetAllComponents();
     // The form is rebuilt only when it really changes.
     void SetSmall() override;
@@ -252,8 +255,10 @@ public:
     Brask::Ptr<QOR::Area> GetPositionShade() const { return positionShade; }
 
 private:
-    // The shade stays on the face only in list mode.
-    void dropPositionShadeOutsideListMode();
+    // Lays the shade over the face again, or drops it: it stays only on a
+    // list-mode card that is small, discarded, a past event, or a pact on a
+    // player's table.
+    void placePositionShade();
     void dropPositionIcons();
     void detachPositionPieces();
     Brask::Ptr<QOR::Area> positionIcon(PositionInGame p) const;

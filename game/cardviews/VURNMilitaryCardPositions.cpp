@@ -395,11 +395,21 @@ void MilitaryCard::AddPositionIconAndLabelToCard() {
     SetPositionInGamePosition(GetFacing() == FACE_UP, true);
 }
 
-void MilitaryCard::dropPositionShadeOutsideListMode() {
-    if (listMode || !positionShade)
+void MilitaryCard::placePositionShade() {
+    if (!positionShade)
         return;
     positionShade->RemoveFromParent();
-    positionShade = nullptr;
+    const bool kept = listMode && (IsSmall() || HasAnyPositionInGame({PIGDiscard, PIGEventPast}) ||
+                                   (HasPositionInGame(PIGPact) &&
+                                    HasAnyPositionInGame({PIGTableRed, PIGTableBlue, PIGTableGreen, PIGTableYellow})));
+    if (!kept) {
+        positionShade = nullptr;
+        return;
+    }
+    // Over the whole face as it is now laid out, whatever form it had when
+    // the shade was laid.
+    positionShade->SetSize(GetWidth(), GetHeight());
+    AddToFront(positionShade.get());
 }
 
 } // namespace VURN

@@ -179,14 +179,89 @@ TEST_F(PositionNoteTest, TheBigFormHangsTheColumnBelowTheCardWithTheNoteBesideIt
     EXPECT_TRUE(card->GetPositionsInGame().empty());
 }
 
-TEST_F(PositionNoteTest, TheShadeLeavesTheFaceOutsideListMode) {
-    Ptr<MilitaryCard> card = With("PLUNDER_1", {20});
+TEST_F(PositionNoteTest, LayingTheFaceOutAgainKeepsTheShadeOnlyWhereTheListWantsIt) {
+    // Each card is shown big, as built, then laid out in the form given.
+    struct Case {
+        const char* what;
+        const char* id;
+        std::initializer_list<int> list;
+        bool listMode, toSmall, kept;
+    } cases[] = {
+        {"removed card, big", "PLUNDER_1", {20}, true, false, false},
+        {"removed card, made small", "PLUNDER_1", {20}, true, true, true},
+        {"on red's table, big", "PLUNDER_1", {5}, true, false, false},
+        {"on red's table, made small", "PLUNDER_1", {5}, true, true, true},
+        {"discarded, big", "PLUNDER_1", {0}, true, false, true},
+        {"past event, big", "PLUNDER_1", {16}, true, false, true},
+        {"past event in the discard, big", "PLUNDER_1", {16, 0}, true, false, true},
+        {"pact on red's table, big", "OPEN_BORDERS_AGREEMENT", {19, 5}, true, false, true},
+        {"pact off the tables, big", "OPEN_BORDERS_AGREEMENT", {19}, true, false, false},
+        {"past event outside list mode, made small", "PLUNDER_1", {16}, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ptr<MilitaryCard> card = With(c.id, c.list);
+        card->SetListMode(c.listMode);
+        card->ShowPositionsInGame(false);
+        ASSERT_TRUE(OnFront(*card, card->GetPositionShade()));
+        if (c.toSmall)
+            card->SetSmall();
+        else
+            card->SetBig();
+        const Ptr<QOR::Area> shade = card->GetPositionShade();
+        EXPECT_EQ(shade != nullptr, c.kept);
+        if (!c.kept)
+            continue;
+        // Over the whole face as laid out now, not under it.
+        ASSERT_TRUE(OnFront(*card, shade));
+        EXPECT_EQ(card->GetFrontArea()->GetChildren().back().get(), shade.get());
+        EXPECT_FLOAT_EQ(shade->GetWidth(), card->GetWidth());
+        EXPECT_FLOAT_EQ(shade->GetHeight(), card->GetHeight());
+    }
+
+    // The leader's mark lies over the shade.
+    Ptr<MilitaryCard> led = With("PLUNDER_1", {16});
+    led->SetListMode(true);
+    led->SetLeaderMarkShown(true);
+    led->ShowPositionsInGame(false);
+    led->SetSmall();
+    const auto& front = led->GetFrontArea()->GetChildren();
+    ASSERT_GE(front.size(), 2u);
+    EXPECT_EQ(front[front.size() - 2].get(), led->GetPositionShade().get());
+}
+
+TEST_F(PositionNoteTest, TakingTheFaceOffTakesThePositionPiecesAndAResetDropsTheShade) {
+    Ptr<MilitaryCard> card = With("PLUNDER_1", {21, 8});
     card->SetListMode(true);
-    card->ShowPositionsInGame(false);
-    card->SetBig();
-    EXPECT_TRUE(OnFront(*card, card->GetPositionShade()));
-    card->SetListMode(false);
-    card->SetSmall();
+    card->ShowPositionsInGame(true);
+    const Ptr<QOR::Area> icons = card->GetPositionIcons(), shade = card->GetPositionShade();
+    const Ptr<VURN::Label> note = card->GetPositionNoteLabel();
+    ASSERT_TRUE(OnFront(*card, icons));
+    ASSERT_TRUE(OnFront(*card, shade));
+    ASSERT_NE(note, nullptr);
+    ASSERT_EQ(note->GetParent(), card->GetFrontArea().get());
+
+    // Off the card, still held.
+    card->RemoveAll();
+    EXPECT_EQ(icons->GetParent(), nullptr);
+    EXPECT_EQ(note->GetParent(), nullptr);
+    EXPECT_EQ(shade->GetParent(), nullptr);
+    EXPECT_EQ(card->GetPositionIcons(), icons);
+    EXPECT_EQ(card->GetPositionNoteLabel(), note);
+    EXPECT_EQ(card->GetPositionShade(), shade);
+
+    // A reset drops the shade; the icons and the note stay with the card.
+    card->ShowPositionsInGame(true);
+    card->ResetAllComponents();
+    EXPECT_EQ(card->GetPositionShade(), nullptr);
+    EXPECT_EQ(shade->GetParent(), nullptr);
+    EXPECT_NE(card->GetPositionIcons(), nullptr);
+    EXPECT_EQ(card->GetPositionNoteLabel(), note);
+
+    // So does a change of definition.
+    card->ShowPositionsInGame(true);
+    ASSERT_NE(card->GetPositionShade(), nullptr);
+    card->ChangeByMilitary(Ptr<VURN::Military>(Mil("PLUNDER_1")));
     EXPECT_EQ(card->GetPositionShade(), nullptr);
 }
 
