@@ -22,10 +22,13 @@ void MilitaryCard::AddTacticToken2Vector(TacticToken* token) {
         tacticTokens.push_back(Brask::Ptr<TacticToken>(token));
 }
 
+// The remaining tokens are laid out again even when the player had none
+// here: a token lent to an enlarged copy comes back onto this card.
 Brask::Ptr<TacticToken> MilitaryCard::TakeTacticToken(Player* player) {
+    if (!player)
+        return nullptr;
     Brask::Ptr<TacticToken> token = RemovePlayerTacticTokenFromVector(player);
-    if (token)
-        PlaceTacticTokens();
+    PlaceTacticTokens();
     return token;
 }
 

@@ -92,6 +92,26 @@ TEST_F(TacticTokenTest, TakingAPlayersTokenKeepsTheOthersInOrder) {
     EXPECT_EQ(card->GetTacticTokensCount(), 0);
 }
 
+TEST_F(TacticTokenTest, TakingATokenLaysTheRestOutAgainEvenWithoutThatPlayersToken) {
+    // Red's token lies on the tactic and is lent to its enlarged copy, as
+    // the card detail view does.
+    Ptr<MilitaryCard> tactic = Card(Mil("LINE_INFANTRY")), enlarged = Card(Mil("LINE_INFANTRY"));
+    tactic->PutTacticToken(tokens[0].get());
+    enlarged->AddTacticToken2Vector(tokens[0].get());
+    enlarged->PlaceTacticTokens();
+    ASSERT_EQ(tokens[0]->GetParent(), enlarged.get());
+
+    // A null player is ignored: nothing moves.
+    EXPECT_EQ(tactic->TakeTacticToken(nullptr), nullptr);
+    EXPECT_EQ(tokens[0]->GetParent(), enlarged.get());
+
+    // Yellow has no token here; red's is laid on the tactic again all the same.
+    EXPECT_EQ(tactic->TakeTacticToken(players[3].get()), nullptr);
+    EXPECT_EQ(tokens[0]->GetParent(), tactic.get());
+    EXPECT_NEAR(tokens[0]->GetX(), 0.04f * tactic->GetWidth(), 1e-3);
+    EXPECT_EQ(tactic->GetTacticTokensCount(), 1);
+}
+
 TEST_F(TacticTokenTest, TakenTokenOutlivesTheCardsList) {
     Ptr<MilitaryCard> card = Card(Mil("LINE_INFANTRY"));
     TacticToken* lent = new TacticToken();
