@@ -90,7 +90,8 @@ void MilitaryArmyVisSlot::LoadFromPlayer(Player* player) {
     if (!image || !image->tactic)
         return;
     tactic = image->tactic;
-    // The rules model keeps, with the tactic, whether it came from the common tactics.
+    // The one mark the rules model keeps with the tactic: PlayTactic's
+    // second argument, the mark a common-area card passes on when adopted.
     commonTactic = image->tacticImproved;
     const std::vector<int> strengths = image->GetListOfArmiesFromTactic(kAllUnits);
     UpdateByArmies(strengths);
