@@ -215,11 +215,11 @@ void AggressionResultDialog::ShowTakenCard(Brask::Ptr<MyCard> forAttacker, Brask
         Add(card, side == 0 ? attackerAvatar->GetX() : defenderAvatar->GetX(), y);
         ++side;
     }
-    // The cross is the dialog's, so that the card's scale does not shrink it.
+    // The defender's card carries the cross, centred on it.
     Brask::Ptr<QOR::Area> cross(new QOR::Area("common/cross.png", QOR::Area::BgImage));
     cross->SetSize(200, 200);
     cross->SetPivot(0.5f, 0.5f);
-    Add(cross, defenderAvatar->GetX(), y);
+    forDefender->Add(cross, forDefender->GetWidth() / 2, forDefender->GetHeight() / 2);
 }
 
 QOR::BMLabel* AggressionResultDialog::AddNumberLabel(const Brask::String& text, float x, float y, float width,

@@ -85,6 +85,9 @@ bool BaseUnitSacrificingDialog::Is(const char* className) const {
 void BaseUnitSacrificingDialog::OnSacrificedStateChanged() {}
 bool BaseUnitSacrificingDialog::IsHimejiDialog() const { return false; }
 
+// A dialog closed without an answer would leave its marks in the rules
+// image: the next sacrifice under the tabletop rules shows marks again and
+// would offer units and cards the player never chose there as given.
 void BaseUnitSacrificingDialog::Hide(bool removeWhenDone) {
     if (removeWhenDone && !keepMarksOnClose)
         if (PlayerImage* image = ImageOf(player.get()))
@@ -118,8 +121,11 @@ Brask::Ptr<QOR::Component> BaseUnitSacrificingDialog::RemoveColonisingUnitAndChe
 }
 
 void BaseUnitSacrificingDialog::recountArmies() {
+    GameSession* session = GetVURNGameSession();
+    Brask::Ptr<Player> local = session ? session->GetThisPlayerWithSpectate() : nullptr;
+    const PlayerImage* localImage = ImageOf(local.get());
     PlayerImage* image = ImageOf(player.get());
-    if (!image || !image->tactic)
+    if (!image || !localImage || !localImage->tactic)
         return;
     if (sacrificedArmySlot)
         sacrificedArmySlot->UpdateByArmies(image->GetListOfArmiesFromTactic(UCM_MARKED));
@@ -420,7 +426,6 @@ void BaseUnitSacrificingDialog::startUnitDrag(UnitSlot* slot, float x, float y) 
     if (Refused(fromSacrificed ? "col-unit-drag-back-start" : "col-unit-drag-start", slot))
         return;
     draggedUnit = slot->GetCivil();
-    const CIwFVec2 at = slot->GetWorldPosOfCenter2();
     Brask::Ptr<QOR::Component> visual = fromSacrificed
                                             ? RemoveColonisingUnitAndCheckAndResolveArmies(draggedUnit)
                                             : Brask::Ptr<QOR::Component>(slot->TakeUnit().get());
@@ -432,9 +437,13 @@ void BaseUnitSacrificingDialog::startUnitDrag(UnitSlot* slot, float x, float y) 
     visual->RemoveFromParent();
     visual->SetDrawLayer(kDragLayer);
     visual->SetAnimLayer(kDragLayer);
+    // Centred under the pointer, so that it follows the finger wherever the
+    // slot was pressed.
     visual->SetPivot(0.5f, 0.5f);
-    if (QOR::Area* root = scene->GetRootArea())
+    if (QOR::Area* root = scene->GetRootArea()) {
+        const CIwFVec2 at = root->GetModelPos2(CIwFVec2(x, y));
         root->Add(visual, at.x, at.y);
+    }
     dragStartY = y;
     scene->StartDrag(visual, x, y);
 }

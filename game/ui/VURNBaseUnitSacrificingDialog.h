@@ -110,7 +110,8 @@ private:
     void endUnitDrag(float x, float y);
     void showMarksAgain();
     void changeMark(Civil* unit, int by);
-    // The player's tactic decides the armies both displays show.
+    // The armies both displays show, formed by the player's tactic; only
+    // while this device's seat (or the seat it watches) has a tactic.
     void recountArmies();
     Brask::Ptr<QOR::Component> draggedVisual;
 };

@@ -118,6 +118,9 @@ Brask::String ChooseOpponentDialog::PreviewText(const Military* card, Player* ta
     if (id == "ENSLAVE_1") {
         if (image->freeWorkers <= 0)
             return FormatImage("GameScene/TokenYellowX.png");
+        // Only his free workers are drawn, the discontented ones coloured:
+        // with more discontented workers than free ones, a token per
+        // discontented worker would show workers he does not have.
         const int discontent = std::min(image->GetDiscontentWorkersCount(), (int)image->freeWorkers);
         Brask::String text;
         for (int i = 0; i < discontent; ++i)
@@ -260,8 +263,9 @@ void ChooseOpponentDialog::addPactSeals(QOR::Area* slot, QOR::Component* portrai
         Player* b = pact->sideB.get();
         if (a != attacker.get() && b != attacker.get())
             continue;
-        Brask::Ptr<MilitaryCard> seal(new MilitaryCard(pact->military));
-        seal->SetPactProperties(pact->owner.get(), a, b);
+        Brask::Ptr<QOR::Area> seal = pact->ShowPactAsSignet();
+        if (!seal)
+            continue;
         const float scale = seal->GetWidth() > 0 ? kSealWidth / seal->GetWidth() : 1;
         seal->SetScaleXY(scale, scale);
         ++k;

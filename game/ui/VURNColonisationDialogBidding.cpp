@@ -109,15 +109,15 @@ void ColonisationDialog::OnSacrificedStateChanged() {
         testStrength += GetSelectedKordaneButton();
     if (biddingEnabled) {
         SetMyBid(testStrength);
-        // The badge previews the strength kept once the colony is won.
-        int kept = remainingStrength;
+        // The remaining strength previews what is kept once the colony is
+        // won; every refresh of the badges shows it so.
         if (testStrength >= 1) {
-            kept += colony ? colony->GetStrength() : 0;
+            remainingStrength += colony ? colony->GetStrength() : 0;
             if (testUnitsLabel)
                 testUnitsLabel->SetVisible(false);
         }
         if (Avatar* avatar = GetAvatar(seat))
-            avatar->SetStrengthValue(kept);
+            avatar->SetStrengthValue(remainingStrength);
     }
     if (GameSession* session = GetVURNGameSession())
         session->SetUI();

@@ -140,7 +140,10 @@ void WarOverTechnologyDialog::SetAcceptingEvents() {
 }
 
 bool WarOverTechnologyDialog::ProcessGesture(QOR::Component* target, const Brask::GestureEvent* event) {
-    if (target && IsTapGesture(event) && !TutorialTakesGesture(event)) {
+    // Taps on the ok and row buttons are the choice's own; every other
+    // gesture goes to the dialog's handling, where a tutorial waiting for a
+    // tap takes it (once: asking here too would spend two of its steps).
+    if (target && IsTapGesture(event)) {
         if (target == okButton.get()) {
             if (Sounds* sounds = Sounds::GetInstance())
                 sounds->Click();

@@ -11,9 +11,11 @@
 #include "VURNBuildingImageArea.h"
 #include "VURNChooseOpponentDialog.h"
 #include "VURNCivilCard.h"
+#include "VURNConcludedPact.h"
 #include "VURNGameEventsMilitary.h"
 #include "VURNGameSession.h"
 #include "VURNHandManager.h"
+#include "VURNMilitaryCard.h"
 #include "VURNPlayerImage.h"
 #include "VURNTokenBanks.h"
 
@@ -152,6 +154,85 @@ TEST(TargetDialog, ThePreviewShowsTheTargetsOwnBanksAndHisWondersAge) {
         EXPECT_FLOAT_EQ(age->GetHeight(), 50);
         EXPECT_FLOAT_EQ(age->GetX(), picture->GetRight());
         EXPECT_FLOAT_EQ(age->GetY(), age->GetParent()->GetHeight() * 0.5f);
+    }
+}
+
+// A pact that bears on attacks and binds the opponent to the attacker
+// shows its seal in his slot, not the pact's card; a pact of his with
+// another seat, or one that does not bear on attacks, shows nothing.
+TEST(TargetDialog, APactBindingTheTwoShowsItsSealBesideThePortrait) {
+    Table table(3);
+    auto resources = std::make_unique<Brask::ResourceManager>();
+    Brask::Texture* outline = MilitaryVisTest::InstallPicture("Remainders/pact/outline.png");
+    std::vector<Ptr<VURN::Military>> cards;
+    auto conclude = [&](const char* id, int a, int b) {
+        const std::string yaml = std::string("{id: ") + id + ", age: 2, type: P}";
+        cards.emplace_back(new VURN::Military(*VURNTest::YamlTree(yaml.c_str())));
+        Ptr<VURN::ConcludedPact> pact(new VURN::ConcludedPact(cards.back().get(), &table.world.Seat(a),
+                                                              &table.world.Seat(b), &table.world.Seat(a)));
+        table.world.Image(a).pacts.push_back(pact);
+        table.world.Image(b).pacts.push_back(pact);
+    };
+    conclude("PEACE_TREATY", 0, 1);
+    conclude("MILITARY_ALLIANCE", 1, 2);
+    conclude("TRADE_ROUTES_AGREEMENT", 0, 2);
+    Ptr<VURN::ChooseOpponentDialog> dialog = table.Open(kSpy);
+    struct Seal {
+        QOR::Component* seal;
+        int count;
+    };
+    auto seals = [&](int seat) {
+        Seal found{nullptr, 0};
+        for (const Ptr<QOR::Component>& child : dialog->GetSlot(&table.world.Seat(seat))->GetChildren()) {
+            EXPECT_FALSE(child->Is(VURN::MilitaryCard::ClassName())) << "a pact's card in the slot of " << seat;
+            auto* area = dynamic_cast<QOR::Area*>(child.get());
+            if (area && area->GetTexture() == outline) {
+                found.seal = area;
+                ++found.count;
+            }
+        }
+        return found;
+    };
+    const Seal one = seals(1);
+    ASSERT_EQ(one.count, 1);
+    QOR::Component* portrait = TargetDialogFind<VURN::Avatar>(dialog->GetSlot(&table.world.Seat(1)));
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_NEAR(one.seal->GetWidth() * one.seal->GetScaleX(), 133.33f, 0.01f);
+    EXPECT_NEAR(one.seal->GetHeight() * one.seal->GetScaleY(), 133.33f, 0.01f);
+    EXPECT_FLOAT_EQ(one.seal->GetX(), portrait->GetRight() - 133.33f);
+    EXPECT_FLOAT_EQ(one.seal->GetY(), portrait->GetY());
+    EXPECT_EQ(seals(2).count, 0);
+}
+
+// The enslavement's preview draws the opponent's free workers, the
+// discontented ones coloured, and never more tokens than free workers.
+TEST(TargetDialog, TheEnslavementPreviewDrawsOnlyTheFreeWorkersTheDiscontentedColoured) {
+    Ptr<VURN::Military> enslave(new VURN::Military(*VURNTest::YamlTree("{id: ENSLAVE_1, age: 1, type: A}")));
+    const std::string coloured = "<img src='GameScene/TokenYellow.png' h='f' c='F1730A' />";
+    const std::string plain = VURN::ChooseOpponentDialog::FormatImage("GameScene/TokenYellow.png").c_str();
+    const std::string none = VURN::ChooseOpponentDialog::FormatImage("GameScene/TokenYellowX.png").c_str();
+    const struct {
+        int free, discontent;
+        int coloured, plain;
+    } cases[] = {{0, 2, 0, 0}, {3, 0, 0, 3}, {3, 1, 1, 2}, {1, 8, 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.free << " free, " << c.discontent << " discontented");
+        Table table(2);
+        VURN::PlayerImage& image = table.world.Image(1);
+        // An empty yellow bank asks for 8 happy faces.
+        image.freeWorkers = c.free;
+        image.yellowBank = 0;
+        image.happyFaces = 8 - c.discontent;
+        ASSERT_EQ(image.GetDiscontentWorkersCount(), c.discontent);
+        const std::string text = VURN::ChooseOpponentDialog::PreviewText(enslave.get(), &table.world.Seat(1)).c_str();
+        std::string expected;
+        if (c.free == 0)
+            expected = none;
+        for (int i = 0; i < c.coloured; ++i)
+            expected += coloured;
+        for (int i = 0; i < c.plain; ++i)
+            expected += plain;
+        EXPECT_EQ(text, expected);
     }
 }
 

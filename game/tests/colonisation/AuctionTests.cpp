@@ -3,6 +3,10 @@
 #include "ColonisationWorld.h"
 
 #include "BraskGestureEvent.h"
+#include "MilitaryVisWorld.h"
+#include "VURNAvatar.h"
+
+#include <memory>
 
 namespace ColonisationTest {
 namespace {
@@ -318,6 +322,55 @@ TEST_F(AuctionTest, TheCircleKeepsTheOwnSealedBid) {
     Bid(After(0), 3);
     EXPECT_EQ(dialog->GetAuctionHighestBid(), 0);
     EXPECT_STREQ(dialog->GetBidLabel()->GetText(), "3");
+}
+
+// While this device's seat tries units out, its badge shows the strength it
+// keeps with the colony won, also through the state's refreshes that follow.
+TEST_F(AuctionTest, TheBadgeKeepsTheStrengthLeftWithTheColonyThroughTheRefreshes) {
+    Begin(2);
+    std::unique_ptr<Brask::ResourceManager> resources;
+    if (!Brask::ResourceManager::GetInstance())
+        resources = std::make_unique<Brask::ResourceManager>();
+    Brask::Texture* digits[10];
+    for (int d = 0; d < 10; ++d)
+        digits[d] = MilitaryVisTest::InstallPicture(("Cards/img/big_" + std::to_string(d) + ".png").c_str());
+    auto badge = [&](const QOR::Component& shown) {
+        int number = 0;
+        for (const auto& child : shown.GetChildren()) {
+            const auto* area = dynamic_cast<const QOR::Area*>(child.get());
+            int digit = -1;
+            for (int d = 0; d < 10 && area; ++d)
+                if (area->GetTexture() == digits[d])
+                    digit = d;
+            if (digit < 0)
+                return -1;
+            number = number * 10 + digit;
+        }
+        return number;
+    };
+    config->isColonizationSingleRounded = false;
+    VURN::Player* local = session->GetThisVURNPlayer();
+    ASSERT_EQ(local, Turn());
+    SetUnits(After(0), 4);
+    SetUnits(After(1), 6);
+    AuctionState* state = Auction("STRATEGIC_TERRITORY_1");
+    Brask::Ptr<VURN::ColonisationDialog> dialog = state->GetColonisationDialog();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(dialog->IsBiddingEnabled());
+    const int colony = territoryCard->GetMilitary()->GetStrength();
+    ASSERT_GE(colony, 1);
+    VURN::PlayerImage* image = local->GetPlayerImage();
+    VURN::TechSlot& slot = image->GetSlot(VURN::CivilConsts::TT_INFANTRY, 0);
+    ASSERT_NE(slot.civil, nullptr);
+    const QOR::Component& shown = *dialog->GetAvatar(local)->GetStrengthBadge();
+    EXPECT_EQ(badge(shown), image->CountStrengthRating(false, VURN::UCM_UNMARKED));
+
+    dialog->AddColonisingUnitAndCheckAndResolveArmies(slot.civil);
+    const int kept = image->CountStrengthRating(false, VURN::UCM_UNMARKED) + colony;
+    EXPECT_EQ(dialog->GetRemainingStrength(), kept);
+    EXPECT_EQ(badge(shown), kept);
+    state->SetColonisationUI();
+    EXPECT_EQ(badge(shown), kept);
 }
 
 // The state sends a bid only from this device's own seat, and only inside

@@ -251,7 +251,10 @@ TEST_F(BiddingDialog, UnitsTriedOutSetTheBidAndUpPutsThemBack) {
     EXPECT_EQ(dialog->GetSelectedBid(), 5);
     EXPECT_STREQ(dialog->GetBidLabel()->GetText(), "5");
     EXPECT_FALSE(dialog->GetTestUnitsLabel()->IsVisible());
-    EXPECT_EQ(world.BadgeNumber(*badge->GetStrengthBadge()), dialog->GetRemainingStrength() + colonyStrength);
+    // The remaining strength counts the colony's strength once a unit is tried out.
+    EXPECT_EQ(dialog->GetRemainingStrength(),
+              world.Image(0).CountStrengthRating(false, VURN::UCM_UNMARKED) + colonyStrength);
+    EXPECT_EQ(world.BadgeNumber(*badge->GetStrengthBadge()), dialog->GetRemainingStrength());
 
     EXPECT_TRUE(Tap(dialog->GetUpButton()));
     EXPECT_EQ(dialog->GetSelectedBid(), 6);

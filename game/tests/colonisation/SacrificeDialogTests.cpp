@@ -4,11 +4,15 @@
 // dialog's optional extra line.
 #include <gtest/gtest.h>
 
+#include "BraskGestureEvent.h"
 #include "ColonyDialogWorld.h"
 #include "VURNColonisationResultDialog.h"
 #include "VURNColonisationSacrificeUnitsDialog.h"
 #include "VURNGameEventsMilitary.h"
 #include "VURNLabel.h"
+#include "VURNMilitaryArmyVisSlot.h"
+#include "VURNPlayerMilitaryVis.h"
+#include "VURNUnitSlot.h"
 
 namespace ColonisationTest {
 namespace {
@@ -125,6 +129,74 @@ TEST_F(SacrificeDialog, AChosenCardIsCountedAndSent) {
     dialog->FillEventSacrificeUnits(&event);
     EXPECT_EQ(event.sacrificedCardIDs, (std::vector<Brask::String>{"TEST_inf1", "TEST_inf1"}));
     EXPECT_EQ(event.bonusCardIDs, (std::vector<Brask::String>{"BONUS_I"}));
+}
+
+// A unit picked up anywhere in its slot sits centred under the pointer and
+// follows it there, however far from the slot's centre it was pressed (the
+// drag as the scene hands it to the dialog).
+TEST_F(SacrificeDialog, ADraggedUnitFollowsThePointerCentredUnderIt) {
+    VURN::Civil* unit = world.GiveUnits(0, "inf", 2, 1);
+    Ptr<ColonisationSacrificeUnitsDialog> dialog = Open(2);
+    VURN::UnitSlot* slot = dialog->GetRemainingDisplay()->GetSlotByCivil(unit);
+    ASSERT_NE(slot, nullptr);
+    ASSERT_GT(slot->GetWidth(), 100);
+    const CIwFVec2 centre = slot->GetWorldPosOfCenter2();
+    Brask::DragStartGestureEvent start;
+    start.x = centre.x + 30;
+    start.y = centre.y + 20;
+    dialog->ProcessGesture(slot, &start);
+    QOR::Component* dragged = world.scene->GetDraggedComponent();
+    ASSERT_NE(dragged, nullptr);
+    const struct {
+        const char* when;
+        float dx, dy;
+    } steps[] = {{"picked up", 0, 0}, {"moved up", 0, -200}, {"moved aside", -120, -260}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.when);
+        Brask::DragMoveGestureEvent move;
+        move.x = start.x + step.dx;
+        move.y = start.y + step.dy;
+        if (step.dx != 0 || step.dy != 0)
+            dialog->ProcessGesture(slot, &move);
+        const CIwFVec2 at = dragged->GetWorldPosOfCenter2();
+        EXPECT_NEAR(at.x, move.x, 0.01f);
+        EXPECT_NEAR(at.y, move.y, 0.01f);
+    }
+    Brask::DragEndGestureEvent end;
+    end.x = start.x - 120;
+    end.y = start.y - 260;
+    dialog->ProcessGesture(slot, &end);
+    EXPECT_TRUE(dialog->GetSacrificedDisplay()->HasUnits());
+    EXPECT_EQ(world.Image(0).GetCorrespondingSlot(unit)->markedWorkers, 1);
+}
+
+// The armies shown are recounted only while this device's seat (or the
+// seat it watches) has a tactic; they are formed by the dialog player's.
+TEST_F(SacrificeDialog, TheArmiesAreRecountedOnlyWhileThisDevicesSeatHasATactic) {
+    Ptr<VURN::Military> tactic(new VURN::Military(*VURNTest::YamlTree(
+        "{id: TEST_TACTIC, age: 1, type: T, count: '1', tacticReq: [2, 0, 0], effect: {generic_effects: [3, 1]}}")));
+    const struct {
+        const char* name;
+        bool localHasTactic;
+        bool recounted;
+    } cases[] = {{"this device's seat has one", true, true}, {"this device's seat has none", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ColonyDialogWorld fresh;
+        VURN::Civil* unit = fresh.GiveUnits(0, "inf", 1, 4);
+        fresh.Image(0).tactic = tactic.get();
+        fresh.Image(1).tactic = c.localHasTactic ? tactic.get() : nullptr;
+        fresh.session->SetThisPlayer(&fresh.Seat(1));
+        Ptr<ColonisationSacrificeUnitsDialog> dialog = fresh.Open(Ptr<ColonisationSacrificeUnitsDialog>(
+            new ColonisationSacrificeUnitsDialog(fresh.scene.get(), &fresh.Seat(0), 2, fresh.Colony())));
+        const VURN::MilitaryArmyVisSlot* armies = dialog->GetSacrificedArmySlot();
+        ASSERT_NE(armies, nullptr);
+        ASSERT_TRUE(armies->GetVisuals().empty());
+        dialog->AddColonisingUnitAndCheckAndResolveArmies(unit);
+        dialog->AddColonisingUnitAndCheckAndResolveArmies(unit);
+        ASSERT_EQ(fresh.Image(0).GetListOfArmiesFromTactic(VURN::UCM_MARKED).size(), 1u);
+        EXPECT_EQ(armies->GetVisuals().size(), c.recounted ? 1u : 0u);
+    }
 }
 
 TEST(ColonisationResult, TheExtraLineOnlyWithAnExtraText) {

@@ -177,12 +177,18 @@ TEST_F(AggressionResult, TakenCardsStandUnderBothAvatarsTheDefendersCrossedOut) 
             EXPECT_LE(card->GetWidth() * card->GetScaleX(), 200.5f);
             EXPECT_LE(card->GetHeight() * card->GetScaleY(), bottom - c.dialog->GetContentTop() + 0.5f);
         }
-        // The cross lies over the defender's card, 200 square.
-        bool crossed = false;
-        for (QOR::Area* area : ChildrenOf<QOR::Area>(*c.dialog))
-            crossed |= area->GetX() == cards[1]->GetX() && area->GetY() == y && area->GetWidth() == 200 &&
-                       dynamic_cast<VURN::MyCard*>(area) == nullptr;
-        EXPECT_TRUE(crossed);
+        // The defender's card carries the cross, 200 square in the card's
+        // own units and centred on it, so that it shrinks with the card;
+        // the attacker's card has none.
+        ASSERT_EQ(cards[1]->GetChildren().size(), cards[0]->GetChildren().size() + 1);
+        const QOR::Component* cross = cards[1]->GetChildren().back().get();
+        EXPECT_EQ(dynamic_cast<const VURN::MyCard*>(cross), nullptr);
+        EXPECT_FLOAT_EQ(cross->GetWidth(), 200);
+        EXPECT_FLOAT_EQ(cross->GetHeight(), 200);
+        EXPECT_FLOAT_EQ(cross->GetX(), cards[1]->GetWidth() / 2);
+        EXPECT_FLOAT_EQ(cross->GetY(), cards[1]->GetHeight() / 2);
+        EXPECT_FLOAT_EQ(cross->GetPivot().x, 0.5f);
+        EXPECT_FLOAT_EQ(cross->GetPivot().y, 0.5f);
     }
 }
 

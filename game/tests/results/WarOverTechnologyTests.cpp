@@ -142,4 +142,38 @@ TEST_F(WarOverTechnology, TheEventIsTheStoredWinnersAndOnlyThisDevicesSeatsSend)
     }
 }
 
+// A tutorial waiting for a tap takes a tap on the dialog's minimize button
+// once, one of its steps per tap, and the dialog stays; a tap on a row
+// button is the choice's and leaves the tutorial waiting as it was.
+TEST_F(WarOverTechnology, ATutorialWaitingForATapTakesEachTapOnceAndTheRowsKeepTheirs) {
+    world.SpecialTech(1, "CIVIC_LAW", "civil", 1, 4);
+    const struct {
+        const char* name;
+        bool onRow;
+        int stepsLeft;
+        bool taken;
+    } cases[] = {{"a tap on the minimize button", false, 2, false}, {"a tap on a row button", true, 3, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(world.War("WAR_OVER_TECHNOLOGY", 12, 4));
+        Ptr<DialogTest::GateTutorial> tutorial = world.StartTutorial(false);
+        for (int i = 0; i < 3; ++i)
+            tutorial->AddDelay(1e9f);
+        ASSERT_TRUE(tutorial->WaitsForTap());
+        if (c.onRow)
+            TapRow(0);
+        else
+            world.Tap(*dialog->GetMinimizeButton());
+        EXPECT_EQ(dialog->IsTaken(0), c.taken);
+        EXPECT_TRUE(dialog->IsShown());
+        int left = 0;
+        for (; left < 10 && tutorial->WaitsForTap(); ++left)
+            tutorial->ApplyTap();
+        EXPECT_EQ(left, c.stepsLeft);
+        world.session->SetTutorial(nullptr);
+        dialog->Hide(true);
+        world.Settle();
+    }
+}
+
 } // namespace
