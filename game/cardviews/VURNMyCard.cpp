@@ -175,6 +175,9 @@ void MyCard::ShowCheckMark() {
     }
     ShowMarkedState();
     checkMark->SetVisible(true);
+    // The shown mark takes its own taps: it lies mostly outside its card,
+    // so a tap let through reached the next card of the fanned hand or the
+    // token banks under it, which marked the wrong card or opened the banks.
     checkMark->AcceptTap(false);
 }
 
@@ -182,6 +185,7 @@ void MyCard::HideCheckMark() {
     if (!checkMark)
         return;
     checkMark->SetVisible(false);
+    // Hidden, it takes none.
     checkMark->AcceptTap(true);
     checkMark->RemoveFromParent();
 }

@@ -93,7 +93,8 @@ public:
     bool IsMarkedToDiscard() const { return markedToDiscard; }
     // The discard check mark just right of the card's top edge, kept in the
     // game scene's root area (so the hand's overlapping cards never cover
-    // it) and made on first use; taps go through it to the card.
+    // it) and made on first use; while shown it takes the taps on it itself
+    // (the state marks its card), since it lies mostly outside the card.
     void ShowCheckMark();
     void HideCheckMark();
     Button* GetCheckMark() const;

@@ -85,8 +85,8 @@ void Player::UndoCancelMyPact(Military* military, Player* partner, bool first) {
     if (!military)
         return;
     GameSession* s = playerPactsGameSession();
-    // The card went to its age's military discard (older rules: past it) and
-    // into the removed cards; it comes back from both.
+    // The card went into the removed cards and, up to rules version 4002,
+    // on top of its age's military discard; it comes back from both.
     Brask::Ptr<MilitaryCard> card;
     if (s) {
         const auto& removed = s->GetRemovedCards();

@@ -519,10 +519,6 @@ public:
     Button* GetBugReportButton() const { return bugReportButton.get(); }
     // The last inconsistency mark reported by this scene; -1 before any.
     int GetConsistencyCounter() const { return consistencyCounter; }
-    // The server's tolerated inconsistency count is clamped to this.
-    static constexpr int kMaxIgnoredInconsistencies = 10;
-    // Each free-text field of the report is cut to this many bytes.
-    static constexpr int kMaxReportFieldBytes = 16 * 1024;
 
 private:
     void MakeConsistencyError();

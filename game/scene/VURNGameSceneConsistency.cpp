@@ -38,18 +38,6 @@ std::set<int>& ReloadedThisRun() {
     return ids;
 }
 
-// Cut to at most `limit` bytes without splitting a UTF-8 sequence.
-Brask::String Capped(const Brask::String& text, int limit) {
-    const char* bytes = text.c_str();
-    int length = (int)std::char_traits<char>::length(bytes);
-    if (length <= limit)
-        return text;
-    length = limit;
-    while (length > 0 && ((unsigned char)bytes[length] & 0xC0) == 0x80)
-        --length;
-    return text.getSubString(0, length);
-}
-
 // An https address with a host.
 bool IsHttps(const Brask::String& url) {
     return url.compare("https://", 8) && url.getLength() > 8 && url[8] != '/';
@@ -68,7 +56,9 @@ void GameScene::CheckForConsistency() {
         if (board && player->GetPlayerImage())
             player->GetPlayerImage()->CheckHands(*board, handReport);
     }
-    const int ignored = std::clamp(session->GetInconsistencyIgnoreCount(), 0, kMaxIgnoredInconsistencies);
+    // A negative tolerated count from the server would fail every game on
+    // its first check: reloaded, then locked with nothing inconsistent.
+    const int ignored = std::max(session->GetInconsistencyIgnoreCount(), 0);
     const bool rulesFailed = session->GetConsistencyFailureCount() > ignored;
     const Brask::String rulesReport = rulesFailed ? session->GetConsistencyMessageText() : Brask::String();
     const bool failed = rulesFailed || !handReport.isEmpty();
@@ -92,9 +82,7 @@ void GameScene::CheckForConsistency() {
         ReloadedThisRun().erase(sessionId);
     }
 
-    // A failure seen only in the hands has no event of the rules to point
-    // at: the events applied so far mark it, so it is reported once more.
-    const int mark = rulesFailed || !failed ? session->GetFailedAtEventCount() : session->GetEventsNum();
+    const int mark = session->GetFailedAtEventCount();
     if (consistencyCounter < mark) {
         if (!failed) {
             SendConsistencyReport("FIXED_BY_RELOAD", mark, nullptr, nullptr);
@@ -183,8 +171,7 @@ void GameScene::SetConsistencyErrorShown(bool shown) {
         timerArea->SetVisible(false);
 }
 
-// Only over verified TLS; the free-text fields are cut to their cap and
-// never written to the log.
+// Only over verified TLS; the free-text fields are never written to the log.
 void GameScene::SendConsistencyReport(const Brask::String& status, int mark, const Brask::String* rulesReport,
                                       const Brask::String* handReport) {
     GameSession* session = Session();
@@ -196,8 +183,8 @@ void GameScene::SendConsistencyReport(const Brask::String& status, int mark, con
     }
     if (rulesReport && handReport) {
         request->setFormData("LastErrorEventID", Brask::String::Format("%d", mark));
-        request->setFormData("ErrorMsg", Capped(*rulesReport, kMaxReportFieldBytes));
-        request->setFormData("HandErrorMsg", Capped(*handReport, kMaxReportFieldBytes));
+        request->setFormData("ErrorMsg", *rulesReport);
+        request->setFormData("HandErrorMsg", *handReport);
     }
     request->setFormData("Status", status);
     IwTrace(GAME, ("Consistency report %s at event %d", status.c_str(), mark));

@@ -15,11 +15,10 @@ float MilitaryMargin() {
     return margin;
 }
 
-// A shown row stands at the top; a hidden one waits where the scene's setter
-// slides it out to (down by its width), so that showing it slides it in.
+// Every rebuilt row stands at the top, a hidden one only hidden.
 void PlaceRow(QOR::Area& row, bool shown) {
     row.SetVisible(shown);
-    row.SetPosition(row.GetX(), shown ? 0 : row.GetWidth());
+    row.SetPosition(0, 0);
 }
 
 } // namespace

@@ -7,41 +7,30 @@ namespace VURN {
 using Brask::Config;
 using ConfigPtr = Brask::Ptr<Config>;
 
-namespace {
-
-const LabelSetter::StyleName kStyleNames[] = {
-    {Label::STYLE_NICE, "nice"},
-    {Label::STYLE_NOTE, "note"},
-    {Label::STYLE_BASIC, "basic"},
-    {Label::STYLE_BASIC_SMALLER, "basic_smaller"},
-    {Label::STYLE_CARD_TEXT, "card_text"},
-    {Label::STYLE_CARD_TITLE, "card_title"},
-    {Label::STYLE_DIALOG_TITLE, "dialog_title"},
-    {Label::STYLE_LIGHT_TEXT, "light_text"},
-    {Label::STYLE_SMALL_NOTE, "small_note"},
-    {Label::STYLE_AVATAR_NAME, "avatar_name"},
-    {Label::STYLE_WHITE, "white"},
-};
-
-} // namespace
-
 LabelSetter::~LabelSetter() = default;
 
-std::span<const LabelSetter::StyleName> LabelSetter::GetStyleNames() { return kStyleNames; }
-
-Label::Style LabelSetter::GetStyle(const Brask::String& name) {
-    for (const StyleName& each : kStyleNames)
-        if (name == each.name)
-            return each.style;
-    return Label::STYLE_NICE;
+const Brask::EnumStringConverter<Label::Style>& LabelSetter::GetStyleConverter() {
+    static const Brask::EnumStringConverter<Label::Style> converter = [] {
+        Brask::EnumStringConverter<Label::Style> names(Label::STYLE_NICE, "");
+        names.Add(Label::STYLE_NICE, "nice");
+        names.Add(Label::STYLE_NOTE, "note");
+        names.Add(Label::STYLE_BASIC, "basic");
+        names.Add(Label::STYLE_BASIC_SMALLER, "basic_smaller");
+        names.Add(Label::STYLE_CARD_TEXT, "card_text");
+        names.Add(Label::STYLE_CARD_TITLE, "card_title");
+        names.Add(Label::STYLE_DIALOG_TITLE, "dialog_title");
+        names.Add(Label::STYLE_LIGHT_TEXT, "light_text");
+        names.Add(Label::STYLE_SMALL_NOTE, "small_note");
+        names.Add(Label::STYLE_AVATAR_NAME, "avatar_name");
+        names.Add(Label::STYLE_WHITE, "white");
+        return names;
+    }();
+    return converter;
 }
 
-Brask::String LabelSetter::GetStyleStr(Label::Style style) {
-    for (const StyleName& each : kStyleNames)
-        if (each.style == style)
-            return each.name;
-    return "";
-}
+Label::Style LabelSetter::GetStyle(const Brask::String& name) { return GetStyleConverter().FromString(name); }
+
+Brask::String LabelSetter::GetStyleStr(Label::Style style) { return GetStyleConverter().ToString(style); }
 
 Label* LabelSetter::HeldLabel() const {
     return component && component->Is(Label::CLASS_NAME) ? static_cast<Label*>(component.get()) : nullptr;

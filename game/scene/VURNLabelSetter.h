@@ -3,20 +3,14 @@
 // component has, then "style", "ltext" (a key of the loader's string
 // table, which wins over "text" whatever their order) and "text"; in the
 // resize pass "sent_font_size_to_scale".
+#include "BraskEnumStringConverter.h"
 #include "QORBasicComponentSetter.h"
 #include "VURNLabel.h"
-
-#include <span>
 
 namespace VURN {
 
 class LabelSetter : public QOR::BasicComponentSetter {
 public:
-    struct StyleName {
-        Label::Style style;
-        const char* name;
-    };
-
     LabelSetter() = default;
     ~LabelSetter() override;
 
@@ -24,8 +18,8 @@ public:
     const Brask::ConfigParamsDefinitions& GetResizeDefinitions() override;
 
     // The layout names of styles 0 ("nice") to 10 ("white"), in style order;
-    // styles 11 to 15 have none.
-    static std::span<const StyleName> GetStyleNames();
+    // styles 11 to 15 have none and give the empty default name.
+    static const Brask::EnumStringConverter<Label::Style>& GetStyleConverter();
     // Exact comparison; style 0 for a name that matches none.
     static Label::Style GetStyle(const Brask::String& name);
     // Empty for a style without a layout name.

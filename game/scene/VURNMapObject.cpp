@@ -406,13 +406,13 @@ void MapObject::PlaceControlElementsOnCard() {
 }
 
 void MapObject::PlaceControlElementsOnMapObject() {
-    // Over the buildings the picture shows: its canvas is wider than they
-    // are, and the canvas's middle lay between them and the neighbour's, so
-    // that a player could not tell which building a button acts on. The
-    // first button's middle stands on their top edge, leaving them in sight;
-    // without a shown building, on the place's middle.
-    float x = GetWidth() * 0.5f;
+    float x = GetWidth() * 0.5f + 60;
     float y = GetHeight() * 0.5f;
+    // Over the buildings the picture shows, the first button's middle on
+    // their top edge. Our building pictures are wider than the buildings
+    // they show: at the middle + 60 a lab's destroy button stood beside the
+    // temple next to it, so that the X a player tapped by the temple
+    // destroyed the lab, and at mid-height each X hid its building.
     float left = 0, top = 0, right = 0, bottom = 0;
     if (image && image->GetShownBuildingsBox(left, top, right, bottom)) {
         const float sx = image->GetScaleX(), sy = image->GetScaleY();
@@ -422,14 +422,12 @@ void MapObject::PlaceControlElementsOnMapObject() {
         y = originY + top * sy;
     }
     const float scale = GetScaleY() != 0 ? 1 / GetScaleY() : 1;
-    for (size_t i = 0; i < controlElements.size(); ++i) {
-        QOR::Component* element = controlElements[i].get();
-        if (i > 0)
-            y += controlElements[i - 1]->GetHeight() * 0.5f + 10 + element->GetHeight() * 0.5f;
-        Add(controlElements[i], x, y);
+    for (auto& element : controlElements) {
+        Add(element, x, y);
         element->SetScaleXY(scale, scale);
         element->SetDrawLayer(GetDrawLayer(1) + 1);
         element->SetAnimLayer(GetDrawLayer(1) + 1);
+        y += element->GetHeight() + 10;
     }
 }
 

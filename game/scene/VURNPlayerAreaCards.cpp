@@ -238,7 +238,10 @@ void PlayerArea::RemoveCivilCard(Brask::Ptr<CivilCard> card) {
         if (unfinishedWonder == card) {
             unfinishedWonder = nullptr;
         } else {
-            // The finished wonder that was removed, with its own place.
+            // The finished wonder that was removed leaves with its own place,
+            // not the newest: the rules read the finished wonders from these
+            // lists, and dropping the newest would keep the removed wonder
+            // and lose one still built.
             auto found = std::find(finishedWonders.begin(), finishedWonders.end(), card);
             if (found != finishedWonders.end()) {
                 const size_t index = size_t(found - finishedWonders.begin());
@@ -338,11 +341,10 @@ bool PlayerArea::DoUnfinishLastWonder() {
     if (finishedWonders.empty() || finishedWonderMapObjects.empty())
         return false;
     unfinishedWonder = finishedWonders.back();
-    // The empty place made for a next wonder goes: the wonder returns to its own.
-    if (unfinishedWonderMapObject) {
+    // The empty place made for a next wonder leaves the list but stays a
+    // child of its row: the wonder returns to its own place.
+    if (unfinishedWonderMapObject)
         Erase(mapObjects, unfinishedWonderMapObject.get());
-        unfinishedWonderMapObject->RemoveFromParent();
-    }
     unfinishedWonderMapObject = finishedWonderMapObjects.back();
     finishedWonders.pop_back();
     finishedWonderMapObjects.pop_back();
@@ -484,17 +486,18 @@ void PlayerArea::RemovePactByMilitary(Brask::Ptr<Military> military, bool holder
             Brask::Ptr<GameScene> scene = GetSessionScene();
             const int age = military ? military->GetAge() : 0;
             InvisibleDeck* discard = scene ? scene->GetMilitaryDiscard(age) : nullptr;
-            if (session && discard && session->GetVersion() <= 4002) {
-                // The old rules pass the card over its age's discard; it ends
-                // among the removed cards only, so it is never drawn again.
-                discard->AddCardToDeck(removed.get(), true);
-                discard->RemoveCardFromDeck(removed.get(), false);
-            }
-            if (session)
-                session->AddToRemovedCards(removed);
+            // The pact leaves its parent before the discard takes it: taken
+            // off afterwards, it would stay in the discard's list but be no
+            // child of it, and a deck's children are its list.
             if (pact)
                 pact->RemoveFromParent();
             pact = nullptr;
+            // Up to rules version 4002 the card goes on top of its age's
+            // military discard as well.
+            if (session && discard && session->GetVersion() <= 4002)
+                discard->AddCardToDeck(removed.get(), true);
+            if (session)
+                session->AddToRemovedCards(removed);
         }
         RemoveMapObject(pactsMapObjects, keep.get());
         Erase(mapObjects, keep.get());
@@ -553,7 +556,7 @@ void PlayerArea::CreateStartingTokens() {
     GameSession* session = GetVURNGameSession();
     if (owner && owner->HasFlag("startingAirForces"))
         put(43, 1);
-    else if (!session || !session->ShouldBeTutorial())
+    else if (!session || !session->IsTutorial())
         put(28, 1);
     RecalculateMapZoom(false);
 }

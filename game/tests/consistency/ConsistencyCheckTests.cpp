@@ -36,14 +36,16 @@ protected:
     }
 };
 
-TEST_F(ConsistencyCheck, TheRulesCountFailsOnlyAboveTheToleratedCountClampedToTen) {
+// The server's count as it is, but a negative one tolerates nothing rather
+// than failing a game that has no inconsistency at all.
+TEST_F(ConsistencyCheck, TheRulesCountFailsOnlyAboveTheToleratedCount) {
     struct Case {
         int ignore;
         int inconsistencies;
         bool fails;
     };
-    const Case cases[] = {{0, 0, false}, {2, 2, false},  {2, 3, true},
-                          {50, 10, false}, {50, 11, true}, {-3, 1, true}};
+    const Case cases[] = {{0, 0, false},   {2, 2, false},   {2, 3, true},   {50, 11, false},
+                          {50, 50, false}, {50, 51, true},  {-3, 0, false}, {-3, 1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "ignore " << c.ignore << ", inconsistencies " << c.inconsistencies);
         sessionId = 0;
@@ -224,14 +226,19 @@ TEST_F(ConsistencyCheck, WhileTheSessionLoadsNothingIsComparedShownOrSent) {
     EXPECT_TRUE(Reports(0).empty());
 }
 
-// The rules saw nothing: the events applied so far mark the report, so a
-// reloaded board that still differs reports again and locks.
-TEST_F(ConsistencyCheck, AFailureOnlyInTheHandsIsMarkedWithTheEventsApplied) {
+// The rules saw nothing: the report points at the last inconsistency the
+// rules recorded (none: 0), however many events were applied. The same scene
+// sends nothing more; the reloaded board that still differs reports and locks.
+TEST_F(ConsistencyCheck, AFailureOnlyInTheHandsIsMarkedWithTheLastInconsistencyEvent) {
     GoOnline();
     ApplyEvents(7);
     ShowStrayCard();
     Scene().CheckForConsistency();
     EXPECT_TRUE(ReloadAsked());
+    ApplyEvents(2);
+    Scene().CheckForConsistency();
+    EXPECT_EQ(LockMessagesTried(), 0) << "no second report from the same scene";
+    EXPECT_FALSE(LabelShown());
     MakeBoard();
     GoOnline();
     ApplyEvents(9);
@@ -244,8 +251,13 @@ TEST_F(ConsistencyCheck, AFailureOnlyInTheHandsIsMarkedWithTheEventsApplied) {
     for (const Fields& report : reports) {
         EXPECT_EQ(report.at("ErrorMsg"), "");
         EXPECT_FALSE(report.at("HandErrorMsg").empty());
-        EXPECT_EQ(report.at("LastErrorEventID"), report.at("Status") == "PERSISTENT" ? "9" : "7");
+        EXPECT_EQ(report.at("LastErrorEventID"), "0") << report.at("Status");
     }
+    std::vector<std::string> statuses;
+    for (const Fields& report : reports)
+        statuses.push_back(report.at("Status"));
+    std::sort(statuses.begin(), statuses.end());
+    EXPECT_EQ(statuses, (std::vector<std::string>{"ABOUT_TO_RELOAD", "PERSISTENT"}));
 }
 
 TEST_F(ConsistencyCheck, AListThatCannotBeSavedStillReloadsOnlyOnce) {
@@ -264,7 +276,8 @@ TEST_F(ConsistencyCheck, AListThatCannotBeSavedStillReloadsOnlyOnce) {
     EXPECT_EQ(LockMessagesTried(), 1);
 }
 
-TEST_F(ConsistencyCheck, LongReportFieldsAreCutAt16KilobytesOnACharacterBoundary) {
+// The rules' messages go out whole, however long.
+TEST_F(ConsistencyCheck, LongReportFieldsAreSentWhole) {
     GoOnline();
     std::string message = "a";
     for (int i = 0; i < 10000; ++i)
@@ -273,9 +286,8 @@ TEST_F(ConsistencyCheck, LongReportFieldsAreCutAt16KilobytesOnACharacterBoundary
     Scene().CheckForConsistency();
     const std::vector<Fields> reports = Reports(1);
     ASSERT_EQ(reports.size(), 1u);
-    const std::string sent = reports[0].at("ErrorMsg");
-    EXPECT_EQ(sent.size(), 16383u) << "the split character is left out whole";
-    EXPECT_EQ(sent, message.substr(0, 16383));
+    EXPECT_EQ(reports[0].at("ErrorMsg").size(), message.size());
+    EXPECT_EQ(reports[0].at("ErrorMsg"), message);
 }
 
 } // namespace

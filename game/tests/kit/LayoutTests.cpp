@@ -100,12 +100,25 @@ TEST_F(Layouts, SetterReadsBackStyleTextAndSize) {
     label->SetFontSize2Scale(33);
     EXPECT_EQ(33, readBack(setter->GetResizeDefinitions(), "sent_font_size_to_scale")->AsInt());
 
-    // Names and styles both ways; unknown and case-changed names give style 0.
-    for (const VURN::LabelSetter::StyleName& each : VURN::LabelSetter::GetStyleNames()) {
-        EXPECT_EQ(each.style, VURN::LabelSetter::GetStyle(each.name));
-        EXPECT_EQ(Brask::String(each.name), VURN::LabelSetter::GetStyleStr(each.style));
+    // Names and styles both ways, through the style converter and the two
+    // lookups; styles 11 to 15 give the empty default name, unknown and
+    // case-changed names style 0.
+    const char* const names[] = {"nice",         "note",       "basic",      "basic_smaller", "card_text", "card_title",
+                                 "dialog_title", "light_text", "small_note", "avatar_name",   "white"};
+    const Brask::EnumStringConverter<VURN::Label::Style>& converter = VURN::LabelSetter::GetStyleConverter();
+    for (int i = 0; i < 16; ++i) {
+        const auto style = VURN::Label::Style(i);
+        const Brask::String name = i < 11 ? names[i] : "";
+        EXPECT_EQ(name, converter.ToString(style)) << i;
+        EXPECT_EQ(i >= 11, converter.LastLookupFailed()) << i;
+        EXPECT_EQ(name, VURN::LabelSetter::GetStyleStr(style)) << i;
+        if (i < 11) {
+            EXPECT_EQ(style, converter.FromString(name)) << i;
+            EXPECT_EQ(style, VURN::LabelSetter::GetStyle(name)) << i;
+        }
     }
-    EXPECT_EQ(11u, VURN::LabelSetter::GetStyleNames().size());
+    EXPECT_EQ(VURN::Label::STYLE_NICE, converter.FromString("Basic"));
+    EXPECT_TRUE(converter.LastLookupFailed());
     EXPECT_EQ(VURN::Label::STYLE_NICE, VURN::LabelSetter::GetStyle("Basic"));
 }
 

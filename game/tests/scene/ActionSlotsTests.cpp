@@ -45,8 +45,8 @@ TEST(ActionSlots, OneSlotPerActionAndABallPerUnusedOne) {
 
 // A change of the counts refills the two rows in place: a row handed out
 // before (to a visibility setter, to a tutorial frame) is still the one
-// shown, with the new slots, where its visibility puts it; the reminder
-// token stays a single child above the rows.
+// shown, with the new slots, at the top whether shown or hidden; the
+// reminder token stays a single child above the rows.
 TEST(ActionSlots, ARebuildKeepsBothRowsAndTheirPlace) {
     struct Case {
         unsigned civil, military;
@@ -78,8 +78,10 @@ TEST(ActionSlots, ARebuildKeepsBothRowsAndTheirPlace) {
         EXPECT_EQ(military->GetChildren().size(), (size_t)c.military);
         EXPECT_EQ(civil->IsVisible(), c.civilShown);
         EXPECT_EQ(military->IsVisible(), c.militaryShown);
-        EXPECT_FLOAT_EQ(civil->GetY(), c.civilShown ? 0 : civil->GetWidth());
-        EXPECT_FLOAT_EQ(military->GetY(), c.militaryShown ? 0 : military->GetWidth());
+        for (QOR::Area* row : {civil.get(), military.get()}) {
+            EXPECT_FLOAT_EQ(row->GetX(), 0);
+            EXPECT_FLOAT_EQ(row->GetY(), 0);
+        }
         ASSERT_EQ(slots.GetChildren().size(), 3u) << "two rows and the token";
         EXPECT_EQ(slots.GetChildren().back()->GetParent(), &slots);
         EXPECT_NE(slots.GetChildren().back().get(), (QOR::Component*)civil.get());

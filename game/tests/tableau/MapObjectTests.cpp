@@ -3,7 +3,10 @@
 #include <cmath>
 #include "TableauWorld.h"
 
+#include "VURNBuildingImageArea.h"
 #include "VURNTacticMapObject.h"
+#include "s3eDevice_internal.h"
+#include "s3eFile.h"
 
 namespace {
 
@@ -171,7 +174,7 @@ TEST(MapObjectTest, ControlElementsStackBesideThePlace) {
     place->AddControlElement(upgrade.get());
     EXPECT_TRUE(place->IsControlElementOfThis(build.get()));
     EXPECT_EQ(build->GetParent(), place);
-    EXPECT_FLOAT_EQ(upgrade->GetY() - build->GetY(), 40 * 0.5f + 10 + 60 * 0.5f);
+    EXPECT_FLOAT_EQ(upgrade->GetY() - build->GetY(), 40 + 10) << "each next one its height + 10 lower";
     place->SetControlElementsVisible(false);
     EXPECT_FALSE(upgrade->IsVisible());
     place->PlaceControlElementsOnCard();
@@ -181,34 +184,67 @@ TEST(MapObjectTest, ControlElementsStackBesideThePlace) {
     place->ClearControlElements();
     EXPECT_EQ(build->GetParent(), nullptr);
     EXPECT_TRUE(place->GetControlElements().empty());
+
+    // A place that shows no building: right of its middle, from mid-height down.
+    MapObject* empty = PlaceOf(world, "AGRICULTURE");
+    ASSERT_EQ(empty->GetImage(), nullptr);
+    empty->AddControlElement(build.get());
+    empty->AddControlElement(upgrade.get());
+    EXPECT_EQ(build->GetParent(), empty);
+    EXPECT_FLOAT_EQ(build->GetX(), empty->GetWidth() * 0.5f + 60);
+    EXPECT_FLOAT_EQ(build->GetY(), empty->GetHeight() * 0.5f);
+    EXPECT_FLOAT_EQ(upgrade->GetX(), empty->GetWidth() * 0.5f + 60);
+    EXPECT_FLOAT_EQ(upgrade->GetY(), empty->GetHeight() * 0.5f + 40 + 10);
 }
 
-// A destroy button stands on the building it destroys, never between it and
-// its neighbour: the lab and the temple stand side by side, and each button
-// lies on its own building's centre line, far nearer to it than to the other.
-TEST(MapObjectTest, AControlElementStandsOnItsOwnBuildingNotBetweenTwo) {
-    TableauWorld world;
+// "rom://" on the build's rom tree, so that the building pictures load with
+// their layers.
+struct RomPictures {
+    RomPictures() {
+        s3eFileInit();
+        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, true);
+        s3eFileSetDrivePrefix("rom://", VURN_ROM_DIR);
+    }
+    ~RomPictures() {
+        s3eFileTerminate();
+        s3eDeviceMarkInitialised(S3E_DEVICE_INIT_FILE, false);
+    }
+};
+
+struct PicturedTableau : private RomPictures, public TableauWorld {};
+
+// A destroy button stands on the building it destroys, never beside its
+// neighbour (where the place's middle + 60 put the lab's, by the temple):
+// the lab and the temple stand side by side, and each button lies on the
+// middle of the buildings its picture shows, its own middle on their top
+// edge, far nearer to them than to the other's.
+TEST(MapObjectTest, AControlElementStandsOnItsOwnBuildingNotBesideTheNext) {
+    PicturedTableau world;
     const char* const ids[] = {"PHILOSOPHY", "RELIGION"};
     for (const char* id : ids)
-        world.Play(id);
+        world.Play(id, 1);
     std::vector<Ptr<QOR::Area>> buttons;
-    std::vector<float> centreLines;
+    std::vector<CIwFVec2> tops;
     for (const char* id : ids) {
         MapObject* place = PlaceOf(world, id);
         ASSERT_NE(place, nullptr) << id;
         ASSERT_NE(place->GetImage(), nullptr) << id;
-        QOR::Component& picture = *place->GetImage();
-        centreLines.push_back(picture.GetWorldPosCenter2(CIwFVec2(picture.GetWidth() * 0.5f, 0)).x);
+        VURN::BuildingImageArea& picture = *place->GetImage();
+        float left = 0, top = 0, right = 0, bottom = 0;
+        ASSERT_TRUE(picture.GetShownBuildingsBox(left, top, right, bottom)) << id << " shows no building";
+        tops.push_back(picture.GetWorldPosCenter2(CIwFVec2((left + right) * 0.5f, top)));
         Ptr<QOR::Area> button(new QOR::Area());
         button->SetSize(60, 60);
         place->AddControlElement(button.get());
         buttons.push_back(button);
     }
-    const float spacing = std::fabs(centreLines[1] - centreLines[0]);
+    const float spacing = std::fabs(tops[1].x - tops[0].x);
     ASSERT_GT(spacing, 0.0f);
     for (size_t i = 0; i < 2; ++i) {
-        const float x = buttons[i]->GetWorldPosCenter2(CIwFVec2(30, 30)).x;
-        EXPECT_LT(std::fabs(x - centreLines[i]), spacing * 0.25f) << ids[i] << "'s button at " << x;
+        const CIwFVec2 at = buttons[i]->GetWorldPosCenter2(CIwFVec2(30, 30));
+        EXPECT_NEAR(at.x, tops[i].x, 0.5f) << ids[i];
+        EXPECT_NEAR(at.y, tops[i].y, 0.5f) << ids[i];
+        EXPECT_LT(std::fabs(at.x - tops[i].x), std::fabs(at.x - tops[1 - i].x)) << ids[i];
     }
 }
 

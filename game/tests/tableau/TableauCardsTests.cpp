@@ -2,7 +2,9 @@
 // tactics, the starting workers, and every forward move undone.
 #include "TableauWorld.h"
 
+#include "VURNInvisibleDeck.h"
 #include "VURNSeatBoard.h"
+#include "VURNTutorial.h"
 
 #include <functional>
 #include <map>
@@ -182,6 +184,8 @@ TEST(TableauCardsTest, ANewWonderFinishesTheOldOneAndTakesANewPlaceAfterIt) {
     EXPECT_GT(newPlace->GetX(), firstPlace->GetX());
 }
 
+// Not the newest entries: the rules read the finished wonders from the
+// tableau, and would keep the removed wonder and lose the one still built.
 TEST(TableauCardsTest, RemovingAnOlderFinishedWonderErasesThatOne) {
     TableauWorld world;
     VURN::PlayerArea& area = world.Area();
@@ -194,12 +198,41 @@ TEST(TableauCardsTest, RemovingAnOlderFinishedWonderErasesThatOne) {
     EXPECT_EQ(area.GetFinishedWonders()[0].get(), colossus.get());
     EXPECT_EQ(area.GetFinishedWonderMapObjects()[0].get(), colossusPlace);
     EXPECT_EQ(colossusPlace->GetStoredCard(), colossus.get());
+    const VURN::SeatBoard* board = world.players[0]->GetSeatBoard();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->GetFinishedWonders(), (std::vector<VURN::Civil*>{world.Civ("COLOSSUS")}));
 }
 
+// A wonder started after another is undone: the place made for it leaves the
+// places but stays in the wonder row, and the first wonder is again the one
+// under construction, in its own place.
+TEST(TableauCardsTest, UnfinishingAWonderKeepsTheSparePlaceInItsRow) {
+    TableauWorld world;
+    VURN::PlayerArea& area = world.Area();
+    Ptr<VURN::CivilCard> pyramids = world.Play("PYRAMIDS");
+    const Ptr<MapObject> pyramidsPlace = area.GetUnfinishedWonderMapObject();
+    Ptr<VURN::CivilCard> colossus = world.Play("COLOSSUS");
+    const Ptr<MapObject> spare = area.GetUnfinishedWonderMapObject();
+    ASSERT_NE(spare.get(), pyramidsPlace.get());
+    area.RemoveCivilCard(colossus);
+    ASSERT_TRUE(area.DoUnfinishLastWonder());
+    EXPECT_EQ(area.GetUnfinishedWonder().get(), pyramids.get());
+    EXPECT_EQ(area.GetUnfinishedWonderMapObject().get(), pyramidsPlace.get());
+    EXPECT_TRUE(area.GetFinishedWonders().empty());
+    EXPECT_TRUE(area.GetFinishedWonderMapObjects().empty());
+    for (const auto& place : area.GetMapObjects())
+        EXPECT_NE(place.get(), spare.get()) << "the spare place left the places";
+    EXPECT_EQ(spare->GetParent(), area.GetContainerByAge(4));
+    EXPECT_EQ(spare->GetStoredCard(), nullptr);
+}
+
+// The running tutorial seats no infantry worker; a game configured as a
+// tutorial that has no tutorial attached does.
 TEST(TableauCardsTest, StartingWorkers) {
     struct Case {
         const char* name;
         Options options;
+        bool tutorialRuns;
         int infantry;
         int airForce;
     };
@@ -207,10 +240,14 @@ TEST(TableauCardsTest, StartingWorkers) {
     tutorial.tutorial = true;
     Options airForces;
     airForces.seatFlags = "{startingAirForces: 1}";
-    const Case cases[] = {{"a game", Options{}, 1, 0}, {"the tutorial", tutorial, 0, 0},
-                          {"with air forces", airForces, 0, 1}};
+    const Case cases[] = {{"a game", Options{}, false, 1, 0},
+                          {"a tutorial configuration alone", tutorial, false, 1, 0},
+                          {"the running tutorial", tutorial, true, 0, 0},
+                          {"with air forces", airForces, false, 0, 1}};
     for (const Case& c : cases) {
         TableauWorld world(c.options);
+        if (c.tutorialRuns)
+            world.session->SetTutorial(Ptr<VURN::Tutorial>(new VURN::Tutorial(world.scene.get(), world.session.get())));
         for (const char* id : {"AGRICULTURE", "BRONZE", "PHILOSOPHY", "WARRIORS", "AIR_FORCES"})
             world.Area().DoAddCivilCard(world.Card(id));
         world.Area().CreateStartingTokens();
@@ -223,6 +260,7 @@ TEST(TableauCardsTest, StartingWorkers) {
         EXPECT_EQ(workers(VURN::Civil::TT_LAB, 0), 1) << c.name;
         EXPECT_EQ(workers(VURN::Civil::TT_INFANTRY, 0), c.infantry) << c.name;
         EXPECT_EQ(workers(VURN::Civil::TT_AIR_FORCE, 3), c.airForce) << c.name;
+        world.session->SetTutorial(nullptr);
     }
 }
 
@@ -240,7 +278,9 @@ TEST(TableauCardsTest, APactWithoutItsThreeColoursHasNoPlace) {
     EXPECT_EQ(world.Area().GetPact().get(), coloured.get());
 }
 
-TEST(TableauCardsTest, ACancelledPactOfItsHolderEndsAmongTheRemovedCardsOnly) {
+// Among the removed cards in every rules version; under the old rules
+// (4002 and before) also on top of its age's military discard.
+TEST(TableauCardsTest, ACancelledPactOfItsHolderGoesAmongTheRemovedCardsAndUnderOldRulesOnItsDiscard) {
     for (int version : {4002, 4003}) {
         Options options;
         options.version = version;
@@ -254,7 +294,14 @@ TEST(TableauCardsTest, ACancelledPactOfItsHolderEndsAmongTheRemovedCardsOnly) {
         ASSERT_EQ(world.session->GetRemovedCards().size(), 1u);
         EXPECT_EQ(world.session->GetRemovedCards()[0].get(), pact.get());
         EXPECT_EQ(pact->GetStatus(), VURN::MyCard::CSRemoved);
-        EXPECT_EQ(world.scene->GetMilitaryDiscard(age)->GetCardIndex(pact.get()), -1) << version;
+        VURN::InvisibleDeck* discard = world.scene->GetMilitaryDiscard(age);
+        if (version <= 4002) {
+            EXPECT_EQ(discard->GetTopCard().get(), pact.get());
+            EXPECT_EQ(pact->GetParent(), discard) << "a child of the discard as well as in its list";
+        } else {
+            EXPECT_EQ(discard->GetCardIndex(pact.get()), -1);
+            EXPECT_EQ(pact->GetParent(), nullptr);
+        }
         EXPECT_EQ(pact->GetSideAColor(), Brask::COLOR_NONE);
     }
 }

@@ -67,6 +67,26 @@ TEST(TableauLayoutTest, StartOfTheGameFitsTheAgeARange) {
     }
 }
 
+// On a canvas taller than 4 : 3 the tableau grows as at 4 : 3: scaled by the
+// screen's ratio as well, it would run off the right edge of the window.
+TEST(TableauLayoutTest, ACanvasTallerThanFourByThreeKeepsTheTableauWithinItsWidth) {
+    for (SceneTest::Surface surface : {SceneTest::Surface{2048, 1536}, SceneTest::Surface{2048, 2048}}) {
+        SCOPED_TRACE(surface.height);
+        Options options;
+        options.surface = surface;
+        TableauWorld world(options);
+        ASSERT_FLOAT_EQ(world.game->GetScreenRatio(), surface.height / 1536.0f);
+        VURN::PlayerArea& area = world.Area();
+        for (const char* id : {"AGRICULTURE", "BRONZE", "PHILOSOPHY", "RELIGION", "WARRIORS"})
+            world.Play(id);
+        area.RecalculateMapZoom(false);
+        EXPECT_FLOAT_EQ(area.GetScaleX(), area.GetMapZoom()) << "no larger than at 4 : 3";
+        const float rightEdge = area.GetX() + area.GetContentRight() * area.GetScaleX();
+        EXPECT_LE(rightEdge, (float)surface.width);
+        EXPECT_GT(rightEdge, surface.width * 0.5f);
+    }
+}
+
 TEST(TableauLayoutTest, ATempleCountsAQuarterOfItsWidth) {
     TableauWorld world;
     VURN::PlayerArea& area = world.Area();

@@ -62,9 +62,10 @@ TEST_F(TutorialBoardParts, ANamedPartComesBackOnTheBoardSlidingIntoPlace) {
         {"free_workers", GameScene::BP_FREE_WORKER_POOL, [&] { return Banks().GetTokenBankFreeWorkers(); }, false},
         {"new_population", GameScene::BP_NEW_POPULATION_BUTTON,
          [&] { return Banks().GetRaisePopulationButton().get(); }, false},
-        {"civil_actions", GameScene::BP_CIVIL_ACTIONS, [&] { return scene.GetActionSlots()->GetCivilSlots(); }, true},
+        // Rebuilt hidden at the top, the action rows appear in place.
+        {"civil_actions", GameScene::BP_CIVIL_ACTIONS, [&] { return scene.GetActionSlots()->GetCivilSlots(); }, false},
         {"military_actions", GameScene::BP_MILITARY_ACTIONS,
-         [&] { return scene.GetActionSlots()->GetMilitarySlots(); }, true},
+         [&] { return scene.GetActionSlots()->GetMilitarySlots(); }, false},
         {"civil_deck", GameScene::BP_CIVIL_DECK, [&] { return scene.GetActCivilDeck(); }, false},
         {"military_deck", GameScene::BP_MILITARY_DECK, [&] { return scene.GetActMilitaryDeck(); }, false},
         {"events_deck", GameScene::BP_EVENT_DECKS, [&] { return scene.GetEventBoard(); }, false},
