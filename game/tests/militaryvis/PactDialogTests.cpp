@@ -121,22 +121,26 @@ TEST(PactOffer, ThePartnerTheSwitchAndConfirmMakeOneOffer) {
     EXPECT_FALSE(dialog->IsVisible());
 }
 
-// Without a switch the offerer is side A: the offer names the offerer first,
-// as the partner's window on it does, and the rules put him on side A.
-TEST(PactOffer, APactWithoutSidesIsOfferedWithTheOffererOnSideA) {
+// Without a switch the partner is side A: the offer names the partner
+// first, marks him as side A and says that the offerer does not take side
+// A; the rules then put the partner on side A, as the partner's window has it.
+TEST(PactOffer, APactWithoutSidesIsOfferedWithThePartnerOnSideA) {
     PactWorld world(2, "INTERNATIONAL_TOURISM");
     Ptr<VURN::ChoosePactPartnerDialog> dialog = world.Offer();
     ASSERT_EQ(dialog->GetPactSwitch(), nullptr);
     world.Tap(*dialog->GetPartnerRow(&world.Seat(1)));
-    const std::string offered = world.CardText();
-    EXPECT_TRUE(world.Before("Ann", "Bob")) << offered;
+    EXPECT_TRUE(world.Before("Bob", "Ann")) << world.CardText();
+    EXPECT_EQ(world.card->GetHolderColor(), world.Seat(0).GetPlayerColor());
+    EXPECT_EQ(world.card->GetSideAColor(), world.Seat(1).GetPlayerColor());
+    EXPECT_EQ(world.card->GetSideBColor(), world.Seat(0).GetPlayerColor());
     world.Tap(*dialog->GetConfirmButton());
     const auto offers = world.Sent<VURN::EventOfferPact>();
     ASSERT_EQ(offers.size(), 1u);
-    EXPECT_TRUE(offers[0]->offererIsSideA);
+    EXPECT_FALSE(offers[0]->offererIsSideA);
     Ptr<VURN::PactNegotiationArea> answer(new VURN::PactNegotiationArea(
         world.card.get(), &world.Seat(0), &world.Seat(1), !offers[0]->offererIsSideA));
-    EXPECT_EQ(world.CardText(), offered);
+    EXPECT_TRUE(answer->IsPartnerSideA());
+    EXPECT_EQ(answer->GetPactSwitch(), nullptr);
 }
 
 TEST(PactOffer, CancellingTakesTheTextAndMarksOffTheCardAndSendsNothing) {
