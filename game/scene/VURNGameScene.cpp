@@ -505,8 +505,10 @@ void GameScene::KeepActionSlotsClearOfOverview() {
     const QOR::Area* slot = playersOverview->GetArrowSlot();
     if (!slot)
         return;
-    // Where the button's slot stands once shown (it slides in from the left).
-    const float slotX = playersOverview->GetX() + playersOverview->ShownArrowSlotX();
+    // The leftmost place the button's slot takes: placed by the overview or
+    // shown again (it slides in from the left).
+    const float slotX =
+        playersOverview->GetX() + std::min(playersOverview->PlacedArrowSlotX(), playersOverview->ShownArrowSlotX());
     const float slotY = playersOverview->GetY() + slot->GetY();
     const float slotBottom = slotY + slot->GetHeight() * slot->GetScaleY();
     const float width = actionSlots->GetWidth() * actionSlots->GetScaleX();

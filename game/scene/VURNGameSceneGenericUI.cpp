@@ -120,7 +120,7 @@ void GameScene::SetGenericUI() {
         RegisterTapHotKey("next", cardDetailArea->GetNextButton());
     }
     // The pact negotiation window lies on the board as the resolving dialog.
-    if (unresolvedActionDialog && unresolvedActionDialog->Is(PactNegotiationArea::CLASS_NAME))
+    if (dynamic_cast<PactNegotiationArea*>(unresolvedActionDialog.get()))
         unresolvedActionDialog->SetAcceptingEvents();
     // The four kinds of every game have an entry from here on (null until
     // their deck is on the board).

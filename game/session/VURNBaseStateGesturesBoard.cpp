@@ -289,7 +289,7 @@ bool GameSession::BaseState::ProcessGestureAvatars(Target c, Gesture g) {
         return false;
     // The avatars answer nothing while a pact is being negotiated.
     Brask::Ptr<Dialog> negotiation = scene ? scene->GetDialogForCurrentUnresolvedAction() : nullptr;
-    if (negotiation && negotiation->Is(PactNegotiationArea::CLASS_NAME) && negotiation->IsShown())
+    if (dynamic_cast<PactNegotiationArea*>(negotiation.get()) && negotiation->IsShown())
         return false;
     if (g->Is(Brask::DragGestureEvent_ClassName) || g->Is(Brask::SwipeGestureEvent_ClassName))
         return true;

@@ -142,6 +142,7 @@ void ChoosePactPartnerDialog::fillInformation(QOR::Component* box, Player* p) {
     if (id == "NAVAL_TRADE_AGREEMENT") {
         box->SetClip(true, true);
         Brask::Ptr<TokenBanks> banks(new TokenBanks());
+        banks->SetOwner(p);
         QOR::Component* blue = banks->GetTokenBankBlue();
         const float f = blue->GetWidth() > 0 ? box->GetWidth() / blue->GetWidth() : 1;
         banks->SetScaleXY(f, f);
@@ -156,7 +157,7 @@ void ChoosePactPartnerDialog::fillInformation(QOR::Component* box, Player* p) {
     } else if (id == "INTERNATIONAL_TOURISM") {
         box->Add(ratings, 0, -20);
         box->SetSize(kBoxWidth, 170);
-        box->SetY(box->GetY() + ratings->GetBottom() + 10);
+        box->SetY(ratings->GetBottom() + 10);
         const float w = 2 * MapObject::CARD_SLOT_W;
         Brask::Ptr<QOR::Component> strip(new QOR::Component());
         strip->SetPivot(0.5f, 0.5f);
@@ -186,10 +187,10 @@ QOR::Area* ChoosePactPartnerDialog::GetPartnerRow(Player* p) const {
     return nullptr;
 }
 
-// The offerer stands on side A unless the switch puts the partner there; a
-// pact without sides names the offerer first, as the partner's window does.
+// Only the switch of a pact with sides puts the offerer on side A; a pact
+// without sides names the partner as side A.
 bool ChoosePactPartnerDialog::offererIsSideA() const {
-    return !pactSwitch || (offerer && pactSwitch->GetSideAPlayer() == offerer.get());
+    return pactSwitch && offerer && pactSwitch->GetSideAPlayer() == offerer.get();
 }
 
 void ChoosePactPartnerDialog::SelectPlayer(Player* p) {

@@ -19,8 +19,6 @@
 
 namespace VURN {
 
-const char* const PactNegotiationArea::CLASS_NAME = "PactNegotiationArea";
-
 namespace {
 
 constexpr float kCardX = -100;
@@ -86,10 +84,6 @@ float PactNegotiationArea::addOldPact(float left, float span, float y) {
     return AddPactInForce(*this, *old, text, left, y, span, 0);
 }
 
-bool PactNegotiationArea::Is(const char* className) const {
-    return className == CLASS_NAME || Dialog::Is(className);
-}
-
 void PactNegotiationArea::SetAcceptingEvents() {
     Dialog::SetAcceptingEvents();
     // AcceptTap takes "stop accepting"; disabled buttons ignore taps in Answer.
@@ -98,7 +92,8 @@ void PactNegotiationArea::SetAcceptingEvents() {
 }
 
 bool PactNegotiationArea::ProcessGesture(QOR::Component* target, const Brask::GestureEvent* event) {
-    if (IsTapGesture(event) && (target == dealButton.get() || target == refuseButton.get())) {
+    const bool disabled = dealButton->GetState() == Button::Disabled;
+    if (IsTapGesture(event) && !disabled && (target == dealButton.get() || target == refuseButton.get())) {
         Answer(target == dealButton.get());
         return true;
     }

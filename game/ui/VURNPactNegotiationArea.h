@@ -18,17 +18,14 @@ class Player;
 
 class PactNegotiationArea : public Dialog {
 public:
-    static const char* const CLASS_NAME; // "PactNegotiationArea"
     static constexpr float kWidth = 1440;
     static constexpr float kHeight = 820;
 
     PactNegotiationArea(MilitaryCard* pact, Player* offerer, Player* partner, bool partnerIsSideA);
     ~PactNegotiationArea() override;
 
-    bool Is(const char* className) const override;
-    const char* GetQORClassName() const override { return CLASS_NAME; }
-
-    // A tap on "deal" or "no_thanks" sends the answer once.
+    // A tap on "deal" or "no_thanks" sends the answer once; once they are
+    // disabled, a tap on them goes to the dialog like any other.
     bool ProcessGesture(QOR::Component* target, const Brask::GestureEvent* event) override;
     void SetAcceptingEvents() override;
     void Answer(bool accept);

@@ -9,8 +9,6 @@
 
 namespace VURN {
 
-const char* const PactResultDialog::CLASS_NAME = "PactResultDialog";
-
 namespace {
 
 constexpr float kPactResultDialogWidth = 1400;
@@ -53,9 +51,5 @@ PactResultDialog::PactResultDialog(Military* card, Player* offerer, Player* part
 }
 
 PactResultDialog::~PactResultDialog() = default;
-
-bool PactResultDialog::Is(const char* className) const {
-    return className == CLASS_NAME || BasicInfoDialog::Is(className);
-}
 
 } // namespace VURN

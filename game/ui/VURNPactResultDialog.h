@@ -12,15 +12,10 @@ class Player;
 
 class PactResultDialog : public BasicInfoDialog {
 public:
-    static const char* const CLASS_NAME; // "PactResultDialog"
-
     // `title` is a key of the game texts.
     PactResultDialog(Military* pact, Player* offerer, Player* partner, Player* sideA, const Brask::String& title,
                      bool accepted);
     ~PactResultDialog() override;
-
-    bool Is(const char* className) const override;
-    const char* GetQORClassName() const override { return CLASS_NAME; }
 
     Military* GetPact() const { return pact; }
     bool IsAccepted() const { return accepted; }

@@ -54,8 +54,9 @@ Brask::String PactText(const Military* pact, Player* first, Player* second) {
 
 float AddPactInForce(QOR::Component& parent, const ConcludedPact& pact, Brask::String text, float x, float y,
                      float total, float trim) {
-    Brask::Ptr<MilitaryCard> card(new MilitaryCard(pact.military));
-    card->SetPactProperties(pact.owner.get(), pact.sideA.get(), pact.sideB.get());
+    Brask::Ptr<MilitaryCard> card = pact.ShowPactAsCard();
+    if (!card)
+        return 0;
     card->SetFacing(QOR::Card::FACE_UP);
     card->SetScaleXY(0.5f, 0.5f);
     const float w = card->GetWidth() * 0.5f, h = card->GetHeight() * 0.5f;

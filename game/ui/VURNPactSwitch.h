@@ -18,10 +18,11 @@ class Player;
 // (names escaped) filled in.
 Brask::Ptr<Avatar> MakePactAvatar(Player* player, bool colonisationBonus);
 Brask::String PactText(const Military* pact, Player* first, Player* second);
-// The card of a pact in force, face up at half size with its marks, at
-// (x, y) of `parent`, and right of it (20 apart) the line `text` with the
-// player colours darkened, `total` minus the card's width minus `trim`
-// wide. Returns the card's scaled height.
+// The small card of a pact in force with its marks and description, face
+// up at half size, at (x, y) of `parent`, and right of it (20 apart) the
+// line `text` with the player colours darkened, `total` minus the card's
+// width minus `trim` wide. Returns the card's scaled height (0 and nothing
+// added for a pact without a card).
 float AddPactInForce(QOR::Component& parent, const ConcludedPact& pact, Brask::String text, float x, float y,
                      float total, float trim);
 

@@ -156,9 +156,7 @@ void PlayersOverview::CreateAvatarsAndInfos() {
     holderBottom->SetY(avatarColumn->GetBottom());
 
     arrowSlot->SetScaleXY(u, u);
-    // A hidden button waits at the left end, where showing it slides it from.
-    arrowSlot->SetPosition(arrowSlot->IsVisible() ? ShownArrowSlotX() : 0.0f,
-                           holderBottom->GetBottom() - arrowSlot->GetHeight() / 2);
+    arrowSlot->SetPosition(PlacedArrowSlotX(), holderBottom->GetBottom() - arrowSlot->GetHeight() / 2);
 
     const bool online = session && session->GetSessionConfig() && session->GetSessionConfig()->isOnline;
     float y = holderTop->GetBottom() + 50;
@@ -246,7 +244,9 @@ void PlayersOverview::Actualize() {
         background.SetBgColor(CIwColour((uint8_t)(colour & 0xFF), (uint8_t)((colour >> 8) & 0xFF),
                                       (uint8_t)((colour >> 16) & 0xFF), 20));
     }
-    // Rows of seats gone stay empty.
+    // Rows of seats gone stay empty: left in the window, the last of them
+    // would go on showing a seat that has left the game, or the seat that
+    // moved up into the row above.
     for (size_t k = count; k < rows.size(); ++k) {
         rows[k]->RemoveAllChildren();
         rows[k]->RemoveFromParent();
@@ -295,14 +295,14 @@ void PlayersOverview::Show() {
 
 // At the right edge, the slot's scaled width in, beside the cut-outs of a
 // notched display.
-float PlayersOverview::ShownArrowSlotX() const {
+float PlayersOverview::PlacedArrowSlotX() const {
     const bool cutouts = Brask::Utils::IsDisplayWithScreenCutouts();
     return panelWidth - arrowSlot->GetWidth() * arrowSlot->GetScaleX() + 23 + (cutouts ? 100.0f : 0.0f);
 }
 
-// Shown, the slot goes back where the overview put it: its unscaled width
-// would leave it too far left on a scaled screen, and off the cut-outs'
-// margin on a notched one.
+// Shown again, the slot stands its unscaled width in from the right edge.
+float PlayersOverview::ShownArrowSlotX() const { return panelWidth - arrowSlot->GetWidth() + 23; }
+
 void PlayersOverview::SetVisibleArrowButton(bool visible, bool animated) {
     const float x = visible ? ShownArrowSlotX() : 0.0f;
     if (visible)

@@ -54,7 +54,9 @@ public:
     // The width of the cards column found by the last Actualize.
     float GetCardsColumnWidth() const { return cardsColumnWidth; }
 
-    // The x of the button's slot once shown.
+    // The x of the button's slot as the overview places it, and as
+    // SetVisibleArrowButton shows it again.
+    float PlacedArrowSlotX() const;
     float ShownArrowSlotX() const;
 
 private:

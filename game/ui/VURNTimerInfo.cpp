@@ -83,7 +83,7 @@ std::vector<Player*> TimerInfo::PlayersInGame() const {
     std::vector<Player*> inGame;
     if (GameSession* running = session.get())
         for (const Brask::Ptr<Brask::Player>& each : running->GetPlayers())
-            if (Player* player = dynamic_cast<Player*>(each.get()); player && !player->resigned && !player->leftSession)
+            if (Player* player = dynamic_cast<Player*>(each.get()))
                 inGame.push_back(player);
     return inGame;
 }
@@ -123,11 +123,13 @@ void TimerInfo::OpenWindow(bool animated) {
             continue;
         }
         Player* player = players[j];
-        Brask::String text(player->replaced ? kReplacedMark : "");
+        // The seat the server handed to a computer opponent.
+        const bool computer = player->toBeReplacedByAI;
+        Brask::String text(computer ? kReplacedMark : "");
         text.Append(player->GetMsgName());
         nameLabels[j]->SetText(text.c_str());
         nameLabels[j]->SetVisible(true);
-        timerLabels[j]->SetVisible(!player->replaced);
+        timerLabels[j]->SetVisible(!computer);
         if (QOR::CountDownTimer* timer = player->GetOnlineTimer())
             timer->SubscribeLabel(timerLabels[j].get());
     }

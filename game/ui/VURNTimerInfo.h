@@ -38,7 +38,7 @@ public:
     QOR::UITextArea* GetSpeedDescription() const { return speedDescription.get(); }
 
 private:
-    // The session's players who have neither resigned nor left, in seat order.
+    // The session's list of players in the game, in seat order.
     std::vector<Player*> PlayersInGame() const;
     static Brask::Ptr<QOR::UITextArea> MakeText(const char* text);
 

@@ -248,6 +248,10 @@ Brask::String ZoomArea::GetTooltip(int view, bool previous) const {
     return tips ? tips->Msg(key) : Brask::String(key);
 }
 
+// Accept...(false) means "accept": the panel, its help button and its cards
+// keep taking these gestures. Stopping them would leave the help button's
+// tap (the session's state answers it) and the swipe over the open panel
+// (which turns the view) dead.
 void ZoomArea::SetGenericUI() {
     AcceptTap(false);
     AcceptDoubleTap(false);

@@ -45,7 +45,9 @@ bool IsTacticCard(QOR::Component* c) {
     return card && card->GetMilitary() && card->GetMilitary()->IsTactic();
 }
 
-bool HasLeaderMark(MilitaryCard* card) { return card && card->IsLeaderMarkShown(); }
+// The mark of a tactic that the leader PELO_RUVO improved; his card is shown
+// tucked under it.
+bool HasLeaderMark(MilitaryCard* card) { return card && card->IsImproved(); }
 
 } // namespace
 

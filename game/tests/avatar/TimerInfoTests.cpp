@@ -1,6 +1,8 @@
 // The timer window over a session of three seats with turn timers.
 #include "SeatsWorld.h"
 
+#include "BraskEvents.h"
+
 #include "VURNTimerInfo.h"
 
 #include <string>
@@ -29,8 +31,17 @@ protected:
     Ptr<VURN::TimerInfo> window;
 };
 
-TEST_F(TimerInfoTests, AReplacedPlayerShowsTheMarkAndNoTimer) {
-    seats[1]->replaced = true;
+// The server hands seat 1's user to a computer opponent, which takes the
+// seat over.
+TEST_F(TimerInfoTests, APlayerReplacedByTheComputerShowsTheMarkAndNoTimer) {
+    seats[1]->userId = 42;
+    Ptr<Brask::EventPlayerReplacedByAI> replaced(new Brask::EventPlayerReplacedByAI());
+    replaced->sessionId = session->GetSessionId().id;
+    replaced->SetUserID(42);
+    replaced->aiSetting = 1;
+    session->ProcessUserReplacedWithAI(replaced);
+    session->ReplaceSeatWithAI(42, 1);
+    ASSERT_TRUE(seats[1]->HasAI());
     Open();
     ASSERT_EQ(window->GetNameLabels().size(), 3u);
     const std::string marked = window->GetNameLabels()[1]->GetText().c_str();
@@ -63,17 +74,21 @@ TEST_F(TimerInfoTests, RowsStayWhileTheBoardHidesTheCountdownsOfSeatsOffTurn) {
     }
 }
 
-TEST_F(TimerInfoTests, RowsFollowTheDescriptionAndPlayersWhoLeftAreHidden) {
+// A resigned seat leaves the list and the last row hides; a user who left
+// the session but still holds the seat keeps a row.
+TEST_F(TimerInfoTests, RowsFollowTheDescriptionAndOnlyResignedSeatsLoseTheirRow) {
     Open();
     const float bottom = window->GetSpeedDescription()->GetBottom();
     for (int i = 0; i < 3; ++i)
         EXPECT_FLOAT_EQ(window->GetNameLabels()[size_t(i)]->GetY(), bottom + 120 + 80 * i) << i;
     EXPECT_FLOAT_EQ(window->GetPanel()->GetHeight(), window->GetNameLabels()[2]->GetY() + 160);
 
-    seats[0]->resigned = true;
+    seats[2]->leftSession = true; // still seated: keeps its row
+    session->QOR::EventSession::ResignPlayer(seats[0].get());
     Open();
     EXPECT_NE(std::string(window->GetNameLabels()[0]->GetText().c_str()).find("Bo"), std::string::npos);
     EXPECT_NE(std::string(window->GetNameLabels()[1]->GetText().c_str()).find("Cy"), std::string::npos);
+    EXPECT_TRUE(window->GetTimerLabels()[1]->IsVisible());
     EXPECT_FALSE(window->GetNameLabels()[2]->IsVisible());
     EXPECT_FALSE(window->GetTimerLabels()[2]->IsVisible());
 }

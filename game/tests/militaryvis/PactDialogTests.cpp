@@ -3,10 +3,13 @@
 // answer, the result and the cancellation. Sent events are captured.
 #include <gtest/gtest.h>
 
+#include "BraskGestureEvent.h"
 #include "BraskResourceManager.h"
 #include "MilitaryVisWorld.h"
 #include "VURNAI.h"
 #include "VURNAvatar.h"
+#include "VURNBaseAggressionOrWarDialog.h"
+#include "VURNBasicInfoDialog.h"
 #include "VURNCancelPactDialog.h"
 #include "VURNChoosePactPartnerDialog.h"
 #include "VURNGameEventsMilitary.h"
@@ -121,22 +124,26 @@ TEST(PactOffer, ThePartnerTheSwitchAndConfirmMakeOneOffer) {
     EXPECT_FALSE(dialog->IsVisible());
 }
 
-// Without a switch the offerer is side A: the offer names the offerer first,
-// as the partner's window on it does, and the rules put him on side A.
-TEST(PactOffer, APactWithoutSidesIsOfferedWithTheOffererOnSideA) {
+// Without a switch the partner is side A: the offer names the partner
+// first, marks him as side A and says that the offerer does not take side
+// A; the rules then put the partner on side A, as the partner's window has it.
+TEST(PactOffer, APactWithoutSidesIsOfferedWithThePartnerOnSideA) {
     PactWorld world(2, "INTERNATIONAL_TOURISM");
     Ptr<VURN::ChoosePactPartnerDialog> dialog = world.Offer();
     ASSERT_EQ(dialog->GetPactSwitch(), nullptr);
     world.Tap(*dialog->GetPartnerRow(&world.Seat(1)));
-    const std::string offered = world.CardText();
-    EXPECT_TRUE(world.Before("Ann", "Bob")) << offered;
+    EXPECT_TRUE(world.Before("Bob", "Ann")) << world.CardText();
+    EXPECT_EQ(world.card->GetHolderColor(), world.Seat(0).GetPlayerColor());
+    EXPECT_EQ(world.card->GetSideAColor(), world.Seat(1).GetPlayerColor());
+    EXPECT_EQ(world.card->GetSideBColor(), world.Seat(0).GetPlayerColor());
     world.Tap(*dialog->GetConfirmButton());
     const auto offers = world.Sent<VURN::EventOfferPact>();
     ASSERT_EQ(offers.size(), 1u);
-    EXPECT_TRUE(offers[0]->offererIsSideA);
+    EXPECT_FALSE(offers[0]->offererIsSideA);
     Ptr<VURN::PactNegotiationArea> answer(new VURN::PactNegotiationArea(
         world.card.get(), &world.Seat(0), &world.Seat(1), !offers[0]->offererIsSideA));
-    EXPECT_EQ(world.CardText(), offered);
+    EXPECT_TRUE(answer->IsPartnerSideA());
+    EXPECT_EQ(answer->GetPactSwitch(), nullptr);
 }
 
 TEST(PactOffer, CancellingTakesTheTextAndMarksOffTheCardAndSendsNothing) {
@@ -191,6 +198,11 @@ TEST(PactAnswer, AvatarsStandAtASixthAndFiveSixthsAndARefusalIsSentOnce) {
     EXPECT_EQ(dialog->GetDealButton()->GetState(), VURN::Button::Disabled);
     EXPECT_EQ(dialog->GetRefuseButton()->GetState(), VURN::Button::Disabled);
     EXPECT_TRUE(world.CardText().empty());
+    // Disabled, the buttons take a tap as any other part of the dialog.
+    Brask::TapGestureEvent tap;
+    EXPECT_FALSE(dialog->ProcessGesture(dialog->GetDealButton(), &tap));
+    EXPECT_TRUE(dialog->ProcessGesture(dialog.get(), &tap));
+    EXPECT_EQ(world.Sent<VURN::EventRespondPact>().size(), 1u);
 }
 
 TEST(PactAnswer, APartnerOnSideAIsNamedFirstAndStandsRightOfTheSwitch) {
@@ -234,7 +246,44 @@ TEST(PactCancel, TheLineNamesBothPlayersUnderTheAvatars) {
     EXPECT_NE(text.find("Bob"), std::string::npos) << text;
     EXPECT_EQ(text.find("Bob<b>"), std::string::npos) << text;
     EXPECT_FLOAT_EQ(line->GetY(), dialog->GetCancellerAvatar()->GetBottom() + 40);
+    EXPECT_FLOAT_EQ(line->GetX(), dialog->GetCardImage()->GetRight() + 80);
     EXPECT_FLOAT_EQ(dialog->GetPactPicture()->GetY(), dialog->GetCancellerAvatar()->GetY());
+    EXPECT_FLOAT_EQ(dialog->GetPactPicture()->GetX(),
+                    (dialog->GetCancellerAvatar()->GetX() + dialog->GetPartnerAvatar()->GetX()) / 2);
+    // The avatars of the aggression and war reports' frame, 120 under the card's top.
+    EXPECT_FLOAT_EQ(dialog->GetCardImage()->GetTop(), 80);
+    EXPECT_FLOAT_EQ(dialog->GetCancellerAvatar()->GetY(), 200);
+    EXPECT_FLOAT_EQ(dialog->GetPartnerAvatar()->GetY(), 200);
+    auto* frame = dynamic_cast<VURN::BaseAggressionOrWarDialog*>(dialog.get());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetAttackerAvatar(), dialog->GetCancellerAvatar());
+    EXPECT_EQ(frame->GetDefenderAvatar(), dialog->GetPartnerAvatar());
+}
+
+// The three dialogs answer with the class names of their bases.
+TEST(PactDialogs, AnswerWithTheClassNamesOfTheirBases) {
+    PactWorld world;
+    VURN::Military* pact = world.card->GetMilitary();
+    Ptr<VURN::PactNegotiationArea> answer(
+        new VURN::PactNegotiationArea(world.card.get(), &world.Seat(0), &world.Seat(1), false));
+    Ptr<VURN::PactResultDialog> result(new VURN::PactResultDialog(pact, &world.Seat(0), &world.Seat(1),
+                                                                  &world.Seat(0), "tit-pact-concluded", true));
+    Ptr<VURN::CancelPactDialog> cancel(new VURN::CancelPactDialog(pact, &world.Seat(0), &world.Seat(1)));
+    const struct {
+        const char* name;
+        const QOR::Component* dialog;
+        const char* className;
+    } cases[] = {
+        {"partner's window", answer.get(), VURN::Dialog::CLASS_NAME},
+        {"result", result.get(), VURN::BasicInfoDialog::CLASS_NAME},
+        {"cancellation", cancel.get(), VURN::BaseAggressionOrWarDialog::CLASS_NAME},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.dialog->GetQORClassName(), c.className);
+        EXPECT_TRUE(c.dialog->Is(c.className));
+        EXPECT_TRUE(c.dialog->Is(VURN::Dialog::CLASS_NAME));
+    }
 }
 
 } // namespace

@@ -14,12 +14,18 @@
 #include "VURNBuildingImageArea.h"
 #include "VURNCardDetailArea.h"
 #include "VURNChoosePactPartnerDialog.h"
+#include "VURNConcludedPact.h"
 #include "VURNGameEventsMilitary.h"
 #include "VURNGameSessionStates.h"
+#include "VURNMilitaryCard.h"
 #include "VURNNationRatingsArea.h"
+#include "VURNPactNegotiationArea.h"
+#include "VURNPactSwitch.h"
+#include "VURNPlayerImage.h"
 #include "VURNPlayerArea.h"
 #include "VURNTokenBanks.h"
 
+#include <algorithm>
 #include <string>
 
 using Brask::Ptr;
@@ -68,6 +74,7 @@ TEST(PactOfferRows, TheNavalTradeShowsThePartnersBlueBankInDialogMode) {
         EXPECT_FLOAT_EQ(banks->GetTokenBankBlue()->GetWidth() * banks->GetScaleX(), box->GetWidth());
         EXPECT_FALSE(banks->GetTokenBankYellow()->GetConsumptionLabel()->IsVisible()) << "dialog mode";
         EXPECT_EQ(FirstChild<VURN::NationRatingsArea>(*box), nullptr);
+        EXPECT_EQ(banks->GetOwner(), &world.Seat(seat)) << "the partner's banks";
     }
 }
 
@@ -121,6 +128,7 @@ TEST(PactOfferRows, TourismShowsThePartnersWondersUnderHisRatings) {
     auto* ratings = FirstChild<VURN::NationRatingsArea>(*box);
     ASSERT_NE(ratings, nullptr);
     EXPECT_FLOAT_EQ(ratings->GetY(), -20);
+    EXPECT_FLOAT_EQ(box->GetY(), ratings->GetBottom() + 10) << "under the ratings, inside the row";
     // The strip: one building picture per finished wonder, fitted in the box.
     QOR::Component* strip = nullptr;
     for (const auto& child : box->GetChildren())
@@ -132,6 +140,51 @@ TEST(PactOfferRows, TourismShowsThePartnersWondersUnderHisRatings) {
         pictures += dynamic_cast<VURN::BuildingImageArea*>(child.get()) ? 1 : 0;
     EXPECT_EQ(pictures, 2u);
     EXPECT_LE(strip->GetWidth() * strip->GetScaleX(), box->GetWidth() + 0.01f);
+}
+
+// The military card a dialog shows besides its own card picture.
+VURN::MilitaryCard* ShownPactCard(const VURN::Dialog& dialog) {
+    for (const auto& child : dialog.GetChildren())
+        if (auto* card = dynamic_cast<VURN::MilitaryCard*>(child.get()); card && card != dialog.GetCardImage())
+            return card;
+    return nullptr;
+}
+
+// The pact in force that a new one replaces is shown as its small card with
+// the pact's description, in the offer and in the partner's window; what
+// follows stands its half height lower.
+TEST(PactOfferRows, ThePactInForceIsShownAsItsSmallCardWithItsDescription) {
+    CatalogueVisWorld world(3);
+    VURN::Military* old = VURN::BaseGameEvent::GetMilitaryByID("OPEN_BORDERS_AGREEMENT");
+    ASSERT_NE(old, nullptr);
+    Ptr<VURN::ConcludedPact> inForce(new VURN::ConcludedPact(old, &world.Seat(0), &world.Seat(1), &world.Seat(0)));
+    world.Image(0).InsertPact(inForce, -1);
+    Ptr<VURN::MilitaryCard> reference = inForce->ShowPactAsCard();
+    const float h = reference->GetHeight() * 0.5f;
+    Ptr<VURN::MilitaryCard> card = world.Deal(0, "NAVAL_TRADE_AGREEMENT");
+
+    Ptr<VURN::ChoosePactPartnerDialog> offer(new VURN::ChoosePactPartnerDialog(card.get(), &world.Seat(0)));
+    Ptr<VURN::PactNegotiationArea> answer(
+        new VURN::PactNegotiationArea(card.get(), &world.Seat(0), &world.Seat(2), false));
+    for (VURN::Dialog* dialog : {(VURN::Dialog*)offer.get(), (VURN::Dialog*)answer.get()}) {
+        SCOPED_TRACE(dialog == offer.get() ? "offer" : "partner's window");
+        VURN::MilitaryCard* shown = ShownPactCard(*dialog);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->IsSmall());
+        EXPECT_FLOAT_EQ(shown->GetHeight(), reference->GetHeight());
+        EXPECT_STREQ(shown->GetExtraText().c_str(), reference->GetExtraText().c_str());
+        EXPECT_FALSE(shown->GetExtraText().isEmpty());
+        EXPECT_FLOAT_EQ(shown->GetScaleX(), 0.5f);
+    }
+    VURN::MilitaryCard* offered = ShownPactCard(*offer);
+    EXPECT_FLOAT_EQ(offered->GetX(), 400);
+    EXPECT_FLOAT_EQ(offered->GetY(), 60 + 2 * 230);
+    const float e = h + 20;
+    EXPECT_FLOAT_EQ(offer->GetPactSwitch()->GetY(), e + 120 + 2 * 230);
+    EXPECT_FLOAT_EQ(offer->GetHeight(), std::max(820.0f, e + 120 + 150 + 2 * 230));
+    VURN::MilitaryCard* answered = ShownPactCard(*answer);
+    EXPECT_FLOAT_EQ(answered->GetY(), answer->GetPartnerAvatar()->GetBottom() + 100);
+    EXPECT_FLOAT_EQ(answer->GetPactSwitch()->GetY(), answered->GetY() + h + 40 + 50);
 }
 
 // The politics state of seat 0's turn, made current without starting the

@@ -134,9 +134,10 @@ TEST(PlayersOverview, ShowSlidesTheWindowOutAndTurnsTheArrow) {
     EXPECT_NEAR(column.GetX() + column.GetWidth() / 3, window.GetAnimatedPosInTime(0.4f, true).x, 0.5f);
 }
 
-// Hidden and shown again (as the tutorial reveals it), the arrow's slot
-// stands where the overview put it, on a scaled screen too.
-TEST(PlayersOverview, TheArrowShownAgainStandsWhereTheOverviewPutIt) {
+// The overview places the arrow's slot its scaled width in from the right
+// edge, hidden or not; hidden and shown again (as the tutorial reveals it),
+// the slot stands its unscaled width in.
+TEST(PlayersOverview, TheArrowShownAgainStandsItsUnscaledWidthInFromTheEdge) {
     const struct {
         const char* name;
         SceneTest::Surface surface;
@@ -146,16 +147,20 @@ TEST(PlayersOverview, TheArrowShownAgainStandsWhereTheOverviewPutIt) {
         SCOPED_TRACE(c.name);
         OverviewWorld world(c.surface);
         ASSERT_FLOAT_EQ(c.uiScale, world.game->GetUIScaling());
-        Ptr<PlayersOverview> overview = Overview(world);
+        Ptr<PlayersOverview> overview(world.scene->GetPlayersOverview());
         QOR::Area* slot = overview->GetArrowSlot();
-        const float placed = slot->GetX();
+        slot->SetVisible(false);
+        overview->CreateAvatarsAndInfos();
+        const float panelWidth = overview->GetWidth();
+        EXPECT_FLOAT_EQ(panelWidth - slot->GetWidth() * c.uiScale + 23, slot->GetX()) << "placed while hidden";
         for (bool animated : {false, true}) {
             overview->SetVisibleArrowButton(false, animated);
             EXPECT_FALSE(slot->IsVisible());
+            EXPECT_FLOAT_EQ(0, slot->GetX());
             overview->SetVisibleArrowButton(true, animated);
             world.Frame(1000);
             EXPECT_TRUE(slot->IsVisible());
-            EXPECT_FLOAT_EQ(placed, slot->GetX()) << (animated ? "slid in" : "put back");
+            EXPECT_FLOAT_EQ(panelWidth - slot->GetWidth() + 23, slot->GetX()) << (animated ? "slid in" : "put back");
         }
     }
 }

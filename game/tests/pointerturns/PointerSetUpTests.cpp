@@ -172,7 +172,7 @@ constexpr const char* kPact = "OPEN_BORDERS_AGREEMENT";
 // The pact in the hand double-tapped, the partner's row (and, for a pact
 // with two sides, the side switch) and confirm in the partner choice; the
 // computer's answer then settles the offer. A pact without sides has no
-// switch, and its offer puts the offerer on side A, as a computer's does.
+// switch, and its offer says that the offerer does not take side A.
 struct OfferCase {
     const char* pact;
     bool sides;
@@ -216,7 +216,7 @@ TEST_P(PactOffer, IsMadeFromTheHandAndTheComputersAnswerSettlesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SetUpPositions, PactOffer,
-                         ::testing::Values(OfferCase{"OPEN_BORDERS_AGREEMENT", false, true},
+                         ::testing::Values(OfferCase{"OPEN_BORDERS_AGREEMENT", false, false},
                                            OfferCase{"NAVAL_TRADE_AGREEMENT", true, false},
                                            OfferCase{"NAVAL_TRADE_AGREEMENT", true, true}),
                          [](const ::testing::TestParamInfo<OfferCase>& info) {

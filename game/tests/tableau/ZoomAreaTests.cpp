@@ -3,7 +3,10 @@
 #include "BraskOptions.h"
 #include "TableauWorld.h"
 
+#include "VURNCivilCard.h"
 #include "VURNGame.h"
+#include "VURNGameSession.h"
+#include "VURNMilitaryCard.h"
 #include "VURNTacticToken.h"
 #include "VURNTokenBanks.h"
 #include "VURNZoomArea.h"
@@ -213,6 +216,51 @@ TEST(ZoomAreaTest, TheArmyViewGathersTokensOfPlayersWithoutATactic) {
     zoom.Show(world.players[0].get(), ZoomArea::VTArmy);
     ASSERT_EQ(zoom.GetUnusedTacticTokens().size(), 1u);
     EXPECT_EQ(zoom.GetUnusedTacticTokens()[0]->GetPlayer(), world.players[0].get());
+}
+
+// The leader PELO_RUVO's card lies under a tactic he improved, which
+// comes first among the common tactics; the VORPELIUS portrait of an event
+// is no such mark.
+TEST(ZoomAreaTest, ATacticImprovedByPeloRuvoHasHisCardUnderIt) {
+    const struct {
+        const char* name;
+        bool improved;
+        bool vorpelius;
+        bool exclusive; // another player's own tactic rather than a common one
+    } cases[] = {
+        {"improved common tactic", true, false, false},
+        {"improved tactic of another player", true, false, true},
+        {"event mark of VORPELIUS", false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TableauWorld world;
+        world.Play("WARRIORS");
+        Ptr<VURN::MilitaryCard> plain = world.MilCard("LEGION");
+        Ptr<VURN::MilitaryCard> marked = world.MilCard("MEDIEVAL_ARMY");
+        marked->SetImproved(c.improved);
+        marked->SetLeaderMarkShown(c.vorpelius);
+        world.session->GetCommonTactics().push_back(plain);
+        if (c.exclusive)
+            world.session->AddExclusiveTactic(world.players[1].get(), marked);
+        else
+            world.session->GetCommonTactics().push_back(marked);
+        ZoomArea& zoom = Zoom(world);
+        zoom.Show(world.players[0].get(), ZoomArea::VTArmy);
+        VURN::CivilCard* under = zoom.GetCardStickedUnder();
+        if (!c.improved) {
+            EXPECT_EQ(under, nullptr);
+            EXPECT_GT(marked->GetX(), plain->GetX()) << "keeps its place in the pool";
+            continue;
+        }
+        ASSERT_NE(under, nullptr);
+        EXPECT_STREQ(under->GetIdentifier().c_str(), "PELO_RUVO");
+        EXPECT_FLOAT_EQ(under->GetX(), marked->GetX());
+        EXPECT_GT(under->GetY(), marked->GetY()) << "sticks out below the tactic";
+        if (!c.exclusive) {
+            EXPECT_LT(marked->GetX(), plain->GetX()) << "first of the common tactics";
+        }
+    }
 }
 
 TEST(ZoomAreaTest, AskingForTheShownViewAgainClosesIt) {

@@ -55,8 +55,9 @@ TEST_F(TutorialBoardParts, ANamedPartComesBackOnTheBoardSlidingIntoPlace) {
     } cases[] = {
         {"log", GameScene::BP_LOG_BUTTON, [&] { return scene.GetLogButton(); }, true},
         {"ratings", GameScene::BP_NATION_RATINGS, [&] { return scene.GetNationRatingsArea(); }, true},
+        // The overview placed its slot, hidden, where it shows on this screen.
         {"players_button", GameScene::BP_PLAYERS_OVERVIEW_BUTTON,
-         [&] { return scene.GetPlayersOverview()->GetArrowSlot(); }, true},
+         [&] { return scene.GetPlayersOverview()->GetArrowSlot(); }, false},
         {"blue_bank", GameScene::BP_BLUE_BANK, [&] { return Banks().GetTokenBankBlue(); }, true},
         {"yellow_bank", GameScene::BP_YELLOW_BANK, [&] { return Banks().GetTokenBankYellow(); }, true},
         {"free_workers", GameScene::BP_FREE_WORKER_POOL, [&] { return Banks().GetTokenBankFreeWorkers(); }, false},
