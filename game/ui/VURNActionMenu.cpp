@@ -33,10 +33,12 @@ void FadeIn(QOR::Component* component) {
     component->CommitAnimation(QOR::Component::ANIM_DURATION, Brask::ANIM_EASE_LINEAR);
 }
 
+// The height of the game's canvas, which follows the window's shape; the
+// requested virtual height stays 1536 on a wide window.
 float VirtualScreenHeight() {
     Brask::BaseGame* game = Brask::GetGame();
     Brask::VirtualScreen* screen = game ? game->GetVirtualScreen() : nullptr;
-    return screen ? float(screen->virtualHeight) : 1536.0f;
+    return screen && screen->canvasHeight > 0 ? screen->canvasHeight : 1536.0f;
 }
 
 } // namespace
@@ -160,7 +162,8 @@ void ActionMenu::ArrangeList(float textWidth, float listHeight, float centerHeig
         button->SetSize(textWidth - 10, kRowHeight + kRowGap);
     adapter = new ActionButtonListAdapter(this);
     adapter->SetReady(true);
-    list = new QOR::UIScrollList(QOR::UIScrollList::LIST_PLAIN, true, false);
+    // A squeezed list: the row cut by the list's edge shrinks to the part that is seen.
+    list = new QOR::UIScrollList(QOR::UIScrollList::LIST_SQUEEZED, true, false);
     list->SetSelected(-1, false);
     centerFrame->Add(list);
     list->SetPosition(50, 55);

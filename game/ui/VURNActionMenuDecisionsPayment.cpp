@@ -76,10 +76,14 @@ bool PaymentReplacingFood(PlayerImage* image, BaseGameEvent* event, Payment& pay
         Civil* card = molvedari->GetCivil();
         if (!card)
             return false;
-        // Never below nothing: the test is made on what is paid after the pact.
+        // The leader takes one off each price. With the pact one more food
+        // is paid as a resource, so the whole building cost must be payable.
+        // A step that costs no food would give a payment below nothing: no
+        // question then, as for a step of one food.
+        const int building = image->GetBuildingCost(card);
         pay.food = std::max(image->GetPopulationIncreasingCost() - 1, 0);
-        pay.resources = std::max(image->GetBuildingCost(card) - 1, 0);
-        if (pay.food == 0 || !image->CanPayResources(pay.resources, card))
+        pay.resources = std::max(building - 1, 0);
+        if (pay.food == 0 || !image->CanPayResources(building, card))
             return false;
     } else if (dynamic_cast<EventIncreasePopulation*>(event)) {
         pay.food = image->GetPopulationIncreasingCost();
@@ -109,29 +113,32 @@ bool PaymentReplacingResources(PlayerImage* image, BaseGameEvent* event, Payment
         ScopedModelValue<int8_t> pricing(image->civilActionDiscount, 1);
         pay.resources = image->GetBuildingCost(rulesCard, uskavel->GetAction());
     } else if (auto* uskavel = dynamic_cast<EventUpgradeUskavel*>(event)) {
-        Civil* from = uskavel->GetCivil();
-        rulesCard = uskavel->GetTargetCivil();
-        if (!from || !rulesCard)
+        // Payability of an upgrade is asked on the card upgraded from.
+        rulesCard = uskavel->GetCivil();
+        Civil* to = uskavel->GetTargetCivil();
+        if (!rulesCard || !to)
             return false;
         ScopedModelValue<int8_t> pricing(image->civilActionDiscount, 1);
-        pay.resources = image->GetUpgradeTechCost(from, rulesCard, uskavel->GetAction());
+        pay.resources = image->GetUpgradeTechCost(rulesCard, to, uskavel->GetAction());
     } else if (auto* build = dynamic_cast<EventBuildStuff*>(event)) {
         rulesCard = build->GetCivil();
         if (!rulesCard)
             return false;
         pay.resources = image->GetBuildingCost(rulesCard, build->GetAction());
     } else if (auto* upgrade = dynamic_cast<EventUpgradeStuff*>(event)) {
-        // Payability of an upgrade is asked on the card upgraded to.
-        Civil* from = upgrade->GetCivil();
-        rulesCard = upgrade->GetTargetCivil();
-        if (!from || !rulesCard)
+        // Payability of an upgrade is asked on the card upgraded from.
+        rulesCard = upgrade->GetCivil();
+        Civil* to = upgrade->GetTargetCivil();
+        if (!rulesCard || !to)
             return false;
-        pay.resources = image->GetUpgradeTechCost(from, rulesCard, upgrade->GetAction());
+        pay.resources = image->GetUpgradeTechCost(rulesCard, to, upgrade->GetAction());
     } else if (auto* molvedari = dynamic_cast<EventMolvedari*>(event)) {
         rulesCard = molvedari->GetCivil();
         const int population = image->GetPopulationIncreasingCost();
         if (!rulesCard || image->food < population)
             return false;
+        // One off each price, never below nothing: a free unit would show a
+        // payment of -1 resources and pass the test for a cost of none.
         pay.resources = std::max(image->GetBuildingCost(rulesCard) - 1, 0);
         pay.food = std::max(population - 1, 0);
     } else {

@@ -48,17 +48,15 @@ struct TechnologyWays {
         return button;
     }
 
-    // The checks of the same way on the card's own menu: the actions, the
-    // science and, for the leader's way, the one resource.
-    void Check(ActionButton& button, bool revolution, bool wennick) {
-        if (revolution)
-            menu.CheckRevolutionActions(image, &button);
-        else
-            menu.CheckCivilAction(image, &button);
-        menu.CheckScienceCost(image, &button, card, revolution);
-        if (wennick)
-            menu.CheckResourceCost(image, &button, 1, nullptr);
+    // The plain develop way's checks: the civil action and the science.
+    void Check(ActionButton& button) {
+        menu.CheckCivilAction(image, &button);
+        menu.CheckScienceCost(image, &button, card, false);
     }
+
+    // The leader's way is checked for its one resource only: the menu is
+    // asked for a card whose science and actions the rules found payable.
+    void CheckWennick(ActionButton& button) { menu.CheckResourceCost(image, &button, 1, nullptr); }
 
     // The texts of one way of taking a government: alone, with a
     // breakthrough card, without one when cards are offered.
@@ -98,19 +96,16 @@ struct TechnologyWays {
         const char* id = revolution ? ButtonIds::kRevolutionWennick : ButtonIds::kDevelopWennick;
         const WayTexts& texts = revolution ? kRevolutionWennick : kPeacefulWennick;
         if (!anyBreakthrough) {
-            Check(*Add(id, revolution, true, Text(texts.alone, leaderName, kWennickResources), nullptr), revolution,
-                  true);
+            CheckWennick(*Add(id, revolution, true, Text(texts.alone, leaderName, kWennickResources), nullptr));
             return;
         }
         for (int age = kActionAges - 1; age >= 0; --age)
             if (Civil* b = breakthroughs[size_t(age)])
-                Check(*Add(id, revolution, true,
-                           Text(texts.use, image->GetActionCardEffect(b), kWennickResources, b->GetMsgName(),
-                                leaderName),
-                           b),
-                      revolution, true);
-        Check(*Add(id, revolution, true, Text(texts.ignore, leaderName, kWennickResources), nullptr), revolution,
-              true);
+                CheckWennick(*Add(id, revolution, true,
+                                  Text(texts.use, image->GetActionCardEffect(b), kWennickResources, b->GetMsgName(),
+                                       leaderName),
+                                  b));
+        CheckWennick(*Add(id, revolution, true, Text(texts.ignore, leaderName, kWennickResources), nullptr));
     }
 
     void OtherTechnology(bool uskavel) {
@@ -122,7 +117,7 @@ struct TechnologyWays {
             Brask::Ptr<ActionButton> button =
                 Add(ButtonIds::kDevelop, false, false,
                     Text("ab-decision-action-breakthrough-use", image->GetActionCardEffect(b), b->GetMsgName()), b);
-            Check(*button, false, false);
+            Check(*button);
             if (uskavel)
                 uskavelPaired |= menu.ButtonPlayTechWithUskavel(
                     image, card, b, Text("ab-decision-action-breakthrough-use-usk", leaderName, b->GetMsgName()));
@@ -134,7 +129,7 @@ struct TechnologyWays {
                 nullptr);
         if (uskavel)
             menu.ButtonPlayTechWithUskavel(image, card, nullptr, Text("ab-develop-uskavel", leaderName));
-        Check(*plain, false, false);
+        Check(*plain);
     }
 
     void WennickOtherTechnology() {
@@ -146,7 +141,7 @@ struct TechnologyWays {
                         Text("ab-decision-action-breakthrough-use-wennick", image->GetActionCardEffect(b),
                              kWennickResources, b->GetMsgName(), leaderName),
                         b);
-                Check(*button, false, true);
+                CheckWennick(*button);
                 withCard = true;
             }
         Brask::Ptr<ActionButton> button =
@@ -154,7 +149,7 @@ struct TechnologyWays {
                 withCard ? Text("ab-decision-action-breakthrough-ignore-wennick", leaderName, kWennickResources)
                          : Text("ab-develop-wennick", leaderName, kWennickResources),
                 nullptr);
-        Check(*button, false, true);
+        CheckWennick(*button);
     }
 };
 
@@ -171,21 +166,22 @@ Brask::Ptr<ActionMenu> ActionMenu::TryToPrepareDecisionMenuForTechnology(Player*
     if (!anyBreakthrough && !(government && image->CanPayRevolutionActions()) && !image->CanUseUskavelFor(card) &&
         !wennick)
         return nullptr;
-    // A government that can be taken neither way has nothing to choose;
-    // the plain event is refused when it is applied.
     const bool peaceful = government && image->CanPlayTech(card, false, false, false);
     const bool revolution = government && image->CanPlayTech(card, true, false, false);
-    if (government && !peaceful && !revolution)
-        return nullptr;
 
     Brask::Ptr<ActionMenu> menu(new ActionMenu());
     TechnologyWays ways{*menu, image, card, breakthroughs, anyBreakthrough,
                         image->leader ? image->leader->GetMsgName() : Brask::String()};
     if (government) {
-        menu->description = Text(peaceful && revolution ? "desc-decision-what-develop-government"
-                                 : revolution          ? "desc-decision-what-develop-government-revolution"
-                                                       : "desc-decision-what-develop-government-peaceful",
-                                 card->GetMsgName());
+        if (peaceful || revolution) {
+            menu->description = Text(peaceful && revolution ? "desc-decision-what-develop-government"
+                                     : revolution          ? "desc-decision-what-develop-government-revolution"
+                                                           : "desc-decision-what-develop-government-peaceful",
+                                     card->GetMsgName());
+        } else {
+            // A plain line, not a key of the game texts: only cancel is offered.
+            menu->description = "Some error - no way how to play this government now!";
+        }
         // The ways offered are the ones the rules allow now: no checks.
         if (peaceful)
             ways.GovernmentWay(false);

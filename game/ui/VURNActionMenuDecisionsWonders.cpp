@@ -109,7 +109,8 @@ Brask::Ptr<ActionMenu> ActionMenu::TryToPrepareDecisionMenuForPopulation(Player*
     // Oldest card first.
     for (Civil* card : frugality)
         if (card)
-            addPopulation(card, Text("ab-decision-action-frugality-use", card->GetGenericEffect(), card->GetMsgName()));
+            addPopulation(card,
+                          Text("ab-decision-action-frugality-use", image->GetActionCardEffect(card), card->GetMsgName()));
     addPopulation(nullptr, Text(liner ? "ab-decision-action-incerase-population" : "ab-decision-action-frugality-ignore"));
     menu->AddCancelDecisionButton();
     menu->description = Text("desc-decision-what-population");

@@ -365,12 +365,11 @@ void ActionMenu::AddActionCardButtons(const CivilRoles& roles, Civil* civil) {
     }
 }
 
-// The boost reads the card's effect for the number of playing seats; with
-// fewer than two seats playing there is nobody to be behind, so nothing.
+// The boost reads the card's effect for the number of playing seats. With
+// a single seat the index is -1, whose effect reads 0: the bonus alone, as
+// the rules grant it.
 int ActionMenu::BoostAmount(const CivilRoles& roles, Civil* civil, int ahead) {
     const int index = roles.session->GetPlayingPlayersCount() - 2;
-    if (index < 0)
-        return 0;
     if (roles.session->GetVersion() > 287)
         return ahead * civil->GetGenericEffect(index) + roles.own->ActionCardBonus();
     return roles.own->GetActionCardEffect(civil, index) * ahead;

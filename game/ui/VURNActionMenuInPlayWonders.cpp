@@ -17,10 +17,10 @@ using MenuParts::Text;
 
 namespace {
 
-// The card or its second edition.
-bool IsCard(const Civil* card, const char* identifier) {
-    return card && (card->GetIdentifier() == identifier || card->GetOriginalIdentifier() == identifier);
-}
+// The card of exactly this identifier. The second edition of the ocean
+// liner shows as a plain permanent wonder; its liner is offered where the
+// population is raised.
+bool IsCard(const Civil* card, const char* identifier) { return card && card->GetIdentifier() == identifier; }
 
 const char* FinishedSuffix(const Civil* wonder) {
     if (wonder->IsRavagedWonder())

@@ -353,11 +353,17 @@ static void PrepareCommonTactic(ActionMenu& menu, const MilitaryRoles& roles, Mi
         text = Text("desc-play-tactic-common-others", PlayerListOf(holders));
     }
     menu.description = text;
-    if (mine || !me || !roles.own)
+    if (mine)
         return;
-    if (!roles.ownActionPhase)
+    // Outside the own action phase (a spectator included) the card says when
+    // it can be adopted.
+    if (!roles.ownActionPhase) {
         menu.additionalDescription = Text("desc-play-tactic-common-later", Text("desc-when-your-actions"));
-    else if (roles.own->tacticAdopted)
+        return;
+    }
+    if (!me || !roles.own)
+        return;
+    if (roles.own->tacticAdopted)
         menu.additionalDescription = Text("desc-play-tactic-cannot");
     else
         AddAdoptButton(menu, roles, tactic);
@@ -424,7 +430,8 @@ void ActionMenu::PrepareActionMenuForMilitaryCard() {
         break;
     case MyCard::CSInPlay: PrepareInPlayMilitary(*this, roles); break;
     default:
-        // No menu for a card elsewhere (a deck, a reminder, an overview).
+        // A plain line, not a key of the game texts.
+        description = "Action menu for military card in play is not done yet, sorry :)";
         break;
     }
 }

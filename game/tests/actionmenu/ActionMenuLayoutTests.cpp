@@ -3,6 +3,10 @@
 #include "MenuWorld.h"
 
 #include "BraskStringManager.h"
+#include "BraskVirtualScreen.h"
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -50,6 +54,70 @@ TEST(ActionMenuLayout, FramesAndListFollowTheButtonCountAndTheDescription) {
         EXPECT_FLOAT_EQ(menu->GetHeight(), menu->GetTopFrame()->GetHeight() + c.listHeight + 140 - 20 + 108 - 50);
         // The top frame is drawn over the centre frame.
         EXPECT_EQ(menu->GetChildren().back().get(), menu->GetTopFrame());
+    }
+}
+
+// More rows than the list shows: the row cut by the list's lower edge is
+// drawn shrunk to the part that is seen, not whole over the frame below.
+TEST(ActionMenuLayout, RowCutByTheListsEdgeIsSqueezed) {
+    MenuWorld world;
+    Brask::Ptr<VURN::ActionMenu> menu(new VURN::ActionMenu());
+    for (int i = 0; i < 6; ++i)
+        menu->AddButton(VURN::ButtonIds::kDevelop, "", "ab-develop", false);
+    menu->ArrangeAndShow(false);
+    QOR::UIScrollList* list = menu->GetList();
+    ASSERT_TRUE(list);
+    list->UpdateList();
+    const float height = list->GetHeight();
+    ASSERT_FLOAT_EQ(height, 631.5f);
+    int cut = 0;
+    for (const auto& [index, view] : list->GetViews()) {
+        SCOPED_TRACE(index);
+        const float start = list->GetItemStarts()[size_t(index)], end = list->GetItemEnds()[size_t(index)];
+        if (end <= height) {
+            EXPECT_FLOAT_EQ(view->GetScaleY(), 1.0f);
+        } else if (start < height) {
+            ++cut;
+            EXPECT_NEAR(view->GetScaleY(), (height - start) / (end - start), 1e-4);
+            EXPECT_LT(view->GetScaleY(), 1.0f);
+        } else {
+            EXPECT_FLOAT_EQ(view->GetScaleY(), 0.0f);
+        }
+    }
+    EXPECT_EQ(cut, 1);
+}
+
+// The description may grow only as far as the game's canvas leaves room
+// for the list and the frames; a wide window has a lower canvas.
+TEST(ActionMenuLayout, DescriptionHeightFollowsTheCanvasHeight) {
+    struct Case {
+        const char* name;
+        SceneTest::Surface surface;
+        float canvasHeight;
+        float mostDescription;
+    } cases[] = {
+        // 4 buttons: a centre frame of 4 x 135 + 3 x 6 + 140 = 698.
+        {"4:3", {2048, 1536}, 1536, 1536 - 250 - 698 - 160},
+        {"16:9", {1920, 1080}, 1152, 120},
+    };
+    std::string longText;
+    for (int i = 0; i < 40; ++i)
+        longText += "line<br />";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MenuWorld world(nullptr, 2, c.surface);
+        Brask::VirtualScreen* screen = world.game->GetVirtualScreen();
+        ASSERT_TRUE(screen);
+        ASSERT_FLOAT_EQ(screen->canvasHeight, c.canvasHeight);
+        Brask::Ptr<VURN::ActionMenu> menu(new VURN::ActionMenu());
+        menu->description = longText.c_str();
+        for (int i = 0; i < 4; ++i)
+            menu->AddButton(VURN::ButtonIds::kDevelop, "", "ab-develop", false);
+        menu->ArrangeAndShow(false);
+        ASSERT_TRUE(menu->GetDescriptionLabel());
+        EXPECT_FLOAT_EQ(menu->GetDescriptionLabel()->GetHeight(), c.mostDescription);
+        EXPECT_FLOAT_EQ(menu->GetTopFrame()->GetHeight(), std::max(c.mostDescription + 160, 280.0f));
+        EXPECT_LE(menu->GetHeight(), c.canvasHeight);
     }
 }
 

@@ -29,8 +29,10 @@ TEST(InHandActions, MilitaryBoostAmountByRulesVersion) {
     } cases[] = {
         {288, 4, "ab-play-mil-boost(7|2)"},
         {287, 4, "ab-play-mil-boost(8|2)"},
-        // With nobody else playing the effect is never read before its start.
-        {288, 1, "ab-play-mil-boost(0|0)"},
+        // With nobody else playing the effect reads 0 and the bonus is
+        // still granted from 288 on.
+        {288, 1, "ab-play-mil-boost(1|0)"},
+        {287, 1, "ab-play-mil-boost(0|0)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.version) + " with seats " + std::to_string(c.seats));

@@ -202,6 +202,19 @@ TEST(InPlayWonders, OceanLinerOfAnotherPlayerOnlySaysWhenItCanBeUsed) {
     }
 }
 
+// The liner's own button and texts belong to the first edition; the
+// second edition reads as any permanent wonder.
+TEST(InPlayWonders, SecondEditionOfTheLinerIsAPlainPermanentWonder) {
+    MenuWorld world;
+    world.Image().finishedWonders.push_back(world.Civil("OCEAN_LINER_SERVICE_2"));
+    world.Image().yellowBank = 4;
+    world.Image().linerUsed = false;
+    Brask::Ptr<VURN::ActionMenu> menu = world.MenuFor(InPlay(world, 0, "OCEAN_LINER_SERVICE_2").get(), 0);
+    EXPECT_STREQ(menu->GetDescription().c_str(), "desc-inyourplay-wonder-permanent");
+    EXPECT_TRUE(menu->GetAdditionalDescription().isEmpty());
+    EXPECT_TRUE(menu->GetButtons().empty());
+}
+
 // With every strength at 0 all seats lead it; a leader gets no "more" text,
 // and a resigned seat is never listed.
 TEST(InPlayWonders, EmpireStateListsTheLeadersOfEachCategory) {

@@ -247,6 +247,42 @@ TEST(TradeRoutesDecision, NoQuestionWhenThePactCannotHelp) {
     }
 }
 
+// With the pact a unit built by BRANNOC_MOLVEDARI pays one food less and
+// the whole building cost in resources: the question is asked only when
+// that cost can be paid.
+TEST(TradeRoutesDecision, UnitWithMolvedariIsAskedOnlyWhenTheWholeBuildingCostCanBePaid) {
+    struct Case {
+        int resources;
+        bool asked;
+    } cases[] = {{1, false}, {2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.resources);
+        PaymentWorld world;
+        MenuTest::UseEchoTexts(*world.game,
+                               {{"ab-decision-trade-routes-use", "s"}, {"ab-decision-trade-routes-ignore", "s"}});
+        world.TradeRoutes(false); // side B: a resource may pay for a food
+        VURN::PlayerImage& image = world.Image();
+        image.leader = world.Civil("BRANNOC_MOLVEDARI");
+        image.resources = c.resources;
+        VURN::Civil* unit = world.Civil("WARRIORS");
+        ASSERT_EQ(image.GetBuildingCost(unit), 2);
+        ASSERT_EQ(image.GetPopulationIncreasingCost(), 3);
+        ASSERT_TRUE(image.CanUseTradeRoutesAsFood());
+        Brask::Ptr<VURN::BaseGameEvent> event(new VURN::EventMolvedari(world.players[0].get(), unit, false));
+        Brask::Ptr<VURN::ActionMenu> menu =
+            VURN::ActionMenu::TryToPrepareDecisionMenuForTradeRoutes(world.players[0].get(), event.get());
+        ASSERT_EQ(bool(menu), c.asked);
+        if (!menu)
+            continue;
+        EXPECT_EQ(Buttons(*menu),
+                  (Rows{{"trade_routes",
+                         "ab-decision-trade-routes-use(" + Str(image.LogFoodAndOrResPaying(1, 2, false)) + ")"},
+                        {"trade_routes",
+                         "ab-decision-trade-routes-ignore(" + Str(image.LogFoodAndOrResPaying(2, 1, false)) + ")"},
+                        {"cancel", "ab-decision-cancel"}}));
+    }
+}
+
 // The leader's military choice, then the pact's "use": the ability event
 // goes first, then the build with its trade-routes flag, exactly as the
 // computer opponent builds them for the same move.

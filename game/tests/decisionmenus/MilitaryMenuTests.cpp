@@ -246,14 +246,21 @@ TEST(MilitaryMenu, AnotherSeatsHandShowsOnlyTheAgeWithTheEscapedName) {
     EXPECT_NE(text.find("desc-otherhand-military("), std::string::npos) << text;
 }
 
-TEST(MilitaryMenu, CardOutsideHandsAndPlayGetsNoMenu) {
-    DecisionWorld world;
-    Brask::Ptr<VURN::MilitaryCard> card = world.Deal(0, "RAID_1");
-    card->SetStatus(VURN::MyCard::CSInDeck);
-    Brask::Ptr<VURN::ActionMenu> menu = world.MenuFor(card.get(), 0, 0);
-    EXPECT_TRUE(menu->GetDescription().isEmpty());
-    EXPECT_TRUE(menu->GetButtons().empty());
-    EXPECT_FALSE(menu->IsVisible());
+// A card neither in a hand nor in play shows one fixed line and no button.
+TEST(MilitaryMenu, CardOutsideHandsAndPlayShowsTheFixedLine) {
+    using VURN::MyCard;
+    for (MyCard::CardStatus status :
+         {MyCard::CSInCardRow, MyCard::CSInDeck, MyCard::CSInOverview, MyCard::CSReminderCard, MyCard::CSRemoved}) {
+        SCOPED_TRACE(int(status));
+        DecisionWorld world;
+        Brask::Ptr<VURN::MilitaryCard> card = world.Deal(0, "RAID_1");
+        card->SetStatus(status);
+        Brask::Ptr<VURN::ActionMenu> menu = world.MenuFor(card.get(), 0, 0);
+        EXPECT_STREQ(menu->GetDescription().c_str(), "Action menu for military card in play is not done yet, sorry :)");
+        EXPECT_TRUE(menu->GetAdditionalDescription().isEmpty());
+        EXPECT_TRUE(menu->GetButtons().empty());
+        EXPECT_TRUE(menu->IsVisible());
+    }
 }
 
 TEST(MilitaryMenu, CommonTacticNamesItsHolders) {
@@ -305,13 +312,16 @@ TEST(MilitaryMenu, CommonTacticIsAdoptedForTwoMilitaryActionsInTheOwnActionPhase
     EXPECT_EQ(Str(menu->GetAdditionalDescription()), "desc-play-tactic-common-later(desc-when-your-actions())");
 }
 
-TEST(MilitaryMenu, TacticInPlayWhileSpectatingShowsItsDescriptionOnly) {
+// A spectator is told, like a seat off its turn, when the tactic can be adopted.
+TEST(MilitaryMenu, TacticInPlayWhileSpectatingSaysWhenItCanBeAdopted) {
     DecisionWorld world;
+    EchoWhenTexts(world);
     Brask::Ptr<VURN::MilitaryCard> tactic = world.InPlay("LEGION");
     world.session->GetCommonTactics().push_back(tactic);
     world.session->SetThisPlayer(nullptr);
     Brask::Ptr<VURN::ActionMenu> menu = world.MenuFor(tactic.get(), 1);
     EXPECT_STREQ(menu->GetDescription().c_str(), "desc-play-tactic-common-abandoned");
+    EXPECT_EQ(Str(menu->GetAdditionalDescription()), "desc-play-tactic-common-later(desc-when-your-actions())");
     EXPECT_TRUE(menu->GetButtons().empty());
 }
 

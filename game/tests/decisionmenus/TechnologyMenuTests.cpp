@@ -187,9 +187,9 @@ TEST(TechnologyDecision, TextsCarryTheCardsEffectAndTheLeadersResources) {
                     {"cancel", "ab-decision-cancel"}}));
 }
 
-// The leader's way is checked like the same way on the card's own menu:
-// the actions and the science as well as the one resource.
-TEST(TechnologyDecision, LeadersWayIsCheckedForActionsScienceAndTheResource) {
+// The leader's way is checked for its one resource only: the actions and
+// the science were found payable before the menu is asked for.
+TEST(TechnologyDecision, LeadersWayIsCheckedForItsOneResourceOnly) {
     struct Case {
         const char* name;
         const char* card;
@@ -198,7 +198,8 @@ TEST(TechnologyDecision, LeadersWayIsCheckedForActionsScienceAndTheResource) {
         std::vector<std::string> revolutionReasons;
     } cases[] = {
         {"everything payable", "MONARCHY", [](VURN::PlayerImage&) {}, {}, {}},
-        {"no science", "IRRIGATION", [](VURN::PlayerImage& i) { i.sciencePoints = 0; }, {"abdr-science"}, {}},
+        {"no science", "IRRIGATION", [](VURN::PlayerImage& i) { i.sciencePoints = 0; }, {}, {}},
+        {"no civil action", "IRRIGATION", [](VURN::PlayerImage& i) { i.civilActions = 0; }, {}, {}},
         {"no resource", "IRRIGATION", [](VURN::PlayerImage& i) { i.resources = 0; }, {"abdr-resources"}, {}},
         {"a government without a resource", "MONARCHY", [](VURN::PlayerImage& i) { i.resources = 0; },
          {"abdr-resources"}, {"abdr-resources"}},
@@ -209,14 +210,17 @@ TEST(TechnologyDecision, LeadersWayIsCheckedForActionsScienceAndTheResource) {
         MenuTest::UseEchoTexts(*world.game, {{"abdr-science", "n"}, {"abdr-resources", "n"}});
         Wealthy(world);
         world.Image().leader = world.Civil("DALMO_WENNICK");
+        world.InHand(0, "BREAKTHROUGH");
         c.arrange(world.Image());
         Brask::Ptr<VURN::ActionMenu> menu =
             VURN::ActionMenu::TryToPrepareDecisionMenuForTechnology(world.players[0].get(), world.Civil(c.card));
         ASSERT_TRUE(menu);
+        int wennickButtons = 0;
         for (const auto& button : menu->GetButtons()) {
             const bool wennick = button->id == "develop-wennick" || button->id == "revolution-wennick";
             if (!wennick)
                 continue;
+            ++wennickButtons;
             std::vector<std::string> reasons;
             for (const Brask::String& reason : button->GetDisableReasons())
                 reasons.push_back(Str(reason).substr(0, Str(reason).find('(')));
@@ -224,12 +228,13 @@ TEST(TechnologyDecision, LeadersWayIsCheckedForActionsScienceAndTheResource) {
                 << button->id.c_str();
             EXPECT_EQ(button->IsDisabled(), !reasons.empty());
         }
+        EXPECT_GE(wennickButtons, 2);
     }
 }
 
-// A government that can be taken neither way has nothing to choose: no
-// menu, and never a fixed sentence in place of a question.
-TEST(TechnologyDecision, GovernmentTakenNeitherWayGetsNoMenu) {
+// A government that can be taken neither way gets the fixed line and only
+// the cancel button, with or without the leader DALMO_WENNICK.
+TEST(TechnologyDecision, GovernmentTakenNeitherWayOffersOnlyCancel) {
     for (const char* leader : {"", "DALMO_WENNICK"}) {
         SCOPED_TRACE(leader);
         DecisionWorld world;
@@ -237,7 +242,14 @@ TEST(TechnologyDecision, GovernmentTakenNeitherWayGetsNoMenu) {
         world.Image().sciencePoints = 1;
         world.Image().leader = *leader ? world.Civil(leader) : nullptr;
         world.InHand(0, "BREAKTHROUGH");
-        EXPECT_FALSE(VURN::ActionMenu::TryToPrepareDecisionMenuForTechnology(world.players[0].get(), world.Civil("MONARCHY")));
+        VURN::Civil* monarchy = world.Civil("MONARCHY");
+        ASSERT_FALSE(world.Image().CanPlayTech(monarchy, false, false, false));
+        ASSERT_FALSE(world.Image().CanPlayTech(monarchy, true, false, false));
+        Brask::Ptr<VURN::ActionMenu> menu =
+            VURN::ActionMenu::TryToPrepareDecisionMenuForTechnology(world.players[0].get(), monarchy);
+        ASSERT_TRUE(menu);
+        EXPECT_STREQ(menu->GetDescription().c_str(), "Some error - no way how to play this government now!");
+        EXPECT_EQ(MenuTest::Buttons(*menu), (Rows{{"cancel", "ab-decision-cancel"}}));
     }
 }
 

@@ -108,21 +108,27 @@ TEST(PopulationDecision, FrugalityCardsOldestFirstAndTheLiner) {
         const char* name;
         bool liner;
         bool linerUsed;
+        // A working Silk Road adds one to every action card's effect.
+        bool silkRoad;
         std::vector<const char*> cards;
         Rows buttons;
     } cases[] = {
-        {"cards of ages II and A", false, false, {"FRUGALITY_2", "FRUGALITY"},
+        {"cards of ages II and A", false, false, false, {"FRUGALITY_2", "FRUGALITY"},
          {{"population", "ab-decision-action-frugality-use(1|FRUGALITY)"},
           {"population", "ab-decision-action-frugality-use(3|FRUGALITY_2)"},
           {"population", "ab-decision-action-frugality-ignore"},
           {"cancel", "ab-decision-cancel"}}},
-        {"a liner already used and a card", true, true, {"FRUGALITY_1"},
+        {"a card with a working Silk Road", false, false, true, {"FRUGALITY_1"},
+         {{"population", "ab-decision-action-frugality-use(3|FRUGALITY_1)"},
+          {"population", "ab-decision-action-frugality-ignore"},
+          {"cancel", "ab-decision-cancel"}}},
+        {"a liner already used and a card", true, true, false, {"FRUGALITY_1"},
          {{"liner", "ab-wonder-liner(OCEAN_LINER_SERVICE)"},
           {"population", "ab-decision-action-frugality-use(2|FRUGALITY_1)"},
           {"population", "ab-decision-action-incerase-population"},
           {"cancel", "ab-decision-cancel"}}},
-        {"a liner already used, no card", true, true, {}, {}},
-        {"no liner, no card", false, false, {}, {}},
+        {"a liner already used, no card", true, true, false, {}, {}},
+        {"no liner, no card", false, false, false, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,6 +141,10 @@ TEST(PopulationDecision, FrugalityCardsOldestFirstAndTheLiner) {
         if (c.liner)
             image.finishedWonders.push_back(world.Civil("OCEAN_LINER_SERVICE"));
         image.linerUsed = c.linerUsed;
+        if (c.silkRoad) {
+            image.finishedWonders.push_back(world.Civil("SILK_ROAD"));
+            ASSERT_EQ(image.ActionCardBonus(), 1);
+        }
         for (const char* card : c.cards)
             world.InHand(0, card);
         const std::string before = DecisionTest::ImageBytes(image);
