@@ -24,6 +24,8 @@ Brask::Ptr<QOR::BugReportWindow> BugReport::Show() {
     if (QOR::Area* panel = window->GetPanel())
         panel->SetScaleXY(scale, scale);
     // The window scene adds the window to its root area, centres and opens it.
+    // Its own scene takes the back key: Escape closes the report and leaves
+    // the page under it alone (in the menu's root the key turned the page).
     game->AddScene(new QOR::UIWindowScene(window.get(), true));
     game->GetAnalytics().ReportWindowOpen();
     return window;

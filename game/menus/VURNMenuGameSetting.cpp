@@ -38,15 +38,11 @@ namespace {
 constexpr float kDropdownWidth = 700;
 constexpr float kDropdownHeight = 140;
 constexpr float kCardSetDrop = 196;
-// The window's frame covers this much of the window area's bottom edge;
-// the seats and the start button rest on the frame, not under it.
-constexpr float kFrameBottom = 40;
 // Share of the start button's width and height its caption may fill.
 constexpr float kCaptionWidthShare = 0.8f;
 constexpr float kCaptionHeightShare = 0.6f;
-// Share of the seats' panel height kept between its bottom edge and the
-// start button, which stands inside the panel clear of its rim.
-constexpr float kStartInsetShare = 0.06f;
+// The start button's caption sits this far below the button's middle.
+constexpr float kCaptionDrop = 20;
 constexpr int kRulesBoardGame = 1;
 constexpr int kDefaultCardSet = GameSession::CS_REBALANCED;
 
@@ -148,7 +144,8 @@ void MenuGameSetting::loadResources() {
     playersArea->SetBgType(QOR::Area::BgImage);
     playersArea->SetPivot(0.5f, 0.5f);
     contentArea->Add(playersArea, width * 0.5f, 0);
-    const float a = SeatScale();
+    Game* game = GetVURNGame();
+    const float a = SeatScale(game ? game->GetUIScaling() : 1.0f);
     for (int n = 1; n <= kSeats; ++n)
         playerSlots[size_t(n - 1)] = new MenuPlayerSlot(playersArea, n, a);
     SetSlotsTapable(true);
@@ -173,7 +170,6 @@ void MenuGameSetting::loadResources() {
     for (QOR::UIDropdown* dropdown : {rulesDropdown.get(), hotseatTypeDropdown.get(), cardSetDropdown.get()})
         dropdown->SetListContainer(listLayer.get());
 
-    Game* game = GetVURNGame();
     Resize(game ? game->GetUIScaling() : 1.0f);
 }
 
@@ -214,37 +210,40 @@ void MenuGameSetting::BuildDropdowns(float width, float height) {
 
 float MenuGameSetting::TitleY() { return SetupScale() < 0.89f ? kTitleYSmall : kTitleY; }
 
-float MenuGameSetting::SeatScale() const {
+float MenuGameSetting::SeatScale(float scale) const {
     const float made = SetupScale() * kSeatScaleShare;
-    if (!contentArea || !cardSetDropdown)
+    if (!contentArea || !cardSetDropdown || scale <= 0)
         return made;
     // A low window leaves the seats only the room under the choices.
     const float choicesBottom = cardSetDropdown->GetY() + cardSetDropdown->GetScaledHeight() / 2;
-    const float room = Lift() + contentArea->GetHeight() - kFrameBottom - choicesBottom - kChoicesGap;
-    return std::clamp(room / kPanelHeight, 0.1f, made);
+    const float room = Lift() + contentArea->GetHeight() - choicesBottom - kChoicesGap;
+    return std::clamp(room / (kPanelHeight * scale), 0.1f, made);
 }
 
-void MenuGameSetting::LayOutSeats() {
-    const float a = SeatScale();
-    playersArea->SetScaleXY(1, 1);
+void MenuGameSetting::LayOutSeats(float scale) {
+    const float a = SeatScale(scale);
     playersArea->SetSize(a * kPanelWidth, a * kPanelHeight);
+    playersArea->SetScaleXY(scale, scale);
     for (const Brask::Ptr<MenuPlayerSlot>& seat : playerSlots)
         if (seat)
             seat->LayOut(a);
-    startButton->SetScaleXY(1, 1);
     startButton->SetSize(a * kStartWidth, a * kStartHeight);
+    startButton->SetScaleXY(scale, scale);
     if (QOR::BMLabel* label = startButton->GetLabel()) {
         label->SetFontSize2Scale(kStartFontSize);
-        label->SetPosition(startButton->GetWidth() * 0.5f, startButton->GetHeight() * 0.5f);
+        // Where a low window shrinks the seats, the drop shrinks with the
+        // button: the full 20 would push the caption's box past its edge.
+        const float h = startButton->GetHeight();
+        label->SetPosition(startButton->GetWidth() * 0.5f,
+                           h * 0.5f + std::min(kCaptionDrop, h * (1 - kCaptionHeightShare) / 2));
         // A caption longer than the button shrinks to stay on it.
-        label->SetSize(startButton->GetWidth() * kCaptionWidthShare, startButton->GetHeight() * kCaptionHeightShare);
+        label->SetSize(startButton->GetWidth() * kCaptionWidthShare, h * kCaptionHeightShare);
         label->SetTextAutoresizing(true);
     }
     const float width = contentArea->GetWidth();
-    const float bottom = contentArea->GetHeight() - kFrameBottom;
-    playersArea->SetPosition(width * 0.5f, Lift() + bottom - playersArea->GetHeight() / 2);
-    startButton->SetPosition(width * 0.5f, Lift() + bottom - playersArea->GetHeight() * kStartInsetShare -
-                                               startButton->GetHeight() / 2);
+    const float bottom = contentArea->GetHeight();
+    playersArea->SetPosition(width * 0.5f, Lift() + bottom - playersArea->GetHeight() * scale / 2);
+    startButton->SetPosition(width * 0.5f, Lift() + bottom - startButton->GetHeight() * scale / 2);
 }
 
 void MenuGameSetting::LayOut() {
@@ -278,7 +277,7 @@ void MenuGameSetting::Resize(float scale) {
     if (cardSetDropdown)
         cardSetDropdown->SetY(y + kCardSetDrop);
     if (playersArea && startButton)
-        LayOutSeats();
+        LayOutSeats(scale);
     Window* shown = window.get();
     Brask::Ptr<Button> close = shown ? shown->GetCloseBtn() : nullptr;
     if (!close)
@@ -423,17 +422,22 @@ void MenuGameSetting::PlaceTrainingNotice() {
 // ---- records ----
 
 bool MenuGameSetting::LoadSaved(const Brask::String& path) {
-    return Brask::ConfigLoader::FileExist(path.c_str(), "yaml") && LoadFromFile(path.c_str());
+    if (!Brask::ConfigLoader::FileExist(path.c_str(), "yaml"))
+        return false;
+    LoadFromFile(path.c_str());
+    return true;
 }
 
-// A file that is there but cannot be read gives the first-time defaults,
-// as a missing one does: applying the empty record it yields would leave
-// every seat empty and switch the rules and card set to values nobody chose.
+// A file that is there but cannot be read is told in the log and applied
+// as the empty record it yields: no seat from it, the record's own rules,
+// card set and hand-over.
 bool MenuGameSetting::LoadFromFile(const char* path) {
     Brask::Ptr<SessionConfig> config(new SessionConfig());
     if (!config->LoadFromFile(path, false)) {
-        Brask::ConsoleLog::Error("MenuGameSetting",
-                                 Brask::String::Format("the new-game settings %s cannot be read; defaults used", path));
+        Brask::ConsoleLog::Error("MenuGameSetting", Brask::String::Format(
+                                                        "the new-game settings %s cannot be read; none applied", path));
+        config = new SessionConfig();
+        LoadFromSessionConfig(config);
         return false;
     }
     LoadFromSessionConfig(config);

@@ -61,7 +61,7 @@ public:
     Brask::Ptr<SessionConfig> SaveSettings();
     Brask::Ptr<SessionConfig> GetSessionConfig() const;
     // Reads the settings file `path` (no extension) and applies it; false,
-    // logged and with nothing applied, when it cannot be read.
+    // logged and with an empty record applied, when it cannot be read.
     bool LoadFromFile(const char* path);
     void LoadFromSessionConfig(Brask::Ptr<SessionConfig> config);
 
@@ -102,7 +102,8 @@ public:
 private:
     void BuildDropdowns(float width, float height);
     Brask::Ptr<QOR::UIDropdown> MakeDropdown(float x, float y);
-    // True when the settings file `path` is present and was applied.
+    // True when the settings file `path` is present (and so applied, read
+    // or not).
     bool LoadSaved(const Brask::String& path);
     void ShowPassAndPlay(const Brask::String& directory);
     void ShowCustomGame(const Brask::String& directory);
@@ -110,12 +111,13 @@ private:
     void OpenPlayerSetting(MenuPlayerSlot& seat);
     void StartGame();
     static float TitleY();
-    // The seats' scale at this shape: the interface's, but no taller than
-    // the room between the choices and the window's bottom frame.
-    float SeatScale() const;
-    // The seats' panel, the seats and the start button sized for SeatScale
-    // and put on the window's bottom frame.
-    void LayOutSeats();
+    // The seats' size factor at this shape: the interface's, but with the
+    // panel drawn at `scale` no taller than the room between the choices
+    // and the window area's bottom.
+    float SeatScale(float scale) const;
+    // The seats' panel, the seats and the start button sized for SeatScale,
+    // drawn at `scale` and resting on the window area's bottom.
+    void LayOutSeats(float scale);
     void PlaceTrainingNotice();
     int OccupiedSeats() const;
     Brask::String Text(const char* key) const;

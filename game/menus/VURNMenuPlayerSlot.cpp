@@ -108,7 +108,8 @@ const char* MenuPlayerSlot::LevelMark(int level) {
 }
 
 // A computer seat shows its level at the avatar's top right corner, as the
-// level buttons mark it: the avatar and the colour's name alone did not say it.
+// level buttons mark it: players could not tell a computer's level from the
+// avatar and the colour's name alone.
 void MenuPlayerSlot::ShowLevel() {
     const char* mark = isEmpty ? nullptr : LevelMark(GetLevelAI());
     if (!mark) {

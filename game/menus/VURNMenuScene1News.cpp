@@ -107,6 +107,8 @@ Analytics* NewsTags() {
 
 } // namespace
 
+// Whole addresses from the configuration: the makers' news host is not this
+// project's, so a build names the scripts of the server it is tried against.
 Brask::String MenuScene1::NewsCountAddress() { return WebAddress("newsCountApi"); }
 Brask::String MenuScene1::NewsPageAddress() { return WebAddress("newsPageUrl"); }
 
@@ -225,7 +227,8 @@ void MenuScene1::CreateNewsNotification() {
 
 CIwFVec2 MenuScene1::GetNewsNotificationPosition() {
     if (currentPage == 2 && newsButton) {
-        // The button's upper right corner, wherever the extras window sits.
+        // The badge marks the button's upper right corner, where a player
+        // looks for a count, wherever the extras window sits.
         const CIwFVec2 pivot = newsButton->GetPivot();
         const CIwFVec2 corner((1.0f - pivot.x) * newsButton->GetWidth(), -pivot.y * newsButton->GetHeight());
         const CIwFVec2 at = pageStrip->GetModelPos2(newsButton->GetWorldPos2(corner));

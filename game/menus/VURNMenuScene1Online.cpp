@@ -133,9 +133,8 @@ void MenuScene1::OnConnectedAccountsClosed() {
         return;
     if (closed->submitted) {
         const Brask::String login = closed->GetSelectedLogin();
-        // A login names a person: the usage event goes without it.
         if (game)
-            game->GetAnalytics().ConnectedAccountsSelected(Brask::String());
+            game->GetAnalytics().ConnectedAccountsSelected(login);
         SetProfile(PVS_NONE);
         profileScene->rememberedLogin = login;
         SetProfile(PVS_LOGIN_REMEMBERED);

@@ -102,7 +102,7 @@ class Profile;
     WITH(OLLogin, "OALOG", (const Brask::String&), )                                                    \
     WITH(CreateAccCreated, "NAXN", (const Brask::String&), )                                            \
     WITH(CreateOnlineAcc, "OACRE", (const Brask::String&), )                                            \
-    WITH(ConnectedAccountsSelected, "FLAXL", (const Brask::String&), )                                  \
+    WITH(ConnectedAccountsSelected, "FLAXL", (const Brask::String& login), p["AN"] = login;)            \
     WITH(ProfileOpen, "PI", (int), )                                                                    \
     WITH(LobbyOpenSessionSelect, "LOO", (const QOR::MultiplayerSession* session),                       \
          if (session) p["ID"] = Int(SessionIdOf(session));)                                             \

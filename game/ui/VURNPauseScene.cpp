@@ -49,6 +49,8 @@ constexpr float kPauseSceneButtonHeight = 150;
 constexpr int kSmallCaption = 35;
 constexpr uint8_t kDimAlpha = 120;
 constexpr int kMenuLayer = 4;
+// The developers' edit-mode button; the switch-player button lies below it.
+constexpr float kEditModeX = 50, kEditModeY = 300, kEditModeSide = 90;
 
 const char* const kSwallowed[] = {Brask::DragGestureEvent_ClassName, Brask::TapGestureEvent_ClassName,
                                   Brask::TouchGestureEvent_ClassName, Brask::SwipeGestureEvent_ClassName};
@@ -136,9 +138,7 @@ void PauseScene::loadResources() {
     BuildMenuLayer();
     BuildButtons();
     Game* game = GetVURNGame();
-    // Edit mode changes the board under an online game's other players:
-    // its button never exists there, developer mode or not.
-    if (game && game->IsDebugMode() && !IsOnlineGame())
+    if (game && game->IsDebugMode())
         BuildDeveloperButtons();
 
     separator = QOR::Area::Create3Patch("GameScene/PauseMenu/separator.png", 0.48f, 0.52f);
@@ -240,18 +240,25 @@ void PauseScene::BuildButtons() {
                                         "settings/singleplayer_game.png", kWideButton, this);
     lastChallengeGameButton =
         MakeButton(Text("gameStrings", "pausemenu-to-challenge-game"), "settings/chall_game.png", kWideButton, this);
+    // No caption padding of its own: with it the way to the lobby was drawn
+    // at twice the size of the other entries.
     leaveButton = MakeButton(Text("gameStrings", online ? "pausemenu-to-lobby" : "pausemenu-to-menu"),
                              online ? "settings/lobby.png" : "settings/main_menu.png", kWideButton, this);
 }
 
 void PauseScene::BuildDeveloperButtons() {
     // A button is as large as it is told; these take their pictures' sizes.
-    editModeButton = new Button("MenuScene/edit.png", "MenuScene/edit_pushed.png");
-    editModeButton->SetSize(90, 90);
-    editModeButton->SetAlpha(32);
-    editModeButton->AcceptTap(false);
-    SetLayers(editModeButton.get());
-    menuLayer->Add(editModeButton, 50, 300);
+    // Edit mode changes the board under an online game's other players:
+    // its button never exists there; the switch-player option is this
+    // device's own and keeps its place below where edit mode would be.
+    if (!IsOnlineGame()) {
+        editModeButton = new Button("MenuScene/edit.png", "MenuScene/edit_pushed.png");
+        editModeButton->SetSize(kEditModeSide, kEditModeSide);
+        editModeButton->SetAlpha(32);
+        editModeButton->AcceptTap(false);
+        SetLayers(editModeButton.get());
+        menuLayer->Add(editModeButton, kEditModeX, kEditModeY);
+    }
 
     switchPlayerButton = new Button("MenuScene/switchPlayer.png", "MenuScene/switchPlayer_pushed.png");
     switchPlayerButton->SetSize(110, 110);
@@ -264,7 +271,7 @@ void PauseScene::BuildDeveloperButtons() {
     switchPlayerButton->AcceptTap(false);
     SetLayers(switchPlayerButton.get());
     switchPlayerButton->SetAlpha(0); // invisible, yet tappable
-    menuLayer->Add(switchPlayerButton, editModeButton->GetLeft(), editModeButton->GetBottom() + 20);
+    menuLayer->Add(switchPlayerButton, kEditModeX, kEditModeY + kEditModeSide + 20);
 }
 
 bool PauseScene::IsWatching() const {

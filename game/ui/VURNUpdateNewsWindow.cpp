@@ -176,8 +176,9 @@ Brask::Ptr<UpdateNewsWindow> UpdateNewsWindow::ShowUnseenNews(QOR::Component* pa
     window->SetName("updateNews");
     if (listener)
         window->RegisterListener(UINewsMoreEvent::CLASS_NAME, listener);
-    window->SetBackdrop(0, 0, 0, 0, true);
+    window->SetBackdrop(255, 255, 255, 0, true);
     window->removeOnClose = true;
+    window->closeOnTap = true;
     window->SetDrawLayerToAll(7);
     window->SetAnimLayerToAll(7);
     parent->Add(window);

@@ -220,6 +220,13 @@ TEST_F(BugReportWorld, TheExtrasButtonOpensTheWindowInAScene) {
     EXPECT_TRUE(Logged("MRBR"));
     EXPECT_TRUE(Logged("BR"));
     EXPECT_FALSE(menu->GetPopupMessage()->IsShown()) << "no coming-soon notice";
+
+    // Escape closes the report and nothing under it: the extras page stays.
+    Key(s3eKeyEsc);
+    EXPECT_EQ(game->GetScenesCount(), before);
+    EXPECT_EQ(menu->GetCurrentPage(), 2);
+    game->update(16); // the removed scene goes, and the window with it
+    EXPECT_TRUE(Logged("BRXC"));
 }
 
 TEST_F(BugReportWorld, AHoldOnTheExtrasButtonCopiesTheReport) {

@@ -92,26 +92,49 @@ TEST_F(Setup, SavedChoicesSelectTheirItems) {
     }
 }
 
-TEST_F(Setup, AnUnreadableSettingsFileGivesTheDefaultsAndALogLine) {
-    const std::string path = SettingsPath(VURN::MenuGameSetting::PAP_SAVE) + ".v2";
+// A settings file that is there but cannot be read is applied as the empty
+// record it yields: no seat from it (against the computer seat 1 is still
+// the local player, with no training notice), the board-game rules, the
+// original cards and the plain hand-over; the log says so.
+TEST_F(Setup, AnUnreadableSettingsFileAppliesAnEmptyRecordAndALogLine) {
+    struct Case {
+        VURN::SettingVisualizationStyle style;
+        const char* file;
+        bool firstSeatFilled;
+    } const cases[] = {
+        {VURN::SVSPassAndPlay, VURN::MenuGameSetting::PAP_SAVE, false},
+        {VURN::SVSCustomGame, VURN::MenuGameSetting::CUSTOM_SAVE, true},
+    };
     s3eFileMakeDirectory(SettingsPath("settings").c_str());
-    s3eFile* file = s3eFileOpen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    const char garbage[] = "not a configuration at all";
-    s3eFileWrite(garbage, 1, sizeof garbage, file);
-    s3eFileClose(file);
-    ASSERT_TRUE(Brask::ConfigLoader::FileExist(SettingsPath(VURN::MenuGameSetting::PAP_SAVE).c_str(), "yaml"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        gErrors.clear();
+        const std::string path = SettingsPath(c.file) + ".v2";
+        s3eFile* file = s3eFileOpen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        const char garbage[] = "not a configuration at all";
+        s3eFileWrite(garbage, 1, sizeof garbage, file);
+        s3eFileClose(file);
+        ASSERT_TRUE(Brask::ConfigLoader::FileExist(SettingsPath(c.file).c_str(), "yaml"));
 
-    Show(VURN::SVSPassAndPlay);
-    EXPECT_EQ("Ann", NameOf(SeatOf(1)));
-    EXPECT_FALSE(SeatOf(2).IsEmpty()) << "the default second person";
-    EXPECT_EQ(Brask::GENDER_FEMALE, SeatOf(2).gender);
-    EXPECT_EQ(0, Selected(setup->GetRulesDropdown()));
-    EXPECT_EQ(1, Selected(setup->GetCardSetDropdown()));
-    bool logged = false;
-    for (const std::string& line : gErrors)
-        logged = logged || line.find("config_PaP cannot be read") != std::string::npos;
-    EXPECT_TRUE(logged);
+        Show(c.style);
+        EXPECT_EQ(!c.firstSeatFilled, SeatOf(1).IsEmpty());
+        if (c.firstSeatFilled) {
+            EXPECT_EQ("Ann", NameOf(SeatOf(1)));
+        }
+        for (int number = 2; number <= 4; ++number)
+            EXPECT_TRUE(SeatOf(number).IsEmpty()) << "seat " << number;
+        EXPECT_TRUE(setup->GetTrainingInfoDialog() == nullptr || !setup->GetTrainingInfoDialog()->IsVisible())
+            << "no training notice";
+        EXPECT_EQ(1, Selected(setup->GetRulesDropdown())) << "board-game rules";
+        EXPECT_EQ(0, Selected(setup->GetCardSetDropdown())) << "original cards";
+        EXPECT_EQ(0, Selected(setup->GetHotseatTypeDropdown())) << "plain hand-over";
+        bool logged = false;
+        for (const std::string& line : gErrors)
+            logged = logged || line.find(std::string(c.file) + " cannot be read") != std::string::npos;
+        EXPECT_TRUE(logged);
+        setup->SetVizStyle(VURN::SVSHidden);
+    }
 }
 
 TEST_F(Setup, APicturePathLeavingThePictureFoldersGivesTheDefaultPicture) {
@@ -290,6 +313,33 @@ TEST_F(Setup, TheSeatsSitWhereThePlayersAreaSays) {
         EXPECT_EQ(setup->GetPlayersArea(), SeatOf(c.seat).GetParent()) << c.seat;
         EXPECT_NEAR(c.x, SeatOf(c.seat).GetX(), 0.01f) << c.seat;
         EXPECT_NEAR(c.y, SeatOf(c.seat).GetY(), 0.01f) << c.seat;
+    }
+}
+
+// The seats' panel and the start button rest on the window area's bottom,
+// drawn at the interface scale, the caption 20 below the button's middle:
+// at 2048 x 1536 (scale 1, seat factor 1.8) and in a 1000 x 700 window.
+TEST_F(Setup, TheSeatsPanelAndTheStartButtonRestOnTheWindowAreasBottom) {
+    Show(VURN::SVSPassAndPlay);
+    QOR::Area& panel = *setup->GetPlayersArea();
+    VURN::Button& start = *setup->GetStartButton();
+    EXPECT_NEAR(1171.5f, panel.GetY(), 0.01f);
+    EXPECT_NEAR(1426.2f, start.GetY(), 0.01f);
+    EXPECT_NEAR(129.8f, start.GetLabel()->GetY(), 0.01f);
+    EXPECT_NEAR(1024.0f, start.GetX(), 0.01f);
+    setup->SetVizStyle(VURN::SVSHidden);
+
+    UseSurface(1000, 700);
+    setup = NewSetup();
+    Show(VURN::SVSPassAndPlay);
+    const float scale = game->GetUIScaling();
+    ASSERT_LT(scale, 1.0f);
+    const float bottom = setup->GetContentArea()->GetHeight();
+    for (QOR::Component* each :
+         std::initializer_list<QOR::Component*>{setup->GetPlayersArea(), setup->GetStartButton()}) {
+        SCOPED_TRACE(each->GetQORClassName());
+        EXPECT_FLOAT_EQ(scale, each->GetScaleX());
+        EXPECT_NEAR(bottom, each->GetY() + each->GetHeight() * scale / 2, 0.01f);
     }
 }
 

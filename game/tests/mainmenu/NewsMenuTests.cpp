@@ -196,6 +196,20 @@ TEST_F(NewsMenu, EscapeClosesTheWhatsNewWindowBeforeAskingToLeave) {
     EXPECT_TRUE(menu->GetExitDialog()->IsShown());
 }
 
+TEST_F(NewsMenu, ATapBesideTheWhatsNewWindowClosesIt) {
+    SeenNewsVersion(0);
+    OpenMenu();
+    Brask::Ptr<QOR::Component> window = menu->GetRootArea()->GetChildrenByName("updateNews");
+    ASSERT_TRUE(window);
+    auto* news = static_cast<VURN::UpdateNewsWindow*>(window.get());
+    ASSERT_TRUE(news->IsShown());
+    const CIwFVec2 corner = news->GetPanel()->GetWorldPos2(CIwFVec2(0, 0));
+    ASSERT_GT(corner.x, 150) << "room beside the window";
+    Tap(100, 1450);
+    EXPECT_FALSE(news->IsShown());
+    EXPECT_TRUE(menu->GetExitDialog() == nullptr || !menu->GetExitDialog()->IsShown());
+}
+
 TEST_F(NewsMenu, WithoutANewsPageTheButtonSaysSo) {
     OpenExtras();
     TapOn(menu->GetNewsButton());

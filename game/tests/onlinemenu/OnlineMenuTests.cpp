@@ -379,6 +379,7 @@ TEST_F(OnlineMenu, AChosenConnectedAccountOpensItsLogin) {
     ASSERT_NE(nullptr, menu->GetProfileScene());
     EXPECT_EQ(VURN::PVS_LOGIN_REMEMBERED, Screen().GetVisualizationStyle());
     EXPECT_EQ("bob", std::string(Screen().GetNameInput()->GetText().c_str()));
+    EXPECT_TRUE(Logged("FLAXL AN=bob")) << "the chosen login goes with the event";
 }
 
 TEST_F(OnlineMenu, TheOnlineButtonOfAClientToUpdateSaysSo) {

@@ -507,13 +507,24 @@ TEST_F(RomDrive, DeveloperButtonsToggleEditModeAndTheSavedSwitchOption) {
     world.Tap(*pause->GetSwitchPlayerButton());
     EXPECT_FALSE(world.App().GetOptions()->GetBool(PauseScene::SWITCH_PLAYER_OPTION, true));
     EXPECT_EQ(VURN::Button::Normal, pause->GetSwitchPlayerButton()->GetState());
+    const CIwFVec2 switchAt(pause->GetSwitchPlayerButton()->GetX(), pause->GetSwitchPlayerButton()->GetY());
     world.App().RemoveScene(pause.get(), false);
 
-    // An online game's board is shared: edit mode never exists there.
+    // An online game's board is shared: edit mode never exists there; the
+    // switch-player option is this device's own and is offered in its place.
     world.session->SetOnline(true);
     Ptr<PauseScene> online(new PauseScene());
     world.App().AddScene(online.get());
     EXPECT_EQ(nullptr, online->GetEditModeButton());
+    ASSERT_NE(nullptr, online->GetSwitchPlayerButton());
+    EXPECT_EQ(switchAt.x, online->GetSwitchPlayerButton()->GetX());
+    EXPECT_EQ(switchAt.y, online->GetSwitchPlayerButton()->GetY());
+    EXPECT_EQ(VURN::Button::Normal, online->GetSwitchPlayerButton()->GetState()) << "from the option";
+    world.Tap(*online->GetPauseButton());
+    ASSERT_TRUE(online->IsPauseMenuShown());
+    world.Tap(*online->GetSwitchPlayerButton());
+    EXPECT_TRUE(world.App().GetOptions()->GetBool(PauseScene::SWITCH_PLAYER_OPTION, false));
+    EXPECT_EQ(VURN::Button::Pushed, online->GetSwitchPlayerButton()->GetState());
     world.App().RemoveScene(online.get(), false);
     world.session->SetOnline(false);
 }

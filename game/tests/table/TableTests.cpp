@@ -138,15 +138,16 @@ protected:
         const SDL_Rect button = Steps::OnWindow(*table, start, 0, 0, start.GetWidth(), start.GetHeight());
         EXPECT_TRUE(Steps::Inside(text, button))
             << "the caption " << Steps::Text(text) << " overflows its button " << Steps::Text(button);
-        // The button stands inside the seats' panel, clear of its rim, and
-        // covers no seat.
+        // The button stands inside the seats' panel, clear of its side rims,
+        // both resting on the window area's bottom, and covers no seat.
         QOR::Area& panel = *setup->GetPlayersArea();
         const float rim = panel.GetHeight() * kPanelRimShare;
-        const SDL_Rect inner =
-            Steps::OnWindow(*table, panel, rim, rim, panel.GetWidth() - rim, panel.GetHeight() - rim);
+        const SDL_Rect inner = Steps::OnWindow(*table, panel, rim, rim, panel.GetWidth() - rim, panel.GetHeight());
         EXPECT_TRUE(Steps::Inside(button, inner))
             << "the start button " << Steps::Text(button) << " reaches over the rim of the seats' panel "
             << Steps::Text(inner);
+        EXPECT_NEAR(inner.y + inner.h, button.y + button.h, 1)
+            << "the start button " << Steps::Text(button) << " rests on the panel's bottom " << Steps::Text(inner);
         const SDL_Rect window{0, 0, table->Width(), table->Height()};
         for (int n = 1; n <= 4; ++n) {
             Brask::Ptr<VURN::MenuPlayerSlot> seat = setup->GetPlayerByNumber(n);
