@@ -63,8 +63,7 @@ public:
     void Create(TutorialTools* tools, QOR::Component* target, Brask::String text, Brask::String placement);
     // Lays the bubble out with its arrow tip near (x, y), adds it to the
     // scene's root and starts typing.
-    // Without `withArrow` the body keeps that place but points at nothing.
-    void Create(QOR::Scene* scene, float x, float y, int kind, Brask::String text, bool withArrow = true);
+    void Create(QOR::Scene* scene, float x, float y, int kind, Brask::String text);
     void Create(QOR::Component* target, int kind, Brask::String text);
     void Animate(float ms);
 
