@@ -152,7 +152,9 @@ TEST(TutorialBubble, ABubbleTypesFrameByFrameAndATapJumpsAhead) {
 TEST(TutorialBubble, PlayerNamesEnterTextsColouredAndEscaped) {
     TutorialSceneWorld world;
     world.game->GetTTexts()->SetText("tut-test-name", "Hello [s]!");
-    const std::string colour = VURN::Player::MessageColourOf(world.players[0]->GetPlayerColor());
+    world.players[0]->SetPlayerColor(Brask::COLOR_YELLOW);
+    const std::string colour = VURN::Player::MessageColourOf(Brask::COLOR_YELLOW);
+    ASSERT_FALSE(colour.empty());
     struct Case {
         const char* name;
         std::string shown;
