@@ -4,9 +4,9 @@
 // behind them are DejaVu faces copied into rom://fonts/ under our own names.
 namespace VURN::FontKeys {
 
-// Button texts, titles, banners, card titles and the tutorial bubble.
+// Button texts, titles, banners and card titles.
 inline constexpr const char* kTitle = "#merri";
-// Costs and the game log's style of text.
+// Costs, the game log's style of text and the tutorial's lines.
 inline constexpr const char* kCost = "#roboto";
 // The end-of-game culture scores (English only; other languages use kTitle).
 inline constexpr const char* kScore = "#benguiat";

@@ -71,10 +71,8 @@ void Tutorial::PerformChapter1() {
         AddEmphasizing(1700, mine, 1, x0, y0 + 220);
         AddEmphasizing(1900, mine, 1, -30, y0 + 240);
         AddEmphasizing(2400, lab, 1, 0, y0 + 220);
-        // Spoken at the buildings the line is about, not at the tutor in
-        // the card row, whose arrow would point away from them.
-        AddLine("tut-intro-unzoomed-buildings", mine);
-        AddLine("tut-intro-unzoomed-buildings1", mine);
+        AddLine("tut-intro-unzoomed-buildings");
+        AddLine("tut-intro-unzoomed-buildings1");
         AddDelEmphasizing();
         AddEmphasizing(300, temple, 1, 0, 200);
         AddLine("tut-intro-unzoomed-site");

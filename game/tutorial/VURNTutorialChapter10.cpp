@@ -81,7 +81,9 @@ void Tutorial::PerformChapter10() {
     PlayerMilitaryVis* bidUnits = dialog ? dialog->GetSacrificedDisplay() : nullptr;
     ColonisationSacrificeUnitsDialog* sending =
         phase >= 151 && phase <= 153 ? ShownDialog<ColonisationSacrificeUnitsDialog>(gameScene) : nullptr;
-    QOR::Component* strength = sending ? sending->GetSacrificedStrengthLabel() : nullptr;
+    // The strength display: the picture with the strength icon, not the
+    // number laid into it.
+    QOR::Component* strength = sending ? sending->GetSacrificedStrengthIcon() : nullptr;
     switch (phase) {
     case 139: // R10_event_played: the last save of the tutorial
         SaveChapter(10);

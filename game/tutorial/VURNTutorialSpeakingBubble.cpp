@@ -181,15 +181,14 @@ Brask::String TutorialTools::SpeakingBubble::ArrowImage(int kind, bool cardDetai
     return kArrows[kind];
 }
 
-void TutorialTools::SpeakingBubble::Create(QOR::Scene* scene, float x, float y, int kind, Brask::String lineText,
-                                           bool withArrow) {
+void TutorialTools::SpeakingBubble::Create(QOR::Scene* scene, float x, float y, int kind, Brask::String lineText) {
     const float limit = WidthLimit(kind, SmallScreen());
     text = lineText;
     label = new QOR::BMLabel();
     label->SetVAlign(Brask::TextStyle::V_TOP);
     label->SetHAlign(Brask::TextStyle::H_LEFT);
     label->SetMultiline(Brask::TextStyle::WRAP_AT_BREAKS);
-    label->SetFont(FontKeys::kTitle);
+    label->SetFont(FontKeys::kCost);
     label->SetFontSize2Scale(fontSize);
     label->SetColor(kTextColour[0], kTextColour[1], kTextColour[2], kTextColour[3]);
     label->SetSize(limit, 100);
@@ -220,7 +219,6 @@ void TutorialTools::SpeakingBubble::Create(QOR::Scene* scene, float x, float y, 
         if (layout.arrowStretch > 0)
             arrow->SetSize(arrow->GetWidth(), arrow->GetHeight() + layout.arrowStretch);
         Add(Brask::Ptr<QOR::Component>(arrow.get()), layout.arrowX, layout.arrowY);
-        arrow->SetVisible(withArrow);
     }
     for (QOR::Component* part : {(QOR::Component*)this, (QOR::Component*)background.get(),
                                  (QOR::Component*)label.get(), (QOR::Component*)arrow.get()}) {
@@ -308,19 +306,6 @@ int PlaceInDefenceDialog(float x, float rootWidth, bool smallScreen) {
     return smallScreen ? 0 : 1;
 }
 
-// The zoom view covers the board with its own cards: a card outside it (the
-// tutor's, in the card row that slides away or among the leaders under the
-// backdrop) is not there to be pointed at.
-bool HiddenByZoom(GameScene* scene, QOR::Component* target) {
-    QOR::Component* zoom = scene->IsZoomAreaShown() ? (QOR::Component*)scene->GetZoomArea() : nullptr;
-    if (!zoom || !dynamic_cast<CivilCard*>(target))
-        return false;
-    for (QOR::Component* c = target; c; c = c->GetParent())
-        if (c == zoom)
-            return false;
-    return true;
-}
-
 int PlacementKind(const Brask::String& placement, CIwFVec2& p) {
     if (placement == "up" || placement == "library" || placement == "event")
         return 3;
@@ -381,7 +366,7 @@ void TutorialTools::SpeakingBubble::Create(TutorialTools* tools, QOR::Component*
         }
         kind = 1;
     }
-    Create(scene, p.x, p.y, kind, lineText, !HiddenByZoom(scene, target));
+    Create(scene, p.x, p.y, kind, lineText);
 }
 
 void TutorialTools::SpeakingBubble::Animate(float ms) {

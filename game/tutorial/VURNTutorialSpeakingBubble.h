@@ -44,9 +44,10 @@ public:
                                 float arrowWidth);
     // A body with the text that would leave the screen sideways (a card
     // the board's zoom moved to the edge or past it) moves in until it is
-    // whole on the screen; for a point at height y above or below the
-    // screen it moves up or down as well, its top as high as every bubble
-    // may be. The arrow moves with the body and may point past the edge.
+    // whole on the screen, as a line cut by the edge cannot be read; for a
+    // point at height y above or below the screen it moves up or down as
+    // well, its top as high as every bubble may be. The arrow moves with the
+    // body and may point past the edge.
     static void KeepOnScreen(Layout& layout, float y, float screenWidth, float screenHeight);
     // A body hanging below its point (arrow on top) that would cover the
     // instruction bar between `barTop` and `barBottom` (across `barLeft` to
@@ -63,8 +64,7 @@ public:
     void Create(TutorialTools* tools, QOR::Component* target, Brask::String text, Brask::String placement);
     // Lays the bubble out with its arrow tip near (x, y), adds it to the
     // scene's root and starts typing.
-    // Without `withArrow` the body keeps that place but points at nothing.
-    void Create(QOR::Scene* scene, float x, float y, int kind, Brask::String text, bool withArrow = true);
+    void Create(QOR::Scene* scene, float x, float y, int kind, Brask::String text);
     void Create(QOR::Component* target, int kind, Brask::String text);
     void Animate(float ms);
 

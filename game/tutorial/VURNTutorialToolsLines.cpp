@@ -1,4 +1,5 @@
 // Spoken lines and the info panel under the board.
+#include "BraskMessageName.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
 #include "VURNPlayer.h"
@@ -23,10 +24,15 @@ Brask::String TutorialTools::FormatText(const Brask::String& key) const {
     if (!texts)
         return key;
     Player* me = Me();
-    // The name goes in through a plain string slot: the bare name, escaped so
-    // that it carries no markup (the coloured name would show its tags).
-    Brask::String name = me ? me->GetName() : Brask::String();
-    name.escapeHTML();
+    // The line names the player in the seat's colour. The name was typed by a
+    // person and must not open markup of its own in the bubble: the coloured
+    // form escapes it inside its span, a plain one is escaped here.
+    Brask::String name;
+    if (me) {
+        name = me->GetMsgName();
+        if (!Brask::MessageNameIsMarkup(*me))
+            name.escapeHTML();
+    }
     return texts->Msg(key, (const Brask::BraskPlayerI*)me, name);
 }
 

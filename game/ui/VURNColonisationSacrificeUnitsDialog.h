@@ -59,6 +59,8 @@ public:
     int GetSacrificedStrength() const { return sacrificedStrength; }
     Military* GetColony() const { return colony; }
     ButtonRound* GetConfirmButton() const { return confirmButton.get(); }
+    // The strength picture that carries the sacrificed strength label.
+    QOR::Area* GetSacrificedStrengthIcon() const { return sacrificedStrengthIcon.get(); }
     QOR::BMLabel* GetSacrificedStrengthLabel() const { return sacrificedStrengthLabel.get(); }
     QOR::BMLabel* GetRemainingStrengthLabel() const { return remainingStrengthLabel.get(); }
 

@@ -2,6 +2,10 @@
 // info panel's fades under the board.
 #include "TutorialWorld.h"
 
+#include "BraskResourceManager.h"
+#include "VURNPlayer.h"
+
+#include <memory>
 #include <string>
 
 using Bubble = VURN::TutorialTools::SpeakingBubble;
@@ -143,17 +147,44 @@ TEST(TutorialBubble, ABubbleTypesFrameByFrameAndATapJumpsAhead) {
     bubble->RemoveFromParent();
 }
 
-TEST(TutorialBubble, PlayerNamesEnterTextsEscaped) {
+// A line names the player in the seat's colour; the name itself, typed by a
+// person, enters the rich text escaped, so markup in it opens no tag.
+TEST(TutorialBubble, PlayerNamesEnterTextsColouredAndEscaped) {
     TutorialSceneWorld world;
     world.game->GetTTexts()->SetText("tut-test-name", "Hello [s]!");
-    world.players[0]->SetName("<b>Eve</b>");
-    auto tutorial = world.Scripted({[](ScriptedTutorial&) {}});
-    const std::string text = tutorial->FormatText("tut-test-name").c_str();
-    EXPECT_EQ(text.find("<b>"), std::string::npos) << text;
-    EXPECT_NE(text.find("Eve"), std::string::npos) << text;
-    // Shown as rich text, the line reads the name as it was typed, with no
-    // colour tags of the name's own markup.
-    EXPECT_EQ(text, "Hello &lt;b&gt;Eve&lt;/b&gt;!");
+    world.players[0]->SetPlayerColor(Brask::COLOR_YELLOW);
+    const std::string colour = VURN::Player::MessageColourOf(Brask::COLOR_YELLOW);
+    ASSERT_FALSE(colour.empty());
+    struct Case {
+        const char* name;
+        std::string shown;
+    } cases[] = {
+        {"Eve", "Eve"},
+        {"<b>Eve</b>", "&lt;b&gt;Eve&lt;/b&gt;"},
+        {"</div><div color='ff0000'>X", "&lt;/div&gt;&lt;div color=&apos;ff0000&apos;&gt;X"},
+    };
+    for (const Case& c : cases) {
+        world.players[0]->SetName(c.name);
+        auto tutorial = world.Scripted({[](ScriptedTutorial&) {}});
+        const std::string text = tutorial->FormatText("tut-test-name").c_str();
+        EXPECT_EQ(text, "Hello <div color='" + colour + "'>" + c.shown + "</div>!") << c.name;
+    }
+}
+
+// The lines are set in the face of the costs and the log, not the titles'.
+TEST(TutorialBubble, ALineIsSetInTheLinesFace) {
+    TutorialSceneWorld world;
+    std::unique_ptr<Brask::ResourceManager> resources;
+    if (!Brask::ResourceManager::GetInstance())
+        resources = std::make_unique<Brask::ResourceManager>();
+    Brask::Ptr<Bubble> bubble(new Bubble());
+    bubble->Create(world.scene.get(), 300, 900, 0, "One two three");
+    ASSERT_NE(bubble->GetLabel(), nullptr);
+    Brask::FontSimple* lines = Brask::ResourceManager::GetFont("#roboto");
+    ASSERT_NE(lines, nullptr);
+    EXPECT_NE(lines, Brask::ResourceManager::GetFont("#merri"));
+    EXPECT_EQ(bubble->GetLabel()->GetFont(), lines);
+    bubble->RemoveFromParent();
 }
 
 TEST(TutorialBubble, TheInfoPanelFadesOutWaitsForTheBubbleAndFadesIn) {

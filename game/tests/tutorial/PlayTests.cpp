@@ -17,6 +17,7 @@
 #include "VURNZoomArea.h"
 #include "VURNInGameControlArea.h"
 #include "VURNAvatar.h"
+#include "VURNColonisationSacrificeUnitsDialog.h"
 #include "BraskGestureEngine.h"
 #include "BraskVirtualScreen.h"
 
@@ -220,6 +221,31 @@ TEST_F(TutorialPlay, TheLaterChaptersPlayOnInOrder) {
                 oppBidFrameExpected = -0.35f * avatar.GetWidth() * avatar.GetWorldScaleX();
             }
     });
+    // The frame of each step of the sending dialog stands at its strength
+    // display, the picture with the strength icon (not the number in it),
+    // offset by a share of the picture's own size.
+    struct StrengthFrame {
+        bool atIcon = false;
+        float dx = 0, dy = 0, expectedDx = 0, expectedDy = 0;
+    };
+    std::map<int, StrengthFrame> strengthFrames;
+    for (int step : {151, 152, 153})
+        driver.At(step, [&, step] {
+            StrengthFrame& seen = strengthFrames[step];
+            VURN::ColonisationSacrificeUnitsDialog* sending = nullptr;
+            for (const auto& shown : world.scene->GetShownDialogs())
+                if (shown && shown->Is(VURN::ColonisationSacrificeUnitsDialog::CLASS_NAME))
+                    sending = static_cast<VURN::ColonisationSacrificeUnitsDialog*>(shown.get());
+            QOR::Component* icon = sending ? sending->GetSacrificedStrengthIcon() : nullptr;
+            for (const auto& item : world.tutorial()->GetItems())
+                if (item->type == VURN::Tutorial::TIEmphasize && item->emphasisKind == 3 && icon) {
+                    seen.atIcon = item->component.get() == icon;
+                    seen.dx = item->offsetX;
+                    seen.dy = item->offsetY;
+                    seen.expectedDx = -0.15f * icon->GetWidth() * icon->GetWorldScaleX();
+                    seen.expectedDy = -0.07f * icon->GetHeight() * icon->GetWorldScaleY();
+                }
+        });
     std::vector<std::string> oppHandAt139;
     driver.At(139, [&] { oppHandAt139 = TutorialDriver::MilitaryIds(world.session->GetVURNPlayer(1)); });
     // The strengths as the player ends the turn of the war, and as the war is over.
@@ -266,6 +292,14 @@ TEST_F(TutorialPlay, TheLaterChaptersPlayOnInOrder) {
     EXPECT_EQ(std::count(oppHandAfterRaid.begin(), oppHandAfterRaid.end(), "RAID_1"), 0);
     EXPECT_LT(oppBidFrameExpected, -1.0f);
     EXPECT_FLOAT_EQ(oppBidFrameDx, oppBidFrameExpected);
+    for (int step : {151, 152, 153}) {
+        SCOPED_TRACE(step);
+        const StrengthFrame& seen = strengthFrames[step];
+        EXPECT_TRUE(seen.atIcon);
+        EXPECT_LT(seen.expectedDx, -1.0f);
+        EXPECT_FLOAT_EQ(seen.dx, seen.expectedDx);
+        EXPECT_FLOAT_EQ(seen.dy, seen.expectedDy);
+    }
     // The territory is colonised with the defence card and one warrior.
     EXPECT_EQ(coloniesAt155, std::vector<std::string>{"INHABITED_TERRITORY_1"});
     EXPECT_EQ(warriorsAt155, 2);

@@ -15,6 +15,7 @@
 #include "VURNPlayer.h"
 #include "VURNCardDetailArea.h"
 #include "VURNCardRow.h"
+#include "VURNCivil.h"
 #include "VURNCivilCard.h"
 #include "VURNCardListScene.h"
 #include "TutorialDriver.h"
@@ -26,6 +27,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 using Brask::Ptr;
 
@@ -277,16 +279,29 @@ TEST_F(TutorialStepPixels, TheMarksOverTheEventsOverviewAreDrawnOverTheList) {
 
 namespace {
 
-// The line about the buildings on the map of the land (step 4): its bubble
-// and its marks point at the farm, the mine and the lab on the board, not
-// at the card row. Saved as tutorial_step4.png.
-TEST_F(TutorialStepPixels, TheBuildingsLinePointsAtTheBuildingsOnTheMap) {
+// The line about the buildings on the map of the land (step 4): the tutor
+// in the card row speaks it, and its marks point at the farm, the mine and
+// the lab on the board, not at the card row. Saved as tutorial_step4.png.
+TEST_F(TutorialStepPixels, TheTutorSpeaksTheBuildingsLineMarkedOnTheMap) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
     ASSERT_TRUE(DrawStepAtLine(4, "tut-intro-unzoomed-buildings", 200, "tutorial_step4.png"));
     VURN::Tutorial* tutorial = world->tutorial();
 
-    // The bubble speaks at the mine: its arrow points down at the board, not up at the row.
-    EXPECT_EQ(tutorial->GetItems().front()->component.get(), tutorial->MyTechMapObject(VURN::CivilConsts::TT_MINE, 0));
+    // Both buildings lines, like the site line after them, are the tutor's.
+    std::vector<QOR::Component*> speakers;
+    for (const char* key : {"tut-intro-unzoomed-buildings", "tut-intro-unzoomed-buildings1", "tut-intro-unzoomed-site"}) {
+        const std::string text = tutorial->FormatText(key).c_str();
+        for (const auto& item : tutorial->GetItems())
+            if (item->type == VURN::Tutorial::TILine && item->text.c_str() == text)
+                speakers.push_back(item->component.get());
+    }
+    ASSERT_EQ(speakers.size(), 3u);
+    auto* tutor = dynamic_cast<VURN::CivilCard*>(speakers[0]);
+    ASSERT_NE(tutor, nullptr);
+    ASSERT_NE(tutor->GetCivil(), nullptr);
+    EXPECT_STREQ(tutor->GetCivil()->GetIdentifier().c_str(), "TUTOR_A");
+    EXPECT_EQ(speakers[1], speakers[0]);
+    EXPECT_EQ(speakers[2], speakers[0]);
     const auto& frames = tutorial->GetEmphasisFrames();
     ASSERT_EQ(frames.size(), 5u) << "two at the farm, two at the mine, one at the lab";
     QOR::Component* targets[5] = {tutorial->MyTechMapObject(VURN::CivilConsts::TT_FARM, 0),

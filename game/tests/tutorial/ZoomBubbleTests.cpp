@@ -1,7 +1,7 @@
-// A line spoken while the zoom view covers the board: the tutor's card in
-// the card row lies under the zoom's backdrop (the row slides off the
-// screen), so its bubble points at nothing; a card the zoom itself shows
-// keeps its arrow.
+// A line spoken while the zoom view covers the board: the bubble keeps the
+// arrow of its kind whether its card lies under the zoom's backdrop (the
+// tutor in the card row that slides off the screen) or in the zoom itself,
+// and its body stays on the screen.
 #include <gtest/gtest.h>
 
 #include "EngineDriveFixture.h"
@@ -18,7 +18,7 @@ using Bubble = VURN::TutorialTools::SpeakingBubble;
 
 class ZoomBubble : public EngineDriveTest {};
 
-TEST_F(ZoomBubble, OnlyACardTheZoomShowsKeepsTheArrow) {
+TEST_F(ZoomBubble, EveryCardKeepsItsArrowWhileTheZoomIsShown) {
     TutorialTest::ShippedTutorialWorld world(Brask::COLOR_YELLOW);
     TutorialTest::SignIn(*world.game, {"Player"});
     ASSERT_TRUE(world.Deal());
@@ -38,7 +38,7 @@ TEST_F(ZoomBubble, OnlyACardTheZoomShowsKeepsTheArrow) {
         bool arrow;
     } cases[] = {
         {"the tutor on the board", false, tutor, true},
-        {"the tutor under the zoom", true, tutor, false},
+        {"the tutor under the zoom", true, tutor, true},
         {"a card the zoom shows", true, farm, true},
     };
     for (const Case& c : cases) {
@@ -57,7 +57,7 @@ TEST_F(ZoomBubble, OnlyACardTheZoomShowsKeepsTheArrow) {
         ASSERT_NE(bubble, nullptr);
         ASSERT_NE(bubble->GetArrow(), nullptr);
         EXPECT_EQ(c.arrow, bubble->GetArrow()->IsVisible());
-        // Without its arrow the body still lies on the screen.
+        // The body lies on the screen.
         QOR::Area* root = scene.GetRootArea();
         EXPECT_GE(bubble->GetY() + bubble->GetBody()->GetY(), -40);
         EXPECT_LE(bubble->GetX() + bubble->GetBody()->GetX() + bubble->GetBody()->GetWidth(), root->GetWidth());
