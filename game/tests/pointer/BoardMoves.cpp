@@ -1029,6 +1029,16 @@ void ReadAsTheRulesDo(Brask::BaseEvent& move) {
 // its dialog unless the castle takes a unit, and the castle's dialog
 // concedes with the plain form too.
 Brask::Ptr<Brask::BaseEvent> AsTheBoardSendsIt(Brask::Ptr<Brask::BaseEvent> move, VURN::Player& seat) {
+    // The controller offers a pact without sides with the offerer on side A;
+    // the offer dialog shows no side switch for it and sends the partner on
+    // side A. Both sides of such a pact are alike.
+    if (move && move->GetType() == VURN::VURNGEvent::VURNETEventOfferPact) {
+        auto& offer = static_cast<VURN::EventOfferPact&>(*move);
+        const VURN::Military* pact = VURN::BaseGameEvent::GetMilitaryByID(offer.militaryCardID);
+        if (pact && !pact->IsAsymmetricPact())
+            offer.offererIsSideA = false;
+        return move;
+    }
     if (move && move->GetType() == VURN::VURNGEvent::VURNETEventAggresionDefenseWithSacrifice) {
         auto& defence = static_cast<VURN::EventAggresionDefenseWithSacrifice&>(*move);
         if (!defence.sacrificedCardID.isEmpty() ||

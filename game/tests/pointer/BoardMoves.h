@@ -154,6 +154,7 @@ void AskForTurnMove(VURN::AI& controller, VURN::GameSession::PoliticsAndActions&
 // The controller's move in the form the board sends for it: its aggressions
 // and defences come "with sacrifice" even when none is given, while the
 // board sends the plain form unless a unit is given up or the castle applies.
+// A pact without sides is offered with the partner on side A.
 Brask::Ptr<Brask::BaseEvent> AsTheBoardSendsIt(Brask::Ptr<Brask::BaseEvent> move, VURN::Player& seat);
 // A reserves card's food choice as the rules read it (every choice but 0 is
 // food; the card's food row sends 1), and the trade-routes flag of a build,
