@@ -101,17 +101,12 @@ public:
     // The same for a renderer type index.
     Brask::String GetBuildVersion(int rendererType) const;
     // Counts a frame the splash scene has drawn and answers the count: the
-    // set-up runs at the end of the third. The first starts the splash's time.
+    // set-up runs at the end of the third.
     int CountSplashFrame();
-    // The shortest time the splash stays up from its first frame: the
-    // loading scene over the main menu waits for it before it hides: long
-    // enough to be seen, short enough that the set-up, not the wait, sets
-    // when a warm start shows the menu.
-    static constexpr uint64_t kSplashMinimumMs = 500;
     // Starts decoding the pictures the set-up and the main menu show first.
     void DecodeFirstPicturesAhead();
     // Once a frame: the pending scene change, the statistics uploader's
-    // re-creation, then the splash's hold and the framework's update.
+    // re-creation, then the framework's update.
     bool update(float ms) override;
     // The developer console with the window "VURN" of developer shortcuts
     // and the layout editor, drawn while developer mode is on.
@@ -388,8 +383,6 @@ private:
     void LoadLastChallenge(int cardSet);
     void CreateDataProviders();
     void LoadProfiles();
-    // Keeps the loading scene up until the splash has had its minimum time.
-    void HoldSplash();
 
     SongType currentSong = SONG_NONE;
     bool connectionErrorShown = false;
@@ -402,11 +395,8 @@ private:
     float uiScaling = 1.0f;
     Brask::Ptr<LoadingScene> loadingScene;
     bool loadingSceneMayHide = true;
-    // Frames the splash scene has drawn, when it drew the first, and until
-    // when the splash is held (0: not held).
+    // Frames the splash scene has drawn.
     int preLoadingFrames = 0;
-    uint64_t splashStartMs = 0;
-    uint64_t splashHoldUntilMs = 0;
     int pushUserId = -1;
     int pushSessionId = -1;
     bool pushLaunchPending = false;
