@@ -447,7 +447,7 @@ Game* GetVURNGame() { return dynamic_cast<Game*>(Brask::GetGame()); }
 
 GameScene* GetVURNScene() {
     Brask::BaseGame* game = Brask::GetGame();
-    if (!game)
+    if (!game || !game->getGameSession())
         return nullptr;
     Brask::Ptr<Brask::BaseScene> scene = game->getCurrentScene();
     return scene && scene->Is(GameScene::CLASS_NAME) ? static_cast<GameScene*>(scene.get()) : nullptr;

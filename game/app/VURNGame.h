@@ -535,7 +535,8 @@ private:
 
 // The running game object when it is this game, else null.
 Game* GetVURNGame();
-// The current scene when it is the game scene, else null.
+// The current scene when it is the game scene and a game session is
+// current, else null: a board whose game was cleaned up is no game's board.
 GameScene* GetVURNScene();
 
 } // namespace VURN
