@@ -425,9 +425,10 @@ bool Game::LoadLastGame() {
     return !name.empty() && LoadGameFromFile(Brask::String(name.c_str()));
 }
 
+// The file the session writes, with or without a profile: its deleters
+// must find it where it was written.
 Brask::String Game::GetPapReloadConfigPath() const {
-    Brask::String folder = SaveFolder();
-    return folder.isEmpty() ? folder : folder + "pap_reload.config";
+    return QOR::EventSaver().GetFilePath("pap_reload.config");
 }
 
 Brask::String Game::GetTutorialChapterSaveFile(int chapter) {

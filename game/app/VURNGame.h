@@ -252,7 +252,8 @@ public:
     // Loads the newest event log of the active profile's save folder by its
     // name without extension; false without a profile or a log.
     bool LoadLastGame();
-    // The pass-and-play reload configuration; empty without a profile.
+    // The pass-and-play reload configuration in the save folder (the
+    // configured folder alone without a profile).
     Brask::String GetPapReloadConfigPath() const;
     // "tut_chap" and the chapter number: the stem of a tutorial chapter's files.
     static Brask::String GetTutorialChapterSaveFile(int chapter);
