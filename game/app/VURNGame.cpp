@@ -48,7 +48,6 @@
 #include "netlib.h"
 #include "s3eConfig.h"
 #include "s3eFile.h"
-#include "s3eTimer.h"
 
 #include <algorithm>
 #include <cstring>
@@ -91,6 +90,8 @@ bool IsPlainRelativePath(const Brask::String& path) {
     return true;
 }
 
+// A pack from the network is bounded like any outside input: each face is
+// searched before the game's own for every glyph drawn.
 constexpr int kMaxDownloadedFonts = 8;
 
 } // namespace
@@ -138,9 +139,7 @@ void Game::init() {
         Brask::ConsoleLog::Info("Game", "first launch");
         analytics.FirstLaunch();
     }
-    // The common pictures and fonts load with the rest of the set-up, on
-    // the third splash frame: the first frame shows the splash at once
-    // instead of a black window while they are decoded.
+    LoadDefaultCommonResources();
     if (GetOptions()) {
         requestedFrameRate = (uint32_t)GetOptions()->GetFPS();
         frameRateSetRequested = true;
@@ -169,7 +168,6 @@ void Game::ApplyNetSettings() {
 }
 
 void Game::InitAfterLoadingScene() {
-    LoadDefaultCommonResources();
     RegisterSocialServices(Brask::Utils::getDeviceType());
     LoadProfiles();
     if (DataLoader* loader = DataLoader::GetInstance()) {
@@ -192,26 +190,10 @@ void Game::InitAfterLoadingScene() {
             if (Brask::Ptr<QOR::Achievements> achievements = GetAchievements())
                 achievements->EnableSync();
     }
-    HoldSplash();
     Brask::ConsoleLog::Info("Game", "start-up complete");
 }
 
-int Game::CountSplashFrame() {
-    if (++preLoadingFrames == 1)
-        splashStartMs = s3eTimerGetMs();
-    return preLoadingFrames;
-}
-
-// A quick start would flash the splash for three frames only: the loading
-// scene shown for the main menu's load stays until the splash has been up
-// for its minimum time.
-void Game::HoldSplash() {
-    const uint64_t until = splashStartMs + kSplashMinimumMs;
-    if (s3eTimerGetMs() >= until)
-        return;
-    splashHoldUntilMs = until;
-    loadingSceneMayHide = false;
-}
+int Game::CountSplashFrame() { return ++preLoadingFrames; }
 
 bool Game::update(float ms) {
     UpdateSceneChange();
@@ -222,12 +204,6 @@ bool Game::update(float ms) {
         RecreatStatsUploader();
     if (statsUploader)
         statsUploader->Update(ms);
-    if (splashHoldUntilMs && s3eTimerGetMs() >= splashHoldUntilMs) {
-        splashHoldUntilMs = 0;
-        loadingSceneMayHide = true;
-        if (IsLoadingSceneShown())
-            HideLoadingScene();
-    }
     return QOR::Game::update(ms);
 }
 
@@ -235,12 +211,11 @@ void Game::LoadProfiles() {
     SetProfiles(Brask::Ptr<QOR::Profiles>(new Profiles()));
     if (!Brask::ConfigLoader::FileExist("profiles/profiles_config", ""))
         return;
+    // A list that cannot be read leaves this store empty; it never writes
+    // over a file it could not read.
     Brask::Ptr<QOR::Profiles> loaded(new Profiles());
     loaded->LoadProfilesFromMemory();
-    // A file that cannot be read leaves the empty store: nothing is lost,
-    // since the store never writes over a file it could not read.
-    if (loaded->GetProfilesCount() > 0)
-        SetProfiles(loaded);
+    SetProfiles(loaded);
 }
 
 void Game::CreateDataProviders() {
@@ -450,9 +425,10 @@ bool Game::LoadLastGame() {
     return !name.empty() && LoadGameFromFile(Brask::String(name.c_str()));
 }
 
+// The file the session writes, with or without a profile: its deleters
+// must find it where it was written.
 Brask::String Game::GetPapReloadConfigPath() const {
-    Brask::String folder = SaveFolder();
-    return folder.isEmpty() ? folder : folder + "pap_reload.config";
+    return QOR::EventSaver().GetFilePath("pap_reload.config");
 }
 
 Brask::String Game::GetTutorialChapterSaveFile(int chapter) {
@@ -472,7 +448,7 @@ Game* GetVURNGame() { return dynamic_cast<Game*>(Brask::GetGame()); }
 
 GameScene* GetVURNScene() {
     Brask::BaseGame* game = Brask::GetGame();
-    if (!game)
+    if (!game || !game->getGameSession())
         return nullptr;
     Brask::Ptr<Brask::BaseScene> scene = game->getCurrentScene();
     return scene && scene->Is(GameScene::CLASS_NAME) ? static_cast<GameScene*>(scene.get()) : nullptr;

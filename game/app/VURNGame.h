@@ -101,17 +101,12 @@ public:
     // The same for a renderer type index.
     Brask::String GetBuildVersion(int rendererType) const;
     // Counts a frame the splash scene has drawn and answers the count: the
-    // set-up runs at the end of the third. The first starts the splash's time.
+    // set-up runs at the end of the third.
     int CountSplashFrame();
-    // The shortest time the splash stays up from its first frame: the
-    // loading scene over the main menu waits for it before it hides: long
-    // enough to be seen, short enough that the set-up, not the wait, sets
-    // when a warm start shows the menu.
-    static constexpr uint64_t kSplashMinimumMs = 500;
     // Starts decoding the pictures the set-up and the main menu show first.
     void DecodeFirstPicturesAhead();
     // Once a frame: the pending scene change, the statistics uploader's
-    // re-creation, then the splash's hold and the framework's update.
+    // re-creation, then the framework's update.
     bool update(float ms) override;
     // The developer console with the window "VURN" of developer shortcuts
     // and the layout editor, drawn while developer mode is on.
@@ -257,7 +252,8 @@ public:
     // Loads the newest event log of the active profile's save folder by its
     // name without extension; false without a profile or a log.
     bool LoadLastGame();
-    // The pass-and-play reload configuration; empty without a profile.
+    // The pass-and-play reload configuration in the save folder (the
+    // configured folder alone without a profile).
     Brask::String GetPapReloadConfigPath() const;
     // "tut_chap" and the chapter number: the stem of a tutorial chapter's files.
     static Brask::String GetTutorialChapterSaveFile(int chapter);
@@ -388,8 +384,6 @@ private:
     void LoadLastChallenge(int cardSet);
     void CreateDataProviders();
     void LoadProfiles();
-    // Keeps the loading scene up until the splash has had its minimum time.
-    void HoldSplash();
 
     SongType currentSong = SONG_NONE;
     bool connectionErrorShown = false;
@@ -402,11 +396,8 @@ private:
     float uiScaling = 1.0f;
     Brask::Ptr<LoadingScene> loadingScene;
     bool loadingSceneMayHide = true;
-    // Frames the splash scene has drawn, when it drew the first, and until
-    // when the splash is held (0: not held).
+    // Frames the splash scene has drawn.
     int preLoadingFrames = 0;
-    uint64_t splashStartMs = 0;
-    uint64_t splashHoldUntilMs = 0;
     int pushUserId = -1;
     int pushSessionId = -1;
     bool pushLaunchPending = false;
@@ -545,7 +536,8 @@ private:
 
 // The running game object when it is this game, else null.
 Game* GetVURNGame();
-// The current scene when it is the game scene, else null.
+// The current scene when it is the game scene and a game session is
+// current, else null: a board whose game was cleaned up is no game's board.
 GameScene* GetVURNScene();
 
 } // namespace VURN

@@ -6,6 +6,7 @@
 #include "BraskUtils.h"
 #include "QOREventSaver.h"
 #include "VURNGame.h"
+#include "VURNGameScene.h"
 #include "VURNGameSession.h"
 #include "VURNProfile.h"
 #include "VURNSessionConfig.h"
@@ -92,7 +93,7 @@ void Game::StartTutorial(int chapter) {
         Brask::ConsoleLog::Error("Game", Brask::String::Format("chapter %d of the tutorial cannot be started from %s",
                                                                chapter, chapterName.c_str()));
         DeleteTutorialAutosave(tut);
-        if (GetVURNScene())
+        if (Brask::Ptr<Brask::BaseScene> current = getCurrentScene(); current && current->Is(GameScene::CLASS_NAME))
             QuitGame();
         return;
     }

@@ -2,8 +2,6 @@
 
 #include "BraskBaseGame.h"
 #include "BraskNetClient.h"
-#include "VURNLabel.h"
-#include "VURNLoadingScene.h"
 
 namespace VURN {
 
@@ -15,10 +13,6 @@ bool ReloadOnlineGameScene::Is(const char* className) const {
 
 void ReloadOnlineGameScene::loadResources() {
     QOR::Scene::loadResources();
-    // The game's loading picture and line while the server answers; the
-    // connection overlay, when it comes, stands above them.
-    Brask::Ptr<QOR::Area> splash = LoadingScene::CoverWithSplash(*rootArea);
-    LoadingScene::AddLoadingLine(*splash, rootArea->GetWidth());
     requestSession();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// Shown while the running online game is rebuilt from the server: the
-// game's loading picture and line, while it asks the server for the session
-// when it loads and again after every reconnection, until the loaded
-// session replaces it.
+// Current while the running online game is rebuilt from the server: it
+// shows nothing of its own and asks the server for the session when it
+// loads and again after every reconnection, until the loaded session
+// replaces it.
 #include "BraskPlayerID.h"
 #include "QORScene.h"
 

@@ -41,9 +41,11 @@ constexpr float kEdgeMargin = 20;
 
 Player* OwnerOf(const MyCard* card) { return card ? card->GetOwner<Player>() : nullptr; }
 
-float SceneUIScaling() {
-    GameScene* scene = GetVURNScene();
-    return scene ? scene->GetUIScaling() : 1.0f;
+// The game's interface scale (the framework's 0.7 or 1.0 on a low canvas),
+// not the board's own, which enlarges it for the table.
+float UIScaling() {
+    Game* game = GetVURNGame();
+    return game ? game->GetUIScaling() : 1.0f;
 }
 
 float RawUIScaling() {
@@ -54,7 +56,7 @@ float RawUIScaling() {
 Brask::Ptr<Button> BrowsingButton(const char* picture) {
     Brask::Ptr<Button> button(new Button(picture, picture));
     button->SetSize(kControlSize, kControlSize);
-    const float scale = SceneUIScaling();
+    const float scale = UIScaling();
     button->SetScaleXY(scale, scale);
     return button;
 }
@@ -69,7 +71,7 @@ QOR::StringManager* TTPS() {
     return table.get();
 }
 
-float CardDetailArea::EnlargedScale() { return RawUIScaling() * 2.4f * std::sqrt(SceneUIScaling()); }
+float CardDetailArea::EnlargedScale() { return RawUIScaling() * 2.4f * std::sqrt(UIScaling()); }
 
 // The scale follows the canvas's height; in a tall, narrow window that made
 // the copy wider than the room left of its right edge, and it was cut at
@@ -88,7 +90,7 @@ CardDetailArea::CardDetailArea() : QOR::Area(0, 0, 0, 166) {
     nextButton = BrowsingButton("GameScene/VURN_sipka_prava.png");
     positionBadge = new QOR::Area("GameScene/VURN_kolonie_kolecko.png", QOR::Area::BgImage);
     positionBadge->SetSize(kControlSize, kControlSize);
-    const float scale = SceneUIScaling();
+    const float scale = UIScaling();
     positionBadge->SetScaleXY(scale, scale);
     positionLabel = new Label("", 0, 0, Label::STYLE_LIGHT_TEXT, kControlSize, 80);
     // Black figures on the mid green badge (5 : 1): light ones read at
@@ -118,10 +120,6 @@ void CardDetailArea::SetSize(float width, float height) {
     // a lower window.
     if (!shown || !enlargedCard)
         return;
-    const float scene = SceneUIScaling();
-    prevButton->SetScaleXY(scene, scene);
-    nextButton->SetScaleXY(scene, scene);
-    positionBadge->SetScaleXY(scene, scene);
     PlaceCopy(false);
     PlaceBrowsingControls();
     PlaceActionMenu();
@@ -209,6 +207,12 @@ void CardDetailArea::PlaceCopy(bool animated) {
 }
 
 void CardDetailArea::PlaceBrowsingControls() {
+    // The interface scale may have changed since they were made.
+    const float controls = UIScaling();
+    for (QOR::Component* control : {static_cast<QOR::Component*>(prevButton.get()),
+                                    static_cast<QOR::Component*>(nextButton.get()),
+                                    static_cast<QOR::Component*>(positionBadge.get())})
+        control->SetScaleXY(controls, controls);
     const float s = CopyScale();
     const float width = enlargedCard->GetWidth() * s, height = enlargedCard->GetHeight() * s;
     const float left = kCardRightEdge - width;
@@ -349,7 +353,7 @@ void CardDetailArea::RefreshActionMenu() {
         actionMenu->PrepareActionMenuForReminder(unresolvedAction.get(), OwnerOf(card.get()));
     else
         actionMenu->PrepareActionMenuForCard(card.get(), OwnerOf(card.get()), GetCardIndex());
-    actionMenu->SetScaleXY(SceneUIScaling(), SceneUIScaling());
+    actionMenu->SetScaleXY(UIScaling(), UIScaling());
     actionMenu->ArrangeAndShow(first);
     PlaceActionMenu();
     actionMenu->SetGenericUI();
@@ -361,7 +365,7 @@ void CardDetailArea::RefreshActionMenu() {
 void CardDetailArea::PlaceActionMenu() {
     if (!actionMenu)
         return;
-    float scale = SceneUIScaling();
+    float scale = UIScaling();
     const float height = actionMenu->GetHeight();
     if (height > 0)
         scale = std::min(scale, (GetHeight() - 2 * kEdgeMargin) / height);
@@ -567,9 +571,10 @@ MyCard* CardDetailArea::GetPrevCard() const {
     return index < 0 ? nullptr : BrowsedCard(index > 0 ? index - 1 : index, -1);
 }
 
+// A card the row does not hold (index -1) has the row's first card next.
 MyCard* CardDetailArea::GetNextCard() const {
     const int index = GetCardIndex();
-    return index < 0 ? nullptr : BrowsedCard(index < GetNumOfCards() - 1 ? index + 1 : index, 1);
+    return BrowsedCard(index < GetNumOfCards() - 1 ? index + 1 : index, 1);
 }
 
 void CardDetailArea::SetVisiblePrevNextButts(bool visible, bool animated) {

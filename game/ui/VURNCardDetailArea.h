@@ -99,7 +99,7 @@ public:
     QOR::Area* GetPositionBadge() const { return positionBadge.get(); }
     Label* GetPositionLabel() const { return positionLabel.get(); }
     bool ArePrevNextVisible() const { return prevNextVisible; }
-    // The copy's scale: the interface scaling × 2.4 × √(the scene's scaling).
+    // The copy's scale: the interface scaling × 2.4 × √(the game's UI scale).
     static float EnlargedScale();
     // The scale the copy is drawn at: EnlargedScale, or less where the copy
     // would run out of the area's left edge (a tall, narrow window).

@@ -55,6 +55,10 @@ Button* CardDetailArea::GetEditButton(int index) const {
     return index >= 0 && index < 8 ? buttons[index]->get() : nullptr;
 }
 
+// Online, the other devices refuse an edit from this one (it changes a game
+// this device does not own alone), so an edit sent there would change this
+// device's game and no one else's: the shared game would split. A spectator
+// has no player of its own to send an edit as.
 bool CardDetailArea::EditAllowed() const {
     Game* game = GetVURNGame();
     GameSession* session = GetVURNGameSession();

@@ -321,10 +321,12 @@ int CardListScene::GetCountCardsInRow(int count) const {
         return 5;
     const float w = contentArea->GetWidth() - 2 * MARGIN_X;
     const float h = contentArea->GetHeight() - 2.6f * MARGIN_Y;
-    const int most = std::max(5, count);
+    // With no height left for a row, no column count makes the rows fit and
+    // the search below would never end: every card goes into one row.
+    if (h <= 0)
+        return std::max(5, count);
     int columns = 5;
-    while (columns < most &&
-           heightOneCard * (w / float(columns) / widthOneCard) * std::ceil(float(count) / float(columns)) > h)
+    while (heightOneCard * (w / float(columns) / widthOneCard) * std::ceil(float(count) / float(columns)) > h)
         ++columns;
     return columns;
 }

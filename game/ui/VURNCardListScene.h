@@ -72,8 +72,9 @@ public:
     static void SetCardsCount(QOR::Area* deckArea, int count);
     void SetEventsCount();
     void RefreshCounts();
-    // Columns of the grid for `count` cards: at least 5, more until the
-    // rows fit the content height; never more than max(5, count).
+    // Columns of the grid for `count` cards: the fewest, at least 5, with
+    // which the rows fit the content height; one row of them all when the
+    // content leaves no height for cards.
     int GetCountCardsInRow(int count) const;
     bool IsMixedSet() const;
 

@@ -4,7 +4,10 @@
 #include "BraskGestureEvent.h"
 #include "QORTokenBank.h"
 #include "VURNButton.h"
+#include "VURNCardRow.h"
 #include "VURNLabel.h"
+
+#include <cmath>
 
 namespace {
 
@@ -111,6 +114,56 @@ TEST(CardDetail, EmptyPoolStopsTheFillWithoutNullTokens) {
     card->PutYellowToken(Brask::Ptr<QOR::Token>(new QOR::Token()));
     area.Show(card.get(), false, nullptr);
     EXPECT_EQ(area.GetEnlargedCard()->GetYellowTokensCount(), 0);
+    area.Hide(false);
+}
+
+// The copy, its action menu and the browsing controls follow the game's
+// interface scale, which falls back to 0.7 on a canvas lower than 0.89 of
+// the reference; the board's own, larger scale is for the table only.
+TEST(CardDetail, TheCopyMenuAndBrowsingFollowTheGamesInterfaceScale) {
+    struct Case {
+        SceneTest::Surface surface;
+        float copy, controls;
+    } cases[] = {
+        {{2048, 1536}, 2.4f, 1.0f},
+        {{2560, 1440}, 0.75f * 2.4f * std::sqrt(0.7f), 0.7f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.surface.width << "x" << c.surface.height);
+        MenuWorld world(nullptr, 2, c.surface);
+        Brask::Ptr<VURN::CivilCard> first = world.InHand(0, "PHILOSOPHY");
+        world.InHand(0, "PHILOSOPHY");
+        VURN::CardDetailArea& area = *world.scene->GetCardDetailArea();
+        area.Show(first.get(), false, nullptr);
+        ASSERT_TRUE(area.GetEnlargedCard());
+        EXPECT_NEAR(area.GetEnlargedCard()->GetScaleX(), c.copy, 1e-4f);
+        for (QOR::Component* control : {static_cast<QOR::Component*>(area.GetPrevButton()),
+                                        static_cast<QOR::Component*>(area.GetNextButton()),
+                                        static_cast<QOR::Component*>(area.GetPositionBadge())})
+            EXPECT_NEAR(control->GetScaleX(), c.controls, 1e-4f);
+        ASSERT_TRUE(area.GetActionMenu());
+        EXPECT_NEAR(area.GetActionMenu()->GetScaleX(), c.controls, 1e-4f);
+        area.Hide(false);
+    }
+}
+
+// A card marked as lying in the card row that the row does not hold: the
+// previous card is none, the next one the row's first card.
+TEST(CardDetail, ACardTheRowDoesNotHoldHasTheRowsFirstCardNext) {
+    MenuWorld world;
+    VURN::CardRow& row = *world.scene->GetCardRow();
+    for (int slot = 0; slot < VURN::CardRow::GetSlotCount(); ++slot)
+        row.RemoveCardFromSlot(row.GetCardBySlotIndex(slot));
+    Brask::Ptr<VURN::CivilCard> inRow(new VURN::CivilCard(Brask::Ptr<VURN::Civil>(world.Civil("PHILOSOPHY"))));
+    inRow->SetStatus(VURN::MyCard::CSInCardRow);
+    row.PutCardToSlotByIndex(inRow, 2);
+    Brask::Ptr<VURN::CivilCard> stray(new VURN::CivilCard(Brask::Ptr<VURN::Civil>(world.Civil("PHILOSOPHY"))));
+    stray->SetStatus(VURN::MyCard::CSInCardRow);
+    VURN::CardDetailArea& area = *world.scene->GetCardDetailArea();
+    area.Show(stray.get(), false, nullptr);
+    EXPECT_EQ(area.GetCardIndex(), -1);
+    EXPECT_EQ(area.GetPrevCard(), nullptr);
+    EXPECT_EQ(area.GetNextCard(), inRow.get());
     area.Hide(false);
 }
 

@@ -36,6 +36,8 @@ TEST_F(StartUp, TheSetUpRunsOnceAtTheEndOfTheThirdSplashFrame) {
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         StartGame();
+        // The common pictures and fonts are loaded before the first frame.
+        EXPECT_NE(nullptr, Brask::ResourceManager::GetInstance()->Get(Brask::ResourceManager::Hash("merri"), "merri"));
         struct Expected {
             bool setUpDone;
             const char* scene;
@@ -47,14 +49,6 @@ TEST_F(StartUp, TheSetUpRunsOnceAtTheEndOfTheThirdSplashFrame) {
             Frame();
             EXPECT_EQ(frames[i].setUpDone, game->GetProfiles() != nullptr);
             EXPECT_EQ(frames[i].setUpDone, game->GetDataProvider(QOR::LanguageDownloader::CLASS_NAME) != nullptr);
-            // The common pictures and fonts load with the set-up, after
-            // the splash has been drawn: nothing delays the first frame
-            // (the resources stay for the second run).
-            if (run == 0) {
-                EXPECT_EQ(frames[i].setUpDone,
-                          Brask::ResourceManager::GetInstance()->Get(Brask::ResourceManager::Hash("merri"), "merri") !=
-                              nullptr);
-            }
             EXPECT_STREQ(frames[i].scene, CurrentSceneName());
             if (store) {
                 EXPECT_EQ(store, game->GetProfiles()) << "the set-up ran again";
@@ -110,38 +104,19 @@ struct FakeClock {
     ~FakeClock() { s3eTimerSetClockOverride_internal(nullptr); }
 };
 
-TEST_F(StartUp, TheSplashStaysUpForItsMinimumTimeEvenAfterAQuickStart) {
-    struct Case {
-        const char* name;
-        int64 setUpAt;    // the clock at the third splash frame
-        bool heldAtMenu;  // the loading scene still covers the main menu
-    } cases[] = {{"quick start", 100, true},
-                 {"start as long as the minimum", (int64)VURN::Game::kSplashMinimumMs, false},
-                 {"slow start", (int64)VURN::Game::kSplashMinimumMs + 500, false}};
-    FakeClock clock;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        fakeNow = 0;
-        StartGame();
-        for (int i = 0; i < 2; ++i)
-            Frame();
-        fakeNow = c.setUpAt;
+// However quick the start, the loading scene over the main menu's load goes
+// as soon as the menu has loaded: nothing holds it back.
+TEST_F(StartUp, TheLoadingSceneGoesAsSoonAsTheMainMenuHasLoaded) {
+    FakeClock clock; // a start quicker than any wait: the clock stands still
+    fakeNow = 0;
+    StartGame();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i + 1);
         Frame();
-        Frame();
-        EXPECT_STREQ("MenuScene1", CurrentSceneName());
-        EXPECT_EQ(c.heldAtMenu, game->IsLoadingSceneShown());
-        EXPECT_EQ(!c.heldAtMenu, game->IsAbleToHideLoadingScene());
-        if (c.heldAtMenu) {
-            fakeNow = (int64)VURN::Game::kSplashMinimumMs - 1;
-            Frame();
-            EXPECT_TRUE(game->IsLoadingSceneShown()) << "a millisecond early";
-            fakeNow = (int64)VURN::Game::kSplashMinimumMs;
-            Frame();
-        }
-        EXPECT_FALSE(game->IsLoadingSceneShown());
         EXPECT_TRUE(game->IsAbleToHideLoadingScene());
-        EXPECT_STREQ("MenuScene1", CurrentSceneName());
     }
+    EXPECT_STREQ("MenuScene1", CurrentSceneName());
+    EXPECT_FALSE(game->IsLoadingSceneShown());
 }
 
 TEST_F(StartUp, TheProfileListIsLoadedWhenItExistsAndLeftAloneWhenItCannotBe) {
@@ -154,6 +129,7 @@ TEST_F(StartUp, TheProfileListIsLoadedWhenItExistsAndLeftAloneWhenItCannotBe) {
         {"new installation", nullptr, nullptr, false},
         {"saved list", "fixture", "Bea", true},
         {"damaged list", "not a configuration", nullptr, false},
+        {"list without profiles", "empty", nullptr, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,6 +137,11 @@ TEST_F(StartUp, TheProfileListIsLoadedWhenItExistsAndLeftAloneWhenItCannotBe) {
         std::string saved;
         if (c.file && std::string(c.file) == "fixture") {
             Brask::Ptr<Brask::Config> list = Brask::Config::LoadFromYamlString(Brask::String(ReadFixture("profiles_config.yaml").c_str()));
+            ASSERT_TRUE(list);
+            ASSERT_TRUE(Brask::ConfigLoader::Save(list.get(), "ram://profiles/profiles_config", ""));
+        } else if (c.file && std::string(c.file) == "empty") {
+            Brask::Ptr<Brask::Config> list =
+                Brask::Config::LoadFromYamlString(Brask::String("{\"profiles\": [], \"firebaseToken\": \"t-1\"}"));
             ASSERT_TRUE(list);
             ASSERT_TRUE(Brask::ConfigLoader::Save(list.get(), "ram://profiles/profiles_config", ""));
         } else if (c.file) {
@@ -174,6 +155,9 @@ TEST_F(StartUp, TheProfileListIsLoadedWhenItExistsAndLeftAloneWhenItCannotBe) {
         Brask::Ptr<QOR::Profile> active = game->GetActiveProfile();
         EXPECT_STREQ(c.active ? c.active : "", active ? active->name.c_str() : "");
         EXPECT_EQ(c.active ? 2u : 0u, game->GetProfiles()->GetProfilesCount());
+        // The loaded store is the game's even without a profile: what else
+        // the list holds stays with it.
+        EXPECT_STREQ(c.file && std::string(c.file) == "empty" ? "t-1" : "", game->GetProfiles()->pushToken.c_str());
         EXPECT_EQ(c.linked, game->GetAchievements() && game->GetAchievements()->IsSyncEnabled());
         EXPECT_EQ(c.active != nullptr, game->GetStatsUploader() != nullptr) << "statistics belong to a profile";
         if (c.file && !c.active) {

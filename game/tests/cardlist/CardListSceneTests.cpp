@@ -76,7 +76,7 @@ TEST(CardListScene, EveryOpeningShowsTheCountsOfThatMoment) {
     EXPECT_EQ(CountOf(*list.GetDeckAreas()[9]), std::to_string(before - 2));
 }
 
-TEST(CardListScene, ColumnsGrowUntilTheRowsFitAndStopAtTheCardCount) {
+TEST(CardListScene, ColumnsGrowUntilTheRowsFit) {
     struct Case {
         int cards;
         float height;
@@ -85,8 +85,14 @@ TEST(CardListScene, ColumnsGrowUntilTheRowsFitAndStopAtTheCardCount) {
         {12, 1800, 5}, // three rows of five fit
         {12, 1536, 6}, // three rows do not: six columns, two rows
         {3, 1536, 5},  // never fewer than five
-        {12, 100, 12}, // nothing fits: one column per card
-        {2, 100, 5},
+        // A low window: even one row of every card is too tall, so the
+        // columns grow past the card count and the cards shrink.
+        {5, 600, 7},
+        {8, 500, 10},
+        {3, 600, 7},
+        // No height left for a row (260 is the margins): one row of them all.
+        {12, 100, 12},
+        {2, 260, 5},
     };
     CardListWorld world;
     CardListScene& list = world.Open(8);

@@ -63,7 +63,7 @@ protected:
 
 TEST_F(GameObject, AutosaveNamesFollowTheGameTypeAndTheFilesThere) {
     EXPECT_STREQ("", game->GetSaveFilePath(VURN::GameSession::GTSinglePlayer, true).c_str()) << "no profile";
-    EXPECT_STREQ("", game->GetPapReloadConfigPath().c_str());
+    EXPECT_STREQ("saves/pap_reload.config", game->GetPapReloadConfigPath().c_str()) << "the folder without a profile";
     SignIn();
     EXPECT_STREQ("profiles/Ann/saves/autosavesingleplayer.events",
                  game->GetSaveFilePath(VURN::GameSession::GTSinglePlayer, true).c_str());

@@ -255,6 +255,16 @@ TEST_F(SceneChanges, AKickedPlayerIsInTheMainMenuAfterTheNextFrame) {
     EXPECT_EQ(SceneName(), "MenuScene1");
 }
 
+// Between the clean-up of a game and the next scene the board is still the
+// engine's scene, but no game's: nothing may reach it as the running board.
+TEST_F(SceneChanges, ABoardWithoutASessionIsNoGamesBoard) {
+    Start({.seats = 2});
+    ASSERT_EQ(VURN::GetVURNScene(), scene.get());
+    game->GameCleanUp();
+    EXPECT_EQ(SceneName(), "GameScene");
+    EXPECT_EQ(VURN::GetVURNScene(), nullptr);
+}
+
 TEST_F(SceneChanges, AnAutosaveIsAdvancedAboveFiftyEventsAPlayer) {
     struct Row {
         int players, events;
@@ -353,6 +363,9 @@ TEST_F(SceneChanges, ASavedChapterIsCopiedOverTheTutorialAutosaveAndLoaded) {
     game->StartTutorial(4);
     for (const char* file : {"autosavetutorial.v2", "autosavetutorial.info2", "autosavetutorial.events"})
         EXPECT_FALSE(Saved(file)) << file;
+    // Asked from the board, the failed chapter gives way to the main menu.
+    Frame();
+    EXPECT_EQ(SceneName(), "MenuScene1");
 }
 
 TEST_F(SceneChanges, ANewTutorialSeatsTheProfileAlone) {

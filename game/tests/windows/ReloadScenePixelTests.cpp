@@ -3,13 +3,14 @@
 // the test program as reload_online_game.png.
 #include "PixelWorld.h"
 
+#include "QORReconnectScene.h"
 #include "VURNReloadOnlineGameScene.h"
 
 namespace {
 
 class ReloadScenePixels : public WindowsTest::PixelWorld {};
 
-TEST_F(ReloadScenePixels, TheReloadShowsTheLoadingPictureAndLineWhileItWaitsForTheServer) {
+TEST_F(ReloadScenePixels, TheReloadDrawsNothingOfItsOwnWhileItWaitsForTheServer) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
     game->CreateDefaultLoadingScreen();
     game->ReloadOnlineGame();
@@ -17,14 +18,22 @@ TEST_F(ReloadScenePixels, TheReloadShowsTheLoadingPictureAndLineWhileItWaitsForT
         game->update(16);
         Frame();
     }
-    ASSERT_TRUE(game->getCurrentScene() && game->getCurrentScene()->Is(VURN::ReloadOnlineGameScene::CLASS_NAME));
+    Brask::Ptr<Brask::BaseScene> current = game->getCurrentScene();
+    ASSERT_TRUE(current && current->Is(VURN::ReloadOnlineGameScene::CLASS_NAME));
+    auto* reload = static_cast<VURN::ReloadOnlineGameScene*>(current.get());
+    ASSERT_TRUE(reload->GetRootArea());
+    EXPECT_TRUE(reload->GetRootArea()->GetChildren().empty());
     ScenePixels::Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
     SaveFrame("reload_online_game.png");
-    // Not a black screen: the splash picture covers it.
-    const int lit = Differing(0, 0, 2048, 1536, CIwColour(0, 0, 0, 255), 24);
-    EXPECT_GT(lit, ScenePixels::kWidth * ScenePixels::kHeight / 2);
-    // The scene's own picture: a connection overlay can stand above it.
+    // The scene only asks the server; the loading scene of the change has
+    // gone. What is drawn is the connection overlay's indicator of the wait.
     EXPECT_FALSE(game->IsLoadingSceneShown());
+    QOR::ReconnectScene* overlay = game->GetConnectionScene();
+    ASSERT_TRUE(overlay && overlay->GetConnectingIndicator() && overlay->GetConnectingIndicator()->IsVisible());
+    QOR::Area& indicator = *overlay->GetConnectingIndicator();
+    const int lit = Differing(0, 0, 2048, 1536, CIwColour(0, 0, 0, 255), 24);
+    EXPECT_GT(lit, 0);
+    EXPECT_EQ(lit, Differing(indicator, CIwColour(0, 0, 0, 255), 24));
 }
 
 } // namespace
