@@ -63,6 +63,8 @@ void GameScene::CheckForConsistency() {
     const Brask::String rulesReport = rulesFailed ? session->GetConsistencyMessageText() : Brask::String();
     const bool failed = rulesFailed || !handReport.isEmpty();
 
+    // An offline game has no server copy to reload from or to lock: a reload
+    // would lose the game, so the error shows at once and nothing is sent.
     if (!session->IsOnline()) {
         if (failed)
             MakeConsistencyError();
