@@ -216,6 +216,8 @@ void ColonisationDialog::SwitchToShowResultsMode(Player* winner) {
     RefreshPlayerUIs(true);
     Brask::String title =
         winner ? GameText("dt_colonization_result", Named(winner)) : GameText("dt_colonization_result_pass");
+    // The title bar is dark: the winner's own colour (dark blue, red) read
+    // under 4.5 : 1 on it, so the name is drawn in its light shade.
     Player::LightenPlayerColors(title);
     CreateTitle(title.c_str(), true);
     if (titleBar)
