@@ -5,6 +5,11 @@
 #include "VURNEventBoard.h"
 #include "VURNNationRatingsArea.h"
 #include "VURNActionMenu.h"
+#include "BraskNetClient.h"
+#include "BraskNetMessageConfig.h"
+
+#include <string>
+#include <vector>
 
 using SceneTest::SceneWorld;
 using SceneTest::Surface;
@@ -207,6 +212,42 @@ TEST(SceneLayout, OnScreenDecksStandBesideTheCardRowWithACounter) {
     scene.PrepareOnScreenCardDeck(scene.GetCivilDeck(2), VURN::GameScene::DT_CIVIL);
     EXPECT_EQ(counter, scene.GetDeckCountLabel(VURN::GameScene::DT_CIVIL));
     EXPECT_EQ(scene.GetCivilDeck(2)->GetCardsCount(), counter->targetValue);
+}
+
+// The board is one of the game's listeners of configuration messages.
+TEST(SceneLayout, TheBoardListensToConfigurationMessages) {
+    SceneWorld world;
+    Brask::NetMessages& messages = world.game->GetNetClient()->GetMessages();
+    const size_t listening = messages.GetListenerCount(Brask::NetMessageConfig_ClassName);
+    messages.RemoveListener(Brask::NetMessageConfig_ClassName, world.scene.get());
+    EXPECT_EQ(listening - 1, messages.GetListenerCount(Brask::NetMessageConfig_ClassName));
+}
+
+// The game log's lines: a level of indentation steps 40 units in (40u at
+// the interface scale u), and every line keeps 30 units clear at its right
+// end.
+TEST(SceneLayout, TheLogIndentsItsLinesBy40AndKeepsTheirRightEndsClear) {
+    for (const Surface surface : {Surface{2048, 1536}, Surface{2436, 1125}}) {
+        SCOPED_TRACE(testing::Message() << surface.width << "x" << surface.height);
+        SceneWorld world(surface);
+        const float u = world.scene->GetUIScaling();
+        QOR::LogArea& log = *world.scene->GetLogArea();
+        EXPECT_FLOAT_EQ(40 * u, log.indentWidth);
+        EXPECT_EQ((int)(40 * u), log.lineHeight);
+        EXPECT_EQ((int)(32 * u), log.GetFontSize());
+        log.AddLogEntry("A line of the log");
+        log.Indent();
+        log.AddLogEntry("A line one level in");
+        log.UnIndent();
+        const int count = log.GetScrollItemsCount();
+        ASSERT_GE(count, 2);
+        const QOR::Component* plain = log.GetScrollItemContent(count - 2);
+        const QOR::Component* indented = log.GetScrollItemContent(count - 1);
+        EXPECT_FLOAT_EQ(0, plain->GetX());
+        EXPECT_FLOAT_EQ(log.GetWidth() - 30, plain->GetWidth());
+        EXPECT_FLOAT_EQ(40 * u, indented->GetX());
+        EXPECT_FLOAT_EQ(log.GetWidth() - 30, indented->GetWidth());
+    }
 }
 
 TEST(SceneLayout, DiscardedCardsDisappearAndReappearWhenTakenOut) {
