@@ -375,6 +375,8 @@ void GameScene::loadResources() {
     tokenBanksDetailDialog->CenterDialog();
     captionManager = new CaptionManager(this);
 
+    MakeConsistencyError();
+
     timerArea = MakePicture("GameScene/timer.png", QOR::Area::Bg3Patch);
     timerArea->SetSize(275, topBar->GetHeight());
     timerArea->SetVisible(false);

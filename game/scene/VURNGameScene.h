@@ -12,6 +12,7 @@
 #include "QORProgressBar.h"
 #include "QORScene.h"
 #include "QORTokenBank.h"
+#include "QORUITextButton.h"
 #include "VURNBasicInfoDialog.h"
 #include "VURNCaptionManager.h"
 #include "VURNCardDetailArea.h"
@@ -94,14 +95,20 @@ public:
     // Every frame (dt in milliseconds): the deck counters, the face of the
     // top current event, the next queued notification, then the framework.
     bool update(float dt) override;
-    // Every gesture keeps the screen awake for 300 seconds; a tap on the
-    // science-prize medal shows its card.
+    // Every gesture keeps the screen awake for 300 seconds; the "Report
+    // Bug!" button opens the bug report and a tap on the science-prize medal
+    // shows its card. Everything else goes on to the framework, which hands
+    // the board's gestures to the session's state: the state offers them to
+    // ProcessSceneGestures in its own order.
     bool ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) override;
+    // The bug report window's end: sent (with the saved games or not) or
+    // closed.
+    static void BugReportAnalytics(bool sent, bool withData);
     // The tree's gestures are reset; the dialog on top accepts its own again.
     void ResetUIState() override;
     // The scene listens to configuration messages but handles none: both
     // answer false so that the game's other listeners see every message.
-    bool ProcessNetMessage(const Brask::NetMessage& message);
+    bool ProcessNetMessage(const Brask::NetMessage& message) override;
     bool ProcessConfigMessage(Brask::NetMessageConfig* message);
     // The session's player of this device, or null.
     Player* GetThisPlayer() const;
@@ -115,16 +122,17 @@ public:
     // taken while the log is hidden.
     int ProcessKeyboardEvent(s3eKeyboardEvent* event) override;
     // Closes the newest hideable window (a dialog is only hidden, so that
-    // its reminder can bring it back); with none, opens the pause menu.
-    // Always true: the back key never leaves the board directly.
+    // its reminder can bring it back); with none, opens the pause menu
+    // unless it shows already. Always true: the back key never leaves the
+    // board directly.
     bool OnBackButtonTapped() override;
     // At the end of the game the result is sent again once the connection
     // is back, unless the ranked reply has already arrived.
     void OnConnectionLost() override;
-    // Offered each gesture before the session's state: the forfeit window's
-    // answers (other taps are swallowed while it is open), the short hint,
-    // the rating details, the timer panel and the players overview's arrow.
-    // True when the scene took the gesture.
+    // The session's state offers it the gestures on the board: the forfeit
+    // window's answers (other taps are swallowed while it is open), the short
+    // hint, the rating details, the timer panel and the players overview's
+    // arrow. True when the scene took the gesture.
     bool ProcessSceneGestures(Brask::Ptr<QOR::Component> target, const Brask::GestureEvent* gesture);
 
     // ---- reminders, confirmations and the ways out of a game ----
@@ -516,7 +524,7 @@ public:
     // label and the button show and nothing is sent. Nothing while loading.
     void CheckForConsistency();
     QOR::BMLabel* GetErrorLabel() const { return errorLabel.get(); }
-    Button* GetBugReportButton() const { return bugReportButton.get(); }
+    QOR::UITextButton* GetBugReportButton() const { return bugReportButton.get(); }
     // The last inconsistency mark reported by this scene; -1 before any.
     int GetConsistencyCounter() const { return consistencyCounter; }
     // The server's tolerated inconsistency count is clamped to this.
@@ -525,15 +533,19 @@ public:
     static constexpr int kMaxReportFieldBytes = 16 * 1024;
 
 private:
+    // The label and the button, hidden, made with the board.
     void MakeConsistencyError();
+    void SetConsistencyErrorText();
     void SetConsistencyErrorShown(bool shown);
-    // Centres the label and the button and spans the shade over the screen.
+    // The label 400 down and centred across (higher only where the button
+    // would leave a low screen), the button 30 under it, the shade over the
+    // whole screen.
     void PlaceConsistencyError();
     void SendConsistencyReport(const Brask::String& status, int mark, const Brask::String* rulesReport,
                                const Brask::String* handReport);
     void LockSessionOnServer();
     Brask::Ptr<QOR::BMLabel> errorLabel;
-    Brask::Ptr<Button> bugReportButton;
+    Brask::Ptr<QOR::UITextButton> bugReportButton;
     Brask::Ptr<QOR::Area> errorShade;
     int consistencyCounter = -1;
 
@@ -562,7 +574,6 @@ private:
     void AnswerForfeitWindow(bool confirmed);
     bool ProcessForfeitWindowTap(QOR::Component* target);
     void ShowResignResult();
-    bool ProcessResignResultTap(QOR::Component* target);
     void OpenTimerInfo();
     void SendResign();
     void LeaveForLobby();
@@ -653,7 +664,6 @@ private:
     // The user option to follow the player on turn with the zoom.
     bool AutomaticZoom() const;
     void MoveRatings(bool toTop);
-    bool ProcessOverlayTap(Brask::GestureAccepter* accepter);
     std::vector<Brask::Ptr<Player>> AllSeats() const;
     std::map<DeckType, Brask::Ptr<QOR::AnimNumLabel>> deckCountLabels;
     std::map<DeckType, Brask::Ptr<Deck>> onScreenDecks;

@@ -250,6 +250,48 @@ TEST(SceneLayout, TheLogIndentsItsLinesBy40AndKeepsTheirRightEndsClear) {
     }
 }
 
+// The inconsistency message and its button stand ready, hidden, from the
+// start: the message 1500 x 400 at (274, 400), the button 450 x 100 centred
+// 30 under it.
+TEST(SceneLayout, TheErrorLabelAndItsReportButtonAreBuiltHiddenWithTheBoard) {
+    SceneWorld world;
+    QOR::BMLabel* label = world.scene->GetErrorLabel();
+    ASSERT_NE(nullptr, label);
+    EXPECT_FALSE(label->IsVisible());
+    EXPECT_EQ(world.scene->GetRootArea(), label->GetParent());
+    EXPECT_FLOAT_EQ(274, label->GetX());
+    EXPECT_FLOAT_EQ(400, label->GetY());
+    EXPECT_FLOAT_EQ(1500, label->GetWidth());
+    EXPECT_FLOAT_EQ(400, label->GetHeight());
+    EXPECT_EQ(Brask::TextStyle::WRAP_AT_BREAKS, label->GetMultiline());
+    EXPECT_TRUE(label->IsTextAutoresizing());
+    EXPECT_EQ(50, label->GetExplicitFontSize());
+    EXPECT_EQ(Brask::TextStyle::H_CENTER, label->GetHAlign());
+    EXPECT_EQ(Brask::TextStyle::V_MIDDLE, label->GetVAlign());
+    EXPECT_EQ(QOR::Area::BgColor, label->GetBgType());
+    const CIwColour box = label->GetBgColor(), ink = label->GetTextColor();
+    EXPECT_EQ((std::vector<int>{0, 0, 0, 128}), (std::vector<int>{box.r, box.g, box.b, box.a}));
+    EXPECT_EQ((std::vector<int>{255, 96, 64, 255}), (std::vector<int>{ink.r, ink.g, ink.b, ink.a}));
+    EXPECT_EQ(7, label->GetDrawLayer(-1));
+    for (float reach : label->touchExtension)
+        EXPECT_FLOAT_EQ(1000, reach);
+
+    QOR::UITextButton* button = world.scene->GetBugReportButton();
+    ASSERT_NE(nullptr, button);
+    EXPECT_FALSE(button->IsVisible());
+    EXPECT_EQ(std::string("report-bug"), button->GetText().c_str());
+    EXPECT_FLOAT_EQ(450, button->GetWidth());
+    EXPECT_FLOAT_EQ(100, button->GetHeight());
+    EXPECT_FLOAT_EQ((2048 - 450) / 2.0f, button->GetX());
+    EXPECT_FLOAT_EQ(800 + 30, button->GetY());
+    EXPECT_EQ(QOR::Area::Bg3Patch, button->GetBgType());
+    const CIwColour caption = button->GetTextColor();
+    EXPECT_EQ((std::vector<int>{236, 221, 192, 255}), (std::vector<int>{caption.r, caption.g, caption.b, caption.a}));
+    ASSERT_NE(nullptr, button->GetTextLabel());
+    EXPECT_EQ(50, button->GetTextLabel()->GetExplicitFontSize());
+    EXPECT_EQ(7, button->GetDrawLayer(-1));
+}
+
 TEST(SceneLayout, DiscardedCardsDisappearAndReappearWhenTakenOut) {
     SceneWorld world;
     VURN::InvisibleDeck* discard = world.scene->GetCivilDiscard();
