@@ -10,6 +10,7 @@
 #include "VURNCivilCard.h"
 #include "VURNGame.h"
 #include "VURNGameSession.h"
+#include "VURNGameSessionStates.h"
 #include "VURNInitGameState.h"
 #include "VURNNextPlayerScene.h"
 #include "VURNPlayer.h"
@@ -603,6 +604,12 @@ void GameScene::CloseShownDialog(Dialog* dialog) {
                               [dialog](const Brask::Ptr<Dialog>& entry) { return entry.get() == dialog; });
     if (found != shownDialogs.end())
         shownDialogs.erase(found);
+}
+
+// The states' texts are the board's own table.
+Brask::Ptr<QOR::StringManager> GameSession::BaseState::GStrings() {
+    Game* game = GetVURNGame();
+    return game ? game->GetGTexts() : nullptr;
 }
 
 bool GameScene::ClearOpenedWindows(bool keepZoomArea, QOR::Component* except) {

@@ -31,6 +31,7 @@
 #include "VURNPauseScene.h"
 #include "VURNPlayer.h"
 #include "VURNNationRatingsArea.h"
+#include "VURNPactNegotiationArea.h"
 #include "VURNPlayersOverview.h"
 #include "VURNTimerInfo.h"
 #include "VURNTokenBanksDetailDialog.h"
@@ -245,6 +246,8 @@ public:
     InvisibleDeck* GetCivilDiscard() const { return civilDiscard.get(); }
     // The pile of an age 0 to 3; null for another.
     InvisibleDeck* GetMilitaryDiscard(int age) const;
+    // The four piles of ages A to III.
+    const std::vector<Brask::Ptr<InvisibleDeck>>& GetMilitaryDiscard() const { return militaryDiscards; }
     InvisibleDeck* GetSpecialDiscard() const { return specialDiscard.get(); }
     Deck* GetActCivilDeck() const { return actualCivilDeck.get(); }
     Deck* GetActMilitaryDeck() const { return actualMilitaryDeck.get(); }
@@ -362,12 +365,18 @@ public:
     Dialog* GetTacticsHelpDialog() const { return tacticsHelpDialog.get(); }
     // The stack of dialogs on screen, top last.
     void SetCurrentlyShownDialog(Brask::Ptr<Dialog> dialog);
+    // The top of the stack; null when no dialog shows.
+    Dialog* GetCurrentlyShownDialog() const { return shownDialogs.empty() ? nullptr : shownDialogs.back().get(); }
     // Removes the first entry of the dialog; nothing when it is absent.
     void CloseShownDialog(Dialog* dialog);
     const std::vector<Brask::Ptr<Dialog>>& GetShownDialogs() const { return shownDialogs; }
     // The dialog in which the current unresolved action is answered; null when none.
     Brask::Ptr<Dialog> GetDialogForCurrentUnresolvedAction() const { return unresolvedActionDialog; }
     void SetDialogForCurrentUnresolvedAction(Brask::Ptr<Dialog> dialog) { unresolvedActionDialog = dialog; }
+    // The pact negotiation window the pact-proposal state put on the board;
+    // null when there is none. Setting it releases the previous one.
+    PactNegotiationArea* GetPactNegotiationArea() const { return pactNegotiationArea.get(); }
+    void SetPactNegotiationArea(Brask::Ptr<PactNegotiationArea> window) { pactNegotiationArea = window; }
     // The menu asked in the middle of the screen before an action is sent.
     // Replacing it releases the previous one (it is not hidden here).
     void SetDecisionMenu(Brask::Ptr<ActionMenu> menu) { decisionMenu = menu; }
@@ -391,6 +400,7 @@ public:
     void DoZoomInPlayer(Player* player);
     bool IsZoomedPlayer(Player* player) const;
     Player* GetZoomedPlayer() const { return zoomedPlayer.get(); }
+    Player* GetActualyZoomedPlayer() const { return zoomedPlayer.get(); }
     // Opens the zoom area on a view of the player; the same view again closes it.
     void ShowZoomArea(Player* player, int viewType);
     void SwitchZoomArea(Player* player, int viewType);
@@ -405,7 +415,7 @@ public:
     bool IsPlayersOverviewShown() const { return playersOverviewShown; }
     bool IsCardDetailShown() const;
     void HideCardDetail();
-    // The width of the players overview's avatar column, at least 150.
+    // The width of the players overview's avatar column; 0 without an overview.
     float GetAvatarsWidth() const;
 
     // ---- parts a tutorial hides and shows ----
@@ -639,6 +649,7 @@ private:
     Brask::Ptr<InGameControlArea> controlArea;
     std::vector<Brask::Ptr<Dialog>> shownDialogs;
     Brask::Ptr<Dialog> unresolvedActionDialog;
+    Brask::Ptr<PactNegotiationArea> pactNegotiationArea;
     Brask::Ptr<ActionMenu> decisionMenu;
     Brask::Ptr<ConfirmEndTurnDialog> confirmEndTurnDialog;
     Brask::Ptr<Dialog> tacticsHelpDialog;

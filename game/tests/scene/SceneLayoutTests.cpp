@@ -214,6 +214,23 @@ TEST(SceneLayout, OnScreenDecksStandBesideTheCardRowWithACounter) {
     EXPECT_EQ(scene.GetCivilDeck(2)->GetCardsCount(), counter->targetValue);
 }
 
+// The accessors read the board's own members: the four military piles in
+// age order, the zoomed seat, and the avatar column of the players overview
+// (none before the board is built).
+TEST(SceneLayout, TheAccessorsAnswerFromTheBoardsOwnMembers) {
+    SceneWorld world;
+    VURN::GameScene& scene = *world.scene;
+    ASSERT_EQ(4u, scene.GetMilitaryDiscard().size());
+    for (int age = 0; age < 4; ++age)
+        EXPECT_EQ(scene.GetMilitaryDiscard()[(size_t)age].get(), scene.GetMilitaryDiscard(age)) << age;
+    scene.DoZoomInPlayer(world.players[1].get());
+    EXPECT_EQ(world.players[1].get(), scene.GetActualyZoomedPlayer());
+    scene.CreatePlayersOverview();
+    EXPECT_FLOAT_EQ(scene.GetPlayersOverview()->GetAvatarsWidth(), scene.GetAvatarsWidth());
+    const VURN::GameScene unbuilt(false);
+    EXPECT_FLOAT_EQ(0, unbuilt.GetAvatarsWidth()) << "no overview, no column";
+}
+
 // The board is one of the game's listeners of configuration messages.
 TEST(SceneLayout, TheBoardListensToConfigurationMessages) {
     SceneWorld world;
