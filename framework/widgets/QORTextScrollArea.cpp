@@ -4,6 +4,8 @@
 #include "QORBMLabel.h"
 #include "QORUIManager.h"
 
+#include <algorithm>
+
 namespace QOR {
 
 TextScrollArea::TextScrollArea() { SetSize(200, 200); }
@@ -19,7 +21,7 @@ void TextScrollArea::StyleLine(BMLabel* label) {
         // Texts made in code without a font take the default one.
         label->SetFont(manager->GetDefaultFont());
     }
-    label->SetSize(GetWidth(), float(lineHeight));
+    label->SetSize(std::max(0.0f, GetWidth() - rightMargin), float(lineHeight));
     label->SetFontSize2Scale(fontSize);
     label->SetColor(textColor.r, textColor.g, textColor.b, 255);
     label->CheckMinimalRealHeight();

@@ -39,6 +39,9 @@ public:
 
     // The height a line is given first; taller texts grow.
     int lineHeight = 10;
+    // Kept clear at the right end of every line: a line is this much
+    // narrower than the area (never below 0).
+    float rightMargin = 0;
 
 protected:
     // Font, width, size, colour and height of one line.

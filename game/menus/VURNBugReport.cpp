@@ -4,6 +4,8 @@
 #include "VURNAnalytics.h"
 #include "VURNGame.h"
 
+#include <utility>
+
 namespace VURN {
 
 Brask::Ptr<QOR::BugReportWindow> BugReport::Show() {
@@ -27,6 +29,29 @@ Brask::Ptr<QOR::BugReportWindow> BugReport::Show() {
     // Its own scene takes the back key: Escape closes the report and leaves
     // the page under it alone (in the menu's root the key turned the page).
     game->AddScene(new QOR::UIWindowScene(window.get(), true));
+    game->GetAnalytics().ReportWindowOpen();
+    return window;
+}
+
+Brask::Ptr<QOR::BugReportWindow> BugReport::ShowOverBoard(QOR::Area* root,
+                                                          QOR::BugReportWindow::ClosedCallback closed) {
+    Game* game = GetVURNGame();
+    if (!game || !root)
+        return nullptr;
+    Brask::Ptr<QOR::StringManager> texts = game->GetCommonTexts();
+    Brask::Ptr<QOR::BugReportWindow> window(
+        new QOR::BugReportWindow(new QOR::ComponentsLoader(), texts.get(), QOR::BugReportWindow::LAYOUT));
+    window->closedCallback = std::move(closed);
+    window->SetBackdrop(255, 255, 255, 0, true);
+    window->removeOnClose = true;
+    window->closeOnTap = true;
+    window->SetDrawLayerToAll(7);
+    window->SetAnimLayerToAll(7);
+    root->Add(Brask::Ptr<QOR::Component>(window.get()));
+    window->SetSize(kWidth, kHeight);
+    window->Center();
+    window->OpenWindow(true);
+    game->AddScene(new QOR::UIWindowScene(window.get(), false));
     game->GetAnalytics().ReportWindowOpen();
     return window;
 }

@@ -2,6 +2,7 @@
 
 #include "BraskBaseGame.h"
 #include "BraskFontFT.h"
+#include "BraskNetMessageConfig.h"
 #include "BraskResourceManager.h"
 #include "BraskTextureAtlasHelper.h"
 #include "BraskUtils.h"
@@ -9,7 +10,9 @@
 #include "VURNCivilCard.h"
 #include "VURNGame.h"
 #include "VURNGameSession.h"
+#include "VURNGameSessionStates.h"
 #include "VURNInitGameState.h"
+#include "VURNNextPlayerScene.h"
 #include "VURNPlayer.h"
 #include "s3eDebug.h"
 
@@ -56,6 +59,13 @@ void CheckBoardFonts() {
             Brask::ResourceManager::ReportMissing("font", name);
     }
     Brask::ResourceManager::GetFont("Fonts/myriadNums.fnt");
+}
+
+bool IsOnSceneStack(Brask::BaseGame& game, const Brask::BaseScene* scene) {
+    for (unsigned i = 0; i < game.GetScenesCount(); ++i)
+        if (game.GetScene(i) == scene)
+            return true;
+    return false;
 }
 
 Brask::Ptr<QOR::Area> MakePicture(const char* image, QOR::Area::BgType kind) {
@@ -176,11 +186,13 @@ void GameScene::loadResources() {
     CheckBoardFonts();
 
     QOR::Scene::loadResources();
+    Game* game = GetVURNGame();
+    if (game)
+        game->RegisterNetMsgListener(Brask::NetMessageConfig_ClassName, this, 1);
     if (!rootArea)
         return;
 
     GameSession* session = Session();
-    Game* game = GetVURNGame();
     const Brask::VirtualScreen* screen = game ? game->GetVirtualScreen() : nullptr;
     const int w = screen && screen->canvasWidth > 0 ? (int)screen->canvasWidth : 2048;
     const int h = screen && screen->canvasHeight > 0 ? (int)screen->canvasHeight : 1536;
@@ -220,6 +232,11 @@ void GameScene::loadResources() {
         session->SetActMilitaryDeck(actualMilitaryDeck);
     }
 
+    // In pass-and-play the hand-over lies between the board and the pause
+    // menu; a reloaded game already shows it as its loading screen.
+    if (game && session && session->GetGameType() == GameSession::GTHotSeat)
+        if (NextPlayerScene* handOver = session->GetNextPlayerScene(); handOver && !IsOnSceneStack(*game, handOver))
+            game->AddScene(handOver);
     pauseScene = new PauseScene();
     if (game)
         game->AddScene(pauseScene.get());
@@ -308,6 +325,22 @@ void GameScene::loadResources() {
     cardDetailArea->SetVisiblePrevNextButts(detailArrowsVisible, false);
     rootArea->AddBefore(cardDetailArea, topBar);
 
+    if (session) {
+        session->SetStartingPlayer(session->GetVURNPlayer(0));
+        Brask::Ptr<Brask::OnlineAccount> account = game ? game->GetActiveProfileOnlineAccount() : nullptr;
+        if (session->IsOnline()) {
+            // Online, this device plays the seat of the signed-in user.
+            Brask::Ptr<QOR::Player> own =
+                account && account->userId >= 0 ? session->GetPlayerByUserID((unsigned)account->userId) : nullptr;
+            if (Player* seat = dynamic_cast<Player*>(own.get()))
+                session->SetThisPlayer(seat);
+        } else if (game && account) {
+            // Outside an online session the server still learns that this
+            // account is playing.
+            game->SendClientOnlineState(Brask::BraskOnlineState::IN_GAME, nullptr);
+        }
+    }
+
     controlArea = new InGameControlArea();
     GameSceneSetLayers(controlArea.get(), 7);
     PlaceControlArea();
@@ -343,32 +376,19 @@ void GameScene::loadResources() {
     tokenBanksDetailDialog->CenterDialog();
     captionManager = new CaptionManager(this);
 
+    MakeConsistencyError();
+
     timerArea = MakePicture("GameScene/timer.png", QOR::Area::Bg3Patch);
     timerArea->SetSize(275, topBar->GetHeight());
     timerArea->SetVisible(false);
     topBar->Add(timerArea, topBar->GetWidth() - PauseButtonWidth() / GetUIScaling() - 275, 0);
     MakeTopBarTexts();
 
-    // A tutorial hides parts of the board before the board is built: the
-    // parts built just now follow what it hid.
-    for (int part = 0; part < BP_COUNT; ++part)
-        if (!IsBoardPartVisible(BoardPart(part)))
-            SetBoardPartVisibility(BoardPart(part), false, false);
-
     if (session) {
-        session->SetStartingPlayer(session->GetVURNPlayer(0));
-        Brask::Ptr<Brask::OnlineAccount> account = game ? game->GetActiveProfileOnlineAccount() : nullptr;
-        if (session->IsOnline()) {
-            // Online, this device plays the seat of the signed-in user.
-            Brask::Ptr<QOR::Player> own =
-                account && account->userId >= 0 ? session->GetPlayerByUserID((unsigned)account->userId) : nullptr;
-            if (Player* seat = dynamic_cast<Player*>(own.get()))
-                session->SetThisPlayer(seat);
-        } else if (game && account) {
-            // Outside an online session the server still learns that this
-            // account is playing.
-            game->SendClientOnlineState(Brask::BraskOnlineState::IN_GAME, nullptr);
-        }
+        // The tutorial starts on the board just built: it hides what it
+        // reveals later before the first state lays the board out.
+        if (session->GetVURNGameScene().get() == this)
+            session->InitTutorialIfNeeded();
         session->SetState(Brask::Ptr<QOR::State>(new GameSession::InitGameState(this)), true);
         if (session->IsOnline())
             SetPlayersOnlineState();
@@ -412,8 +432,11 @@ void GameScene::MakeLogList(float w, float h) {
     GameSceneSetLayers(log, 7);
     log->SetTextColor(236, 221, 192, 255);
     log->SetVisible(false);
-    log->lineHeight = 40;
+    log->indentWidth = 40;
+    log->UpdateAllScrollItems();
     log->SetFontSize(32);
+    log->UpdateAllScrollItems();
+    log->lineHeight = 40;
     log->UpdateAllScrollItems();
     rootArea->Add(logArea, logBackground->GetX() + kLogInset, logBackground->GetY() + kLogInset);
 }
@@ -539,8 +562,10 @@ void GameScene::ResizeUI() {
             logArea->SetSize(2.0f * (float)screenWidth / 3.0f * u - 2 * kLogInset * u,
                              (float)screenHeight - 240 - kLogInset * u);
             logArea->SetPosition(logBackground->GetX() + kLogInset * u, logBackground->GetY() + kLogInset * u);
+            logArea->indentWidth = std::max(0.0f, 40 * u);
             logArea->lineHeight = (int)(40 * u);
             logArea->SetFontSize((int)(32 * u));
+            logArea->rightMargin = 30;
             logArea->UpdateAllScrollItems();
         }
     }
@@ -581,6 +606,12 @@ void GameScene::CloseShownDialog(Dialog* dialog) {
                               [dialog](const Brask::Ptr<Dialog>& entry) { return entry.get() == dialog; });
     if (found != shownDialogs.end())
         shownDialogs.erase(found);
+}
+
+// The states' texts are the board's own table.
+Brask::Ptr<QOR::StringManager> GameSession::BaseState::GStrings() {
+    Game* game = GetVURNGame();
+    return game ? game->GetGTexts() : nullptr;
 }
 
 bool GameScene::ClearOpenedWindows(bool keepZoomArea, QOR::Component* except) {

@@ -12,6 +12,7 @@
 #include "QORProgressBar.h"
 #include "QORScene.h"
 #include "QORTokenBank.h"
+#include "QORUITextButton.h"
 #include "VURNBasicInfoDialog.h"
 #include "VURNCaptionManager.h"
 #include "VURNCardDetailArea.h"
@@ -30,6 +31,7 @@
 #include "VURNPauseScene.h"
 #include "VURNPlayer.h"
 #include "VURNNationRatingsArea.h"
+#include "VURNPactNegotiationArea.h"
 #include "VURNPlayersOverview.h"
 #include "VURNTimerInfo.h"
 #include "VURNTokenBanksDetailDialog.h"
@@ -94,14 +96,20 @@ public:
     // Every frame (dt in milliseconds): the deck counters, the face of the
     // top current event, the next queued notification, then the framework.
     bool update(float dt) override;
-    // Every gesture keeps the screen awake for 300 seconds; a tap on the
-    // science-prize medal shows its card.
+    // Every gesture keeps the screen awake for 300 seconds; the "Report
+    // Bug!" button opens the bug report and a tap on the science-prize medal
+    // shows its card. Everything else goes on to the framework, which hands
+    // the board's gestures to the session's state: the state offers them to
+    // ProcessSceneGestures in its own order.
     bool ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) override;
+    // The bug report window's end: sent (with the saved games or not) or
+    // closed.
+    static void BugReportAnalytics(bool sent, bool withData);
     // The tree's gestures are reset; the dialog on top accepts its own again.
     void ResetUIState() override;
     // The scene listens to configuration messages but handles none: both
     // answer false so that the game's other listeners see every message.
-    bool ProcessNetMessage(const Brask::NetMessage& message);
+    bool ProcessNetMessage(const Brask::NetMessage& message) override;
     bool ProcessConfigMessage(Brask::NetMessageConfig* message);
     // The session's player of this device, or null.
     Player* GetThisPlayer() const;
@@ -115,16 +123,17 @@ public:
     // taken while the log is hidden.
     int ProcessKeyboardEvent(s3eKeyboardEvent* event) override;
     // Closes the newest hideable window (a dialog is only hidden, so that
-    // its reminder can bring it back); with none, opens the pause menu.
-    // Always true: the back key never leaves the board directly.
+    // its reminder can bring it back); with none, opens the pause menu
+    // unless it shows already. Always true: the back key never leaves the
+    // board directly.
     bool OnBackButtonTapped() override;
     // At the end of the game the result is sent again once the connection
     // is back, unless the ranked reply has already arrived.
     void OnConnectionLost() override;
-    // Offered each gesture before the session's state: the forfeit window's
-    // answers (other taps are swallowed while it is open), the short hint,
-    // the rating details, the timer panel and the players overview's arrow.
-    // True when the scene took the gesture.
+    // The session's state offers it the gestures on the board: the forfeit
+    // window's answers (other taps are swallowed while it is open), the short
+    // hint, the rating details, the timer panel and the players overview's
+    // arrow. True when the scene took the gesture.
     bool ProcessSceneGestures(Brask::Ptr<QOR::Component> target, const Brask::GestureEvent* gesture);
 
     // ---- reminders, confirmations and the ways out of a game ----
@@ -237,6 +246,8 @@ public:
     InvisibleDeck* GetCivilDiscard() const { return civilDiscard.get(); }
     // The pile of an age 0 to 3; null for another.
     InvisibleDeck* GetMilitaryDiscard(int age) const;
+    // The four piles of ages A to III.
+    const std::vector<Brask::Ptr<InvisibleDeck>>& GetMilitaryDiscard() const { return militaryDiscards; }
     InvisibleDeck* GetSpecialDiscard() const { return specialDiscard.get(); }
     Deck* GetActCivilDeck() const { return actualCivilDeck.get(); }
     Deck* GetActMilitaryDeck() const { return actualMilitaryDeck.get(); }
@@ -354,12 +365,18 @@ public:
     Dialog* GetTacticsHelpDialog() const { return tacticsHelpDialog.get(); }
     // The stack of dialogs on screen, top last.
     void SetCurrentlyShownDialog(Brask::Ptr<Dialog> dialog);
+    // The top of the stack; null when no dialog shows.
+    Dialog* GetCurrentlyShownDialog() const { return shownDialogs.empty() ? nullptr : shownDialogs.back().get(); }
     // Removes the first entry of the dialog; nothing when it is absent.
     void CloseShownDialog(Dialog* dialog);
     const std::vector<Brask::Ptr<Dialog>>& GetShownDialogs() const { return shownDialogs; }
     // The dialog in which the current unresolved action is answered; null when none.
     Brask::Ptr<Dialog> GetDialogForCurrentUnresolvedAction() const { return unresolvedActionDialog; }
     void SetDialogForCurrentUnresolvedAction(Brask::Ptr<Dialog> dialog) { unresolvedActionDialog = dialog; }
+    // The pact negotiation window the pact-proposal state put on the board;
+    // null when there is none. Setting it releases the previous one.
+    PactNegotiationArea* GetPactNegotiationArea() const { return pactNegotiationArea.get(); }
+    void SetPactNegotiationArea(Brask::Ptr<PactNegotiationArea> window) { pactNegotiationArea = window; }
     // The menu asked in the middle of the screen before an action is sent.
     // Replacing it releases the previous one (it is not hidden here).
     void SetDecisionMenu(Brask::Ptr<ActionMenu> menu) { decisionMenu = menu; }
@@ -383,6 +400,7 @@ public:
     void DoZoomInPlayer(Player* player);
     bool IsZoomedPlayer(Player* player) const;
     Player* GetZoomedPlayer() const { return zoomedPlayer.get(); }
+    Player* GetActualyZoomedPlayer() const { return zoomedPlayer.get(); }
     // Opens the zoom area on a view of the player; the same view again closes it.
     void ShowZoomArea(Player* player, int viewType);
     void SwitchZoomArea(Player* player, int viewType);
@@ -397,7 +415,7 @@ public:
     bool IsPlayersOverviewShown() const { return playersOverviewShown; }
     bool IsCardDetailShown() const;
     void HideCardDetail();
-    // The width of the players overview's avatar column, at least 150.
+    // The width of the players overview's avatar column; 0 without an overview.
     float GetAvatarsWidth() const;
 
     // ---- parts a tutorial hides and shows ----
@@ -516,20 +534,24 @@ public:
     // label and the button show and nothing is sent. Nothing while loading.
     void CheckForConsistency();
     QOR::BMLabel* GetErrorLabel() const { return errorLabel.get(); }
-    Button* GetBugReportButton() const { return bugReportButton.get(); }
+    QOR::UITextButton* GetBugReportButton() const { return bugReportButton.get(); }
     // The last inconsistency mark reported by this scene; -1 before any.
     int GetConsistencyCounter() const { return consistencyCounter; }
 
 private:
+    // The label and the button, hidden, made with the board.
     void MakeConsistencyError();
+    void SetConsistencyErrorText();
     void SetConsistencyErrorShown(bool shown);
-    // Centres the label and the button and spans the shade over the screen.
+    // The label 400 down and centred across (higher only where the button
+    // would leave a low screen), the button 30 under it, the shade over the
+    // whole screen.
     void PlaceConsistencyError();
     void SendConsistencyReport(const Brask::String& status, int mark, const Brask::String* rulesReport,
                                const Brask::String* handReport);
     void LockSessionOnServer();
     Brask::Ptr<QOR::BMLabel> errorLabel;
-    Brask::Ptr<Button> bugReportButton;
+    Brask::Ptr<QOR::UITextButton> bugReportButton;
     Brask::Ptr<QOR::Area> errorShade;
     int consistencyCounter = -1;
 
@@ -558,7 +580,6 @@ private:
     void AnswerForfeitWindow(bool confirmed);
     bool ProcessForfeitWindowTap(QOR::Component* target);
     void ShowResignResult();
-    bool ProcessResignResultTap(QOR::Component* target);
     void OpenTimerInfo();
     void SendResign();
     void LeaveForLobby();
@@ -624,6 +645,7 @@ private:
     Brask::Ptr<InGameControlArea> controlArea;
     std::vector<Brask::Ptr<Dialog>> shownDialogs;
     Brask::Ptr<Dialog> unresolvedActionDialog;
+    Brask::Ptr<PactNegotiationArea> pactNegotiationArea;
     Brask::Ptr<ActionMenu> decisionMenu;
     Brask::Ptr<ConfirmEndTurnDialog> confirmEndTurnDialog;
     Brask::Ptr<Dialog> tacticsHelpDialog;
@@ -649,7 +671,6 @@ private:
     // The user option to follow the player on turn with the zoom.
     bool AutomaticZoom() const;
     void MoveRatings(bool toTop);
-    bool ProcessOverlayTap(Brask::GestureAccepter* accepter);
     std::vector<Brask::Ptr<Player>> AllSeats() const;
     std::map<DeckType, Brask::Ptr<QOR::AnimNumLabel>> deckCountLabels;
     std::map<DeckType, Brask::Ptr<Deck>> onScreenDecks;

@@ -9,7 +9,6 @@
 #include "BraskHttpManager.h"
 #include "BraskHttpRequest.h"
 #include "QORLockSessionRequestMessage.h"
-#include "VURNButtonRound.h"
 #include "VURNFontKeys.h"
 #include "VURNGame.h"
 #include "VURNGameSession.h"
@@ -25,11 +24,15 @@ namespace VURN {
 
 namespace {
 
-// The top layer; the button, added after the label, takes its own taps.
+// The top layer; the button, added after the label, takes its own presses.
 constexpr int kErrorLayer = 7;
-constexpr float kErrorWidth = 1400;
-constexpr float kErrorHeight = 360;
-constexpr float kReportButtonWidth = 520;
+constexpr float kErrorX = 274, kErrorY = 400;
+constexpr float kErrorWidth = 1500;
+constexpr float kErrorHeight = 400;
+constexpr float kErrorReach = 1000;
+constexpr float kReportButtonWidth = 450;
+constexpr float kReportButtonHeight = 100;
+constexpr float kReportButtonGap = 30;
 
 // Sessions this process has reloaded once. The list file may fail to save;
 // this keeps a persistent failure from reloading the game forever.
@@ -67,7 +70,7 @@ void GameScene::CheckForConsistency() {
     // would lose the game, so the error shows at once and nothing is sent.
     if (!session->IsOnline()) {
         if (failed)
-            MakeConsistencyError();
+            SetConsistencyErrorText();
         SetConsistencyErrorShown(failed);
         return;
     }
@@ -75,7 +78,7 @@ void GameScene::CheckForConsistency() {
     const int sessionId = session->GetSessionId().id;
     const bool onList = session->IsOnReloadAttemptsList() || ReloadedThisRun().count(sessionId) != 0;
     if (failed) {
-        MakeConsistencyError();
+        SetConsistencyErrorText();
     } else {
         SetConsistencyErrorShown(false);
         if (!onList)
@@ -106,58 +109,84 @@ void GameScene::CheckForConsistency() {
     }
 }
 
+// The label and the button under it, hidden until a failure shows them.
+void GameScene::MakeConsistencyError() {
+    if (!rootArea)
+        return;
+    errorLabel = new QOR::BMLabel(FontKeys::kCost, kErrorX, kErrorY, kErrorWidth, kErrorHeight, " ", true);
+    errorLabel->SetMultiline(Brask::TextStyle::WRAP_AT_BREAKS);
+    errorLabel->SetTextAutoresizing(true);
+    errorLabel->SetFontSize2Scale(50);
+    errorLabel->SetVAlign(Brask::TextStyle::V_MIDDLE);
+    errorLabel->SetHAlign(Brask::TextStyle::H_CENTER);
+    errorLabel->SetDrawLayer(kErrorLayer);
+    errorLabel->SetAnimLayer(kErrorLayer);
+    errorLabel->SetBgType(QOR::Area::BgColor);
+    errorLabel->SetBgColor(0, 0, 0, 128);
+    errorLabel->SetColor(255, 96, 64, 255);
+    errorLabel->SetVisible(false);
+    rootArea->Add(Brask::Ptr<QOR::Component>(errorLabel.get()));
+    // The label's half-dark box alone leaves its red ink at 1.3 : 1 over the
+    // light parts of the board: a shade darkens the whole board under it, so
+    // that the message reads at 4.5 : 1 or more. It shows and hides with the
+    // label and takes no gestures.
+    errorShade = QOR::Area::CreateColor(0, 0, 0, 170);
+    errorShade->SetName("error_shade");
+    errorShade->SetDrawLayer(kErrorLayer - 1);
+    errorShade->SetAnimLayer(kErrorLayer - 1);
+    errorLabel->Add(Brask::Ptr<QOR::Component>(errorShade.get()), 0, 0);
+
+    bugReportButton = new QOR::UITextButton(GameText("report-bug").c_str(), QOR::UITextArea::FIT_NONE, nullptr);
+    bugReportButton->SetNormalTexture(Brask::String("common/frames/normal_but.png"));
+    bugReportButton->SetPressedTexture(Brask::String("common/frames/normal_but_pressed.png"));
+    bugReportButton->SetDisabledTexture(Brask::String("common/frames/normal_but_dis.png"));
+    bugReportButton->SetBgType(QOR::Area::Bg3Patch);
+    bugReportButton->Set3PatchU(1.0f / 3, 2.0f / 3);
+    bugReportButton->SetDrawLayer(kErrorLayer);
+    bugReportButton->SetAnimLayer(kErrorLayer);
+    bugReportButton->SetSize(kReportButtonWidth, kReportButtonHeight);
+    bugReportButton->SetTextColor(236, 221, 192, 255);
+    bugReportButton->SetPadding(20, 30, 20, 20);
+    if (QOR::BMLabel* caption = bugReportButton->GetTextLabel())
+        caption->SetFontSize2Scale(50);
+    bugReportButton->RegisterListener(QOR::UIButtonEvent::CLASS_NAME, this);
+    bugReportButton->Enable();
+    bugReportButton->SetVisible(false);
+    rootArea->Add(Brask::Ptr<QOR::Component>(bugReportButton.get()));
+    PlaceConsistencyError();
+}
+
 // The label's text is set and the button enabled; whether they show is
 // decided by the caller.
-void GameScene::MakeConsistencyError() {
-    if (!errorLabel) {
-        errorLabel = new QOR::BMLabel(FontKeys::kTitle, 0, 0, kErrorWidth, kErrorHeight, "", true);
-        errorLabel->SetMultiline(Brask::TextStyle::WRAP_ANYWHERE);
-        errorLabel->SetFontSize2Scale(56);
-        errorLabel->SetVAlign(Brask::TextStyle::V_MIDDLE);
-        errorLabel->SetHAlign(Brask::TextStyle::H_CENTER);
-        errorLabel->SetColor(255, 236, 200, 255);
-        errorLabel->SetDrawLayer(kErrorLayer);
-        errorLabel->AcceptTap(false);
-        errorLabel->SetVisible(false);
-        rootArea->Add(Brask::Ptr<QOR::Component>(errorLabel.get()), 0, 0);
-        // A shade under the text darkens the whole board, so that it reads;
-        // it shows and hides with the label and takes no gestures.
-        errorShade = QOR::Area::CreateColor(0, 0, 0, 170);
-        errorShade->SetName("error_shade");
-        errorShade->SetDrawLayer(kErrorLayer - 1);
-        errorLabel->Add(Brask::Ptr<QOR::Component>(errorShade.get()), 0, 0);
-    }
-    if (!bugReportButton) {
-        bugReportButton = new ButtonRound(GameText("report-bug"), kReportButtonWidth, ButtonRound::Standard);
-        bugReportButton->SetName("report_bug");
-        bugReportButton->AcceptTap(false);
-        bugReportButton->SetDrawLayer(kErrorLayer);
-        bugReportButton->SetVisible(false);
-        rootArea->Add(Brask::Ptr<QOR::Component>(bugReportButton.get()), 0, 0);
-    }
-    PlaceConsistencyError();
-    errorLabel->SetText(GameText("consistency-error-msg"), Brask::TEXT_MODE_RICH);
-    // Enabling shows the button; whether it shows is not decided here.
-    const bool shown = bugReportButton->IsVisible();
-    bugReportButton->Enable(true);
-    bugReportButton->SetVisible(shown);
+void GameScene::SetConsistencyErrorText() {
+    if (errorLabel)
+        errorLabel->SetText(GameText("consistency-error-msg"), Brask::TEXT_MODE_RICH);
+    if (bugReportButton)
+        bugReportButton->Enable();
 }
 
 // Called again on every change of the screen's shape.
 void GameScene::PlaceConsistencyError() {
     if (!errorLabel || !bugReportButton)
         return;
-    const float x = (screenWidth - kErrorWidth) / 2, y = screenHeight / 2 - kErrorHeight;
-    errorLabel->SetPosition(x, y);
-    // It swallows every gesture on the board: its touch area reaches a
-    // whole screen beyond it on every side.
-    const float reach = (float)std::max(screenWidth, screenHeight);
+    const float w = (float)screenWidth, h = (float)screenHeight;
+    // At y = 400 the button would leave the bottom of a low window (a
+    // canvas of 2048 x 896 at 1280 x 560): there the label and the button
+    // move up until the button lies on the screen.
+    const float y = std::max(0.0f, std::min(kErrorY, h - kErrorHeight - kReportButtonGap - kReportButtonHeight));
+    errorLabel->SetPosition((w - kErrorWidth) / 2, y);
+    // It swallows every gesture on the board. 1000 units beyond it leave
+    // the lower part of a tall screen (2048 x 2730 in portrait), where the
+    // locked board would still take taps: there the reach grows to the
+    // screen's edges.
+    const float reach = std::max({kErrorReach, errorLabel->GetX(), w - errorLabel->GetRight(), errorLabel->GetY(),
+                                  h - errorLabel->GetBottom()});
     errorLabel->SetTouchExtension(reach, reach, reach, reach);
     if (errorShade) {
-        errorShade->SetSize((float)screenWidth, (float)screenHeight);
-        errorShade->SetPosition(-x, -y);
+        errorShade->SetSize(w, h);
+        errorShade->SetPosition(-errorLabel->GetX(), -errorLabel->GetY());
     }
-    bugReportButton->SetPosition((screenWidth - kReportButtonWidth) / 2, screenHeight / 2 + 40);
+    bugReportButton->SetPosition((w - kReportButtonWidth) / 2, errorLabel->GetBottom() + kReportButtonGap);
 }
 
 // Shown, the label takes every gesture the board would get, the button above

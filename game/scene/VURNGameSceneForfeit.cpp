@@ -17,7 +17,6 @@
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
 #include "VURNRulesText.h"
-#include "VURNSounds.h"
 #include "VURNStatsUploader.h"
 #include "VURNStrings.h"
 
@@ -69,6 +68,21 @@ bool IsAutosavePath(const Brask::String& path, const Brask::String& folder) {
         return false;
     return file.find("..") == std::string::npos && file.find('\\') == std::string::npos;
 }
+
+// The result of a resigned single-player game. While it shows, every tap is
+// its own (the board behind it takes none); its OK leaves for the main menu.
+class ResignResultDialog : public BasicInfoDialog {
+public:
+    using BasicInfoDialog::BasicInfoDialog;
+    bool ProcessGesture(QOR::Component* target, const Brask::GestureEvent* event) override {
+        return BasicInfoDialog::ProcessGesture(target, event) || IsTapGesture(event);
+    }
+    void Close() override {
+        Hide(false);
+        if (Game* game = GetVURNGame())
+            game->KickThisPlayerFromSession();
+    }
+};
 
 } // namespace
 
@@ -139,6 +153,7 @@ void GameScene::ResignCustomGame() {
         if (IsAutosavePath(path, folder))
             Brask::File::fileDelete(path.c_str());
     }
+    // Players asked to see the result of a resigned game before the menu.
     ShowResignResult();
 }
 
@@ -175,7 +190,7 @@ void GameScene::ShowResignResult() {
         text.Append("\n");
         text.Append(GameText("log-player-result", static_cast<const Brask::BraskPlayerI*>(others[i]), place, culture));
     }
-    resignResult = new BasicInfoDialog(GameText("log-game-over"), kResignResultWidth, kResignResultHeight);
+    resignResult = new ResignResultDialog(GameText("log-game-over"), kResignResultWidth, kResignResultHeight);
     resignResult->PutTextLabel(text);
     // Over the whole board: the control bar, the top bar and the cards in
     // the row stand in the top layer, which a darkening a layer lower left
@@ -187,20 +202,6 @@ void GameScene::ShowResignResult() {
     resignResult->Show();
     resignResult->SetLayersToAll(kResignResultLayer);
     rootArea->MoveChildToIndex(resignResult.get(), int(rootArea->GetChildren().size()));
-}
-
-// While the result of a resignation shows, every tap is its; OK leaves.
-bool GameScene::ProcessResignResultTap(QOR::Component* target) {
-    for (QOR::Component* c = target; c; c = c->GetParent())
-        if (c == resignResult->GetOkButton()) {
-            if (Sounds* sounds = Sounds::GetInstance())
-                sounds->Click();
-            resignResult->Hide(false);
-            if (Game* game = GetVURNGame())
-                game->KickThisPlayerFromSession();
-            return true;
-        }
-    return true;
 }
 
 // The confirm and cancel answers of the forfeit window, by its question.

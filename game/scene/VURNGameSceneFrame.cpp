@@ -5,6 +5,8 @@
 #include "BraskGestureEvent.h"
 #include "BraskNetClient.h"
 #include "BraskNetMessageGameEvent.h"
+#include "QORUIEvents.h"
+#include "VURNBugReport.h"
 #include "VURNGame.h"
 #include "VURNGameEvent.h"
 #include "VURNGameSession.h"
@@ -13,7 +15,6 @@
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
 #include "VURNRulesText.h"
-#include "VURNTutorial.h"
 
 #include <algorithm>
 
@@ -24,13 +25,6 @@ constexpr float kAwakeSeconds = 300;
 constexpr const char* kMedal = "GameScene/vornesk-medal.png";
 constexpr const char* kMedalShine = "GameScene/vornesk-medal-shine.png";
 constexpr const char* kOlympicGames = "GameScene/olympic_games_token.png";
-
-bool IsPartOf(const QOR::Component* part, const QOR::Component* whole) {
-    for (; part; part = part->GetParent())
-        if (part == whole)
-            return true;
-    return false;
-}
 } // namespace
 
 bool GameScene::update(float dt) {
@@ -148,69 +142,34 @@ void GameScene::CloseCurrentNotification() {
     currentNotification = nullptr;
 }
 
+// The board's own gestures go on to the framework, which hands them to the
+// session's state: its gates (the tutorial's wait for a tap, the shown
+// dialog, a game still loading) come before the scene's gestures, the card
+// detail and the rest of the board.
 bool GameScene::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) {
     if (Brask::BaseGame* game = Brask::GetGame())
         game->ForceScreenAwake(kAwakeSeconds);
-    if (accepter && accepter->Is(QOR::Component::CLASS_NAME) &&
-        ProcessSceneGestures(Brask::Ptr<QOR::Component>(static_cast<QOR::Component*>(accepter)), event))
-        return true;
-    const bool tap = event && event->Is(Brask::TapGestureEvent_ClassName);
-    if (tap && ProcessOverlayTap(accepter))
-        return true;
-    // The enlarged card takes what lands on it first: nothing falls through to
-    // the board. While the tutorial waits for a tap to go on, a tap anywhere
-    // on the card, its menu and its text included, is the tutorial's, and the
-    // card stays up.
-    GameSession* session = Session();
-    Tutorial* tutorial = session ? session->GetTutorial() : nullptr;
-    const bool detailShown =
-        cardDetailArea && cardDetailArea->IsShown() && accepter && accepter->Is(QOR::Component::CLASS_NAME);
-    if (detailShown && tutorial && tutorial->WaitsForTap() &&
-        IsPartOf(static_cast<QOR::Component*>(accepter), cardDetailArea.get())) {
-        if (tap)
-            session->TutorialTakesTap();
+    if (bugReportButton && accepter == static_cast<Brask::GestureAccepter*>(bugReportButton.get()) && event &&
+        event->Is(QOR::UIButtonEvent::CLASS_NAME)) {
+        BugReport::ShowOverBoard(rootArea.get(), &GameScene::BugReportAnalytics);
         return true;
     }
-    if (detailShown &&
-        cardDetailArea->ProcessGesture(Brask::Ptr<QOR::Component>(static_cast<QOR::Component*>(accepter)), event))
-        return true;
+    const bool tap = event && event->Is(Brask::TapGestureEvent_ClassName);
     if (vorneskMedal && vorneskMedalCard && tap && accepter == vorneskMedal.get()) {
         ResetUIState();
         ShowCardDetail(vorneskMedalCard);
-        if (session)
+        if (GameSession* session = Session())
             session->SetUI(true);
-    }
-    // The dialog on top of the shown ones answers first: its buttons, the
-    // tutorial's taps while it is up.
-    if (!shownDialogs.empty() && accepter && accepter->Is(QOR::Component::CLASS_NAME)) {
-        Brask::Ptr<Dialog> top = shownDialogs.back();
-        if (top->ProcessGesture(static_cast<QOR::Component*>(accepter), event))
-            return true;
     }
     return QOR::Scene::ProcessGesture(accepter, event);
 }
+
+void GameScene::BugReportAnalytics(bool sent, bool withData) { BugReport::Closed(sent, withData); }
 
 void GameScene::ResetUIState() {
     QOR::Scene::ResetUIState();
     if (!shownDialogs.empty())
         shownDialogs.back()->SetAcceptingEvents();
-}
-
-// Taps on the ratings strip open their details (the scene's gestures close
-// them and the short hint).
-bool GameScene::ProcessOverlayTap(Brask::GestureAccepter* accepter) {
-    if (!nationRatingsArea)
-        return false;
-    const std::pair<QOR::Component*, char> kinds[] = {{nationRatingsArea->GetFoodArea(), 'f'},
-                                                      {nationRatingsArea->GetResourcesArea(), 'r'},
-                                                      {nationRatingsArea->GetScienceArea(), 's'},
-                                                      {nationRatingsArea->GetCultureArea(), 'c'}};
-    for (const auto& [area, kind] : kinds)
-        if (accepter == area) {
-            ShowRatingDetails(kind);
-            return true;
-        }
-    return false;
 }
 
 void GameScene::ShowCardDetail(Brask::Ptr<MyCard> card) {

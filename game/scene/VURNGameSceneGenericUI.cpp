@@ -119,9 +119,8 @@ void GameScene::SetGenericUI() {
         RegisterTapHotKey("prev", cardDetailArea->GetPrevButton());
         RegisterTapHotKey("next", cardDetailArea->GetNextButton());
     }
-    // The pact negotiation window lies on the board as the resolving dialog.
-    if (dynamic_cast<PactNegotiationArea*>(unresolvedActionDialog.get()))
-        unresolvedActionDialog->SetAcceptingEvents();
+    if (pactNegotiationArea)
+        pactNegotiationArea->SetAcceptingEvents();
     // The four kinds of every game have an entry from here on (null until
     // their deck is on the board).
     for (DeckType kind : {DT_CIVIL, DT_MILITARY, DT_CURRENT_EVENTS, DT_FUTURE_EVENTS})

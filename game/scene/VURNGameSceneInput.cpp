@@ -4,7 +4,6 @@
 #include "VURNGameScene.h"
 
 #include "BraskGestureEvent.h"
-#include "VURNBugReport.h"
 #include "VURNGameSession.h"
 #include "VURNGameSessionStates.h"
 
@@ -79,12 +78,9 @@ int GameScene::ProcessKeyboardEvent(s3eKeyboardEvent* event) {
 }
 
 bool GameScene::OnBackButtonTapped() {
-    // The pause menu answers the key itself; under it the board does nothing.
-    if (pauseScene && pauseScene->IsPauseMenuShown())
-        return true;
     GameSession* session = Session();
     if (!session || session->GetHideables().empty()) {
-        if (pauseScene)
+        if (pauseScene && !pauseScene->IsPauseMenuShown())
             pauseScene->ShowPauseMenu();
         return true;
     }
@@ -118,13 +114,6 @@ bool GameScene::ProcessSceneGestures(Brask::Ptr<QOR::Component> target, const Br
         return false;
     const bool tap = gesture->Is(Brask::TapGestureEvent_ClassName);
     QOR::Component* hit = target.get();
-    // The "Report Bug!" button of a failed consistency check.
-    if (tap && hit->GetName() == "report_bug") {
-        BugReport::Show();
-        return true;
-    }
-    if (resignResult && tap)
-        return ProcessResignResultTap(hit);
     if (forfeitWindow && tap)
         return ProcessForfeitWindowTap(hit);
     if (fastHint && (hit == fastHint.get() || hit == fastHintBackdrop.get())) {
@@ -132,13 +121,13 @@ bool GameScene::ProcessSceneGestures(Brask::Ptr<QOR::Component> target, const Br
         return true;
     }
     if (ratingDetails && (hit == ratingDetails.get() || hit == ratingDetailsBackdrop.get())) {
-        // A refused close leaves the details open.
-        GameSession* session = Session();
-        if (session && session->TutorialCheckAction("details-hide"))
-            return true;
+        // The tutorial is told; the details close whatever it answers.
+        if (GameSession* session = Session())
+            session->TutorialCheckAction("details-hide");
         HideRatingDetails();
         return true;
     }
+    // Players asked for the info line's tap to bring back what it names.
     if (tap && infoLabel && hit == infoLabel.get())
         return OnInfoLineTapped();
     if (timerArea && hit == timerArea.get()) {

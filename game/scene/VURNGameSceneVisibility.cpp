@@ -203,8 +203,10 @@ void GameScene::SetVisibilityForCivilDeck(bool visible, bool animated) {
     if (!actualCivilDeck)
         return;
     SetCompVisibility(Brask::Ptr<QOR::Component>(actualCivilDeck.get()), visible, animated);
-    // The counter stands 16 units (scaled) left of the picture, as when the
-    // deck was put on the board.
+    // Shown, the deck comes back to where the board put it, its counter 16
+    // units (scaled) left of the picture as then. A fixed x of 1680 would lay
+    // the civil pile onto the military one, whose home is 1688 on a board
+    // 2048 wide, and off the card row's end on a wide screen.
     const float x = civilDeckVisible ? GetDeckHomeX(DT_CIVIL) : kOffScreenX;
     QOR::Component* counter = deckCountLabels[DT_CIVIL].get();
     QOR::Component* picture = actualCivilDeck->GetParent();

@@ -301,19 +301,19 @@ void GameScene::CreatePlayersOverview() {
 // The seats' online badges from what the client knows of their users: only
 // in an online session that the lobby has a record of, and only for users
 // the users cache holds. Computer seats keep their badge hidden. Then the
-// seats' timers are made from the lobby's users, and the turn count-downs
-// follow the lobby's users on turn: the game's first turn has no later news.
+// session sets the seats' states and timers from the lobby's users, and the
+// turn count-downs follow the lobby's users on turn: the game's first turn
+// has no later news.
 void GameScene::SetPlayersOnlineState() {
     GameSession* session = Session();
-    if (!session || !session->IsOnline())
+    if (!session)
         return;
     Brask::BaseGame* game = Brask::GetGame();
     Brask::Ptr<Brask::DataProvider> lobby = game ? game->GetDataProvider(QOR::LobbyData_ClassName) : nullptr;
     Brask::Ptr<Brask::DataProvider> users = game ? game->GetDataProvider(QOR::UsersData::CLASS_NAME) : nullptr;
-    if (!lobby || !lobby->Is(QOR::LobbyData_ClassName) ||
-        !static_cast<QOR::LobbyData*>(lobby.get())->GetSession(session->GetSessionId()))
-        return;
-    if (users && users->Is(QOR::UsersData::CLASS_NAME)) {
+    const bool known = session->IsOnline() && lobby && lobby->Is(QOR::LobbyData_ClassName) &&
+                       static_cast<QOR::LobbyData*>(lobby.get())->GetSession(session->GetSessionId());
+    if (known && users && users->Is(QOR::UsersData::CLASS_NAME)) {
         const auto* cache = static_cast<const QOR::UsersData*>(users.get());
         for (const Brask::Ptr<Player>& seat : session->GetAllPlayers()) {
             Brask::Ptr<Brask::OnlineAccount> account = seat ? cache->GetOnlineUser(seat->userId) : nullptr;
@@ -357,8 +357,6 @@ void GameScene::HideCardDetail() {
         cardDetailArea->Hide(true);
 }
 
-float GameScene::GetAvatarsWidth() const {
-    return std::max(playersOverview ? playersOverview->GetAvatarsWidth() : 0.0f, 150.0f);
-}
+float GameScene::GetAvatarsWidth() const { return playersOverview ? playersOverview->GetAvatarsWidth() : 0.0f; }
 
 } // namespace VURN

@@ -143,11 +143,9 @@ bool GameSession::BaseState::Route(Target c, Gesture g) {
     }
     if (ProcessGestureLog(c, g))
         return true;
-    if (scene && !scene->GetShownDialogs().empty()) {
-        Brask::Ptr<Dialog> top = scene->GetShownDialogs().back();
-        if (top && top->ProcessGesture(c.get(), g))
+    if (Brask::Ptr<Dialog> top = scene ? scene->GetCurrentlyShownDialog() : nullptr)
+        if (top->ProcessGesture(c.get(), g))
             return true;
-    }
     if (spectating && ProcessGestureSpectate(c, g))
         return true;
     if (!(spectating && session->IsSpectatePaused())) {

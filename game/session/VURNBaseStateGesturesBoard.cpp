@@ -288,8 +288,8 @@ bool GameSession::BaseState::ProcessGestureAvatars(Target c, Gesture g) {
     if (!c || !session || !c->Is(QOR::Avatar::CLASS_NAME))
         return false;
     // The avatars answer nothing while a pact is being negotiated.
-    Brask::Ptr<Dialog> negotiation = scene ? scene->GetDialogForCurrentUnresolvedAction() : nullptr;
-    if (dynamic_cast<PactNegotiationArea*>(negotiation.get()) && negotiation->IsShown())
+    const PactNegotiationArea* negotiation = scene ? scene->GetPactNegotiationArea() : nullptr;
+    if (negotiation && negotiation->IsShown())
         return false;
     if (g->Is(Brask::DragGestureEvent_ClassName) || g->Is(Brask::SwipeGestureEvent_ClassName))
         return true;

@@ -157,8 +157,8 @@ void GameSession::StartCorrespondingMusic() {
     }
     // The war is resolved but its result is still on top: its two sides
     // hear the war until they close it.
-    if (GameScene* board = GetVURNScene(); board && relevant && !board->GetShownDialogs().empty()) {
-        const Dialog* top = board->GetShownDialogs().back().get();
+    if (GameScene* board = GetVURNScene(); board && relevant) {
+        const Dialog* top = board->GetCurrentlyShownDialog();
         if (top && top->Is(WarResultDialog::CLASS_NAME)) {
             const auto* war = static_cast<const WarResultDialog*>(top);
             if (war->GetAttacker() == relevant || war->GetDefender() == relevant) {

@@ -376,7 +376,7 @@ void GameSession::InitGame() {
     gameScene = new GameScene(ShouldBeTutorial());
     if (game)
         game->changeScene(Brask::Ptr<Brask::BaseScene>(gameScene.get()));
-    InitTutorialIfNeeded();
+    // The board starts the tutorial once it is built (GameScene::loadResources).
     InitStats();
     originalPlayers.clear();
     for (int i = 0; i < GetPlayersCount(); ++i)

@@ -25,6 +25,7 @@ class BaseGameEvent;
 class Component;
 class Log;
 class PlayerHand;
+class StringManager;
 } // namespace QOR
 
 namespace VURN {
@@ -65,6 +66,8 @@ public:
 
     // The state as a game state when it is one, else null.
     static BaseState* Of(QOR::State* state);
+    // The running game's "gameStrings" table; null without a game.
+    static Brask::Ptr<QOR::StringManager> GStrings();
 
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override;
@@ -945,8 +948,6 @@ private:
     Brask::Ptr<Player> offerer;
     Brask::Ptr<Player> partner;
     Brask::Ptr<MilitaryCard> pactCard;
-    // The partner's window on this device; none elsewhere.
-    Brask::Ptr<Dialog> negotiation;
     bool answered = false;
 };
 

@@ -213,8 +213,9 @@ void GameSession::reloadForNextHotSeatPlayer() {
 void GameSession::ShowVisualsForHotSeatPlayerChange(Player* player) {
     if (!player || !nextPlayerScene || !GetVURNScene())
         return;
-    // The hand-over lies in front of every scene of the game; the session
-    // waits until the next player has taken the device.
+    // The board put the hand-over on the stack when it loaded; a reloaded
+    // game's hand-over left it with its loading screen and comes back in
+    // front. The session waits until the next player has taken the device.
     if (game && !HasScene(*game, nextPlayerScene.get())) {
         nextPlayerScene->SetPinPosition(Brask::BaseScene::PIN_FRONT);
         game->AddScene(nextPlayerScene.get());

@@ -85,8 +85,8 @@ void GameSession::PactProposalState::Init() {
         new PactNegotiationArea(pactCard.get(), offerer.get(), partner.get(), sideA == partner));
     if (QOR::Area* root = scene->GetRootArea())
         root->Add(window);
+    scene->SetPactNegotiationArea(window);
     scene->SetDialogForCurrentUnresolvedAction(window);
-    negotiation = window;
     window->Show();
 }
 
@@ -212,11 +212,10 @@ void GameSession::PactProposalState::ApplyAnswer(bool accepted) {
         offerer->AddZorrickLogEntry(revealLine);
 
     partner->ResolveAction(GetCurrentlyResolvedAction());
-    if (negotiation) {
-        negotiation->Hide(false);
-        negotiation = nullptr;
-        if (scene)
-            scene->SetDialogForCurrentUnresolvedAction(nullptr);
+    if (PactNegotiationArea* window = scene ? scene->GetPactNegotiationArea() : nullptr) {
+        window->Hide(false);
+        scene->SetPactNegotiationArea(nullptr);
+        scene->SetDialogForCurrentUnresolvedAction(nullptr);
     }
     Brask::Ptr<Dialog> result(
         new PactResultDialog(pact, offerer.get(), partner.get(), sideA.get(), title, accepted));

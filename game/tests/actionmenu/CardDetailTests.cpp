@@ -1,6 +1,8 @@
 // The card detail area: browsing a hand, swipes, and the copy's tokens.
 #include "MenuWorld.h"
 
+#include "VURNGameSessionStates.h"
+
 #include "BraskGestureEvent.h"
 #include "QORTokenBank.h"
 #include "VURNButton.h"
@@ -65,12 +67,13 @@ TEST(CardDetail, SwipesBrowseOnlyWhenMostlySidewaysAndFarEnough) {
 
 TEST(CardDetail, TapOnTheAreaClosesAndRestoresTheSourceCard) {
     DetailWorld world;
+    // A state of the game on the board, which hands the tap to the area.
+    world.session->SetState(Brask::Ptr<QOR::State>(new VURN::GameSession::BaseState(world.scene.get())), false);
     VURN::CardDetailArea& area = world.Area();
     VURN::CivilCard& source = *world.hand[0];
     area.Show(&source, false, nullptr);
     EXPECT_EQ(source.GetColor().r, 128);
     ASSERT_TRUE(area.GetActionMenu());
-    // The board hands the tap to the area before anything beneath sees it.
     Brask::TapGestureEvent tap;
     EXPECT_TRUE(world.scene->ProcessGesture(&area, &tap));
     EXPECT_FALSE(area.IsShown());

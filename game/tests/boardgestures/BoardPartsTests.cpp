@@ -131,12 +131,14 @@ TEST(BoardAvatars, NoAvatarAnswersWhileAPactIsNegotiated) {
     ASSERT_TRUE(avatar);
     Ptr<VURN::PactNegotiationArea> negotiation(new VURN::PactNegotiationArea(nullptr, other, me, false));
     world.scene->GetRootArea()->Add(negotiation);
+    world.scene->SetPactNegotiationArea(negotiation);
     world.scene->SetDialogForCurrentUnresolvedAction(negotiation);
     negotiation->Show();
     QOR::UIButtonEvent press;
     EXPECT_FALSE(world.state->ProcessGestureAvatars(avatar, &press));
     EXPECT_EQ(me, world.scene->GetZoomedPlayer());
 
+    world.scene->SetPactNegotiationArea(nullptr);
     world.scene->SetDialogForCurrentUnresolvedAction(nullptr);
     EXPECT_TRUE(world.state->ProcessGestureAvatars(avatar, &press));
     world.Ticks(40);

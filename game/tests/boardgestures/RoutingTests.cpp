@@ -7,6 +7,8 @@
 #include "VURNGameEventsMilitary.h"
 #include "VURNInGameControlArea.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +37,67 @@ TEST(BoardRouting, WhileTheTutorialWaitsForATapADragIsSwallowedAndATapMovesItOn)
     world.Tap(CentreOfComponent(*piece));
     EXPECT_EQ(1, tutorial->taps) << "the tap ended the wait";
     EXPECT_FALSE(tutorial->WaitsForTap());
+    world.session->SetTutorial(nullptr);
+}
+
+// The state offers the scene's own widgets the board's gestures after its
+// gates: while the tutorial waits for a tap, a tap on the short hint's or
+// the rating details' backdrop moves the tutorial on and leaves them up.
+TEST(BoardRouting, WhileTheTutorialWaitsForATapTheScenesOwnWidgetsStayUp) {
+    struct Case {
+        const char* name;
+        std::function<void(BoardWorld&)> open;
+        std::function<bool(BoardWorld&)> shown;
+    };
+    const Case cases[] = {
+        {"short hint", [](BoardWorld& w) { w.scene->ShowFastHintForArea(800, 700, 100, 100, "A hint"); },
+         [](BoardWorld& w) { return w.scene->GetFastHint() != nullptr; }},
+        {"rating details",
+         [](BoardWorld& w) {
+             w.scene->CreatePlayersOverview();
+             w.scene->DoZoomInPlayer(w.players[0].get());
+             w.scene->ShowRatingDetails('c');
+         },
+         [](BoardWorld& w) { return w.scene->IsRatingDetailsShown(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardWorld world;
+        Ptr<BoardGesturesTest::TapWaitingTutorial> tutorial(
+            new BoardGesturesTest::TapWaitingTutorial(world.scene.get(), world.session.get()));
+        world.session->SetTutorial(Ptr<VURN::Tutorial>(tutorial.get()));
+        c.open(world);
+        world.Ticks(40);
+        ASSERT_TRUE(c.shown(world));
+        tutorial->WaitForTap();
+        world.Tap(CIwFVec2(200, 1300)); // on the backdrop, away from the box
+        EXPECT_EQ(1, tutorial->taps) << "the tap is the tutorial's";
+        EXPECT_TRUE(c.shown(world));
+
+        // Waiting no more, the same tap closes them.
+        world.Tap(CIwFVec2(200, 1300));
+        world.Ticks(20);
+        EXPECT_FALSE(c.shown(world));
+        world.session->SetTutorial(nullptr);
+    }
+}
+
+// A tap beside the rating details closes them: the tutorial is told
+// "details-hide", and its answer does not keep them open.
+TEST(BoardRouting, TheRatingDetailsCloseWhateverTheTutorialAnswers) {
+    BoardWorld world;
+    Ptr<BoardGesturesTest::TapWaitingTutorial> tutorial(
+        new BoardGesturesTest::TapWaitingTutorial(world.scene.get(), world.session.get()));
+    world.session->SetTutorial(Ptr<VURN::Tutorial>(tutorial.get()));
+    tutorial->refused = "details-hide";
+    world.scene->CreatePlayersOverview();
+    world.scene->DoZoomInPlayer(world.players[0].get());
+    world.scene->ShowRatingDetails('c');
+    world.Ticks(40);
+    ASSERT_TRUE(world.scene->IsRatingDetailsShown());
+    world.Tap(CIwFVec2(200, 1300));
+    EXPECT_FALSE(world.scene->IsRatingDetailsShown());
+    EXPECT_NE(std::find(tutorial->asked.begin(), tutorial->asked.end(), "details-hide"), tutorial->asked.end());
     world.session->SetTutorial(nullptr);
 }
 

@@ -156,6 +156,7 @@ TEST_F(PactTest, AnOfferReplayedWhileAGameLoadsIsAnsweredInItsWindowOnceLoaded) 
     Brask::Ptr<VURN::Dialog> shown = scene->GetDialogForCurrentUnresolvedAction();
     auto* window = dynamic_cast<VURN::PactNegotiationArea*>(shown.get());
     ASSERT_NE(window, nullptr) << "the partner has a window to answer in";
+    EXPECT_EQ(window, scene->GetPactNegotiationArea()) << "the board's pact window";
     EXPECT_TRUE(window->IsShown());
     Brask::TapGestureEvent tap;
     EXPECT_TRUE(state->ProcessEvent(Brask::Ptr<QOR::Component>(window->GetDealButton()), &tap));
@@ -164,6 +165,7 @@ TEST_F(PactTest, AnOfferReplayedWhileAGameLoadsIsAnsweredInItsWindowOnceLoaded) 
     EXPECT_TRUE(InForce());
     EXPECT_EQ(partner->GetPlayerImage()->GetCurrentUnresolvedAction(), nullptr);
     EXPECT_EQ(scene->GetDialogForCurrentUnresolvedAction(), nullptr);
+    EXPECT_EQ(scene->GetPactNegotiationArea(), nullptr) << "answered, the window leaves the board's slot";
 }
 
 // Only the partner answers, from the device that drives his seat.

@@ -24,11 +24,15 @@ protected:
     }
     bool LabelShown() { return Scene().GetErrorLabel() && Scene().GetErrorLabel()->IsVisible(); }
     bool ButtonShown() { return Scene().GetBugReportButton() && Scene().GetBugReportButton()->IsVisible(); }
-    // What takes a tap at a point of the board.
-    Brask::GestureAccepter* TapTakerAt(float x, float y) {
+    // What takes a tap, or the press of a drag, at a point of the board.
+    Brask::GestureAccepter* TakerAt(float x, float y, const char* gesture) {
         QOR::Component::EventAccepterQueryResult result;
-        Scene().GetRootArea()->GetEventAccepter(x, y, Brask::TapGestureEvent_ClassName, result);
+        Scene().GetRootArea()->GetEventAccepter(x, y, gesture, result);
         return result.accepter;
+    }
+    Brask::GestureAccepter* TapTakerAt(float x, float y) { return TakerAt(x, y, Brask::TapGestureEvent_ClassName); }
+    Brask::GestureAccepter* PressTakerAt(float x, float y) {
+        return TakerAt(x, y, Brask::DragGestureEvent_ClassName);
     }
     std::string ListFile() {
         std::ifstream in(ram.root / "ram" / "reload_attemps.yaml");
@@ -78,7 +82,7 @@ TEST_F(ConsistencyCheck, AFirstFailureOnlineIsReportedListedAndReloadedWithNothi
     EXPECT_FALSE(LabelShown());
     EXPECT_FALSE(ButtonShown());
     ASSERT_NE(Scene().GetBugReportButton(), nullptr);
-    EXPECT_EQ(Scene().GetBugReportButton()->GetState(), VURN::Button::Normal) << "enabled, ready for a later show";
+    EXPECT_TRUE(Scene().GetBugReportButton()->IsEnabled()) << "enabled, ready for a later show";
     EXPECT_EQ(LockMessagesTried(), 0);
 
     // The same scene again with nothing new: no second report.
@@ -120,7 +124,7 @@ TEST_F(ConsistencyCheck, AfterTheReloadAFailureGoneIsFixedAndOneThatPersistsLock
         EXPECT_EQ(ButtonShown(), c.persists);
         EXPECT_EQ(LockMessagesTried(), c.persists ? 1 : 0);
         if (c.persists) {
-            EXPECT_EQ(Scene().GetBugReportButton()->GetName(), Brask::String("report_bug"));
+            EXPECT_TRUE(Scene().GetBugReportButton()->IsEnabled());
         }
         console().clear();
     }
@@ -155,13 +159,14 @@ TEST_F(ConsistencyCheck, ThePersistentErrorCoversTheBoardTakingEveryTapButItsBut
     ASSERT_TRUE(LabelShown());
     Scene().update(16); // a frame lays the new components out
     QOR::BMLabel* label = Scene().GetErrorLabel();
-    VURN::Button* button = Scene().GetBugReportButton();
+    QOR::UITextButton* button = Scene().GetBugReportButton();
     EXPECT_TRUE(label->IsBlockingEvent(Brask::DragStartGestureEvent_ClassName));
     const std::pair<float, float> corners[] = {{5, 5}, {2040, 5}, {5, 1530}, {2040, 1530}, {1024, 300}};
     for (auto [x, y] : corners)
         EXPECT_EQ(TapTakerAt(x, y), label) << x << ", " << y;
+    // The button is pushed by a press (it takes no taps as gestures).
     const CIwFVec2 centre = button->GetWorldPosOfCenter2();
-    EXPECT_EQ(TapTakerAt(centre.x, centre.y), button);
+    EXPECT_EQ(PressTakerAt(centre.x, centre.y), button);
     if (timer) {
         EXPECT_FALSE(timer->IsVisible());
     }
@@ -180,26 +185,37 @@ TEST_F(ConsistencyCheck, OfflineAFailureShowsTheErrorAndSendsAndReloadsNothing) 
 }
 
 // The covered board follows the window's shape: made at one shape, the
-// message and its button stand centred at each later one, the shade spans
-// the new screen and the corners' taps still go to the label.
-TEST_F(ConsistencyCheck, TheErrorStaysCentredOverTheBoardWhenTheWindowChangesShape) {
+// message stands 400 units down, centred across, at each later one, its
+// button 30 under it (both higher only where the button would leave a low
+// screen), the shade spans the new screen and the corners' taps still go to
+// the label, whose reach grows beyond 1000 only where the screen is taller.
+TEST_F(ConsistencyCheck, TheErrorStaysOverTheBoardWhenTheWindowChangesShape) {
     RulesFail(1);
     Scene().CheckForConsistency();
     ASSERT_TRUE(LabelShown());
-    const std::pair<int, int> shapes[] = {{2436, 1125}, {1536, 2048}, {2048, 1536}};
-    for (auto [width, height] : shapes) {
-        SCOPED_TRACE(testing::Message() << width << "x" << height);
-        board->game->UseSurface(width, height);
+    struct Shape {
+        int width, height;
+        float labelY;
+        float reach;
+    };
+    // 1280 x 560 gives a canvas 896 high: the button's bottom at 930 would
+    // leave it. The portrait canvas is 2730 high.
+    const Shape shapes[] = {{2436, 1125, 400, 1000}, {1280, 560, 896 - 530, 1000},
+                            {1536, 2048, 400, 2730 - 800}, {2048, 1536, 400, 1000}};
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height);
+        board->game->UseSurface(shape.width, shape.height);
         Scene().update(16);
         const QOR::Area& root = *Scene().GetRootArea();
         const float w = root.GetWidth(), h = root.GetHeight();
         QOR::BMLabel* label = Scene().GetErrorLabel();
-        VURN::Button* button = Scene().GetBugReportButton();
-        // Within the half unit of a screen of odd height.
-        EXPECT_NEAR(w / 2, label->GetX() + label->GetWidth() / 2, 0.5f);
-        EXPECT_NEAR(h / 2, label->GetBottom(), 0.5f);
-        EXPECT_NEAR(w / 2, button->GetX() + button->GetWidth() / 2, 0.5f);
-        EXPECT_NEAR(h / 2 + 40, button->GetY(), 0.5f);
+        QOR::UITextButton* button = Scene().GetBugReportButton();
+        EXPECT_FLOAT_EQ(274, label->GetX());
+        EXPECT_NEAR(shape.labelY, label->GetY(), 0.5f);
+        EXPECT_FLOAT_EQ(shape.reach, label->touchExtension[0]);
+        EXPECT_FLOAT_EQ(w / 2, button->GetX() + button->GetWidth() / 2);
+        EXPECT_FLOAT_EQ(label->GetBottom() + 30, button->GetY());
+        EXPECT_LE(button->GetBottom(), h + 0.5f) << "the button stays on the screen";
         const Brask::Ptr<QOR::Component> shade = label->GetChildrenByName("error_shade");
         ASSERT_NE(shade, nullptr);
         EXPECT_FLOAT_EQ(-label->GetX(), shade->GetX());
@@ -209,7 +225,7 @@ TEST_F(ConsistencyCheck, TheErrorStaysCentredOverTheBoardWhenTheWindowChangesSha
         const std::pair<float, float> corners[] = {{5, 5}, {w - 5, 5}, {5, h - 5}, {w - 5, h - 5}};
         for (auto [x, y] : corners)
             EXPECT_EQ(TapTakerAt(x, y), label) << x << ", " << y;
-        EXPECT_EQ(TapTakerAt(w / 2, button->GetY() + button->GetHeight() / 2), button);
+        EXPECT_EQ(PressTakerAt(w / 2, button->GetY() + button->GetHeight() / 2), button);
     }
 }
 
@@ -221,7 +237,8 @@ TEST_F(ConsistencyCheck, WhileTheSessionLoadsNothingIsComparedShownOrSent) {
     Scene().CheckForConsistency();
     EXPECT_FALSE(ReloadAsked());
     EXPECT_FALSE(Listed());
-    EXPECT_EQ(Scene().GetErrorLabel(), nullptr);
+    EXPECT_FALSE(LabelShown());
+    EXPECT_EQ(std::string(Scene().GetErrorLabel()->GetText()), " ") << "no message set";
     EXPECT_EQ(Scene().GetConsistencyCounter(), -1);
     EXPECT_TRUE(Reports(0).empty());
 }

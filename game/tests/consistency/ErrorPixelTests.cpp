@@ -3,9 +3,11 @@
 // saved beside the test program as consistency_error.png for a person to
 // look at.
 #include "GameScenePixels.h"
+#include "TextLegibility.h"
 
 #include "VURNPlayer.h"
 
+#include <cstdlib>
 #include <string>
 
 using Brask::Ptr;
@@ -16,8 +18,11 @@ using namespace ScenePixels;
 
 class ErrorPixels : public GameScenePixels {
 protected:
-    int Light(float x0, float y0, float x1, float y1) {
-        return Count(x0, y0, x1, y1, [](const Pixel& p) { return p[0] + p[1] + p[2] > 600; });
+    // The message's red-orange letters.
+    int Ink(float x0, float y0, float x1, float y1) {
+        return Count(x0, y0, x1, y1, [](const Pixel& p) {
+            return std::abs(p[0] - 255) + std::abs(p[1] - 96) + std::abs(p[2] - 64) < 60;
+        });
     }
 };
 
@@ -27,7 +32,7 @@ TEST_F(ErrorPixels, TheErrorTextAndTheReportButtonStandOverTheBoard) {
     scene->ZoomInPlayer(&me, true);
     Frames(5);
     DrawScene();
-    const int textBefore = Light(330, 420, 1720, 760);
+    const int textBefore = Ink(274, 400, 1774, 800);
 
     // Offline, a failed rules check covers the board at once.
     session->ConsistencyCheck(false, "an event that does not fit");
@@ -37,10 +42,16 @@ TEST_F(ErrorPixels, TheErrorTextAndTheReportButtonStandOverTheBoard) {
     ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/consistency_error.png", kWidth, kHeight, true);
 
     QOR::BMLabel* label = scene->GetErrorLabel();
-    VURN::Button* button = scene->GetBugReportButton();
+    QOR::UITextButton* button = scene->GetBugReportButton();
     ASSERT_TRUE(label && label->IsVisible());
     ASSERT_TRUE(button && button->IsVisible());
-    EXPECT_GT(Light(330, 420, 1720, 760), textBefore + 500) << "the message's light letters";
+    EXPECT_GT(Ink(274, 400, 1774, 800), textBefore + 500) << "the message's letters";
+    // Over the shaded board the message reads; the label's half-dark box
+    // alone would leave it at 1.3 : 1 over the board's light parts.
+    const TextLegibility::Box inLabel = TextLegibility::TextBoxInLabel(*label);
+    const TextLegibility::Box text =
+        TextLegibility::WorldBox(*label, inLabel.x0, inLabel.y0, inLabel.x1, inLabel.y1);
+    EXPECT_GE(TextLegibility::Contrast(text), TextLegibility::kLeastContrast);
     const float left = button->GetX(), top = button->GetY();
     EXPECT_LT(label->GetY() + label->GetHeight(), top + 1) << "the button under the message";
     EXPECT_GT(Count(left, top, left + button->GetWidth(), top + button->GetHeight(),

@@ -48,6 +48,7 @@ TEST(FastHint, OpensAboveTheElementUnlessTheTopEdgeIsNear) {
 
 TEST(FastHint, ATapClosesItAndTheWidgetsLeaveAfterRollingUp) {
     OverviewWorld world;
+    world.SetBoardState();
     world.scene->ShowFastHintForArea(600, 800, 100, 80, "Tap to close");
     Ptr<QOR::Area> hint(world.scene->GetFastHint());
     Ptr<QOR::Area> backdrop(world.scene->GetFastHintBackdrop());
@@ -69,6 +70,8 @@ TEST(RatingDetails, TappingARatingTogglesItsDetailsAndAnotherReplacesThem) {
         world.scene->DoZoomInPlayer(&world.Seat(0));
         if (actionsPhase)
             world.SetActionsPhase();
+        else
+            world.SetBoardState();
         world.Frame(700);
         VURN::NationRatingsArea& ratings = *world.scene->GetNationRatingsArea();
 

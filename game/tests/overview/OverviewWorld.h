@@ -75,6 +75,12 @@ public:
             game->HandleKeyboardEvent(&key);
         }
     }
+    // A state of the game that lays out nothing of its own (a computer's
+    // turn, the economy): the board's gestures reach the scene through it.
+    void SetBoardState() {
+        session->SetPaused(true);
+        session->SetCurrentState(Brask::Ptr<QOR::State>(new VURN::GameSession::BaseState(scene.get())));
+    }
     // The actions step of the session's turn with its interface laid out;
     // the paused session shows the state and never runs it.
     void SetActionsPhase() {

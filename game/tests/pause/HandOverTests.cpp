@@ -45,6 +45,48 @@ protected:
     VURN::Player* ada = nullptr;
 };
 
+// A pass-and-play game prepares its hand-over before the board loads; the
+// board puts it on the stack between itself and the pause menu, where the
+// first change of player shows it.
+TEST(HandOverOnTheStack, ABoardLoadedForPassAndPlayLaysTheHandOverUnderThePauseMenu) {
+    struct Case {
+        const char* name;
+        int gameType;
+    };
+    for (const Case c : {Case{"pass-and-play", VURN::GameSession::GTHotSeat},
+                         Case{"single player", VURN::GameSession::GTSinglePlayer}}) {
+        SCOPED_TRACE(c.name);
+        PauseWorld world([&c](VURN::SessionConfig& config) { config.gameType = c.gameType; }, false, {},
+                         [](PauseTest::PauseSession& session) { session.PreparePassAndPlay(); });
+        world.App().SetHeadless(false);
+        VURN::NextPlayerScene* handOver = world.session->GetNextPlayerScene();
+        ASSERT_NE(nullptr, handOver);
+        auto position = [&world](const Brask::BaseScene* scene) {
+            int found = -1, count = 0;
+            for (unsigned i = 0; i < world.App().GetScenesCount(); ++i)
+                if (world.App().GetScene(i) == scene) {
+                    found = (int)i;
+                    ++count;
+                }
+            return count > 1 ? -2 : found;
+        };
+        const int board = position(world.scene.get()), pause = position(world.scene->GetPauseScene());
+        ASSERT_GE(board, 0);
+        if (c.gameType != VURN::GameSession::GTHotSeat) {
+            EXPECT_EQ(-1, position(handOver)) << "only pass-and-play hands the device over";
+            continue;
+        }
+        EXPECT_GT(position(handOver), board);
+        EXPECT_LT(position(handOver), pause);
+        EXPECT_FALSE(handOver->IsShown()) << "nothing covers the board before the first change of player";
+
+        world.session->ShowVisualsForHotSeatPlayerChange(world.players[0].get());
+        EXPECT_TRUE(handOver->IsShown());
+        EXPECT_LT(position(handOver), pause) << "shown where it lies, once on the stack";
+        EXPECT_GT(position(handOver), board);
+    }
+}
+
 TEST_F(HandOver, AHumanSeatIsNamedOverBlackUntilOKRevealsTheBoard) {
     world->session->ShowVisualsForHotSeatPlayerChange(ada);
     ASSERT_TRUE(OnStack()) << "the hand-over lies over the board";

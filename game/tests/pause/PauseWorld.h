@@ -48,9 +48,11 @@ constexpr int kActionsPhase = 11;
 class PauseWorld : public VURNTest::GameWorld<SceneTest::ScreenGame, PauseSession, SceneTest::RecordingSeat> {
 public:
     // Seat 0 is this device's player; `prepare` shapes the configuration
-    // before the board and its pause scene load.
+    // and `beforeBoard` the session before the board and its pause scene
+    // load.
     explicit PauseWorld(const std::function<void(VURN::SessionConfig&)>& prepare = {}, bool tutorial = false,
-                        SceneTest::Surface surface = {}) {
+                        SceneTest::Surface surface = {},
+                        const std::function<void(PauseSession&)>& beforeBoard = {}) {
         game = SceneTest::ScreenGame::Headless(surface.width, surface.height);
         game->GetAnalytics().SetInterface(&analytics);
         // Effects play at full volume, so that clicks are asked for.
@@ -64,6 +66,8 @@ public:
         for (int i = 0; i < 2; ++i)
             Join(new SceneTest::RecordingSeat(session.get()), i, false);
         session->SetThisPlayer(players[0].get());
+        if (beforeBoard)
+            beforeBoard(*session);
         scene = new VURN::GameScene(tutorial);
         // The main scene now and after the next frame's update.
         game->SetMainScene(scene.get());

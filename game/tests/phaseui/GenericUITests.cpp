@@ -6,6 +6,7 @@
 
 #include "VURNActionMenu.h"
 #include "VURNAvatar.h"
+#include "VURNPactNegotiationArea.h"
 #include "VURNTokenBanks.h"
 #include "VURNZoomArea.h"
 
@@ -95,6 +96,24 @@ TEST(GenericUI, AnOpenZoomAreaTakesTapsDragsAndSwipes) {
     EXPECT_TRUE(Taps(&area));
     EXPECT_TRUE(PhaseTest::Drags(&area));
     EXPECT_TRUE(area.IsAcceptingEvent(Brask::SwipeGestureEvent_ClassName, 0, 0));
+}
+
+// The pact window the pact-proposal state put on the board takes its own
+// answers at every refresh.
+TEST(GenericUI, ThePactWindowOnTheBoardTakesItsAnswers) {
+    PhaseWorld world;
+    GameScene& scene = *world.scene;
+    Brask::Ptr<VURN::PactNegotiationArea> window(
+        new VURN::PactNegotiationArea(nullptr, world.players[1].get(), world.players[0].get(), false));
+    scene.GetRootArea()->Add(window);
+    scene.SetPactNegotiationArea(window);
+    Refresh(scene);
+    EXPECT_TRUE(Taps(window->GetDealButton()));
+    EXPECT_TRUE(Taps(window->GetRefuseButton()));
+
+    scene.SetPactNegotiationArea(nullptr);
+    Refresh(scene);
+    EXPECT_FALSE(Taps(window->GetDealButton())) << "gone from the board, it takes nothing";
 }
 
 TEST(GenericUI, EveryRefreshTakesTheRedCrossRemindersAway) {

@@ -6,6 +6,8 @@
 #include "VURNNationRatingsArea.h"
 #include "VURNTokenBanks.h"
 
+#include <cmath>
+
 using PhaseTest::PhaseWorld;
 using PhaseTest::ShownX;
 using PhaseTest::ShownY;
@@ -104,6 +106,11 @@ TEST(BoardVisibility, HiddenCivilDeckWaitsOffScreenAndComesBackToWhereTheBoardPu
     EXPECT_FLOAT_EQ(pictureX, picture.GetX()) << "the board's place, not a fixed one";
     EXPECT_FLOAT_EQ(counterX, counter.GetX());
     EXPECT_TRUE(picture.IsVisible() && counter.IsVisible() && deck.IsVisible());
+    // A fixed x of 1680 would lay it onto the military pile at 1688.
+    const float militaryX = scene.GetDeckHomeX(GameScene::DT_MILITARY);
+    EXPECT_FLOAT_EQ(1688, militaryX);
+    EXPECT_GE(std::abs(picture.GetX() - militaryX), picture.GetWidth() * picture.GetScaleX() / 2)
+        << "not laid onto the military pile";
 }
 
 TEST(BoardVisibility, RatingsHideAboveTheCardRowAndSlideInBelowIt) {

@@ -2,6 +2,7 @@
 // stack of shown dialogs, the windows they close, and the information
 // dialog state that waits for a dialog to be closed.
 #include "SceneWorld.h"
+#include "VURNGameSessionStates.h"
 
 #include "BraskGestureEvent.h"
 #include "VURNInitGameState.h"
@@ -71,6 +72,7 @@ TEST(Dialog, ShowingRegistersWithTheSceneAndHidingUnregisters) {
     VURN::GameScene& scene = *world.scene;
     Brask::Ptr<VURN::Dialog> first = MakeDialog(scene, 800, 600);
     Brask::Ptr<VURN::Dialog> second = MakeDialog(scene, 800, 600);
+    EXPECT_EQ(nullptr, scene.GetCurrentlyShownDialog()) << "none before the first show";
     first->Show();
     first->Show(); // a second show registers nothing more
     second->Show();
@@ -78,12 +80,14 @@ TEST(Dialog, ShowingRegistersWithTheSceneAndHidingUnregisters) {
     EXPECT_TRUE(first->IsVisible());
     ASSERT_EQ(2u, scene.GetShownDialogs().size());
     EXPECT_EQ(second, scene.GetShownDialogs().back());
+    EXPECT_EQ(second.get(), scene.GetCurrentlyShownDialog());
     EXPECT_FLOAT_EQ(670.0f, first->GetMinimizeButton()->GetX());
 
     first->Hide(false);
     EXPECT_FALSE(first->IsShown());
     ASSERT_EQ(1u, scene.GetShownDialogs().size());
     EXPECT_EQ(second, scene.GetShownDialogs().front());
+    EXPECT_EQ(second.get(), scene.GetCurrentlyShownDialog());
     world.Frame(700);
     world.Frame(16);
     EXPECT_EQ(scene.GetRootArea(), first->GetParent()) << "Hide(false) keeps the dialog on the board";
@@ -93,6 +97,15 @@ TEST(Dialog, ShowingRegistersWithTheSceneAndHidingUnregisters) {
     world.Frame(16);
     EXPECT_EQ(nullptr, second->GetParent());
     EXPECT_TRUE(scene.GetShownDialogs().empty());
+    EXPECT_EQ(nullptr, scene.GetCurrentlyShownDialog());
+}
+
+// The states' texts are the running game's "gameStrings" table.
+TEST(Dialog, TheStatesReadTheGamesTextTable) {
+    SceneWorld world;
+    Brask::Ptr<QOR::StringManager> texts = VURN::GameSession::BaseState::GStrings();
+    ASSERT_NE(nullptr, texts);
+    EXPECT_EQ(world.game->GetGTexts(), texts);
 }
 
 TEST(Dialog, TheMinimizeButtonHidesTheDialog) {

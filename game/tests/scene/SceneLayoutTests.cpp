@@ -5,6 +5,11 @@
 #include "VURNEventBoard.h"
 #include "VURNNationRatingsArea.h"
 #include "VURNActionMenu.h"
+#include "BraskNetClient.h"
+#include "BraskNetMessageConfig.h"
+
+#include <string>
+#include <vector>
 
 using SceneTest::SceneWorld;
 using SceneTest::Surface;
@@ -207,6 +212,101 @@ TEST(SceneLayout, OnScreenDecksStandBesideTheCardRowWithACounter) {
     scene.PrepareOnScreenCardDeck(scene.GetCivilDeck(2), VURN::GameScene::DT_CIVIL);
     EXPECT_EQ(counter, scene.GetDeckCountLabel(VURN::GameScene::DT_CIVIL));
     EXPECT_EQ(scene.GetCivilDeck(2)->GetCardsCount(), counter->targetValue);
+}
+
+// The accessors read the board's own members: the four military piles in
+// age order, the zoomed seat, and the avatar column of the players overview
+// (none before the board is built).
+TEST(SceneLayout, TheAccessorsAnswerFromTheBoardsOwnMembers) {
+    SceneWorld world;
+    VURN::GameScene& scene = *world.scene;
+    ASSERT_EQ(4u, scene.GetMilitaryDiscard().size());
+    for (int age = 0; age < 4; ++age)
+        EXPECT_EQ(scene.GetMilitaryDiscard()[(size_t)age].get(), scene.GetMilitaryDiscard(age)) << age;
+    scene.DoZoomInPlayer(world.players[1].get());
+    EXPECT_EQ(world.players[1].get(), scene.GetActualyZoomedPlayer());
+    scene.CreatePlayersOverview();
+    EXPECT_FLOAT_EQ(scene.GetPlayersOverview()->GetAvatarsWidth(), scene.GetAvatarsWidth());
+    const VURN::GameScene unbuilt(false);
+    EXPECT_FLOAT_EQ(0, unbuilt.GetAvatarsWidth()) << "no overview, no column";
+}
+
+// The board is one of the game's listeners of configuration messages.
+TEST(SceneLayout, TheBoardListensToConfigurationMessages) {
+    SceneWorld world;
+    Brask::NetMessages& messages = world.game->GetNetClient()->GetMessages();
+    const size_t listening = messages.GetListenerCount(Brask::NetMessageConfig_ClassName);
+    messages.RemoveListener(Brask::NetMessageConfig_ClassName, world.scene.get());
+    EXPECT_EQ(listening - 1, messages.GetListenerCount(Brask::NetMessageConfig_ClassName));
+}
+
+// The game log's lines: a level of indentation steps 40 units in (40u at
+// the interface scale u), and every line keeps 30 units clear at its right
+// end.
+TEST(SceneLayout, TheLogIndentsItsLinesBy40AndKeepsTheirRightEndsClear) {
+    for (const Surface surface : {Surface{2048, 1536}, Surface{2436, 1125}}) {
+        SCOPED_TRACE(testing::Message() << surface.width << "x" << surface.height);
+        SceneWorld world(surface);
+        const float u = world.scene->GetUIScaling();
+        QOR::LogArea& log = *world.scene->GetLogArea();
+        EXPECT_FLOAT_EQ(40 * u, log.indentWidth);
+        EXPECT_EQ((int)(40 * u), log.lineHeight);
+        EXPECT_EQ((int)(32 * u), log.GetFontSize());
+        log.AddLogEntry("A line of the log");
+        log.Indent();
+        log.AddLogEntry("A line one level in");
+        log.UnIndent();
+        const int count = log.GetScrollItemsCount();
+        ASSERT_GE(count, 2);
+        const QOR::Component* plain = log.GetScrollItemContent(count - 2);
+        const QOR::Component* indented = log.GetScrollItemContent(count - 1);
+        EXPECT_FLOAT_EQ(0, plain->GetX());
+        EXPECT_FLOAT_EQ(log.GetWidth() - 30, plain->GetWidth());
+        EXPECT_FLOAT_EQ(40 * u, indented->GetX());
+        EXPECT_FLOAT_EQ(log.GetWidth() - 30, indented->GetWidth());
+    }
+}
+
+// The inconsistency message and its button stand ready, hidden, from the
+// start: the message 1500 x 400 at (274, 400), the button 450 x 100 centred
+// 30 under it.
+TEST(SceneLayout, TheErrorLabelAndItsReportButtonAreBuiltHiddenWithTheBoard) {
+    SceneWorld world;
+    QOR::BMLabel* label = world.scene->GetErrorLabel();
+    ASSERT_NE(nullptr, label);
+    EXPECT_FALSE(label->IsVisible());
+    EXPECT_EQ(world.scene->GetRootArea(), label->GetParent());
+    EXPECT_FLOAT_EQ(274, label->GetX());
+    EXPECT_FLOAT_EQ(400, label->GetY());
+    EXPECT_FLOAT_EQ(1500, label->GetWidth());
+    EXPECT_FLOAT_EQ(400, label->GetHeight());
+    EXPECT_EQ(Brask::TextStyle::WRAP_AT_BREAKS, label->GetMultiline());
+    EXPECT_TRUE(label->IsTextAutoresizing());
+    EXPECT_EQ(50, label->GetExplicitFontSize());
+    EXPECT_EQ(Brask::TextStyle::H_CENTER, label->GetHAlign());
+    EXPECT_EQ(Brask::TextStyle::V_MIDDLE, label->GetVAlign());
+    EXPECT_EQ(QOR::Area::BgColor, label->GetBgType());
+    const CIwColour box = label->GetBgColor(), ink = label->GetTextColor();
+    EXPECT_EQ((std::vector<int>{0, 0, 0, 128}), (std::vector<int>{box.r, box.g, box.b, box.a}));
+    EXPECT_EQ((std::vector<int>{255, 96, 64, 255}), (std::vector<int>{ink.r, ink.g, ink.b, ink.a}));
+    EXPECT_EQ(7, label->GetDrawLayer(-1));
+    for (float reach : label->touchExtension)
+        EXPECT_FLOAT_EQ(1000, reach);
+
+    QOR::UITextButton* button = world.scene->GetBugReportButton();
+    ASSERT_NE(nullptr, button);
+    EXPECT_FALSE(button->IsVisible());
+    EXPECT_EQ(std::string("report-bug"), button->GetText().c_str());
+    EXPECT_FLOAT_EQ(450, button->GetWidth());
+    EXPECT_FLOAT_EQ(100, button->GetHeight());
+    EXPECT_FLOAT_EQ((2048 - 450) / 2.0f, button->GetX());
+    EXPECT_FLOAT_EQ(800 + 30, button->GetY());
+    EXPECT_EQ(QOR::Area::Bg3Patch, button->GetBgType());
+    const CIwColour caption = button->GetTextColor();
+    EXPECT_EQ((std::vector<int>{236, 221, 192, 255}), (std::vector<int>{caption.r, caption.g, caption.b, caption.a}));
+    ASSERT_NE(nullptr, button->GetTextLabel());
+    EXPECT_EQ(50, button->GetTextLabel()->GetExplicitFontSize());
+    EXPECT_EQ(7, button->GetDrawLayer(-1));
 }
 
 TEST(SceneLayout, DiscardedCardsDisappearAndReappearWhenTakenOut) {

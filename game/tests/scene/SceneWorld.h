@@ -75,6 +75,8 @@ public:
     void UseScene(VURN::GameScene* value) { gameScene = value; }
     // Sent events go to this manager (none by default).
     void SetEventManager(Brask::Ptr<Brask::BaseEventManager> manager) { eventManager = manager; }
+    // The state becomes current as it stands: nothing is laid out again.
+    void SetCurrentState(Brask::Ptr<QOR::State> state) { currentState = state; }
 };
 
 class SceneWorld : public VURNTest::GameWorld<ScreenGame, SceneSession, RecordingSeat> {

@@ -38,11 +38,12 @@ public:
     std::vector<Brask::Ptr<Brask::BaseEvent>> sent;
 };
 
-// The state of the board records the gestures that reach it.
-class RecordingState : public QOR::State {
+// A state of the board that records the gestures reaching the board's
+// cards, which it is offered after the scene's own gestures.
+class RecordingState : public VURN::GameSession::BaseState {
 public:
-    explicit RecordingState(QOR::EventSession* session) : QOR::State(session) {}
-    bool ProcessEvent(Brask::Ptr<QOR::Component>, const Brask::GestureEvent* event) override {
+    using VURN::GameSession::BaseState::BaseState;
+    bool ProcessGestureCivilCards(Target, Gesture event) override {
         (event->Is(Brask::TapGestureEvent_ClassName) ? taps : others)++;
         return true;
     }
@@ -70,6 +71,9 @@ protected:
         for (int i = 2; i < seats; ++i)
             world->AddSeat(i);
         world->session->SetEventManager(Brask::Ptr<Brask::BaseEventManager>(capture.get()));
+        // A state of the game on the board hands the gestures to the scene.
+        world->session->SetCurrentState(
+            Brask::Ptr<QOR::State>(new VURN::GameSession::BaseState(world->scene.get())));
         return *world;
     }
     // The active profile "Ann" with its two single-player autosaves.
@@ -150,7 +154,7 @@ TEST_F(Forfeit, ThePauseMenusResignButtonOpensTheForfeitWindow) {
 
 TEST_F(Forfeit, WhileTheWindowIsOpenTapsAreSwallowedAndDragsReachTheBoard) {
     InputWorld& w = Open(VURN::GameSession::GTSinglePlayer);
-    Brask::Ptr<RecordingState> state(new RecordingState(w.session.get()));
+    Brask::Ptr<RecordingState> state(new RecordingState(w.scene.get()));
     w.session->SetCurrentState(state);
     // A piece of the board that takes taps and drags, beside the window.
     Brask::Ptr<QOR::Area> piece(new QOR::Area(QOR::Area::BgNone));

@@ -118,9 +118,11 @@ TEST_F(SceneKeys, BackHidesTheNewestDialogAndKeepsItOnTheBoard) {
     EXPECT_EQ(first, world->scene->GetShownDialogs().back());
     EXPECT_FALSE(world->Pause().IsPauseMenuShown());
 
+    // With a hideable left the key closes it, the pause menu shown or not.
     world->Pause().ShowPauseMenu();
     EXPECT_TRUE(world->scene->OnBackButtonTapped());
-    EXPECT_TRUE(first->IsShown()) << "under the pause menu the board does nothing";
+    EXPECT_FALSE(first->IsShown());
+    EXPECT_TRUE(world->Pause().IsPauseMenuShown());
 }
 
 TEST_F(SceneKeys, TheHandOverPausesTheBoardsInput) {

@@ -77,7 +77,8 @@ TEST(ScreenWiring, ATutorialConfigurationWithoutItsTutorialLetsTheComputerPlay) 
 namespace {
 
 // A game of one seat on the board, started as the session starts every
-// game: the board, then the tutorial when the configuration asks for one.
+// game: the board is made; once it has loaded, the tutorial when the
+// configuration asks for one.
 class TutorialStartWorld : public VURNTest::GameWorld<SceneTest::ScreenGame> {
 public:
     TutorialStartWorld(bool configuredAsTutorial, int gameType) {
@@ -88,6 +89,12 @@ public:
         Start(new GameSession(game.get()), config);
         session->SetThisPlayer(Join(new VURN::Player(session.get()), 0));
         session->InitGame();
+    }
+    // The board loads, as the game's next frame loads the scene it changed to.
+    void LoadBoard() {
+        Brask::Ptr<VURN::GameScene> scene = session->GetVURNGameScene();
+        game->SetMainScene(scene.get());
+        game->AddScene(scene.get());
     }
     ~TutorialStartWorld() {
         ClearUndoLists();
@@ -116,9 +123,13 @@ TEST(ScreenWiring, AGameConfiguredAsATutorialStartsWithItsTutorialUntilItIsStopp
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TutorialStartWorld w(c.flag, c.type);
+        EXPECT_FALSE(w.session->IsTutorial()) << "the tutorial starts on the built board";
+        w.LoadBoard();
         ASSERT_EQ(w.session->IsTutorial(), c.attached);
-        EXPECT_EQ(w.session->GetVURNGameScene()->IsBoardPartVisible(VURN::GameScene::BP_LOG_BUTTON), !c.attached)
+        VURN::GameScene& board = *w.session->GetVURNGameScene();
+        EXPECT_EQ(board.IsBoardPartVisible(VURN::GameScene::BP_LOG_BUTTON), !c.attached)
             << "a tutorial hides what its first chapter does not show";
+        EXPECT_EQ(board.GetLogButton()->IsVisible(), !c.attached) << "on the board's own button";
         if (!c.attached)
             continue;
         w.session->StopTutorial();

@@ -218,8 +218,9 @@ protected:
                ", turn of " + (turn ? turn->GetName().c_str() : "nobody");
     }
     // While the hand-over shows, the board behind it is covered: its black
-    // is opaque, spans the canvas and lies above the game scene; on a drawn
-    // frame nothing but black shows outside the hand-over's window.
+    // is opaque, spans the canvas and lies above the game scene, under the
+    // pause menu; on a drawn frame nothing but black shows outside the
+    // hand-over's window and the pause menu's button.
     void ExpectBoardHidden(VURN::NextPlayerScene& handOver, const std::string& shot) {
         QOR::Area* black = handOver.GetRootArea();
         EXPECT_EQ(255, black->GetColor().a) << "the black is opaque";
@@ -227,21 +228,30 @@ protected:
         const Brask::VirtualScreen* screen = table->Game().GetVirtualScreen();
         EXPECT_GE(black->GetHeight(), screen ? float(screen->surfaceVirtualHeight) : 1536.0f);
         VURN::Game& game = table->Game();
-        int handOverAt = -1, boardAt = -1;
+        int handOverAt = -1, boardAt = -1, pauseAt = -1;
+        VURN::GameScene* board = nullptr;
         for (unsigned i = 0; i < game.GetScenesCount(); ++i) {
             if (game.GetScene(i) == &handOver)
                 handOverAt = int(i);
-            if (game.GetScene(i) && game.GetScene(i)->Is(VURN::GameScene::CLASS_NAME))
+            if (game.GetScene(i) && game.GetScene(i)->Is(VURN::GameScene::CLASS_NAME)) {
                 boardAt = int(i);
+                board = static_cast<VURN::GameScene*>(game.GetScene(i));
+            }
         }
+        ASSERT_NE(nullptr, board);
+        for (unsigned i = 0; i < game.GetScenesCount(); ++i)
+            if (game.GetScene(i) == board->GetPauseScene())
+                pauseAt = int(i);
         EXPECT_GT(handOverAt, boardAt) << "the hand-over lies over the board";
+        EXPECT_GT(pauseAt, handOverAt) << "and under the pause menu";
         if (table->Screenshot(shot).empty())
             return;
         // The window, the avatar standing on it and the OK button on its
-        // edge are the hand-over's own.
+        // edge are the hand-over's own; the pause menu's button stands over it.
         std::vector<SDL_Rect> own;
         for (QOR::Component* part : {(QOR::Component*)handOver.GetWindow(), (QOR::Component*)handOver.GetAvatar(),
-                                     (QOR::Component*)handOver.GetOKButton()}) {
+                                     (QOR::Component*)handOver.GetOKButton(),
+                                     (QOR::Component*)board->GetPauseScene()->GetPauseButton()}) {
             const CIwFVec2 a = part->GetWorldPosCenter2(CIwFVec2(0, 0));
             const CIwFVec2 b = part->GetWorldPosCenter2(CIwFVec2(part->GetWidth(), part->GetHeight()));
             const SDL_Point from = table->ToWindow(a.x, a.y), to = table->ToWindow(b.x, b.y);
