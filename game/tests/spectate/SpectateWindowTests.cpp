@@ -220,6 +220,9 @@ TEST_F(Spectate, TheSpectatorWindowShowsTheSessionsStateSettingsAndPlayers) {
         EXPECT_EQ(Common(c.statusKey), window->GetStatusText()->GetText().c_str());
         const CIwColour shown = window->GetStatusText()->GetTextColor();
         EXPECT_EQ((std::vector<int>{c.colour.r, c.colour.g, c.colour.b}), (std::vector<int>{shown.r, shown.g, shown.b}));
+        ASSERT_NE(nullptr, window->GetStatusText()->GetTextLabel());
+        EXPECT_EQ(Brask::TextStyle::H_RIGHT, window->GetStatusText()->GetTextLabel()->GetHAlign())
+            << "the state stands against the right of its box";
         EXPECT_EQ(Common(c.rules), window->GetRulesButton()->GetText().c_str());
         EXPECT_EQ(Common(c.cardSet), window->GetCardSetButton()->GetText().c_str());
         EXPECT_EQ(Common(c.speed), window->GetSpeedButton()->GetText().c_str());
