@@ -825,9 +825,6 @@ std::vector<float> GraphStatsCanvas::GetMaxYByRound(GraphStatsDrawContent conten
                                                     const std::vector<GraphStatsGraphType>& types) {
     const float H = canvasHeight;
     auto has = [&](GraphStatsGraphType type) { return std::find(types.begin(), types.end(), type) != types.end(); };
-    // The Food canvas draws population as its line: its amount heights come
-    // from the population series.
-    GraphStatsDrawContent amountContent = content == Food ? Population : content;
     float a = 0, d = 0, c = 0, g = 0;
     if (has(Production)) {
         auto [pmin, pmax] = GetMinMaxYValue(content, Production, -1);
@@ -835,7 +832,7 @@ std::vector<float> GraphStatsCanvas::GetMaxYByRound(GraphStatsDrawContent conten
         d = H / Extent(a + float(RoundOffToNearestGreaterMultiple(ToInt(pmax), productionRoundingMultiple)));
     }
     if (has(Amount)) {
-        auto [amin, amax] = GetMinMaxYValue(amountContent, Amount, -1);
+        auto [amin, amax] = GetMinMaxYValue(content, Amount, -1);
         c = amin < 0 ? -amin : 0;
         float rounded = float(RoundOffToNearestGreaterMultiple(ToInt(amax), amountRoundingMultiple));
         g = H / Extent(rounded + c);
@@ -851,7 +848,7 @@ std::vector<float> GraphStatsCanvas::GetMaxYByRound(GraphStatsDrawContent conten
             if (type == Production)
                 height = std::max(height, d * (a + GetMinMaxYValue(content, Production, i).second));
             else if (type == Amount)
-                height = std::max(height, g * (c + GetMinMaxYValue(amountContent, Amount, i).second) + a * d);
+                height = std::max(height, g * (c + GetMinMaxYValue(content, Amount, i).second) + a * d);
         }
         heights.push_back(FiniteOr(height, H));
     }

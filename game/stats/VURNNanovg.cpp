@@ -12,6 +12,7 @@
 
 #include <bgfx/bgfx.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -134,6 +135,17 @@ void Nanovg::DrawLine(float x1, float y1, float x2, float y2) {
     nvgLineTo(vectorContext, x2, y2);
 }
 
+void Nanovg::DrawCircle(float x, float y, float radius) {
+    ConvertPos(&x, &y);
+    float rx = radius, ry = radius;
+    ConvertSize(&rx, &ry);
+    rx = std::fabs(rx);
+    ry = std::fabs(ry);
+    // A rounded rectangle whose corners meet is the circle (or ellipse).
+    nvgBeginPath(vectorContext);
+    nvgRoundedRect(vectorContext, x - rx, y - ry, 2 * rx, 2 * ry, std::max(rx, ry));
+}
+
 void Nanovg::DrawPolyLine(const std::vector<CIwFVec2>& points, float, float) {
     nvgBeginPath(vectorContext);
     for (size_t i = 0; i < points.size(); ++i) {
@@ -168,6 +180,8 @@ NVGpaint Nanovg::CreateAtlasImagePaint(float x, float y, float width, float heig
                                        float alpha) {
     NVGpaint none{};
     Brask::TextureData* data = texture ? texture->ref.resolvePtr() : nullptr;
+    // A picture of no width or height would divide the pattern's scale by
+    // zero and fill with infinite coordinates: it fills with nothing.
     if (!data || data->info.width == 0 || data->info.height == 0)
         return none;
     float W = data->info.width, H = data->info.height;

@@ -44,6 +44,9 @@ public:
     void DrawRoundRect(float x, float y, float width, float height, float radius, bool unused);
     void DrawLine(float x1, float y1, float x2, float y2);
     void DrawPolyLine(const std::vector<CIwFVec2>& points, float unusedA, float unusedB);
+    // A new path: the circle about the point, its radius scaled like a size
+    // (an ellipse where the two scales differ).
+    void DrawCircle(float x, float y, float radius);
 
     void DrawRectFilledTexture(float x, float y, float width, float height, Brask::Texture* texture, float alpha);
     void DrawRoundRectFilledTexture(float x, float y, float width, float height, float radius,

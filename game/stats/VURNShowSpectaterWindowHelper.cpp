@@ -22,9 +22,12 @@ void CanvasSize(float& width, float& height) {
     height = screen ? screen->canvasHeight : 1536;
 }
 
-void ShowInOwnScene(QOR::UIWindow* window) {
-    if (Game* game = GetVURNGame())
-        game->AddScene(new QOR::UIWindowScene(window, false));
+void ShowInOwnScene(QOR::UIWindow* window, int pinPosition) {
+    if (Game* game = GetVURNGame()) {
+        QOR::UIWindowScene* scene = new QOR::UIWindowScene(window, false);
+        scene->SetPinPosition(pinPosition);
+        game->AddScene(scene);
+    }
 }
 
 } // namespace
@@ -71,18 +74,19 @@ void ShowSpectatorWindowHelper::OnGiveUp() {
 int ShowSpectatorWindowHelper::IsSessionDataValid(const Brask::Config* config, int requestedId) {
     if (!config || !config->IsMap())
         return QOR::LOAD_SESSION_ERR_DOESNT_EXIST;
-    const Brask::ConfigMapping& answer = config->AsMapping();
-    if (answer.HasKey("error")) {
-        const Brask::String name = answer.GetValueAsString("error", "");
-        const QOR::LoadSessionResult result = QOR::LoadSessionResultConverter::GetLoadSessionResult(name);
-        if (QOR::LoadSessionResultConverter::GetLoadSessionResultAsStr(result) != name)
-            return QOR::LOAD_SESSION_ERR_DOESNT_EXIST;
-        if (result != QOR::LOAD_SESSION_ENABLED)
+    // The keys in the mapping's order (a longer key first): "sessionID"
+    // comes before "error", and the first of them that decides ends the walk.
+    for (const auto& [key, value] : config->AsMapping().GetNodes()) {
+        if (key == "error") {
+            const Brask::String name = value ? value->AsString() : Brask::String();
+            const QOR::LoadSessionResult result = QOR::LoadSessionResultConverter::GetLoadSessionResult(name);
+            if (QOR::LoadSessionResultConverter::GetLoadSessionResultAsStr(result) != name)
+                return QOR::LOAD_SESSION_ERR_DOESNT_EXIST;
             return result;
+        }
+        if (key == "sessionID" && (!value || !value->IsScalar() || value->AsInt() != requestedId))
+            return QOR::LOAD_SESSION_ERR_DOESNT_EXIST;
     }
-    // An answer must name the asked-for session: any other is not used.
-    if (!answer.HasScalar("sessionID") || answer.GetValueAsInt("sessionID", -1) != requestedId)
-        return QOR::LOAD_SESSION_ERR_DOESNT_EXIST;
     return QOR::LOAD_SESSION_ENABLED;
 }
 
@@ -115,8 +119,6 @@ Brask::Ptr<SpectatorWindow> ShowSpectatorWindowHelper::CreateAndShowSpectateWind
     float width = 0, height = 0;
     CanvasSize(width, height);
     const float scale = SpectateWindowScale(game ? game->GetUIScaling() : 1.0f, height, kSpectateHeight);
-    window->SetDrawLayerToAll(8);
-    window->SetAnimLayerToAll(8);
     window->SetBackdrop(20, 20, 20, 50, true);
     window->SetBackdropSize(width / scale, (float)(int)height / scale);
     window->SetUnmovableAndCentered();
@@ -124,7 +126,7 @@ Brask::Ptr<SpectatorWindow> ShowSpectatorWindowHelper::CreateAndShowSpectateWind
     window->removeOnClose = true;
     window->SetSize(kSpectateWidth, kSpectateHeight);
     window->SetScaleXY(scale, scale);
-    ShowInOwnScene(window.get());
+    ShowInOwnScene(window.get(), Brask::BaseScene::PIN_FRONT);
     if (onWindowShown)
         onWindowShown();
     return window;
@@ -141,7 +143,7 @@ void ShowSpectatorWindowHelper::ShowInfoDialog(const Brask::String& text) {
     dialog->removeOnClose = true;
     dialog->SetKeepsGivenSize(true); // a short reason in a full-sized frame, its button inside
     dialog->SetSize(1400, 880);
-    ShowInOwnScene(dialog.get());
+    ShowInOwnScene(dialog.get(), Brask::BaseScene::PIN_NONE);
 }
 
 } // namespace VURN

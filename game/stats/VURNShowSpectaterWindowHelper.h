@@ -22,10 +22,11 @@ public:
     bool LoadSession(int id);
     void ProcessLoadData(Brask::Ptr<Brask::ConfigMapping> config);
 
-    // 0 when the answer describes the requested session without an error;
-    // else 1 not there (also another session or no mapping), 2 the owner's
-    // privacy, 3 a tournament's, 4 running and only watchable when finished,
-    // 5 wrong state, 6 not supported; an unknown error name counts as 1.
+    // Walks the answer's keys in order: a "sessionID" other than the
+    // requested one gives 1; an "error" gives its value (0 "Enabled", 1 not
+    // there, 2 the owner's privacy, 3 a tournament's, 4 running and only
+    // watchable when finished, 5 wrong state, 6 not supported; an unknown
+    // name 1) and ends the walk; neither gives 0. Not a mapping: 1.
     static int IsSessionDataValid(const Brask::Config* config, int requestedId);
     int IsSessionDataValid(const Brask::Config* config) const {
         return IsSessionDataValid(config, requestedSessionId);

@@ -292,8 +292,10 @@ void SpectatorWindow::SetSize(float width, float height) {
         button->SetScaleXY(1, 1);
     }
 
-    if (QOR::BMLabel* label = statusText->GetTextLabel())
+    if (QOR::BMLabel* label = statusText->GetTextLabel()) {
         label->SetFontSize2Scale(38);
+        label->SetHAlign(Brask::TextStyle::H_RIGHT);
+    }
     statusText->SetSize(130, th);
     statusText->SetPosition(titleButton->GetWidth() - 130 - 130, 0);
 

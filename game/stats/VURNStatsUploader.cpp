@@ -99,6 +99,8 @@ StatsUploader::~StatsUploader() {
     for (QueueItem& item : queue)
         Cancel(item.request);
     Cancel(customRequest);
+    for (Brask::Ptr<Brask::HttpRequest>& request : droppedRecordRequests)
+        Cancel(request);
 }
 
 void StatsUploader::Cancel(Brask::Ptr<Brask::HttpRequest>& request) {
@@ -304,6 +306,8 @@ bool StatsUploader::StoreLog(int64_t sessionId, const Brask::String& customId, c
     return true;
 }
 
+// Left at the head of the queue, such a file would never be sent and would
+// hold back every stored game behind it for good.
 void StatsUploader::Quarantine(int number, const char* why) {
     const Brask::String name = Brask::String::Format("%d", number);
     const Brask::String bad = GetStatsPath("bad/" + name);
@@ -327,7 +331,7 @@ Brask::String StatsUploader::Endpoint() const {
 
 bool StatsUploader::CanSend() const {
     const Brask::NetClient* client = game.GetNetClient();
-    return client && client->GetState() == Brask::NetClient::CONNECTED && Brask::HttpManager::GetInstance() &&
+    return client && client->IsConnected() && Brask::HttpManager::GetInstance() &&
            game.GetActiveProfileOnlineAccount() && !Endpoint().isEmpty();
 }
 
@@ -363,7 +367,9 @@ Brask::Ptr<Brask::HttpRequest> StatsUploader::NewRequest(const Brask::String& se
     request->setFormData("sessionID", sessionId);
     if (withRecord)
         request->setFormData("singleConfig", recordJson);
-    request->setContentAvailableCallback(fastdelegate::MakeDelegate(this, &StatsUploader::OnHTTPResponse), nullptr);
+    // In order with the other first-in-first-out requests (the account's).
+    request->setContentAvailableCallback(fastdelegate::MakeDelegate(this, &StatsUploader::OnHTTPResponse), nullptr,
+                                         true);
     return request;
 }
 
@@ -404,12 +410,18 @@ void StatsUploader::SendHead() {
             Quarantine(head.number, "holds no statistics");
             continue;
         }
+        // A stored game takes over from a record under way: that record's
+        // answer changes nothing any more and the record goes again later.
+        customUploadInFlight = false;
+        if (customRequest)
+            droppedRecordRequests.push_back(customRequest);
+        customRequest = nullptr;
         Brask::Ptr<Brask::HttpRequest> request = NewRequest(
             stored.sessionId == 0 ? Brask::String("singleplayer")
                                   : Brask::String::Format("%d", int32_t(uint64_t(stored.sessionId) & 0xffffffffu)),
             json, !json.isEmpty());
         const Brask::String data(stored.data.data(), int(stored.data.size()));
-        request->setFormData("data", data.Base64Encode(Brask::String::BASE64_STANDARD));
+        request->setFormBinaryData("data", data);
         AddServer(*request);
         head.request = request;
         head.inFlight = true;
@@ -422,7 +434,7 @@ void StatsUploader::SendHead() {
 }
 
 void StatsUploader::SendRecord() {
-    if (customRequest)
+    if (customUploadInFlight)
         return;
     CustomGameStat* record = GetCanceledGameToUpload();
     if (!record)
@@ -448,6 +460,11 @@ void StatsUploader::OnHTTPResponse(Brask::HttpRequest* request, void*) {
     if (!ok)
         Brask::ConsoleLog::Info(kLog, Brask::String::Format("statistics upload failed (error %d, status %d)",
                                                                request->getError(), request->getResponseCode()));
+    for (auto it = droppedRecordRequests.begin(); it != droppedRecordRequests.end(); ++it)
+        if (it->get() == request) {
+            droppedRecordRequests.erase(it);
+            return;
+        }
     if (customRequest && request == customRequest.get()) {
         customRequest = nullptr;
         customUploadInFlight = false;
@@ -481,7 +498,9 @@ void StatsUploader::OnHTTPResponse(Brask::HttpRequest* request, void*) {
 bool StatsUploader::IsPossibleToDelete() const {
     if (!queue.empty() && queue.front().inFlight)
         return false;
-    return !customRequest;
+    // A record request dropped by a stored game may still be open: the
+    // destructor takes it off the HTTP queue.
+    return !customUploadInFlight;
 }
 
 } // namespace VURN

@@ -12,7 +12,8 @@
 // none waiting, the first finished, cancelled or resigned record not yet
 // accepted on its own (a game's record goes with its log, then once more
 // alone). Stored files that cannot be sent as they are move to
-// "stats/stored/bad/". Main thread only.
+// "stats/stored/bad/": left at the head, they would block the queue for
+// good. Main thread only.
 #include "BraskHttpRequest.h"
 #include "BraskString.h"
 #include "VURNCustomGameStat.h"
@@ -82,7 +83,8 @@ public:
     // One send attempt (no clock).
     void SendStats();
     void OnHTTPResponse(Brask::HttpRequest* request, void* userData);
-    // True when no stored game and no record is being sent.
+    // False while the head of the queue is being sent; otherwise true unless
+    // a record is being sent.
     bool IsPossibleToDelete() const;
 
     const std::list<QueueItem>& GetQueue() const { return queue; }
@@ -113,6 +115,9 @@ private:
     bool customUploadInFlight = false;
     int32_t customIdInFlight = 0;
     Brask::Ptr<Brask::HttpRequest> customRequest;
+    // Record requests a stored game took over from, still open; their
+    // answers are dropped.
+    std::vector<Brask::Ptr<Brask::HttpRequest>> droppedRecordRequests;
     Game& game;
     // The profile's folder when the uploader was made; empty without a profile.
     Brask::String profileDirectory;

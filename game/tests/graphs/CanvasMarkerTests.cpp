@@ -65,9 +65,9 @@ TEST_F(CanvasMarkers, ScaleFactorLeavesRoomForTheTallestStack) {
     EXPECT_FLOAT_EQ(canvas.GetYScale(), 300 / need);
 }
 
-// The Food canvas's line is population: the heights its markers stack on
-// come from that line, not from the stored food, which it does not draw.
-TEST_F(CanvasMarkers, FoodMarkersStackOnThePopulationLine) {
+// The Food canvas's room for markers is reckoned from its content, the
+// food series, although its line shows population.
+TEST_F(CanvasMarkers, FoodMarkerRoomIsReckonedFromTheFoodSeries) {
     auto stats = FourSeats();
     auto& seat = *stats->players[0];
     for (int r = 0; r < 2; ++r) {
@@ -81,8 +81,9 @@ TEST_F(CanvasMarkers, FoodMarkersStackOnThePopulationLine) {
     Open<VURN::GraphStatsCanvasFood> canvas(stats);
     Draw(canvas, 600, 300, {0});
     const float h = canvas.GetMarkerHeight();
-    // Population 14 of 20 stands at 210, above the bars (2 of 4: 150).
-    const float need = 210 + 2 * (10 + h) + 10 + h;
+    // The bars (2 of 4) reach 150, above the food (1 of 20: 15); the
+    // population line (14 of 20: 210) does not count here.
+    const float need = 150 + 2 * (10 + h) + 10 + h;
     EXPECT_FLOAT_EQ(canvas.GetYScale(), 300 / need);
     EXPECT_EQ(canvas.GetAggressionMarkers().size(), 2u);
 }

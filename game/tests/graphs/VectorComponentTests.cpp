@@ -93,6 +93,24 @@ TEST_F(VectorComponent, PolylinesMoveOnceThenLine) {
     }
 }
 
+TEST_F(VectorComponent, CirclesStandAboutTheirConvertedCentre) {
+    struct Case {
+        bool bottomLeft;
+        std::array<float, 5> args; // x, y, w, h, radius on the surface
+    } cases[] = {{false, {105, 65, 10, 10, 5}}, {true, {105, 225, 10, 10, 5}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bottomLeft);
+        probe->SetBeginLeftBottom(c.bottomLeft);
+        probe->DrawCircle(10, 20, 5);
+        nvgFill(probe->GetContext());
+        const auto& path = Calls().back().path;
+        ASSERT_EQ(path.size(), 1u);
+        EXPECT_EQ(path[0].kind, NVGpathCommand::RoundedRect);
+        for (size_t i = 0; i < c.args.size(); ++i)
+            EXPECT_FLOAT_EQ(path[0].args[i], c.args[i]) << i;
+    }
+}
+
 TEST_F(VectorComponent, MissingTextureFillsWithTheZeroPaint) {
     probe->DrawRectFilledTexture(0, 0, 10, 10, nullptr, 1);
     const NVGpaint& paint = Calls().back().paint;

@@ -7,7 +7,9 @@
 #include "VURNGraphStatsCanvasCulture.h"
 #include "VURNGraphStatsCanvasFood.h"
 #include "VURNGraphStatsCanvasStrength.h"
+#include "BraskImageData.h"
 #include "BraskResourceManager.h"
+#include "BraskTexture.h"
 #include "VURNNanovg.h"
 #include "images/GLOffscreen.h"
 #include "s3eSurface.h"
@@ -16,8 +18,10 @@
 #include <bgfx/bgfx.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 using namespace GraphTest;
 
@@ -221,6 +225,38 @@ TEST_F(VectorPixels, ShapesPaintsAndScissorReadBackAtKnownPoints) {
     EXPECT_GT(along[0], 120) << Describe(along);
     EXPECT_LT(along[0], 160) << Describe(along);
     bgfx::destroy(picture);
+}
+
+// A picture of no width or no height fills with nothing: its pattern
+// scale would divide by zero.
+TEST_F(VectorPixels, APictureOfNoWidthOrHeightFillsWithNothing) {
+    std::vector<uint8_t> red(8 * 8 * 4);
+    for (size_t i = 0; i < red.size(); i += 4) {
+        red[i] = 255;
+        red[i + 3] = 255;
+    }
+    Brask::Ptr<Brask::Texture> page = Brask::Texture::CreateImmutableTextureFromData(
+        Brask::ImageData(8, 8, 8 * 4, Brask::TF_R8G8B8A8, red.data()));
+    ASSERT_NE(page->ref.resolvePtr(), nullptr);
+    const struct {
+        const char* name;
+        Brask::Ptr<Brask::Texture> texture;
+        float x;
+        bool drawn;
+    } cases[] = {{"whole", Brask::Texture::CreateTextureRegion(page, 0, 0, 8, 8, false, "whole"), 40, true},
+                 {"no width", Brask::Texture::CreateTextureRegion(page, 0, 0, 0, 8, false, "no width"), 120, false},
+                 {"no height", Brask::Texture::CreateTextureRegion(page, 0, 0, 8, 0, false, "no height"), 200, false}};
+    for (const auto& c : cases) {
+        ASSERT_NE(c.texture->ref.resolvePtr(), nullptr) << c.name;
+        probe->DrawRectFilledTexture(c.x, 40, 40, 40, c.texture.get(), 1);
+        const NVGpaint& paint = nvgRecordedCalls(ctx).back().paint;
+        EXPECT_EQ(std::isfinite(paint.extent[0]) && std::isfinite(paint.xform[4]), true) << c.name;
+        EXPECT_EQ(paint.innerColor.a > 0, c.drawn) << c.name;
+    }
+    Present("vector_flat_pictures.png");
+    for (const auto& c : cases)
+        EXPECT_TRUE(Near(At(int(c.x) + 20, 60), c.drawn ? Pixel{255, 0, 0} : kGround, 8))
+            << c.name << ": " << Describe(At(int(c.x) + 20, 60));
 }
 
 TEST_F(VectorPixels, CapsJoinsAndWindingsShapeTheirOutlines) {

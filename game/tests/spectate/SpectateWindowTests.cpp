@@ -220,6 +220,9 @@ TEST_F(Spectate, TheSpectatorWindowShowsTheSessionsStateSettingsAndPlayers) {
         EXPECT_EQ(Common(c.statusKey), window->GetStatusText()->GetText().c_str());
         const CIwColour shown = window->GetStatusText()->GetTextColor();
         EXPECT_EQ((std::vector<int>{c.colour.r, c.colour.g, c.colour.b}), (std::vector<int>{shown.r, shown.g, shown.b}));
+        ASSERT_NE(nullptr, window->GetStatusText()->GetTextLabel());
+        EXPECT_EQ(Brask::TextStyle::H_RIGHT, window->GetStatusText()->GetTextLabel()->GetHAlign())
+            << "the state stands against the right of its box";
         EXPECT_EQ(Common(c.rules), window->GetRulesButton()->GetText().c_str());
         EXPECT_EQ(Common(c.cardSet), window->GetCardSetButton()->GetText().c_str());
         EXPECT_EQ(Common(c.speed), window->GetSpeedButton()->GetText().c_str());
@@ -254,7 +257,10 @@ TEST_F(Spectate, PortraitsAndTheWindowFitTheScreen) {
         EXPECT_FLOAT_EQ(c.scale, ShowSpectatorWindowHelper::SpectateWindowScale(c.uiScale, c.screenHeight, 1100));
 }
 
-TEST_F(Spectate, AnswersAreCheckedAgainstTheAskedForSession) {
+// The answer's keys are read in the mapping's order ("sessionID", being
+// longer, before "error"): another session's id decides at once, an error
+// decides by its name, and an answer with neither can be watched.
+TEST_F(Spectate, AnswersAreReadKeyByKeyInTheirOrder) {
     struct Case {
         const char* answer;
         int reason;
@@ -262,16 +268,20 @@ TEST_F(Spectate, AnswersAreCheckedAgainstTheAskedForSession) {
     } const cases[] = {
         {"{sessionID: 4}", 0, nullptr},
         {"{sessionID: 5}", 1, "spectate_input_cant_load_exist"},
+        {"{sessionID: {id: 4}}", 1, "spectate_input_cant_load_exist"},
         {"{error: ErrDoesntExist, sessionID: 4}", 1, "spectate_input_cant_load_exist"},
         {"{error: ErrUserPrivacySetting, sessionID: 4}", 2, "spectate_input_cant_load_pl"},
+        {"{error: ErrUserPrivacySetting, sessionID: 5}", 1, "spectate_input_cant_load_exist"},
         {"{error: ErrTournamentPrivacySetting}", 3, "spectate_input_cant_load_tr"},
         {"{error: ErrCantSpectateRunning}", 4, "spectate_input_cant_load_running"},
         {"{error: ErrWrongState}", 5, "spectate_input_cant_load"},
         {"{error: ErrSpectateNotSupported}", 6, "spectate_input_cant_load"},
         {"{error: Nonsense, sessionID: 4}", 1, "spectate_input_cant_load_exist"},
         {"{error: Enabled, sessionID: 4}", 0, nullptr},
+        {"{error: Enabled}", 0, nullptr},
+        {"{error: Enabled, sessionID: 5}", 1, "spectate_input_cant_load_exist"},
         {"[sessionID, 4]", 1, "spectate_input_cant_load_exist"},
-        {"{seed: 1}", 1, "spectate_input_cant_load_exist"},
+        {"{seed: 1}", 0, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -283,6 +293,37 @@ TEST_F(Spectate, AnswersAreCheckedAgainstTheAskedForSession) {
         }
     }
     EXPECT_EQ(1, ShowSpectatorWindowHelper::IsSessionDataValid(nullptr, 4));
+}
+
+// An answer that says nothing against watching opens the spectator window,
+// in a scene of its own pinned to the front; the window keeps its own
+// layers, and only an information dialog goes to layer 8.
+TEST_F(Spectate, AWatchableAnswerOpensTheSpectatorWindowInAFrontScene) {
+    Ptr<Brask::ConfigMapping> answer = Description(1, "{}");
+    answer->Remove("sessionID");
+    answer->Set("error", "Enabled");
+    ShowSpectatorWindowHelper helper;
+    helper.requestedSessionId = 9;
+    helper.ProcessLoadData(answer);
+    Frames(5);
+    EXPECT_EQ(0, helper.requestedSessionId);
+    ASSERT_FALSE(SceneWindows().empty());
+    ASSERT_TRUE(SceneWindows().back()->Is(SpectatorWindow::CLASS_NAME)) << InfoText();
+    const QOR::UIWindow* shown = SceneWindows().back();
+    ShowSpectatorWindowHelper::ShowInfoDialog("why");
+    Frames(5);
+    ASSERT_TRUE(SceneWindows().back()->Is(VURN::UIInfoDialog::CLASS_NAME));
+    // Layer 8 is the top layer (kept as 7).
+    const int top = SceneWindows().back()->GetDrawLayer(QOR::Component::LAYER_INHERIT);
+    EXPECT_EQ(7, top);
+    EXPECT_LT(shown->GetDrawLayer(QOR::Component::LAYER_INHERIT), top);
+    EXPECT_LT(shown->GetAnimLayer(QOR::Component::LAYER_INHERIT), top);
+    std::map<const QOR::UIWindow*, int> pins;
+    for (unsigned i = 0; i < game->GetScenesCount(); ++i)
+        if (Brask::BaseScene* each = game->GetScene(i); each && each->Is(QOR::UIWindowScene::CLASS_NAME))
+            pins[static_cast<QOR::UIWindowScene*>(each)->GetWindow()] = each->GetPinPosition();
+    EXPECT_EQ(Brask::BaseScene::PIN_FRONT, pins[shown]);
+    EXPECT_EQ(Brask::BaseScene::PIN_NONE, pins[SceneWindows().back()]);
 }
 
 } // namespace

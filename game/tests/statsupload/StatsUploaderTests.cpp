@@ -280,6 +280,52 @@ TEST_F(StatsUpload, ARecordWithoutAStoredGameIsSentAloneUntilAccepted) {
     EXPECT_EQ(server->seen().size(), 2u) << "nothing waits any more";
 }
 
+// A stored game sent while a record is under way takes over: the record's
+// answer, even a 200, leaves it waiting, and it goes again on a later tick.
+TEST_F(StatsUpload, AStoredGameSentWhileARecordIsUnderWayLeavesTheRecordWaiting) {
+    WriteRecords("- {digi_rules: false, cardSet: 0, players: [user, '1'], id: 4, running: false}\n");
+    Uploader().Update(2001);
+    EXPECT_FALSE(Uploader().IsPossibleToDelete()) << "the record is being sent";
+    ASSERT_TRUE(Uploader().StoreLog(31, "", kLog));
+    Uploader().Update(2001);
+    ASSERT_EQ(Brask::HttpManager::GetInstance()->GetQueuedCount(), 2u) << "the stored game went beside the record";
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (Brask::HttpManager::GetInstance()->GetQueuedCount() > 0 && std::chrono::steady_clock::now() < end) {
+        Brask::HttpManager::GetInstance()->update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(server->seen().size(), 2u);
+    EXPECT_FALSE(HostHas("stats/stored/1")) << "the stored game was accepted";
+    EXPECT_TRUE(Uploader().IsPossibleToDelete());
+    EXPECT_FALSE(Uploader().GetCustomGameStatByID(4)->IsUploaded()) << "the record's answer changed nothing";
+    Tick();
+    ASSERT_EQ(Forms().size(), 3u) << "the record goes again";
+    EXPECT_EQ(Forms()[2].count("data"), 0u);
+    EXPECT_TRUE(Uploader().GetCustomGameStatByID(4)->IsUploaded());
+}
+
+// Only a client with its connection up sends.
+TEST_F(StatsUpload, UploadsGoOnlyOverAnOpenConnection) {
+    Game().Connect(false);
+    ASSERT_TRUE(Uploader().StoreLog(9, "", kLog));
+    Tick();
+    EXPECT_TRUE(server->seen().empty()) << "connected in name only: no socket";
+    Game().Connect(true);
+    Tick();
+    EXPECT_EQ(server->seen().size(), 1u);
+    EXPECT_TRUE(Uploader().GetQueue().empty());
+}
+
+// The uploads are answered in order with the other first-in-first-out
+// requests (the account's).
+TEST_F(StatsUpload, UploadsAreAnsweredInOrderWithTheOtherOrderedRequests) {
+    ASSERT_TRUE(Uploader().StoreLog(9, "", kLog));
+    Uploader().Update(2001);
+    ASSERT_EQ(Uploader().GetQueue().size(), 1u);
+    ASSERT_TRUE(Uploader().GetQueue().front().inFlight);
+    EXPECT_TRUE(Uploader().GetQueue().front().request->fifo);
+}
+
 TEST_F(StatsUpload, FilesThatCannotBeSentMoveAsideAndNeverBlockTheQueue) {
     WriteRecords("- {players: [user, '0'], id: 5, running: false, uploaded: true}\n");
     const struct {

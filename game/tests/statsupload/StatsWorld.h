@@ -14,15 +14,21 @@
 
 namespace StatsTest {
 
-// A net client that reports itself connected.
+// A net client that reports itself connected (its socket goes to a closed
+// loopback port; nothing is sent on it), or one in that state without a
+// socket, which is not connected.
 class ConnectedClient : public Brask::NetClient {
 public:
-    explicit ConnectedClient(Brask::BaseGame* game) : Brask::NetClient(game) { state = CONNECTED; }
+    ConnectedClient(Brask::BaseGame* game, bool withSocket) : Brask::NetClient(game) {
+        if (withSocket)
+            webSocket = Brask::WebSocket("wss://127.0.0.1:9/");
+        state = CONNECTED;
+    }
 };
 
 class StatsGame : public WindowsTest::WindowsGame {
 public:
-    void Connect() { netClient = new ConnectedClient(this); }
+    void Connect(bool withSocket = true) { netClient = new ConnectedClient(this, withSocket); }
 };
 
 class World : public WindowsTest::World {
