@@ -570,6 +570,27 @@ void MenuScene1::LayOutPages() {
     SetMobilesLayout();
 }
 
+void MenuScene1::Resize(float scale) {
+    if (!pageStrip)
+        return;
+    pageStrip->clearAnimations();
+    ResizeMobilesLayout(scale);
+    SetMobilesLayout();
+    KeepShownPageInView();
+}
+
+// The layout puts the strip at the main page: on the profile or the extras
+// page that would show the main page while the menu still takes it for the
+// other one (its arrows and swipes would then lead off the strip), so the
+// page shown is brought back into view.
+void MenuScene1::KeepShownPageInView() {
+    const float W = float(int(screenWidth));
+    pageStrip->SetPosition(pageStrip->GetX() + float(1 - currentPage) * W, pageStrip->GetY());
+    // On the profile page the avatar stands on the profile holder.
+    if (currentPage == 0 && avatar && avatar->GetParent() == profileHolder.get())
+        avatar->SetPosition(profileHolder->GetWidth() * 0.5f, -30);
+}
+
 void MenuScene1::LayOut() {
     QOR::Area* root = GetRootArea();
     if (!root || !pageStrip)
@@ -580,11 +601,7 @@ void MenuScene1::LayOut() {
     pageStrip->clearAnimations();
     RebuildBackground();
     LayOutPages();
-    const float W = float(int(screenWidth));
-    pageStrip->SetPosition(pageStrip->GetX() + float(1 - currentPage) * W, pageStrip->GetY());
-    // On the profile page the avatar stands on the profile holder.
-    if (currentPage == 0 && avatar && avatar->GetParent() == profileHolder.get())
-        avatar->SetPosition(profileHolder->GetWidth() * 0.5f, -30);
+    KeepShownPageInView();
     if (popupMessage)
         popupMessage->SetPosition(screenWidth * 0.5f, screenHeight * 0.5f);
     for (QOR::Component* dialog : std::initializer_list<QOR::Component*>{

@@ -92,6 +92,9 @@ public:
     // The landscape, the pages and the dialogs for the root's shape, the
     // page shown staying in view.
     void LayOut() override;
+    // The pages for another interface scale on the same shape, the page
+    // shown staying in view.
+    void Resize(float scale);
 
     // ---- layout ----
     void ResizeMobilesLayout(float scale);
@@ -224,6 +227,7 @@ private:
     // Drops the landscape and builds it for the root's size, moved to the page shown.
     void RebuildBackground();
     void LayOutPages();
+    void KeepShownPageInView();
 
     // Steps of update.
     void RefreshProfileViews();

@@ -553,6 +553,57 @@ TEST_F(Menu, ExtraButtonsOpenTheirScreensOrTheComingSoonNotice) {
     }
 }
 
+// Another interface scale (the developer window's step, the settings'
+// graphic options) scales the pages' parts; the page shown stays in view,
+// and its arrow still leads to the page beside it.
+TEST_F(Menu, AnotherInterfaceScaleResizesThePagesAndKeepsThePageShown) {
+    struct Row {
+        int page;
+        float stripX;
+    };
+    const Row rows[] = {{0, 0}, {1, -2048}, {2, -4096}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.page);
+        Reopen();
+        if (row.page == 0)
+            TapOn(menu->GetToProfileButton());
+        if (row.page == 2)
+            TapOn(menu->GetToExtrasButton());
+        ASSERT_EQ(row.page, menu->GetCurrentPage());
+        game->StepUIScaling(-0.1f);
+        Frames(5);
+        EXPECT_NEAR(0.9f, menu->GetExtrasWindow()->GetScaleX(), 1e-4f);
+        EXPECT_NEAR(0.9f, menu->GetMainPage()->GetScaleX(), 1e-4f);
+        EXPECT_EQ(row.page, menu->GetCurrentPage());
+        EXPECT_FLOAT_EQ(row.stripX, menu->GetPageStrip()->GetX()) << "the page shown is in view";
+        if (row.page == 0) {
+            EXPECT_EQ(menu->GetProfileHolder(), menu->GetAvatar()->GetParent());
+        }
+        if (row.page == 2) {
+            TapOn(menu->GetExtrasBackButton());
+            EXPECT_EQ(1, menu->GetCurrentPage());
+            EXPECT_FLOAT_EQ(-2048, menu->GetPageStrip()->GetX()) << "the main page comes into view";
+        }
+        game->StepUIScaling(0.1f);
+    }
+}
+
+// The statistics page is closed by a change of the interface scale; the
+// player opens it again at the new scale.
+TEST_F(Menu, AnotherInterfaceScaleClosesTheStatisticsPage) {
+    TapOn(menu->GetToProfileButton());
+    TapOn(menu->GetStatisticsButton());
+    Frames(5);
+    auto* statistics = dynamic_cast<VURN::StatisticsScene*>(game->GetSceneByHash(VURN::StatisticsScene::CLASS_NAME));
+    ASSERT_NE(nullptr, statistics);
+    ASSERT_NE(nullptr, statistics->GetPageView());
+    ASSERT_TRUE(statistics->GetPageView()->IsVisible());
+    game->StepUIScaling(-0.1f);
+    Frames(5);
+    EXPECT_FALSE(statistics->GetPageView()->IsVisible());
+    game->StepUIScaling(0.1f);
+}
+
 TEST_F(Menu, TheNewsOfANewVersionShowOnceWhenTheMenuOpens) {
     SeenNewsVersion(0);
     Reopen();
