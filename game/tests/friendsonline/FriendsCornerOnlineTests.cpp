@@ -268,6 +268,7 @@ TEST_F(FriendsCornerOnline, BPicksAsRunningGameInAsSessionsWindowAndWatchesIt) {
     picked.position = position;
     window->ProcessGesture(window->GetSessionList(), &picked);
     EXPECT_EQ(id, window->GetSelectedSessionId());
+    EXPECT_TRUE(b.game->GetNetClient()->IsWaitingForSession()) << "the request enters the session";
     ASSERT_TRUE(FramesUntil([&] { return b.Shown<VURN::SpectatorWindow>() != nullptr; }));
     VURN::SpectatorWindow& watched = *b.Shown<VURN::SpectatorWindow>();
     // Its panel: the window itself spans the backdrop.
