@@ -7,6 +7,7 @@
 #include "BraskOptions.h"
 #include "BraskResourceManager.h"
 #include "BraskHttpManager.h"
+#include "BraskNetClient.h"
 #include "BraskOnlineAccount.h"
 #include "QORLanguageDownloader.h"
 #include "QORMoreGamesData.h"
@@ -18,6 +19,7 @@
 #include "VURNConfirmDialog.h"
 #include "VURNCreditsScene.h"
 #include "VURNExitDialog.h"
+#include "VURNGDPRWindow.h"
 #include "VURNMenuGameSetting.h"
 #include "VURNSettingsScene.h"
 #include "VURNStatisticsScene.h"
@@ -602,6 +604,26 @@ TEST_F(Menu, AnotherInterfaceScaleClosesTheStatisticsPage) {
     Frames(5);
     EXPECT_FALSE(statistics->GetPageView()->IsVisible());
     game->StepUIScaling(0.1f);
+}
+
+// The consent window keeps the window's own close button: closing it so
+// records no answer, signs nobody out and connects nothing.
+TEST_F(Menu, TheConsentWindowsCloseButtonLeavesItUnanswered) {
+    menu->ShowGDPRWindow();
+    Frames(40);
+    Brask::Ptr<QOR::Component> shown = menu->GetRootArea()->GetChildrenByName("gdpr_window");
+    ASSERT_TRUE(shown);
+    QOR::UITextButton* close = static_cast<VURN::GDPRWindow*>(shown.get())->GetCloseButton();
+    ASSERT_NE(nullptr, close);
+    EXPECT_TRUE(close->IsVisible());
+    events.events.clear();
+    TapOn(close);
+    Frames(40);
+    EXPECT_FALSE(menu->GetRootArea()->GetChildrenByName("gdpr_window")) << "the window is gone";
+    EXPECT_TRUE(events.events.empty()) << "neither agreed nor refused";
+    if (Brask::NetClient* client = game->GetNetClient()) {
+        EXPECT_EQ(Brask::NetClient::INACTIVE, client->GetState());
+    }
 }
 
 TEST_F(Menu, TheNewsOfANewVersionShowOnceWhenTheMenuOpens) {
