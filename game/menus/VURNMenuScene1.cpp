@@ -397,7 +397,7 @@ bool MenuScene1::update(float dt) {
     RefreshProfileViews();
     RefreshStatus();
     RefreshConnectingNotice();
-    UpdateNews(dt);
+    UpdateNews();
     return true;
 }
 

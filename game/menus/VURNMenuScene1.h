@@ -403,9 +403,10 @@ public:
 private:
     // The what's-new window's "more" event opens the news page.
     bool ProcessNewsEvents(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event);
-    // The poll on the first frame and every kNewsPollMs; the badge follows
-    // the page strip's page.
-    void UpdateNews(float dt);
+    // The poll on the first frame and whenever its time has passed, then
+    // ten minutes on by the clock (also while the menu was paused under
+    // another screen); the badge follows the page strip's page.
+    void UpdateNews();
     void WithdrawNewsRequest();
     // Shown when a list is on the device or can be asked for.
     void RefreshMoreGamesBox();
@@ -413,7 +414,7 @@ private:
     int unreadNewsCount = 0;
     Brask::Ptr<QOR::NotifCircle> newsCircle;
     Brask::Ptr<Web> newsWeb;
-    float nextNewsPoll = 0; // ms until the next ask; 0: on the next frame
+    int64_t nextNewsPoll = 0; // ms since 1970 (UTC) of the next ask; 0: on the next frame
     int newsCirclePage = -1;
     Brask::Ptr<QOR::MoreGamesWindow> moreGamesWindow;
 
