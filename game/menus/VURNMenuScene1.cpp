@@ -233,7 +233,7 @@ void MenuScene1::BuildMainPage() {
     // A link with no address set up would lead nowhere: its logo is not drawn.
     accountLogo = NewPicture("common/qor_account_logo.png");
     accountLogo->AcceptTap(false);
-    accountLogo->SetVisible(!ConfiguredLink("accountProfileUrl").isEmpty());
+    accountLogo->SetVisible(!AccountProfileLink().isEmpty());
     pageStrip->Add(accountLogo, 0, 0);
 }
 

@@ -17,6 +17,7 @@
 #include "QORUITextButton.h"
 #include "VURNProfileSceneRules.h"
 
+#include <initializer_list>
 #include <map>
 #include <vector>
 
@@ -259,9 +260,18 @@ private:
     // The address of a link of the engine configuration; empty when none
     // is set up or when it is no web address.
     static Brask::String ConfiguredLink(const char* configKey);
-    // Opens the configured address in the system browser and says so (or
-    // that no browser started); false when there is no address.
-    bool OpenConfiguredLink(const char* configKey);
+    // The account's profile page: "/profile/" on the account host of the
+    // engine configuration ("accountHost"); empty without a host.
+    static Brask::String AccountProfileLink();
+    // Opens the address in the system browser and says so (or that no
+    // browser started); false when there is no address. An application's
+    // link, when given, is tried first and the address opened only when
+    // the system cannot open that link.
+    bool OpenLink(const Brask::String& url, const Brask::String& appLink = Brask::String());
+    bool OpenConfiguredLink(const char* configKey) { return OpenLink(ConfiguredLink(configKey)); }
+    // A social page: its application's page first ("facebookAppUrl",
+    // "twitterAppUrl"), except on the desktops named, then the web page.
+    void OpenSocialLink(const char* webKey, const char* appKey, std::initializer_list<int> webOnlyDevices);
 
     Brask::Ptr<QOR::StringManager> commonStrings;
     std::map<QOR::Component*, float> parallaxFactors;
@@ -344,6 +354,7 @@ public:
     Web* GetLeaderboardWeb() const { return leaderboardWeb.get(); }
     QOR::UITextButton* GetLogoutButton() const { return logoutButton.get(); }
     QOR::UITextButton* GetLinkButton() const { return linkButton.get(); }
+    QOR::UITextButton* GetManageAccountButton() const { return manageAccountButton.get(); }
     bool IsGoOnlineAfterLogin() const { return goOnlineAfterLogin; }
     bool IsGoOnlineWhenConnected() const { return goOnlineWhenConnected; }
 
@@ -384,6 +395,7 @@ public:
     // The badge's place in the page strip: the news button's upper right on
     // the extras page, the arrow to the extras elsewhere.
     CIwFVec2 GetNewsNotificationPosition();
+    void MoveNewsNotification();
     // Opens (a new page replacing the last one) or closes the news page.
     void ShowNews(bool show);
     // The cross-promotion window over the menu, in a window scene.

@@ -82,10 +82,23 @@ TEST_F(NewsOnline, TheBadgeShowsTheUnreadCountAtTheNewsButtonAndFadesAtZero) {
     OpenMenu();
     ASSERT_TRUE(Until([&] { return !menu->IsNewsRequestPending(); }));
     EXPECT_EQ(menu->GetUnreadNewsCount(), 2);
-    TapOn(menu->GetToExtrasButton());
-    Frames(5);
+    ASSERT_NE(menu->GetNewsCircle(), nullptr) << "the badge stands at the extras arrow";
+    // The extras arrow tapped, the first frame after.
+    const CIwFVec2 arrow = CentreOf(*menu->GetToExtrasButton());
+    Button(true, arrow.x, arrow.y);
+    Frame(50);
+    Button(false, arrow.x, arrow.y);
+    Frame(16);
+    ASSERT_EQ(menu->GetCurrentPage(), 2);
     QOR::NotifCircle* badge = menu->GetNewsCircle();
     ASSERT_NE(badge, nullptr);
+    // It waits out the pages' slide transparent, then fades in.
+    EXPECT_EQ(badge->GetAnimatedColorInTime(0.25f, false).a, 0);
+    const int fading = badge->GetAnimatedColorInTime(0.7f, false).a;
+    EXPECT_GT(fading, 0);
+    EXPECT_LT(fading, 255);
+    EXPECT_EQ(badge->GetAnimatedColorInTime(0.9f, false).a, 255);
+    Frames(60);
     EXPECT_TRUE(badge->IsVisible());
     EXPECT_EQ(std::string(badge->GetLabel()->GetText().c_str()), "2");
     // At the button's upper right corner on the screen.
