@@ -120,8 +120,14 @@ bool MenuScene1::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::G
         return true;
     if (!thenBase && IsButtonEvent(event) && ProcessButtonEvent(accepter, event, thenBase) && !thenBase)
         return true;
-    if (event->Is(QOR::UIWindowCloseEvent::CLASS_NAME))
+    if (event->Is(QOR::UIWindowCloseEvent::CLASS_NAME)) {
+        // The cross-promotion window clicks as its button closes it; closed
+        // by a tap on the window it stays silent.
+        if (IsAccepter(accepter, moreGamesWindow) &&
+            !static_cast<const QOR::UIWindowCloseEvent*>(event)->closedByTap)
+            PlayClick();
         return true;
+    }
     return QOR::Scene::ProcessGesture(accepter, event);
 }
 
