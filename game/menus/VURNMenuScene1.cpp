@@ -389,11 +389,6 @@ void MenuScene1::BuildSettingsCorner() {
 
 bool MenuScene1::update(float dt) {
     QOR::Scene::update(dt);
-    if (tutorialRequested) {
-        tutorialRequested = false;
-        if (Game* game = GetVURNGame())
-            game->StartTutorial(1);
-    }
     RefreshProfileViews();
     RefreshStatus();
     RefreshConnectingNotice();

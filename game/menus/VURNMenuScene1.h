@@ -340,7 +340,6 @@ private:
     Brask::Ptr<ConfirmDialog> cancelAdvancedDialog;
     Brask::Ptr<ExitDialog> exitDialog;
     // The tutorial asked for from a handler starts on the next update.
-    bool tutorialRequested = false;
 
     // ---- online: sign-in, link and consent dialogs ----
 public:
@@ -413,8 +412,9 @@ public:
     QOR::MoreGamesWindow* GetMoreGamesWindow() const { return moreGamesWindow.get(); }
 
 private:
-    // The what's-new window's "more" event opens the news page.
-    bool ProcessNewsEvents(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event);
+    // The what's-new window's "more" event opens the news page; the event
+    // goes on to the menu's other steps.
+    void ProcessNewsEvents(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event);
     // The poll on the first frame and whenever its time has passed, then
     // ten minutes on by the clock (also while the menu was paused under
     // another screen); the badge follows the page strip's page.

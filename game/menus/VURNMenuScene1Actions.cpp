@@ -89,8 +89,7 @@ bool MenuScene1::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::G
     ProcessFriendlistDialogEvent(event);
     if (ProcessOnlineEvents(accepter, event))
         return true;
-    if (ProcessNewsEvents(accepter, event))
-        return true;
+    ProcessNewsEvents(accepter, event);
     if (popupMessage && popupMessage->ProcessGesture(accepter, event))
         return true;
     if (ProcessDialogAnswers(accepter, event))
@@ -196,9 +195,8 @@ bool MenuScene1::ProcessDialogAnswers(Brask::GestureAccepter* accepter, const Br
             tags->TutorialDialogClosed();
         if (tags && loadGameType == kSinglePlayer)
             tags->CustomGameDialogClosed();
-        loadGameDialog->open = false;
-        loadGameDialog->SetVisible(false);
-        return true;
+        // Closed by its own button; the gesture goes on to the steps below.
+        return false;
     case ConfirmDialog::No:
         StartNewGameOver();
         return true;
@@ -459,7 +457,6 @@ bool MenuScene1::ProcessTap(Brask::GestureAccepter* accepter, const Brask::Gestu
         return true;
     }
     if (IsAccepter(accepter, bugReportButton)) {
-        PushButton(*bugReportButton);
         if (tags)
             tags->ReportWindowOpenFromMenu();
         BugReport::Show();
@@ -680,8 +677,8 @@ void MenuScene1::ShowGameSettings() {
     if (loadGameType == GameSession::GTTutorial) {
         if (tags)
             tags->MMETutorial();
-        // Started on the next update, outside this handler.
-        tutorialRequested = true;
+        if (game)
+            game->StartTutorial(1);
         return;
     }
     if (!gameSettingScene) {

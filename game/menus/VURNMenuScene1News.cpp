@@ -282,11 +282,9 @@ void MenuScene1::UpdateNews() {
         CreateNewsNotification();
 }
 
-bool MenuScene1::ProcessNewsEvents(Brask::GestureAccepter*, const Brask::GestureEvent* event) {
-    if (!event || !event->Is(UINewsMoreEvent::CLASS_NAME))
-        return false;
-    ShowNews(true);
-    return true;
+void MenuScene1::ProcessNewsEvents(Brask::GestureAccepter*, const Brask::GestureEvent* event) {
+    if (event && event->Is(UINewsMoreEvent::CLASS_NAME))
+        ShowNews(true);
 }
 
 void MenuScene1::RefreshMoreGamesBox() {

@@ -8,6 +8,7 @@
 #include "BraskResourceManager.h"
 #include "BraskHttpManager.h"
 #include "BraskNetClient.h"
+#include "BraskNetClientEvents.h"
 #include "BraskOnlineAccount.h"
 #include "QORLanguageDownloader.h"
 #include "QORMoreGamesData.h"
@@ -553,6 +554,69 @@ TEST_F(Menu, ExtraButtonsOpenTheirScreensOrTheComingSoonNotice) {
         ASSERT_TRUE(top);
         EXPECT_TRUE(top->Is(row.sceneOpened));
     }
+}
+
+// A press and a release on a component, and the one frame in which the
+// tap is taken: what the tap did at once, before any later frame.
+#define MENU_TAP_ONE_FRAME(component)                                                                      \
+    do {                                                                                                   \
+        const CIwFVec2 at = CentreOf(*(component));                                                        \
+        Button(true, at.x, at.y);                                                                          \
+        Frame(50);                                                                                         \
+        Button(false, at.x, at.y);                                                                         \
+        Frame(16);                                                                                         \
+    } while (false)
+
+// Without a saved tutorial the tutorial button starts chapter 1 as it is
+// tapped; the bug-report button opens its window without a pressed look.
+TEST_F(Menu, TheTutorialStartsAndTheBugReportOpensAsTheirButtonsAreTapped) {
+    OpenLocalGame();
+    MENU_TAP_ONE_FRAME(menu->GetTutorialButton());
+    Brask::Ptr<VURN::GameSession> tutorial = game->GetVURNGameSession();
+    ASSERT_TRUE(tutorial) << "the tutorial's game is made in the tap";
+    EXPECT_TRUE(tutorial->ShouldBeTutorial());
+    EXPECT_TRUE(Logged("MMXT"));
+    game->changeGameSession(nullptr, true);
+
+    Reopen();
+    TapOn(menu->GetToExtrasButton());
+    MENU_TAP_ONE_FRAME(menu->GetBugReportButton());
+    EXPECT_TRUE(Logged("MRBR"));
+    EXPECT_EQ(VURN::Button::Normal, menu->GetBugReportButton()->GetState()) << "no pressed look";
+}
+
+// A first login whose terms wait for consent asks about linking, then for
+// the consent. The consent is the question of that login only: another
+// profile's login, answered in full, replaces the link question and asks
+// for no consent when it closes.
+TEST_F(Menu, TheConsentAfterTheLinkQuestionIsAskedOfItsOwnLoginOnly) {
+    auto account = [](VURN::Profile& who, const char* login) {
+        who.onlineAccount = new Brask::OnlineAccount();
+        who.onlineAccount->login = login;
+        who.linkAttempt = false;
+    };
+    auto login = [&](VURN::Profile& who, Brask::LoginServer::ResponseStatus status) {
+        Brask::LoginServer::LoginResult result;
+        result.status = status;
+        menu->ProcessDataEvent(Brask::Ptr<Brask::DataEvent>(new Brask::SuccessfulLoginEvent(&who, result)), nullptr);
+        Frames(40);
+    };
+    auto consentAsked = [&] { return bool(menu->GetRootArea()->GetChildrenByName("gdpr_window")); };
+    account(*profile, "ann_online");
+    Reopen();
+    login(*profile, Brask::LoginServer::STATUS_PRIVACY_POLICY);
+    ASSERT_NE(nullptr, menu->GetAchievSyncDialog());
+    EXPECT_FALSE(consentAsked()) << "the link question comes first";
+
+    Brask::Ptr<VURN::Profile> bob(new VURN::Profile());
+    bob->name = "bob";
+    account(*bob, "bob_online");
+    ASSERT_EQ(0, game->GetProfiles()->AddProfile(bob.get(), true));
+    login(*bob, Brask::LoginServer::STATUS_SUCCESS);
+    ASSERT_NE(nullptr, menu->GetAchievSyncDialog()) << "bob's link question";
+    Key(s3eKeyEsc);
+    EXPECT_EQ(nullptr, menu->GetAchievSyncDialog());
+    EXPECT_FALSE(consentAsked()) << "bob's login found the terms accepted";
 }
 
 // Another interface scale (the developer window's step, the settings'
