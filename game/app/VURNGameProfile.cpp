@@ -8,6 +8,8 @@
 
 namespace VURN {
 
+// A framework profile of another type is not the game's: cast to the
+// game's, its fields would be read where it has none.
 Brask::Ptr<Profile> Game::GetActiveVURNProfile() const {
     Brask::Ptr<QOR::Profile> profile = GetActiveProfile();
     if (!profile || !profile->Is(Profile_ClassName))
