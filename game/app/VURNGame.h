@@ -135,7 +135,8 @@ public:
     // 0.89 or more; otherwise the framework's answer.
     float GetUIScaling() const override;
     float GetRawUIScaling() const { return uiScaling; }
-    // Lays every open screen out again, menus first, the game scene last.
+    // After a change of the interface scale: the screens it concerns in a
+    // fixed order (the statistics page closes), then every other open one.
     void ResizeUI();
     // The developer's scale steps: moves the interface scale by `delta`
     // (never below kMinUIScaling), stores it as the option "uiScale" and

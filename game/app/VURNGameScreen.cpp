@@ -40,8 +40,9 @@ void ScaleFriendsCorner(Game& game) {
 // challenges, the pause menu, the friends corner's button, the statistics
 // and the board, in this order, each when it is open. Every other open
 // screen (the lobby, the profile, the settings, the achievements) then lays
-// itself out as it does for a new window shape; the lobby places its
-// running list beside the friends corner's button, scaled by then.
+// itself out as it does for a new window shape, so that none stays at the
+// old scale; the lobby places its running list beside the friends corner's
+// button, scaled by then.
 void Game::ResizeUI() {
     const float scale = GetUIScaling();
     std::set<Brask::BaseScene*> resized;
