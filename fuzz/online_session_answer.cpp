@@ -93,11 +93,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1)
         return 0;
     if (data[0] == 'P') {
-        int userId = 0;
-        int sessionId = 0;
-        if (VURN::Game::ReadPushPayload(Brask::String(reinterpret_cast<const char*>(data + 1), (int)(size - 1)), userId,
-                                        sessionId))
-            fuzz::Check(userId > 0 && sessionId > 0, "a push payload names a user or session below 1");
+        int userId = -1;
+        int sessionId = -1;
+        if (!VURN::Game::ReadPushPayload(Brask::String(reinterpret_cast<const char*>(data + 1), (int)(size - 1)),
+                                         userId, sessionId))
+            fuzz::Check(userId == -1 && sessionId == -1, "a refused push payload changed the user or the session");
         return 0;
     }
     Brask::Ptr<Brask::Config> tree = fuzz::MessageTree(data + 1, size - 1);

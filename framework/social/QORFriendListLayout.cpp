@@ -107,7 +107,8 @@ void FriendList::UpdateLayout() {
     float inputY = y0;
     if (tournamentsButton) {
         tournamentsButton->SetPosition(60, y0);
-        tournamentsButton->SetSize(inputWidth, inputHeight);
+        tournamentsButton->SetSize(inputWidth + S.tournamentsWidthAdjust,
+                                   S.tournamentsHeight > 0 ? S.tournamentsHeight * s : inputHeight);
         const float side = tournamentsButton->GetHeight() / 2;
         externalLinkIcon->SetSize(side, side);
         externalLinkIcon->SetPosition(tournamentsButton->GetWidth() - tournamentsButton->GetPadding().right.value,
@@ -123,7 +124,8 @@ void FriendList::UpdateLayout() {
     addFriendButton->SetSize(S.addButtonWidthAdjust + 160, findFriendInput->GetHeight() + S.addButtonHeightAdjust);
     if (tournamentsButton) {
         const float addRight = addFriendButton->GetX() + addFriendButton->GetWidth();
-        tournamentsButton->SetSize(addRight - tournamentsButton->GetX(), tournamentsButton->GetHeight());
+        tournamentsButton->SetSize(std::max(tournamentsButton->GetWidth(), addRight - tournamentsButton->GetX()),
+                                   tournamentsButton->GetHeight());
         tournamentsCircle->SetSize(40, 40);
         tournamentsCircle->SetPosition(tournamentsButton->GetWidth() - 5, tournamentsButton->GetHeight() - 10);
     }

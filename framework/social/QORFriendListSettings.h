@@ -30,6 +30,11 @@ public:
     ~FriendListSettings() override = default;
 
     bool tournamentsButton = false;
+    // The tournaments button's height before the interface scale (0: the
+    // input's), and its width beyond the input's: at least as wide as the
+    // input and the add button together.
+    float tournamentsHeight = 0;
+    float tournamentsWidthAdjust = 0;
     bool showOnlineFriendsCount = true;
     float listWidth = 640;
     float listMargin = 20;

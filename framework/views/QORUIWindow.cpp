@@ -225,8 +225,13 @@ bool UIWindow::ProcessGesture(Brask::GestureAccepter* sender, const Brask::Gestu
     if (!event)
         return false;
     if (event->Is(Brask::TapGestureEvent_ClassName)) {
-        if (closeOnTap)
+        if (closeOnTap) {
+            // Kept alive while its listeners hear of the closing.
+            Brask::Ptr<UIWindow> hold(this);
+            closeEvent.closedByTap = true;
             CloseWindow(true);
+            closeEvent.closedByTap = false;
+        }
         return true;
     }
     if (event->Is(Brask::TouchGestureEvent_ClassName) || event->Is(Brask::DragGestureEvent_ClassName))

@@ -11,7 +11,12 @@
 namespace QOR {
 
 class UIWindowOpenEvent : public UIEvent { QOR_UI_EVENT_IDENTITY };
-class UIWindowCloseEvent : public UIEvent { QOR_UI_EVENT_IDENTITY };
+class UIWindowCloseEvent : public UIEvent {
+    QOR_UI_EVENT_IDENTITY
+    // The window closed itself on a tap (its close-on-tap), not through
+    // its close button or its owner.
+    bool closedByTap = false;
+};
 
 class UIWindow : public UIComponent {
 public:

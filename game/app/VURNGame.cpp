@@ -183,7 +183,7 @@ void Game::InitAfterLoadingScene() {
     // then fills; without an active profile that read finds no folder.
     ResetAchievements();
     // Statistics belong to a profile: without one the uploader waits for the
-    // first profile change, which asks the next frame to make it.
+    // first profile change, which makes it.
     if (Brask::Ptr<QOR::Profile> active = GetActiveProfile()) {
         statsUploader = std::make_unique<StatsUploader>(*this);
         if (active->linked)

@@ -130,7 +130,8 @@ public:
     // 0.89 or more; otherwise the framework's answer.
     float GetUIScaling() const override;
     float GetRawUIScaling() const { return uiScaling; }
-    // Lays every open screen out again, menus first, the game scene last.
+    // After a change of the interface scale: the screens it concerns in a
+    // fixed order (the statistics page closes), then every other open one.
     void ResizeUI();
     // The developer's scale steps: moves the interface scale by `delta`
     // (never below kMinUIScaling), stores it as the option "uiScale" and
@@ -340,14 +341,12 @@ public:
     // to the main menu. The text is not shown here.
     void OnSessionLoadError(const Brask::SessionId& id, const Brask::String& error) override;
     // The push notification that launched the program names a user and a
-    // session: a JSON object of at most kPushPayloadMaxBytes whose
-    // "user_id" and "sessionID" are integers above 0; anything else is
-    // ignored. The session loads once the server confirms the connection
-    // of that user.
+    // session: a JSON object with "user_id" and "sessionID" (each 0 when it
+    // is not a 32-bit integer); anything else is ignored. The session loads
+    // once the server confirms the connection of that user.
     void OnLaunchThroughNotification(Brask::String payload) override;
-    static constexpr size_t kPushPayloadMaxBytes = 4096;
     // The user and the session of a push payload; false (both untouched)
-    // for anything but such an object.
+    // for anything but an object with both keys.
     static bool ReadPushPayload(const Brask::String& payload, int& userId, int& sessionId);
     bool IsPushLaunchPending() const { return pushLaunchPending; }
     int GetPushUserId() const { return pushUserId; }
@@ -359,9 +358,11 @@ public:
     // returns to the main menu.
     void SessionIsLoadingByPush(const Brask::SessionId& id) override;
     void SessionLoadingByPushCanceled() override;
-    // The user's running games: the badge shows the sessions on turn,
-    // 0 to kMaxOnTurnBadge. Nothing is written to a file.
+    // The user's running games, also kept on the writable drive as the
+    // binary configuration kUserOnlineGamesInfoFile (LZ4; nothing reads it
+    // back): the badge shows the sessions on turn, 0 to kMaxOnTurnBadge.
     void ProcessUserOnlineGamesInfo(Brask::NetMessageConfig* config) override;
+    static constexpr const char* kUserOnlineGamesInfoFile = "userOnlineGamesInfoData.yaml";
     static constexpr int kMaxOnTurnBadge = 999;
     // A chat line the server sent as a key of the "common" table reads as
     // that table's text; any other text stays as it is.

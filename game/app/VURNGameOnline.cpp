@@ -117,8 +117,8 @@ void Game::UpdateAccountAfterLogin(QOR::Profile& profile, const Brask::LoginServ
     // The profile has taken the reply already (net client or profile screen).
     QOR::Game::UpdateAccountAfterLogin(profile, result);
     connectionErrorShown = false;
-    // The login is personal: the event goes without it.
-    analytics.OLLogin(Brask::String());
+    // Usage events go out only with the player's consent.
+    analytics.OLLogin(result.login);
     const Brask::Ptr<Brask::BaseScene> current = getCurrentScene();
     if (result.connectionParams.clientChanged && !(current && current->Is(MenuScene1::CLASS_NAME)))
         pendingSceneChange = CST_MAIN_MENU;

@@ -32,19 +32,10 @@ bool settingIsTrue(const Brask::Config* settings, const char* key) {
     return settings && settings->IsMap() && settings->HasScalar(key) && (*settings)[key].AsBool();
 }
 
-// A member of the push payload that is a JSON integer from 1 to INT32_MAX;
-// the configuration tree reads numbers as text, so the payload is read with
-// RapidJSON itself.
-bool positiveInteger(const rapidjson::Document& payload, const char* key, int& out) {
-    auto member = payload.FindMember(key);
-    if (member == payload.MemberEnd() || !member->value.IsInt64())
-        return false;
-    const int64_t number = member->value.GetInt64();
-    if (number < 1 || number > INT32_MAX)
-        return false;
-    out = (int)number;
-    return true;
-}
+// A member of the push payload as the 32-bit integer it holds, 0 for any
+// other value; the configuration tree reads numbers as text, so the payload
+// is read with RapidJSON itself.
+int integerOrZero(const rapidjson::Value& value) { return value.IsInt() ? value.GetInt() : 0; }
 
 } // namespace
 
@@ -121,12 +112,19 @@ void Game::OnSessionLoadError(const Brask::SessionId&, const Brask::String&) {
 }
 
 bool Game::ReadPushPayload(const Brask::String& payload, int& userId, int& sessionId) {
-    if (payload.isEmpty() || (size_t)payload.getLength() > kPushPayloadMaxBytes)
+    if (payload.isEmpty())
         return false;
     rapidjson::Document tree;
-    tree.Parse(payload.c_str(), (size_t)payload.getLength());
-    return !tree.HasParseError() && tree.IsObject() && positiveInteger(tree, "user_id", userId) &&
-           positiveInteger(tree, "sessionID", sessionId);
+    // Without recursion: a deeply nested payload would run the stack out.
+    tree.Parse<rapidjson::kParseIterativeFlag>(payload.c_str(), (size_t)payload.getLength());
+    if (tree.HasParseError() || !tree.IsObject())
+        return false;
+    const auto user = tree.FindMember("user_id"), session = tree.FindMember("sessionID");
+    if (user == tree.MemberEnd() || session == tree.MemberEnd())
+        return false;
+    userId = integerOrZero(user->value);
+    sessionId = integerOrZero(session->value);
+    return true;
 }
 
 void Game::OnLaunchThroughNotification(Brask::String payload) {
@@ -165,6 +163,10 @@ void Game::SessionLoadingByPushCanceled() {
 
 void Game::ProcessUserOnlineGamesInfo(Brask::NetMessageConfig* config) {
     QOR::Game::ProcessUserOnlineGamesInfo(config);
+    if (userOnlineGamesInfo &&
+        !userOnlineGamesInfo->SaveAsBinaryFile(kUserOnlineGamesInfoFile, Brask::Config::COMPRESSION_LZ4))
+        Brask::ConsoleLog::Error("Game", Brask::String("the running games could not be kept in ") +
+                                             kUserOnlineGamesInfoFile);
     const Brask::Config* data = config ? config->GetData() : nullptr;
     long long onTurn = data && data->IsMap() ? data->AsMapping().GetValueAsLLInt("on_turn_count", 0) : 0;
     onTurn = std::clamp<long long>(onTurn, 0, kMaxOnTurnBadge);

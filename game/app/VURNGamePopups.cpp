@@ -3,7 +3,6 @@
 #include "VURNGame.h"
 
 #include <algorithm>
-#include <ctime>
 #include <vector>
 
 #include "BraskBaseEventManager.h"
@@ -198,8 +197,9 @@ void Game::DebugAchievementStep() {
 void Game::AddInfoTextToIngameChat(const Brask::String& text) {
     if (!friendList)
         return;
-    // With nothing queued the line happens now: a stamp of 0 would read as 1970.
-    long long seconds = (long long)std::time(nullptr);
+    // With nothing queued the line carries 0, which the chat puts after its
+    // last line.
+    long long seconds = 0;
     Brask::Ptr<GameSession> session = GetVURNGameSession();
     Brask::BaseEventManager* events = session ? session->GetEventManager() : nullptr;
     if (Brask::Ptr<Brask::BaseEvent> front = events ? events->GetEventFromStack() : nullptr)

@@ -8,6 +8,8 @@
 
 namespace VURN {
 
+// A framework profile of another type is not the game's: cast to the
+// game's, its fields would be read where it has none.
 Brask::Ptr<Profile> Game::GetActiveVURNProfile() const {
     Brask::Ptr<QOR::Profile> profile = GetActiveProfile();
     if (!profile || !profile->Is(Profile_ClassName))
@@ -39,15 +41,18 @@ void Game::OnProfileChanged(const Brask::Ptr<QOR::Profile>& profile) {
     // main menu's refresh below counts them for its badge, and would count
     // the old profile's otherwise.
     QOR::Game::OnProfileChanged(profile);
+    Brask::Ptr<Brask::BaseScene> main = GetMainScene();
+    if (main && main->Is(MenuScene1::CLASS_NAME))
+        static_cast<MenuScene1*>(main.get())->OnProfileChanged();
+    // The first profile of a run that started without one gets its uploader.
+    if (!statsUploader && GetActiveProfile())
+        statsUploader = std::make_unique<StatsUploader>(*this);
     // The new profile's account and server may see other packs.
     if (Brask::Ptr<Brask::DataProvider> provider = GetDataProvider(QOR::LanguageDownloader::CLASS_NAME)) {
         auto* downloader = static_cast<QOR::LanguageDownloader*>(provider.get());
         downloader->DeactivateLanguages();
         downloader->DownloadLangList();
     }
-    Brask::Ptr<Brask::BaseScene> main = GetMainScene();
-    if (main && main->Is(MenuScene1::CLASS_NAME))
-        static_cast<MenuScene1*>(main.get())->OnProfileChanged();
 }
 
 } // namespace VURN

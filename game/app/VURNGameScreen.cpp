@@ -6,9 +6,15 @@
 #include "VURNDataLoader.h"
 #include "VURNGame.h"
 #include "VURNGameScene.h"
+#include "VURNChallengesScene.h"
+#include "VURNMenuGameSetting.h"
+#include "VURNMenuScene1.h"
+#include "VURNPauseScene.h"
+#include "VURNStatisticsScene.h"
 #include "QORFriendScene.h"
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 namespace VURN {
@@ -30,16 +36,49 @@ void ScaleFriendsCorner(Game& game) {
 
 } // namespace
 
-// Every open screen in stack order, the menus first and the board last,
-// each laid out as it is when made. The friends corner's button first: the
-// lobby places its running list beside it.
+// After a change of the interface scale: the menu, the set-up, the
+// challenges, the pause menu, the friends corner's button, the statistics
+// and the board, in this order, each when it is open. Every other open
+// screen (the lobby, the profile, the settings, the achievements) then lays
+// itself out as it does for a new window shape, so that none stays at the
+// old scale; the lobby places its running list beside the friends corner's
+// button, scaled by then.
 void Game::ResizeUI() {
+    const float scale = GetUIScaling();
+    std::set<Brask::BaseScene*> resized;
+    const Brask::Ptr<Brask::BaseScene> main = getCurrentScene();
+    if (main && main->Is(MenuScene1::CLASS_NAME)) {
+        static_cast<MenuScene1*>(main.get())->Resize(scale);
+        resized.insert(main.get());
+    }
+    if (Brask::BaseScene* scene = GetSceneByHash(MenuGameSetting::CLASS_NAME)) {
+        static_cast<MenuGameSetting*>(scene)->Resize(scale);
+        resized.insert(scene);
+    }
+    if (Brask::BaseScene* scene = GetSceneByHash(ChallengesScene::CLASS_NAME)) {
+        static_cast<ChallengesScene*>(scene)->Resize(scale);
+        resized.insert(scene);
+    }
+    if (Brask::BaseScene* scene = GetSceneByHash(PauseScene::CLASS_NAME)) {
+        static_cast<PauseScene*>(scene)->Resize(scale);
+        resized.insert(scene);
+    }
     ScaleFriendsCorner(*this);
+    if (QOR::FriendScene* friends = GetFriendScene())
+        resized.insert(friends);
+    if (Brask::BaseScene* scene = GetSceneByHash(StatisticsScene::CLASS_NAME)) {
+        static_cast<StatisticsScene*>(scene)->Resize();
+        resized.insert(scene);
+    }
+    if (Brask::BaseScene* scene = GetSceneByHash(GameScene::CLASS_NAME)) {
+        static_cast<GameScene*>(scene)->ResizeUI();
+        resized.insert(scene);
+    }
     std::vector<Brask::Ptr<Brask::BaseScene>> open;
     for (unsigned i = 0; i < GetScenesCount(); ++i)
         open.emplace_back(GetScene(i));
     for (const Brask::Ptr<Brask::BaseScene>& scene : open)
-        if (scene && scene->IsValid() && scene->Is(QOR::Scene::CLASS_NAME))
+        if (scene && !resized.count(scene.get()) && scene->IsValid() && scene->Is(QOR::Scene::CLASS_NAME))
             static_cast<QOR::Scene*>(scene.get())->LayOut();
 }
 

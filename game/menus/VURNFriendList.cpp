@@ -137,6 +137,8 @@ Brask::Ptr<QOR::FriendListSettings> FriendList::CreateDefaultSettings() {
     s->nameFontSize = 35;
     s->nameOffsetX = -50;
     s->tournamentsButton = true;
+    s->tournamentsHeight = 109;
+    s->tournamentsWidthAdjust = 140;
     s->inputPaddingTop = 20;
     s->inputPaddingRight = 150;
     s->inputPaddingBottom = 20;

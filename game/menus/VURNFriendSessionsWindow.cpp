@@ -113,10 +113,7 @@ bool FriendSessionsWindow::ProcessGesture(Brask::GestureAccepter* sender, const 
     if (!session || closed)
         return true;
     selectedSessionId = session->GetSessionId().id;
-    // Only to look at the game: the server would otherwise count the player
-    // as present in a friend's game; the spectator window's load button
-    // enters it with a request of its own.
-    if (!request.Send(selectedSessionId, false, false)) {
+    if (!request.Send(selectedSessionId, true, false)) {
         ShowNotice("spec_load_fail");
         return true;
     }
@@ -128,6 +125,9 @@ bool FriendSessionsWindow::ProcessGesture(Brask::GestureAccepter* sender, const 
 }
 
 void FriendSessionsWindow::ProcessLoadData(Brask::Ptr<Brask::ConfigMapping> data) {
+    // The answer is shown here, never loaded: the overlay of the entering
+    // request goes.
+    request.HideWaiting();
     sessionList->Enable();
     loadingLabel->SetVisible(false);
     if (closed)

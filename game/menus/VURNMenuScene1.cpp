@@ -103,6 +103,11 @@ void MenuScene1::loadResources() {
         game->SwitchResolutionToOption();
     QOR::Scene::loadResources();
     Brask::TextureAtlasHelper::LoadAtlas("Backgrounds/MenuScene.pack", "Backgrounds/MenuScene.png", true, "");
+    // Every build of the menu: at the first start the hub always tries
+    // (and writes its first-start marker), later only after a sign-in that
+    // no sign-out has undone.
+    if (game)
+        game->GetGameSocialServices().SignIn();
 
     QOR::Area* root = GetRootArea();
     screenWidth = root->GetWidth();
@@ -134,23 +139,6 @@ void MenuScene1::loadResources() {
     root->Add(popupMessage, screenWidth * 0.5f, screenHeight * 0.5f);
 
     if (game) {
-        game->StartSong(Game::SONG_MENU, false);
-        game->GetAnalytics().EnterMainMenu();
-        // Every build of the menu: at the first start the hub always tries
-        // (and writes its first-start marker), later only after a sign-in
-        // that no sign-out has undone.
-        game->GetGameSocialServices().SignIn();
-        game->RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
-                                   "Achievements");
-        // Logins and the connection's changes reach the menu through the
-        // game's base provider, the net client.
-        game->RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
-                                   Brask::DataProvider_ClassName);
-        // The online button's badge follows the lobby's sessions on turn.
-        game->RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
-                                   QOR::LobbyData_ClassName);
-    }
-    if (game) {
         // Friends see the player back in the game; a profile without an
         // account may find one already made on this device.
         Brask::Ptr<QOR::Profile> active = game->GetActiveProfile();
@@ -162,8 +150,21 @@ void MenuScene1::loadResources() {
         }
         if (Brask::Ptr<Brask::DataProvider> moreGames = game->GetDataProvider(QOR::MoreGamesData::CLASS_NAME))
             static_cast<QOR::MoreGamesData*>(moreGames.get())->SendTimestamp();
+        game->StartSong(Game::SONG_MENU, false);
     }
     AddFriendsCorner();
+    if (game) {
+        // The online button's badge follows the lobby's sessions on turn.
+        game->RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
+                                   QOR::LobbyData_ClassName);
+        game->RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
+                                   "Achievements");
+        // Logins and the connection's changes reach the menu through the
+        // game's base provider, the net client.
+        game->RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
+                                   Brask::DataProvider_ClassName);
+        game->GetAnalytics().EnterMainMenu();
+    }
     if (QOR::UIManager* manager = QOR::UIManager::GetInstance())
         manager->RegisterKeyboardListener(this);
     UpdateNotifications();
@@ -173,7 +174,6 @@ void MenuScene1::loadResources() {
     if (game && game->GetActiveProfile())
         CheckUpdateNews();
     RefreshMoreGamesBox();
-    AskUnreadNewsCount();
 }
 
 Brask::Ptr<ButtonRound> MenuScene1::NewRoundButton(const char* key, float width, int style) {
@@ -233,7 +233,7 @@ void MenuScene1::BuildMainPage() {
     // A link with no address set up would lead nowhere: its logo is not drawn.
     accountLogo = NewPicture("common/qor_account_logo.png");
     accountLogo->AcceptTap(false);
-    accountLogo->SetVisible(!ConfiguredLink("accountProfileUrl").isEmpty());
+    accountLogo->SetVisible(!AccountProfileLink().isEmpty());
     pageStrip->Add(accountLogo, 0, 0);
 }
 
@@ -346,6 +346,8 @@ void MenuScene1::BuildExtrasPage() {
         (*field)->SetPivot(0.5f, 0.5f);
         extrasWindow->Add(*field, width / 2, y);
         y += 130;
+        if (field == &newsButton)
+            AskUnreadNewsCount();
     }
     bugReportButton->SetAcceptingEvent(Brask::HoldGestureEvent_ClassName, false);
 
@@ -389,15 +391,10 @@ void MenuScene1::BuildSettingsCorner() {
 
 bool MenuScene1::update(float dt) {
     QOR::Scene::update(dt);
-    if (tutorialRequested) {
-        tutorialRequested = false;
-        if (Game* game = GetVURNGame())
-            game->StartTutorial(1);
-    }
     RefreshProfileViews();
     RefreshStatus();
     RefreshConnectingNotice();
-    UpdateNews(dt);
+    UpdateNews();
     return true;
 }
 
@@ -570,6 +567,27 @@ void MenuScene1::LayOutPages() {
     SetMobilesLayout();
 }
 
+void MenuScene1::Resize(float scale) {
+    if (!pageStrip)
+        return;
+    pageStrip->clearAnimations();
+    ResizeMobilesLayout(scale);
+    SetMobilesLayout();
+    KeepShownPageInView();
+}
+
+// The layout puts the strip at the main page: on the profile or the extras
+// page that would show the main page while the menu still takes it for the
+// other one (its arrows and swipes would then lead off the strip), so the
+// page shown is brought back into view.
+void MenuScene1::KeepShownPageInView() {
+    const float W = float(int(screenWidth));
+    pageStrip->SetPosition(pageStrip->GetX() + float(1 - currentPage) * W, pageStrip->GetY());
+    // On the profile page the avatar stands on the profile holder.
+    if (currentPage == 0 && avatar && avatar->GetParent() == profileHolder.get())
+        avatar->SetPosition(profileHolder->GetWidth() * 0.5f, -30);
+}
+
 void MenuScene1::LayOut() {
     QOR::Area* root = GetRootArea();
     if (!root || !pageStrip)
@@ -580,11 +598,7 @@ void MenuScene1::LayOut() {
     pageStrip->clearAnimations();
     RebuildBackground();
     LayOutPages();
-    const float W = float(int(screenWidth));
-    pageStrip->SetPosition(pageStrip->GetX() + float(1 - currentPage) * W, pageStrip->GetY());
-    // On the profile page the avatar stands on the profile holder.
-    if (currentPage == 0 && avatar && avatar->GetParent() == profileHolder.get())
-        avatar->SetPosition(profileHolder->GetWidth() * 0.5f, -30);
+    KeepShownPageInView();
     if (popupMessage)
         popupMessage->SetPosition(screenWidth * 0.5f, screenHeight * 0.5f);
     for (QOR::Component* dialog : std::initializer_list<QOR::Component*>{

@@ -17,6 +17,7 @@
 #include "QORUITextButton.h"
 #include "VURNProfileSceneRules.h"
 
+#include <initializer_list>
 #include <map>
 #include <vector>
 
@@ -92,6 +93,9 @@ public:
     // The landscape, the pages and the dialogs for the root's shape, the
     // page shown staying in view.
     void LayOut() override;
+    // The pages for another interface scale on the same shape, the page
+    // shown staying in view.
+    void Resize(float scale);
 
     // ---- layout ----
     void ResizeMobilesLayout(float scale);
@@ -224,6 +228,7 @@ private:
     // Drops the landscape and builds it for the root's size, moved to the page shown.
     void RebuildBackground();
     void LayOutPages();
+    void KeepShownPageInView();
 
     // Steps of update.
     void RefreshProfileViews();
@@ -255,9 +260,18 @@ private:
     // The address of a link of the engine configuration; empty when none
     // is set up or when it is no web address.
     static Brask::String ConfiguredLink(const char* configKey);
-    // Opens the configured address in the system browser and says so (or
-    // that no browser started); false when there is no address.
-    bool OpenConfiguredLink(const char* configKey);
+    // The account's profile page: "/profile/" on the account host of the
+    // engine configuration ("accountHost"); empty without a host.
+    static Brask::String AccountProfileLink();
+    // Opens the address in the system browser and says so (or that no
+    // browser started); false when there is no address. An application's
+    // link, when given, is tried first and the address opened only when
+    // the system cannot open that link.
+    bool OpenLink(const Brask::String& url, const Brask::String& appLink = Brask::String());
+    bool OpenConfiguredLink(const char* configKey) { return OpenLink(ConfiguredLink(configKey)); }
+    // A social page: its application's page first ("facebookAppUrl",
+    // "twitterAppUrl"), except on the desktops named, then the web page.
+    void OpenSocialLink(const char* webKey, const char* appKey, std::initializer_list<int> webOnlyDevices);
 
     Brask::Ptr<QOR::StringManager> commonStrings;
     std::map<QOR::Component*, float> parallaxFactors;
@@ -326,7 +340,6 @@ private:
     Brask::Ptr<ConfirmDialog> cancelAdvancedDialog;
     Brask::Ptr<ExitDialog> exitDialog;
     // The tutorial asked for from a handler starts on the next update.
-    bool tutorialRequested = false;
 
     // ---- online: sign-in, link and consent dialogs ----
 public:
@@ -340,6 +353,7 @@ public:
     Web* GetLeaderboardWeb() const { return leaderboardWeb.get(); }
     QOR::UITextButton* GetLogoutButton() const { return logoutButton.get(); }
     QOR::UITextButton* GetLinkButton() const { return linkButton.get(); }
+    QOR::UITextButton* GetManageAccountButton() const { return manageAccountButton.get(); }
     bool IsGoOnlineAfterLogin() const { return goOnlineAfterLogin; }
     bool IsGoOnlineWhenConnected() const { return goOnlineWhenConnected; }
 
@@ -380,6 +394,7 @@ public:
     // The badge's place in the page strip: the news button's upper right on
     // the extras page, the arrow to the extras elsewhere.
     CIwFVec2 GetNewsNotificationPosition();
+    void MoveNewsNotification();
     // Opens (a new page replacing the last one) or closes the news page.
     void ShowNews(bool show);
     // The cross-promotion window over the menu, in a window scene.
@@ -397,11 +412,13 @@ public:
     QOR::MoreGamesWindow* GetMoreGamesWindow() const { return moreGamesWindow.get(); }
 
 private:
-    // The what's-new window's "more" event opens the news page.
-    bool ProcessNewsEvents(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event);
-    // The poll on the first frame and every kNewsPollMs; the badge follows
-    // the page strip's page.
-    void UpdateNews(float dt);
+    // The what's-new window's "more" event opens the news page; the event
+    // goes on to the menu's other steps.
+    void ProcessNewsEvents(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event);
+    // The poll on the first frame and whenever its time has passed, then
+    // ten minutes on by the clock (also while the menu was paused under
+    // another screen); the badge follows the page strip's page.
+    void UpdateNews();
     void WithdrawNewsRequest();
     // Shown when a list is on the device or can be asked for.
     void RefreshMoreGamesBox();
@@ -409,7 +426,7 @@ private:
     int unreadNewsCount = 0;
     Brask::Ptr<QOR::NotifCircle> newsCircle;
     Brask::Ptr<Web> newsWeb;
-    float nextNewsPoll = 0; // ms until the next ask; 0: on the next frame
+    int64_t nextNewsPoll = 0; // ms since 1970 (UTC) of the next ask; 0: on the next frame
     int newsCirclePage = -1;
     Brask::Ptr<QOR::MoreGamesWindow> moreGamesWindow;
 

@@ -12,6 +12,7 @@
 #include "BraskConsoleLog.h"
 #include "BraskFile.h"
 #include "BraskGestureEvent.h"
+#include "BraskUtils.h"
 #include "BraskVirtualScreen.h"
 #include "QOREventSaver.h"
 #include "QORGameCenter.h"
@@ -43,6 +44,7 @@
 #include "VURNWeb.h"
 #include "s3eOSExec.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -52,8 +54,12 @@ namespace VURN {
 namespace {
 
 constexpr float kPageSeconds = 0.5f;
+constexpr float kNewsFadeSeconds = 0.4f;
 // A swipe changes the page only when it is longer than this horizontally.
 constexpr float kSwipeDistance = 80;
+// Device types of the desktops that open social pages on the web.
+constexpr int kWindowsDesktop = 8;
+constexpr int kMacDesktop = 9;
 // The "start over" of a game against the computer asks again above this.
 constexpr int kSinglePlayer = GameSession::GTSinglePlayer;
 
@@ -83,8 +89,7 @@ bool MenuScene1::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::G
     ProcessFriendlistDialogEvent(event);
     if (ProcessOnlineEvents(accepter, event))
         return true;
-    if (ProcessNewsEvents(accepter, event))
-        return true;
+    ProcessNewsEvents(accepter, event);
     if (popupMessage && popupMessage->ProcessGesture(accepter, event))
         return true;
     if (ProcessDialogAnswers(accepter, event))
@@ -114,8 +119,14 @@ bool MenuScene1::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::G
         return true;
     if (!thenBase && IsButtonEvent(event) && ProcessButtonEvent(accepter, event, thenBase) && !thenBase)
         return true;
-    if (event->Is(QOR::UIWindowCloseEvent::CLASS_NAME))
+    if (event->Is(QOR::UIWindowCloseEvent::CLASS_NAME)) {
+        // The cross-promotion window clicks as its button closes it; closed
+        // by a tap on the window it stays silent.
+        if (IsAccepter(accepter, moreGamesWindow) &&
+            !static_cast<const QOR::UIWindowCloseEvent*>(event)->closedByTap)
+            PlayClick();
         return true;
+    }
     return QOR::Scene::ProcessGesture(accepter, event);
 }
 
@@ -184,9 +195,8 @@ bool MenuScene1::ProcessDialogAnswers(Brask::GestureAccepter* accepter, const Br
             tags->TutorialDialogClosed();
         if (tags && loadGameType == kSinglePlayer)
             tags->CustomGameDialogClosed();
-        loadGameDialog->open = false;
-        loadGameDialog->SetVisible(false);
-        return true;
+        // Closed by its own button; the gesture goes on to the steps below.
+        return false;
     case ConfirmDialog::No:
         StartNewGameOver();
         return true;
@@ -321,7 +331,7 @@ bool MenuScene1::ProcessTap(Brask::GestureAccepter* accepter, const Brask::Gestu
         PlayClick();
         if (tags)
             tags->GoToQORAccWeb();
-        OpenConfiguredLink("accountProfileUrl");
+        OpenLink(AccountProfileLink());
         return true;
     }
     const std::pair<ButtonRound*, int> localGames[] = {{tutorialButton.get(), GameSession::GTTutorial},
@@ -371,20 +381,32 @@ bool MenuScene1::ProcessTap(Brask::GestureAccepter* accepter, const Brask::Gestu
         thenBase = true;
         return true;
     }
-    const std::tuple<QOR::Area*, void (Analytics::*)(), const char*, bool> links[] = {
-        {facebookIcon.get(), &Analytics::MRFB, "facebookUrl", true},
-        {discordIcon.get(), &Analytics::MRDC, "discordUrl", true},
-        {twitterIcon.get(), &Analytics::MRTwitter, "twitterUrl", true},
-        {makerIcon.get(), &Analytics::MRQOR, "webSiteUrl", false},
-    };
-    for (const auto& [icon, tag, key, base] : links) {
-        if (icon && accepter == static_cast<Brask::GestureAccepter*>(icon)) {
-            if (tags)
-                (tags->*tag)();
-            OpenConfiguredLink(key);
-            thenBase = base;
-            return true;
-        }
+    if (IsAccepter(accepter, facebookIcon)) {
+        if (tags)
+            tags->MRFB();
+        OpenSocialLink("facebookUrl", "facebookAppUrl", {kWindowsDesktop});
+        thenBase = true;
+        return true;
+    }
+    if (IsAccepter(accepter, discordIcon)) {
+        if (tags)
+            tags->MRDC();
+        OpenConfiguredLink("discordUrl");
+        thenBase = true;
+        return true;
+    }
+    if (IsAccepter(accepter, twitterIcon)) {
+        if (tags)
+            tags->MRTwitter();
+        OpenSocialLink("twitterUrl", "twitterAppUrl", {kWindowsDesktop, kMacDesktop});
+        thenBase = true;
+        return true;
+    }
+    if (IsAccepter(accepter, makerIcon)) {
+        if (tags)
+            tags->MRQOR();
+        OpenConfiguredLink("webSiteUrl");
+        return true;
     }
     if (IsAccepter(accepter, rulesButton)) {
         PushButton(*rulesButton);
@@ -435,7 +457,6 @@ bool MenuScene1::ProcessTap(Brask::GestureAccepter* accepter, const Brask::Gestu
         return true;
     }
     if (IsAccepter(accepter, bugReportButton)) {
-        PushButton(*bugReportButton);
         if (tags)
             tags->ReportWindowOpenFromMenu();
         BugReport::Show();
@@ -499,7 +520,7 @@ bool MenuScene1::ProcessButtonEvent(Brask::GestureAccepter* accepter, const Bras
     if (IsAccepter(accepter, manageAccountButton)) {
         if (tags)
             tags->MLManageAccount();
-        OpenConfiguredLink("accountProfileUrl");
+        OpenLink(AccountProfileLink());
         return true;
     }
     if (IsAccepter(accepter, profilesButton)) {
@@ -560,6 +581,7 @@ void MenuScene1::MoveLeft() {
         MoveAvatarStatusToProfile(kPageSeconds, linear, linear);
     } else if (currentPage == 2) {
         currentPage = 1;
+        MoveNewsNotification();
     }
     UpdateNotifications();
 }
@@ -581,8 +603,27 @@ void MenuScene1::MoveRight() {
         if (Analytics* tags = Tags())
             tags->MROpened();
         currentPage = 2;
+        MoveNewsNotification();
     }
     UpdateNotifications();
+}
+
+// A shown unread-news badge goes transparent to its place on the new page
+// and fades in once the pages have slid.
+void MenuScene1::MoveNewsNotification() {
+    if (!newsCircle || !newsCircle->IsVisible() || newsCircle->GetColor().a == 0)
+        return;
+    newsCircle->clearAnimations();
+    const CIwFVec2 at = GetNewsNotificationPosition();
+    newsCircle->SetPosition(at.x, at.y);
+    newsCircle->SetAlpha(0);
+    newsCircle->WarpAnimation();
+    newsCirclePage = currentPage;
+    newsCircle->BeginAnimation();
+    newsCircle->AddAnimationDelay(QOR::Component::ANIM_COLOR_HASH, kPageSeconds);
+    newsCircle->SetAlpha(255);
+    newsCircle->AddAnimationKeyframe(QOR::Component::ANIM_COLOR_HASH, kNewsFadeSeconds, Brask::ANIM_EASE_LINEAR,
+                                     Brask::ANIM_EASE_LINEAR, true);
 }
 
 void MenuScene1::DialogLoadLastGame(int type) {
@@ -636,8 +677,8 @@ void MenuScene1::ShowGameSettings() {
     if (loadGameType == GameSession::GTTutorial) {
         if (tags)
             tags->MMETutorial();
-        // Started on the next update, outside this handler.
-        tutorialRequested = true;
+        if (game)
+            game->StartTutorial(1);
         return;
     }
     if (!gameSettingScene) {
@@ -926,13 +967,39 @@ Brask::String MenuScene1::ConfiguredLink(const char* configKey) {
     return url;
 }
 
-bool MenuScene1::OpenConfiguredLink(const char* configKey) {
-    const Brask::String url = ConfiguredLink(configKey);
+Brask::String MenuScene1::AccountProfileLink() {
+    Game* game = GetVURNGame();
+    const Brask::Config* config = game ? game->GetConfig() : nullptr;
+    const Brask::String host =
+        config && config->IsMap() ? config->AsMapping().GetValueAsString("accountHost", "") : Brask::String();
+    return host.isEmpty() ? host : Brask::String::Format("https://%s/profile/", host.c_str());
+}
+
+bool MenuScene1::OpenLink(const Brask::String& url, const Brask::String& appLink) {
     if (url.isEmpty())
         return false;
-    const bool opened = s3eOSExecExecute(url.c_str(), S3E_FALSE) == S3E_RESULT_SUCCESS;
-    ShowNotice(opened ? "web_opened_in_browser" : "web_no_browser");
+    // The system opens web addresses only: an application's link it cannot
+    // open gives way to the web page.
+    const s3eResult result = appLink.isEmpty()
+                                 ? s3eOSExecExecute(url.c_str(), S3E_FALSE)
+                                 : s3eOSExecExecuteWithFallbackURL(appLink.c_str(), url.c_str(), S3E_FALSE);
+    // The player is told where the page went, or that nothing could open it
+    // here: a tap on a link must never seem to do nothing.
+    ShowNotice(result == S3E_RESULT_SUCCESS ? "web_opened_in_browser" : "web_no_browser");
     return true;
+}
+
+void MenuScene1::OpenSocialLink(const char* webKey, const char* appKey, std::initializer_list<int> webOnlyDevices) {
+    const int device = Brask::Utils::getDeviceType();
+    const bool webOnly = std::find(webOnlyDevices.begin(), webOnlyDevices.end(), device) != webOnlyDevices.end();
+    Brask::String appLink;
+    if (!webOnly) {
+        Game* game = GetVURNGame();
+        const Brask::Config* config = game ? game->GetConfig() : nullptr;
+        if (config && config->IsMap())
+            appLink = config->AsMapping().GetValueAsString(appKey, "");
+    }
+    OpenLink(ConfiguredLink(webKey), appLink);
 }
 
 void MenuScene1::CheckUpdateNews() {

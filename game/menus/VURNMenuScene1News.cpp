@@ -21,6 +21,7 @@
 #include "VURNWindow.h"
 #include "s3eDebug.h"
 #include "s3eSurface.h"
+#include "s3eTimer.h"
 
 #include <algorithm>
 #include <cstring>
@@ -32,7 +33,7 @@ namespace {
 
 const char* const kStampFile = "last_seen_news_time";
 const char* const kDefaultStamp = "140901010101";
-constexpr float kNewsPollMs = 600000;
+constexpr int64_t kNewsPollMs = 600000;
 // The count script's reply is small: anything larger or deeper is refused.
 constexpr int kMaxCountReply = 64 * 1024;
 constexpr int kMaxCountDepth = 8;
@@ -273,22 +274,20 @@ void MenuScene1::WithdrawNewsRequest() {
     unreadNewsRequest = nullptr;
 }
 
-void MenuScene1::UpdateNews(float dt) {
-    nextNewsPoll -= dt;
-    if (nextNewsPoll <= 0) {
-        nextNewsPoll = kNewsPollMs;
+void MenuScene1::UpdateNews() {
+    const int64_t now = s3eTimerGetUTC();
+    if (nextNewsPoll < now) {
         AskUnreadNewsCount();
+        nextNewsPoll = now + kNewsPollMs;
     }
     // The badge moves with the page: the button on the extras, the arrow elsewhere.
     if (newsCircle && newsCirclePage != currentPage && unreadNewsCount > 0)
         CreateNewsNotification();
 }
 
-bool MenuScene1::ProcessNewsEvents(Brask::GestureAccepter*, const Brask::GestureEvent* event) {
-    if (!event || !event->Is(UINewsMoreEvent::CLASS_NAME))
-        return false;
-    ShowNews(true);
-    return true;
+void MenuScene1::ProcessNewsEvents(Brask::GestureAccepter*, const Brask::GestureEvent* event) {
+    if (event && event->Is(UINewsMoreEvent::CLASS_NAME))
+        ShowNews(true);
 }
 
 void MenuScene1::RefreshMoreGamesBox() {

@@ -185,6 +185,9 @@ void MenuScene1::OnSuccessfulLogin(Brask::DataEvent& event) {
             ShowGDPRWindow();
     } else {
         ShowAchievSyncDialog();
+        // The consent belongs to the login whose link question is open: a
+        // flag left from another profile's login would ask this one for a
+        // consent its own login found given.
         gdprAfterSync = consent;
     }
 }

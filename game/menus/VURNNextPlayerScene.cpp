@@ -51,42 +51,42 @@ void NextPlayerScene::loadResources() {
     QOR::Scene::loadResources();
     if (!rootArea)
         return;
-    if (!window) {
-        Game* game = GetVURNGame();
-        const float scale = game ? game->GetUIScaling() : 1.0f;
-        cover = new BoardCover();
-        cover->SetSize(rootArea->GetWidth(), rootArea->GetHeight());
-        rootArea->Add(cover, 0, 0);
-        window = new Window(false);
-        window->SetSize(kWindowWidth, kNextPlayerSceneWindowHeight);
-        window->SetScaleXY(scale, scale);
-        rootArea->Add(window);
-        window->SetPosition((rootArea->GetWidth() - kWindowWidth * scale) / 2,
-                            (rootArea->GetHeight() - kNextPlayerSceneWindowHeight * scale) / 2);
+    // The framework's load puts a new, empty root in place: the screen is
+    // built on it each time, so a hand-over shown again covers the board.
+    Game* game = GetVURNGame();
+    const float scale = game ? game->GetUIScaling() : 1.0f;
+    cover = new BoardCover();
+    cover->SetSize(rootArea->GetWidth(), rootArea->GetHeight());
+    rootArea->Add(cover, 0, 0);
+    window = new Window(false);
+    window->SetSize(kWindowWidth, kNextPlayerSceneWindowHeight);
+    window->SetScaleXY(scale, scale);
+    rootArea->Add(window);
+    window->SetPosition((rootArea->GetWidth() - kWindowWidth * scale) / 2,
+                        (rootArea->GetHeight() - kNextPlayerSceneWindowHeight * scale) / 2);
 
-        avatar = new Avatar();
-        avatar->SetPivot(0.5f, 0.5f);
-        avatar->SetBig(0.75f);
-        avatar->SetVisibleName(false);
-        window->Add(avatar, kWindowWidth / 2, kAvatarY);
+    avatar = new Avatar();
+    avatar->SetPivot(0.5f, 0.5f);
+    avatar->SetBig(0.75f);
+    avatar->SetVisibleName(false);
+    window->Add(avatar, kWindowWidth / 2, kAvatarY);
 
-        text = new Label("", kTextMargin, kTextMargin, Label::STYLE_BASIC, kWindowWidth - 2 * kTextMargin,
-                         kNextPlayerSceneTextHeight);
-        text->SetFontSize2Scale(kTextFontScale);
-        // A long name shrinks the line to its box, which ends above the OK button.
-        text->SetTextAutoresizing(true);
-        window->Add(text);
+    text = new Label("", kTextMargin, kTextMargin, Label::STYLE_BASIC, kWindowWidth - 2 * kTextMargin,
+                     kNextPlayerSceneTextHeight);
+    text->SetFontSize2Scale(kTextFontScale);
+    // A long name shrinks the line to its box, which ends above the OK button.
+    text->SetTextAutoresizing(true);
+    window->Add(text);
 
-        // Black over the board, transparent until a hand-over shows.
-        rootArea->SetBgType(QOR::Area::BgColor);
-        rootArea->SetBgColor(0, 0, 0, 255);
-        rootArea->SetAlpha(0);
+    // Black over the board, transparent until a hand-over shows.
+    rootArea->SetBgType(QOR::Area::BgColor);
+    rootArea->SetBgColor(0, 0, 0, 255);
+    rootArea->SetAlpha(0);
 
-        okButton = new ButtonRound(ButtonRound::Standard);
-        okButton->SetPivot(0.5f, 0.5f);
-        window->Add(okButton, kWindowWidth * 0.5f, kNextPlayerSceneWindowHeight - 20);
-        window->SetVisible(false);
-    }
+    okButton = new ButtonRound(ButtonRound::Standard);
+    okButton->SetPivot(0.5f, 0.5f);
+    window->Add(okButton, kWindowWidth * 0.5f, kNextPlayerSceneWindowHeight - 20);
+    window->SetVisible(false);
     if (Brask::Ptr<Player> player = pendingPlayer) {
         pendingPlayer = nullptr;
         ShowNextPlayerScene(player.get());

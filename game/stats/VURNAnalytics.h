@@ -88,7 +88,8 @@ class Profile;
 // The events whose parameters come straight from their arguments:
 // WITH(method, code, (arguments), statements filling the map `p`). An
 // argument that would identify a person (a profile or account name, a user
-// id) is taken and not sent.
+// id) is taken and not sent; the login's account name alone goes with its
+// event, which is sent only with the player's consent as every event is.
 #define VURN_ANALYTICS_PARAM_EVENTS(WITH)                                                                \
     WITH(UpdateProfileOk, "UPXO", (int gender, int colour), p["Sex"] = Sex(gender); p["Color"] = Colour(colour);) \
     WITH(CreateProfileCrate, "CPXN", (const Brask::String&, int gender, int colour),                    \
@@ -99,7 +100,7 @@ class Profile;
     WITH(PLCancel, "PRXC", (const Brask::String&), )                                                    \
     WITH(ProfileActivted, "PRCH", (const Brask::String&), )                                             \
     WITH(PLSelect, "PRXS", (const Brask::String&), )                                                    \
-    WITH(OLLogin, "OALOG", (const Brask::String&), )                                                    \
+    WITH(OLLogin, "OALOG", (const Brask::String& login), p["AN"] = login;)                              \
     WITH(CreateAccCreated, "NAXN", (const Brask::String&), )                                            \
     WITH(CreateOnlineAcc, "OACRE", (const Brask::String&), )                                            \
     WITH(ConnectedAccountsSelected, "FLAXL", (const Brask::String& login), p["AN"] = login;)            \

@@ -25,6 +25,8 @@ template <typename T> Brask::Ptr<T> GdprPart(const QOR::ComponentsLoader& loader
     return component && component->Is(T::CLASS_NAME) ? Brask::Ptr<T>(static_cast<T*>(component)) : nullptr;
 }
 
+constexpr float kCloseSize = 122;
+
 void StoreAnalyticsConsent(Game& game, bool consent) {
     if (Brask::Options* options = game.GetOptions()) {
         options->SetBool(GDPRWindow::ANALYTICS_OPTION, consent);
@@ -54,8 +56,18 @@ GDPRWindow::GDPRWindow() {
     for (QOR::UIComponent* button : {okButton.get(), disagreeButton.get(), privacyLink.get()})
         if (button)
             button->RegisterListener(QOR::UIButtonEvent::CLASS_NAME, this);
-    // The window answers through its own buttons only.
-    closeButton->SetVisible(false);
+    // The window's own close button leaves the question unanswered. The
+    // framework's is a bare caption of no size, drawn outside any frame and
+    // not in the player's language: it takes the game's close picture.
+    closeButton->SetText("");
+    closeButton->SetBgType(QOR::Area::BgImage);
+    closeButton->SetNormalTexture(Brask::String(Window::CLOSE_PICTURE));
+    closeButton->SetPressedTexture(Brask::String(Window::CLOSE_PUSHED_PICTURE));
+    closeButton->SetPivot(0.5f, 0.5f);
+    closeButton->SetSize(kCloseSize, kCloseSize);
+    // Over the frame the layout laid on the panel after it.
+    closeButton->RemoveFromParent();
+    Add(Brask::RefCountedPtr<QOR::Component>(closeButton.get()));
     EnableOk(false);
     if (game)
         game->GetAnalytics().GDPROpen();
@@ -66,6 +78,8 @@ GDPRWindow::~GDPRWindow() = default;
 void GDPRWindow::SetSize(float width, float height) {
     QOR::UIWindow::SetSize(width, height);
     loader.Resize(true);
+    // In the frame's upper right corner, as on the game's windows.
+    closeButton->SetPosition(panel->GetWidth() - 0.75f * kCloseSize, 0.75f * kCloseSize);
 }
 
 void GDPRWindow::EnableOk(bool enabled) {

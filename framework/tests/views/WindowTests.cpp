@@ -88,6 +88,33 @@ TEST_F(Windows, ATapOutsideClosesWithAFadeAndATapOnThePanelOnlyWhenAsked) {
     EXPECT_EQ(recorder->heard.back(), "UIWindowCloseEvent") << "now a tap on the panel closes it";
 }
 
+// Hears whether each close came from a tap on the window.
+class CloseFlags : public Brask::RefCount, public Brask::RemoveSoftLinks, public QOR::UIListener {
+public:
+    bool ProcessGesture(Brask::GestureAccepter*, const Brask::GestureEvent* event) override {
+        if (event && event->Is(QOR::UIWindowCloseEvent::CLASS_NAME))
+            byTap.push_back(static_cast<const QOR::UIWindowCloseEvent*>(event)->closedByTap);
+        return false;
+    }
+    Brask::RefCount* ReinterpretUIListenerAsRefCount() override { return this; }
+    Brask::RemoveSoftLinks* ReinterpretUIListenerAsRemoveSoftLinks() override { return this; }
+    std::vector<bool> byTap;
+};
+
+TEST_F(Windows, TheCloseEventTellsWhetherATapOnTheWindowClosedIt) {
+    Ptr<UIWindow> window = Shown(new UIWindow(80, 80, 80, 255));
+    window->closeOnTap = true;
+    Ptr<CloseFlags> flags(new CloseFlags());
+    window->RegisterListener(QOR::UIWindowCloseEvent::CLASS_NAME, flags.get());
+    EXPECT_TRUE(Send<Brask::TapGestureEvent>(10, 10));
+    window->OpenWindow(false);
+    QOR::UIButtonEvent pushed;
+    window->ProcessGesture(window->GetCloseButton(), &pushed);
+    window->OpenWindow(false);
+    window->CloseWindow(false);
+    EXPECT_EQ(flags->byTap, (std::vector<bool>{true, false, false})) << "a tap, the close button, the owner";
+}
+
 TEST_F(Windows, NothingBehindAnOpenWindowSeesTouchesOrDrags) {
     Ptr<QOR::UITextButton> behind(new QOR::UITextButton("Build", 90, 90, 90, 255, QOR::UITextArea::FIT_NONE, nullptr));
     behind->SetSize(400, 300);

@@ -47,7 +47,7 @@ TEST(Analytics, EachMethodTagsItsCodeWithItsParameters) {
         {"unknown gender and colour", [&] { facade.UpdateProfileOk(2, 0); }, {"UPXO Color=X Sex=X"}},
         {"a created profile carries no name", [&] { facade.CreateProfileCrate("Eva", 1, 4); }, {"CPXN Color=Y Sex=F"}},
         {"a removed profile carries no name", [&] { facade.PLRemoveProfile("Eva"); }, {"PRDEL"}},
-        {"a login carries no account name", [&] { facade.OLLogin("eva77"); }, {"OALOG"}},
+        {"a login carries its account name", [&] { facade.OLLogin("eva77"); }, {"OALOG AN=eva77"}},
         {"another user's profile carries no id", [&] { facade.ProfileOpen(1234); }, {"PI"}},
         {"an open session that is none", [&] { facade.LobbyOpenSessionSelect(nullptr); }, {"LOO"}},
         {"game type 5", [&] { facade.InGameEnter(77, 5); }, {"IG GT=unknown ID=77"}},

@@ -32,7 +32,6 @@
 #include "s3eFile.h"
 
 #include <cstring>
-#include <ctime>
 #include <functional>
 
 namespace {
@@ -150,16 +149,16 @@ TEST_F(FriendsCornerOnline, TheBoardsPanelHasTheGameChatWithItsInformationLinesA
     EXPECT_TRUE(panel->GetGameChatTab()->IsVisible());
     EXPECT_TRUE(panel->IsShowingGameChat()) << "the panel opens on the game chat";
 
-    // A new age: its line in the game chat, stamped with the time it came.
-    const long long before = (long long)std::time(nullptr);
+    // A new age: its line in the game chat, after the lines before it (the
+    // time of the event queued first, or after the last line).
     a.Act();
     a.Current<VURN::GameScene>()->SwitchToNewAge(1);
     const auto lines = VURNTest::GameChatLines(*panel);
     const std::string ageLine = a.game->GetGText("chat-log-age-1").c_str();
     auto line = std::find_if(lines.begin(), lines.end(), [&](const auto& each) { return each.first == ageLine; });
     ASSERT_NE(line, lines.end()) << ageLine;
-    EXPECT_GE(line->second, before - 60) << "a time of now, not of 1970";
-    EXPECT_LE(line->second, (long long)std::time(nullptr) + 60);
+    for (const auto& [text, time] : lines)
+        EXPECT_LE(time, line->second) << text;
 
     a.game->GoToLobby();
     ASSERT_TRUE(FramesUntil([&] { return a.Current<VURN::MultiplayerLobbyV2>() && a.Corner(); }));
@@ -269,6 +268,7 @@ TEST_F(FriendsCornerOnline, BPicksAsRunningGameInAsSessionsWindowAndWatchesIt) {
     picked.position = position;
     window->ProcessGesture(window->GetSessionList(), &picked);
     EXPECT_EQ(id, window->GetSelectedSessionId());
+    EXPECT_TRUE(b.game->GetNetClient()->IsWaitingForSession()) << "the request enters the session";
     ASSERT_TRUE(FramesUntil([&] { return b.Shown<VURN::SpectatorWindow>() != nullptr; }));
     VURN::SpectatorWindow& watched = *b.Shown<VURN::SpectatorWindow>();
     // Its panel: the window itself spans the backdrop.

@@ -3,6 +3,8 @@
 // link with no address set up is not drawn.
 #include "MenuWorld.h"
 
+#include "BraskOnlineAccount.h"
+#include "BraskUtils.h"
 #include "QORPopupScene.h"
 #include "RecordingOpener.h"
 #include "VURNButtonRound.h"
@@ -101,6 +103,66 @@ TEST_F(ExtrasPage, ALinkIsDrawnOnlyWithAnAddressAndThenOpensIt) {
     TapOn(discord);
     EXPECT_EQ(std::vector<std::string>{"https://chat.example.org/invite"}, opener->Opened(1));
     EXPECT_EQ("web_opened_in_browser", Notice());
+}
+
+// Off the Windows desktop (and, for Twitter, off the Mac one) a social
+// icon opens its application's page first; a link the system cannot open
+// gives way to the web page.
+TEST_F(ExtrasPage, ASocialIconTriesItsApplicationsPageBeforeTheWebPage) {
+    ASSERT_NE(8, Brask::Utils::getDeviceType()) << "this desktop is no Windows one";
+    struct Row {
+        const char* name;
+        size_t icon; // in GetLinkIcons
+        const char *webKey, *appKey, *app;
+        const char* opened;
+    };
+    const Row rows[] = {
+        {"facebook's application", 1, "facebookUrl", "facebookAppUrl", "https://app.facebook.example/page/42",
+         "https://app.facebook.example/page/42"},
+        {"facebook's application link refused", 1, "facebookUrl", "facebookAppUrl", "fb://page/42",
+         "https://www.facebook.example/vurn"},
+        {"twitter's application", 2, "twitterUrl", "twitterAppUrl", "https://app.twitter.example/user/vurn",
+         "https://app.twitter.example/user/vurn"},
+        {"twitter's application link refused", 2, "twitterUrl", "twitterAppUrl", "twitter://user?screen_name=vurn",
+         "https://twitter.example/vurn"},
+    };
+    Configure("facebookUrl", "https://www.facebook.example/vurn");
+    Configure("twitterUrl", "https://twitter.example/vurn");
+    size_t seen = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Configure(row.appKey, row.app);
+        OpenExtras();
+        TapOn(menu->GetLinkIcons()[row.icon]);
+        std::vector<std::string> opened = opener->Opened(seen + 1);
+        ASSERT_EQ(seen + 1, opened.size()) << "one page opens";
+        EXPECT_EQ(row.opened, opened.back());
+        EXPECT_EQ("web_opened_in_browser", Notice());
+        seen = opened.size();
+        Frames(400); // the notice goes away
+    }
+}
+
+// The account logo and the account's manage button open the account's
+// page "/profile/" on the account host; without a host the logo is not
+// drawn.
+TEST_F(ExtrasPage, TheAccountLinksOpenTheProfilePageOfTheAccountHost) {
+    OpenMenu();
+    EXPECT_FALSE(menu->GetLinkIcons().back()->IsVisible()) << "no account host is set up";
+
+    Configure("accountHost", "account.example.org");
+    profile->onlineAccount = new Brask::OnlineAccount();
+    profile->onlineAccount->login = "ann_online";
+    OpenMenu();
+    TapOn(menu->GetToProfileButton());
+    QOR::Area* logo = menu->GetLinkIcons().back();
+    ASSERT_TRUE(logo->IsVisible());
+    TapOn(logo);
+    EXPECT_EQ(std::vector<std::string>{"https://account.example.org/profile/"}, opener->Opened(1));
+    Key(s3eKeyEsc); // the notice of the opened page closes
+    TapOn(menu->GetManageAccountButton());
+    EXPECT_EQ((std::vector<std::string>{"https://account.example.org/profile/", "https://account.example.org/profile/"}),
+              opener->Opened(2));
 }
 
 } // namespace MenuTest

@@ -7,6 +7,8 @@
 #include "BraskOptions.h"
 #include "BraskResourceManager.h"
 #include "BraskHttpManager.h"
+#include "BraskNetClient.h"
+#include "BraskNetClientEvents.h"
 #include "BraskOnlineAccount.h"
 #include "QORLanguageDownloader.h"
 #include "QORMoreGamesData.h"
@@ -18,6 +20,7 @@
 #include "VURNConfirmDialog.h"
 #include "VURNCreditsScene.h"
 #include "VURNExitDialog.h"
+#include "VURNGDPRWindow.h"
 #include "VURNMenuGameSetting.h"
 #include "VURNSettingsScene.h"
 #include "VURNStatisticsScene.h"
@@ -550,6 +553,140 @@ TEST_F(Menu, ExtraButtonsOpenTheirScreensOrTheComingSoonNotice) {
         Brask::BaseScene* top = game->GetScene(game->GetScenesCount() - 1);
         ASSERT_TRUE(top);
         EXPECT_TRUE(top->Is(row.sceneOpened));
+    }
+}
+
+// A press and a release on a component, and the one frame in which the
+// tap is taken: what the tap did at once, before any later frame.
+#define MENU_TAP_ONE_FRAME(component)                                                                      \
+    do {                                                                                                   \
+        const CIwFVec2 at = CentreOf(*(component));                                                        \
+        Button(true, at.x, at.y);                                                                          \
+        Frame(50);                                                                                         \
+        Button(false, at.x, at.y);                                                                         \
+        Frame(16);                                                                                         \
+    } while (false)
+
+// Without a saved tutorial the tutorial button starts chapter 1 as it is
+// tapped; the bug-report button opens its window without a pressed look.
+TEST_F(Menu, TheTutorialStartsAndTheBugReportOpensAsTheirButtonsAreTapped) {
+    OpenLocalGame();
+    MENU_TAP_ONE_FRAME(menu->GetTutorialButton());
+    Brask::Ptr<VURN::GameSession> tutorial = game->GetVURNGameSession();
+    ASSERT_TRUE(tutorial) << "the tutorial's game is made in the tap";
+    EXPECT_TRUE(tutorial->ShouldBeTutorial());
+    EXPECT_TRUE(Logged("MMXT"));
+    game->changeGameSession(nullptr, true);
+
+    Reopen();
+    TapOn(menu->GetToExtrasButton());
+    MENU_TAP_ONE_FRAME(menu->GetBugReportButton());
+    EXPECT_TRUE(Logged("MRBR"));
+    EXPECT_EQ(VURN::Button::Normal, menu->GetBugReportButton()->GetState()) << "no pressed look";
+}
+
+// A first login whose terms wait for consent asks about linking, then for
+// the consent. The consent is the question of that login only: another
+// profile's login, answered in full, replaces the link question and asks
+// for no consent when it closes.
+TEST_F(Menu, TheConsentAfterTheLinkQuestionIsAskedOfItsOwnLoginOnly) {
+    auto account = [](VURN::Profile& who, const char* login) {
+        who.onlineAccount = new Brask::OnlineAccount();
+        who.onlineAccount->login = login;
+        who.linkAttempt = false;
+    };
+    auto login = [&](VURN::Profile& who, Brask::LoginServer::ResponseStatus status) {
+        Brask::LoginServer::LoginResult result;
+        result.status = status;
+        menu->ProcessDataEvent(Brask::Ptr<Brask::DataEvent>(new Brask::SuccessfulLoginEvent(&who, result)), nullptr);
+        Frames(40);
+    };
+    auto consentAsked = [&] { return bool(menu->GetRootArea()->GetChildrenByName("gdpr_window")); };
+    account(*profile, "ann_online");
+    Reopen();
+    login(*profile, Brask::LoginServer::STATUS_PRIVACY_POLICY);
+    ASSERT_NE(nullptr, menu->GetAchievSyncDialog());
+    EXPECT_FALSE(consentAsked()) << "the link question comes first";
+
+    Brask::Ptr<VURN::Profile> bob(new VURN::Profile());
+    bob->name = "bob";
+    account(*bob, "bob_online");
+    ASSERT_EQ(0, game->GetProfiles()->AddProfile(bob.get(), true));
+    login(*bob, Brask::LoginServer::STATUS_SUCCESS);
+    ASSERT_NE(nullptr, menu->GetAchievSyncDialog()) << "bob's link question";
+    Key(s3eKeyEsc);
+    EXPECT_EQ(nullptr, menu->GetAchievSyncDialog());
+    EXPECT_FALSE(consentAsked()) << "bob's login found the terms accepted";
+}
+
+// Another interface scale (the developer window's step, the settings'
+// graphic options) scales the pages' parts; the page shown stays in view,
+// and its arrow still leads to the page beside it.
+TEST_F(Menu, AnotherInterfaceScaleResizesThePagesAndKeepsThePageShown) {
+    struct Row {
+        int page;
+        float stripX;
+    };
+    const Row rows[] = {{0, 0}, {1, -2048}, {2, -4096}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.page);
+        Reopen();
+        if (row.page == 0)
+            TapOn(menu->GetToProfileButton());
+        if (row.page == 2)
+            TapOn(menu->GetToExtrasButton());
+        ASSERT_EQ(row.page, menu->GetCurrentPage());
+        game->StepUIScaling(-0.1f);
+        Frames(5);
+        EXPECT_NEAR(0.9f, menu->GetExtrasWindow()->GetScaleX(), 1e-4f);
+        EXPECT_NEAR(0.9f, menu->GetMainPage()->GetScaleX(), 1e-4f);
+        EXPECT_EQ(row.page, menu->GetCurrentPage());
+        EXPECT_FLOAT_EQ(row.stripX, menu->GetPageStrip()->GetX()) << "the page shown is in view";
+        if (row.page == 0) {
+            EXPECT_EQ(menu->GetProfileHolder(), menu->GetAvatar()->GetParent());
+        }
+        if (row.page == 2) {
+            TapOn(menu->GetExtrasBackButton());
+            EXPECT_EQ(1, menu->GetCurrentPage());
+            EXPECT_FLOAT_EQ(-2048, menu->GetPageStrip()->GetX()) << "the main page comes into view";
+        }
+        game->StepUIScaling(0.1f);
+    }
+}
+
+// The statistics page is closed by a change of the interface scale; the
+// player opens it again at the new scale.
+TEST_F(Menu, AnotherInterfaceScaleClosesTheStatisticsPage) {
+    TapOn(menu->GetToProfileButton());
+    TapOn(menu->GetStatisticsButton());
+    Frames(5);
+    auto* statistics = dynamic_cast<VURN::StatisticsScene*>(game->GetSceneByHash(VURN::StatisticsScene::CLASS_NAME));
+    ASSERT_NE(nullptr, statistics);
+    ASSERT_NE(nullptr, statistics->GetPageView());
+    ASSERT_TRUE(statistics->GetPageView()->IsVisible());
+    game->StepUIScaling(-0.1f);
+    Frames(5);
+    EXPECT_FALSE(statistics->GetPageView()->IsVisible());
+    game->StepUIScaling(0.1f);
+}
+
+// The consent window keeps the window's own close button: closing it so
+// records no answer, signs nobody out and connects nothing.
+TEST_F(Menu, TheConsentWindowsCloseButtonLeavesItUnanswered) {
+    menu->ShowGDPRWindow();
+    Frames(40);
+    Brask::Ptr<QOR::Component> shown = menu->GetRootArea()->GetChildrenByName("gdpr_window");
+    ASSERT_TRUE(shown);
+    QOR::UITextButton* close = static_cast<VURN::GDPRWindow*>(shown.get())->GetCloseButton();
+    ASSERT_NE(nullptr, close);
+    EXPECT_TRUE(close->IsVisible());
+    events.events.clear();
+    TapOn(close);
+    Frames(40);
+    EXPECT_FALSE(menu->GetRootArea()->GetChildrenByName("gdpr_window")) << "the window is gone";
+    EXPECT_TRUE(events.events.empty()) << "neither agreed nor refused";
+    if (Brask::NetClient* client = game->GetNetClient()) {
+        EXPECT_EQ(Brask::NetClient::INACTIVE, client->GetState());
     }
 }
 

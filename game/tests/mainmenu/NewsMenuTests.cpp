@@ -5,6 +5,7 @@
 #include "MenuWorld.h"
 
 #include "BraskConfig.h"
+#include "CountingSounds.h"
 #include "QORMoreGamesData.h"
 #include "QORMoreGamesWindow.h"
 #include "QORUITextArea.h"
@@ -85,6 +86,21 @@ protected:
     }
 
     std::unique_ptr<QORTest::RecordingOpener> opener;
+};
+
+// With the clicks counted (made before the game, which keeps it) and the
+// options that let sounds play.
+class MoreGamesClicks : public NewsMenu {
+protected:
+    void SetUp() override {
+        NewsMenu::SetUp();
+        game->SetOptions(Brask::Ptr<Brask::Options>(new Brask::Options("ram://options")));
+    }
+    void TearDown() override {
+        game->SetOptions(nullptr);
+        NewsMenu::TearDown();
+    }
+    KitTest::CountingSounds sounds;
 };
 
 TEST_F(NewsMenu, TheQueryCarriesAStoredStampOnlyWhenItIsTwelveDigits) {
@@ -244,6 +260,33 @@ TEST_F(NewsMenu, TheMoreGamesWindowShowsTheListedSectionsAndOpensATappedGame) {
     TapOn(items[1].get());
     EXPECT_EQ(opener->Opened(1), std::vector<std::string>{"https://games.example.org/app"});
     EXPECT_TRUE(Logged("MGT PR=https://games.example.org/app"));
+}
+
+// Closed by its button the cross-promotion window clicks; closed by a tap
+// on the window (around its panel) it does not.
+TEST_F(MoreGamesClicks, TheMoreGamesWindowClicksWhenItsButtonClosesItOnly) {
+    std::filesystem::create_directories(root / "ram" / "moregames");
+    std::ofstream(root / "ram" / "moregames" / "config.yaml") << kMoreGamesList;
+    struct Row {
+        const char* name;
+        bool byButton;
+        int clicks;
+    };
+    for (const Row& row : {Row{"its close button", true, 1}, Row{"a tap around its panel", false, 0}}) {
+        SCOPED_TRACE(row.name);
+        OpenExtras();
+        TapOn(menu->GetMoreGamesBox());
+        Brask::Ptr<QOR::MoreGamesWindow> window = menu->GetMoreGamesWindow();
+        ASSERT_NE(window, nullptr);
+        Frames(30); // the window opens
+        const int before = sounds.clicks;
+        if (row.byButton)
+            TapOn(window->GetCloseButton());
+        else
+            Tap(10, 10);
+        EXPECT_FALSE(window->IsVisible()) << "closed";
+        EXPECT_EQ(before + row.clicks, sounds.clicks);
+    }
 }
 
 TEST_F(NewsMenu, WithoutAListOrAnAddressTheMoreGamesPictureIsNotDrawn) {

@@ -9,5 +9,6 @@ target_include_directories(${suite_target} PRIVATE ${PROJECT_SOURCE_DIR}/engine/
                            ${PROJECT_SOURCE_DIR}/engine/tests/drives ${PROJECT_SOURCE_DIR}/platform/source/generic
                            ${PROJECT_SOURCE_DIR}/framework/tests/support ${PROJECT_SOURCE_DIR}/framework/tests/gameanswers
                            ${PROJECT_SOURCE_DIR}/game/tests/windows
-                           ${PROJECT_SOURCE_DIR}/game/tests/avatar ${PROJECT_SOURCE_DIR}/game/tests/cardsupport)
+                           ${PROJECT_SOURCE_DIR}/game/tests/avatar ${PROJECT_SOURCE_DIR}/game/tests/cardsupport
+                           ${PROJECT_SOURCE_DIR}/game/tests/kit)
 target_link_libraries(${suite_target} PRIVATE PkgConfig::PNG OpenGL::GL PkgConfig::SDL2)

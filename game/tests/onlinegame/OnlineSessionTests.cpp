@@ -3,6 +3,7 @@
 // session, and the badge of running games on turn.
 #include "SessionWorld.h"
 
+#include "BraskFile.h"
 #include "BraskNetMessageConfig.h"
 #include "QORChatMessages.h"
 #include "QORClientConnectedMsg.h"
@@ -10,9 +11,9 @@
 #include "QORFriendListSettings.h"
 #include "QOROnlineSessionDescription.h"
 #include "QORScene.h"
+#include "s3eFile.h"
 #include "s3eFirebase.h"
 
-#include <filesystem>
 
 using VURN::Game;
 
@@ -196,31 +197,40 @@ TEST_F(PushLaunch, AnotherUsersConfirmationForgetsTheLaunch) {
     EXPECT_FALSE(game->IsLoadingSceneShown());
 }
 
-TEST_F(PushLaunch, OnlyAnObjectWithTwoPositiveIntegersIsRecorded) {
-    const std::string longName(5000, 'x');
-    const std::string rows[] = {
-        R"({"user_id": 17})",
-        R"({"sessionID": 42})",
-        R"({"user_id": "17", "sessionID": 42})",
-        R"({"user_id": 17, "sessionID": 4.5})",
-        R"({"user_id": 0, "sessionID": 42})",
-        R"({"user_id": 17, "sessionID": -42})",
-        R"({"user_id": 17, "sessionID": 99999999999})",
-        R"([17, 42])",
-        R"(not json)",
-        R"({"user_id": 17, "sessionID": 42, "pad": ")" + longName + R"("})",
-        "",
+TEST_F(PushLaunch, AnObjectWithBothKeysIsRecordedAValueThatIsNoIntegerAsZero) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string pad(5000, 'x');
+    struct Row {
+        std::string payload;
+        bool pending;
+        int userId, sessionId;
     };
-    for (const std::string& payload : rows) {
-        SCOPED_TRACE(payload.substr(0, 60));
-        game->OnLaunchThroughNotification(payload.c_str());
-        EXPECT_FALSE(game->IsPushLaunchPending());
-        EXPECT_EQ(game->GetPushUserId(), -1);
-        EXPECT_EQ(game->GetPushSessionId(), -1);
+    const Row rows[] = {
+        {R"({"user_id": 17})", false, -1, -1},
+        {R"({"sessionID": 42})", false, -1, -1},
+        {R"([17, 42])", false, -1, -1},
+        {R"(not json)", false, -1, -1},
+        {"", false, -1, -1},
+        {R"({"pad": )" + deep + R"(, "user_id": 17, "sessionID": 42})", true, 17, 42},
+        {R"({"user_id": 17, "sessionID": 42})", true, 17, 42},
+        {R"({"user_id": "17", "sessionID": 42})", true, 0, 42},
+        {R"({"user_id": 17, "sessionID": 4.5})", true, 17, 0},
+        {R"({"user_id": 0, "sessionID": 42})", true, 0, 42},
+        {R"({"user_id": 17, "sessionID": -42})", true, 17, -42},
+        {R"({"user_id": 17, "sessionID": 99999999999})", true, 17, 0},
+        {R"({"user_id": 17, "sessionID": 42, "pad": ")" + pad + R"("})", true, 17, 42},
+    };
+    // The refused ones first: they leave the launch as it was.
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.payload.substr(0, 60));
+        game->OnLaunchThroughNotification(row.payload.c_str());
+        EXPECT_EQ(game->IsPushLaunchPending(), row.pending);
+        EXPECT_EQ(game->GetPushUserId(), row.userId);
+        EXPECT_EQ(game->GetPushSessionId(), row.sessionId);
     }
 }
 
-TEST_F(OnlineSessionCreation, TheBadgeCountsTheRunningGamesOnTurnAndNothingIsWritten) {
+TEST_F(OnlineSessionCreation, TheBadgeCountsTheRunningGamesOnTurnAndTheSummaryIsKept) {
     struct Row {
         const char* data;
         int badge;
@@ -233,13 +243,22 @@ TEST_F(OnlineSessionCreation, TheBadgeCountsTheRunningGamesOnTurnAndNothingIsWri
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.data);
+        Brask::File::fileDelete(Game::kUserOnlineGamesInfoFile);
         s3eFirebaseSetBadgeNumber(77);
         Brask::Ptr<Brask::NetMessageConfig> message(new Brask::NetMessageConfig());
         message->SetData(Brask::Config::LoadFromJsonString(row.data).get());
         game->ProcessUserOnlineGamesInfo(message.get());
         EXPECT_EQ(s3eFirebaseGetBadgeNumber(), row.badge);
+        // The summary as the server sent it, in the binary form with LZ4.
+        ASSERT_TRUE(s3eFileCheckExists(Game::kUserOnlineGamesInfoFile));
+        Brask::Ptr<Brask::Config> read =
+            Brask::Config::LoadFromBinaryFile(Game::kUserOnlineGamesInfoFile, Brask::Config::COMPRESSION_LZ4);
+        ASSERT_TRUE(read && read->IsMap());
+        Brask::String readText, sentText;
+        ASSERT_TRUE(read->SaveAsJsonString(readText, false));
+        ASSERT_TRUE(Brask::Config::LoadFromJsonString(row.data)->SaveAsJsonString(sentText, false));
+        EXPECT_EQ(std::string(sentText.c_str()), std::string(readText.c_str()));
     }
-    EXPECT_FALSE(std::filesystem::exists(root / "ram" / "userOnlineGamesInfoData.yaml"));
 }
 
 TEST_F(OnlineSessionCreation, ServerTextsAreLocalisedAndLobbyLinesEscaped) {

@@ -18,6 +18,8 @@
 #include "TestServerControlTree.h"
 #include "VURNButtonRound.h"
 #include "netlib.h"
+#include "s3eDevice_internal.h"
+#include "s3eTimer.h"
 
 #include <chrono>
 #include <cmath>
@@ -29,6 +31,29 @@ namespace {
 
 using TestServerClient::ControlTree;
 using TestServerClient::Quoted;
+
+// While it lives the platform's clock runs on from where it stood, ahead
+// by `shift` milliseconds.
+class ShiftedClock {
+public:
+    ShiftedClock() {
+        atStart = (int64)s3eTimerGetMs();
+        startedAt = std::chrono::steady_clock::now();
+        s3eTimerSetClockOverride_internal([] {
+            const auto ran = std::chrono::steady_clock::now() - startedAt;
+            return atStart + shift + (int64)std::chrono::duration_cast<std::chrono::milliseconds>(ran).count();
+        });
+    }
+    ~ShiftedClock() {
+        s3eTimerSetClockOverride_internal(nullptr);
+        shift = 0;
+    }
+    static inline int64 shift = 0;
+
+private:
+    static inline int64 atStart = 0;
+    static inline std::chrono::steady_clock::time_point startedAt;
+};
 
 class NewsOnline : public MenuTest::LoopbackMenuWorld {
 protected:
@@ -57,10 +82,23 @@ TEST_F(NewsOnline, TheBadgeShowsTheUnreadCountAtTheNewsButtonAndFadesAtZero) {
     OpenMenu();
     ASSERT_TRUE(Until([&] { return !menu->IsNewsRequestPending(); }));
     EXPECT_EQ(menu->GetUnreadNewsCount(), 2);
-    TapOn(menu->GetToExtrasButton());
-    Frames(5);
+    ASSERT_NE(menu->GetNewsCircle(), nullptr) << "the badge stands at the extras arrow";
+    // The extras arrow tapped, the first frame after.
+    const CIwFVec2 arrow = CentreOf(*menu->GetToExtrasButton());
+    Button(true, arrow.x, arrow.y);
+    Frame(50);
+    Button(false, arrow.x, arrow.y);
+    Frame(16);
+    ASSERT_EQ(menu->GetCurrentPage(), 2);
     QOR::NotifCircle* badge = menu->GetNewsCircle();
     ASSERT_NE(badge, nullptr);
+    // It waits out the pages' slide transparent, then fades in.
+    EXPECT_EQ(badge->GetAnimatedColorInTime(0.25f, false).a, 0);
+    const int fading = badge->GetAnimatedColorInTime(0.7f, false).a;
+    EXPECT_GT(fading, 0);
+    EXPECT_LT(fading, 255);
+    EXPECT_EQ(badge->GetAnimatedColorInTime(0.9f, false).a, 255);
+    Frames(60);
     EXPECT_TRUE(badge->IsVisible());
     EXPECT_EQ(std::string(badge->GetLabel()->GetText().c_str()), "2");
     // At the button's upper right corner on the screen.
@@ -77,9 +115,16 @@ TEST_F(NewsOnline, TheBadgeShowsTheUnreadCountAtTheNewsButtonAndFadesAtZero) {
     EXPECT_EQ(std::string((*asked->GetValue("queries"))[0].AsString().c_str()),
               VURN::MenuScene1::GetNewsParams().c_str());
 
-    // The next poll, ten minutes on, hears 0: the badge fades out.
+    // The next poll comes ten minutes on by the clock, not by the menu's
+    // own frames (which stand still while another screen pauses it).
     Command("news_script", ",\"unread\":0");
     Frame(600001);
+    EXPECT_FALSE(menu->IsNewsRequestPending()) << "the clock has not moved on";
+    ShiftedClock clock;
+    ShiftedClock::shift = 600001;
+    Frame();
+    EXPECT_TRUE(menu->IsNewsRequestPending()) << "asked as the time has passed";
+    // It hears 0: the badge fades out.
     ASSERT_TRUE(Until([&] { return !menu->IsNewsRequestPending(); }));
     Frames(60);
     EXPECT_EQ(menu->GetUnreadNewsCount(), 0);

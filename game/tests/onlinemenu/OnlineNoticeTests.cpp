@@ -55,7 +55,9 @@ TEST_F(FailureNotices, TheGenericNoticeNamesTheStateOnceUntilALoginSucceeds) {
 
     Brask::LoginServer::LoginResult success;
     success.status = Brask::LoginServer::STATUS_SUCCESS;
+    success.login = "ann77";
     game->UpdateAccountAfterLogin(*profile, success);
+    EXPECT_TRUE(Logged("OALOG AN=ann77")) << "the login's event names the reply's login";
     Frames(700); // the earlier notice goes
     NewNotices();
     // A server's text is escaped and cut before it reaches the notice.

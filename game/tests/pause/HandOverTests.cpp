@@ -108,6 +108,32 @@ TEST_F(HandOver, AHumanSeatIsNamedOverBlackUntilOKRevealsTheBoard) {
     EXPECT_EQ(clicks + 1, sounds.clicks);
 }
 
+// Taken off the stack (a loading scene's hide or a clearing of the stack)
+// and added again, the scene loads anew on a fresh root: the next player's
+// hand-over still covers the board.
+TEST_F(HandOver, AddedAgainAfterLeavingTheStackItStillCoversTheBoard) {
+    world->session->ShowVisualsForHotSeatPlayerChange(ada);
+    world->Tap(*handOver->GetOKButton());
+    ASSERT_FALSE(handOver->IsShown());
+    world->App().RemoveScene(handOver, false);
+    ASSERT_FALSE(OnStack());
+
+    VURN::Player* bob = world->players[1].get();
+    bob->SetName("Bob");
+    world->session->ShowVisualsForHotSeatPlayerChange(bob);
+    ASSERT_TRUE(OnStack());
+    QOR::Area* root = handOver->GetRootArea();
+    EXPECT_EQ(QOR::Area::BgColor, root->GetBgType()) << "the black layer is on the root that is drawn";
+    EXPECT_EQ(255, Black());
+    ASSERT_NE(nullptr, handOver->GetWindow());
+    EXPECT_EQ(root, handOver->GetWindow()->GetParent()) << "the window hangs under the drawn root";
+    EXPECT_TRUE(handOver->GetWindow()->IsVisible());
+    const std::string text = handOver->GetTextLabel()->GetText();
+    EXPECT_NE(std::string::npos, text.find("Bob")) << text;
+    world->Tap(*handOver->GetOKButton());
+    EXPECT_FALSE(handOver->IsShown()) << "its OK button answers";
+}
+
 TEST_F(HandOver, TheBlackFadesOutOverFourTenthsOfASecond) {
     world->session->ShowVisualsForHotSeatPlayerChange(ada);
     const CIwFVec2 at = handOver->GetOKButton()->GetWorldPosOfCenter2();

@@ -263,6 +263,7 @@ TEST_F(GameProfile, TheGameFindsItsOwnProfileTypeOnly) {
     Brask::Ptr<Profile> eva = SignIn();
     EXPECT_EQ(eva, game->GetActiveVURNProfile());
     EXPECT_TRUE(game->IsStatsUploaderRecreateRequested());
+    EXPECT_NE(nullptr, game->GetStatsUploader()) << "the first active profile's uploader is made at once";
     EXPECT_EQ(store, game->GetProfiles());
     game->SetProfiles(Brask::Ptr<QOR::Profiles>(new QOR::Profiles()));
     EXPECT_EQ(nullptr, game->GetProfiles());

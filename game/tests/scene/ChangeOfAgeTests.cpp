@@ -12,7 +12,6 @@
 #include "VURNGameStats.h"
 #include "VURNGameChatLines.h"
 
-#include <ctime>
 
 using SceneTest::SceneWorld;
 
@@ -35,7 +34,6 @@ TEST(ChangeOfAge, ToAgeOneDiscardsTheRestOfAgeAAndAppliesNoEndOfAgeEffects) {
 
     world.game->GetGTexts()->SetText("chat-log-age-1", "Age I begins");
     Brask::Ptr<VURN::FriendList> panel = VURNTest::AttachGameChatPanel(*world.game, world.session.get());
-    const long long before = (long long)std::time(nullptr);
     scene.SwitchToNewAge(1);
 
     EXPECT_EQ(0, scene.GetCivilDeck(0)->GetCardsCount());
@@ -57,9 +55,9 @@ TEST(ChangeOfAge, ToAgeOneDiscardsTheRestOfAgeAAndAppliesNoEndOfAgeEffects) {
     const auto lines = VURNTest::GameChatLines(*panel);
     ASSERT_EQ(1u, lines.size());
     EXPECT_EQ("Age I begins", lines[0].first);
-    // Nothing is queued: the line is stamped with the time it was written.
-    EXPECT_GE(lines[0].second, before);
-    EXPECT_LE(lines[0].second, (long long)std::time(nullptr));
+    // Nothing is queued: the line carries no time of its own and comes
+    // after the chat's last line (here the first one).
+    EXPECT_EQ(0, lines[0].second);
 
     // The end-of-age dialog waits in its own state, with an empty log.
     auto* waiting = dynamic_cast<VURN::GameSession::ShowInfoDialogState*>(world.session->GetCurrentState().get());

@@ -4,6 +4,7 @@
 #include "SceneWorld.h"
 
 #include "QORUIWindowScene.h"
+#include "QORUserFindAutocomplete.h"
 #include "QORUsersSessionsData.h"
 #include "VURNFriendList.h"
 #include "VURNFriendSessionsWindow.h"
@@ -55,6 +56,21 @@ TEST(FriendPanelColours, ChatNamesAndTextsTakeTheSeatColoursAndOthersTheirOwn) {
     world.game->changeGameSession(nullptr, true);
     world.game->update(0);
     EXPECT_TRUE(SameColour(panel->GetIngameChatNameColor(501), {0, 0, 0, 255})) << "no game running";
+}
+
+// The game's tournaments button: 109 high at the panel's scale and 140
+// wider than the find-friend input above it.
+TEST(FriendPanelLayout, TheTournamentsButtonIsTallerAndWiderThanTheInput) {
+    SceneWorld world;
+    Brask::Ptr<VURN::FriendList> panel(new VURN::FriendList(false));
+    panel->InitComponents();
+    panel->SetSize(2048, 1536);
+    QOR::UITextButton* button = panel->GetTournamentsButton();
+    ASSERT_NE(nullptr, button);
+    const float s = panel->GetUIScaling();
+    EXPECT_FLOAT_EQ(109 * s, button->GetHeight());
+    EXPECT_FLOAT_EQ(panel->GetFindFriendInput()->GetWidth() + 140, button->GetWidth());
+    EXPECT_FLOAT_EQ(panel->GetFindFriendInput()->GetX(), button->GetX()) << "under the input, from its left edge";
 }
 
 TEST(FriendSessions, AFailedForeignOrEmptyAnswerIsToldAndTheWindowStaysOpen) {
