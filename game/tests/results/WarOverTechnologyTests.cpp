@@ -142,17 +142,17 @@ TEST_F(WarOverTechnology, TheEventIsTheStoredWinnersAndOnlyThisDevicesSeatsSend)
     }
 }
 
-// A tutorial waiting for a tap takes a tap on the dialog's minimize button
-// once, one of its steps per tap, and the dialog stays; a tap on a row
-// button is the choice's and leaves the tutorial waiting as it was.
-TEST_F(WarOverTechnology, ATutorialWaitingForATapTakesEachTapOnceAndTheRowsKeepTheirs) {
+// A tutorial waiting for a tap takes each tap on the dialog once, one of
+// its steps per tap, and the dialog stays: the session's state asks the
+// waiting tutorial before any dialog, so a row button's tap makes no choice.
+TEST_F(WarOverTechnology, ATutorialWaitingForATapTakesEachTapOnce) {
     world.SpecialTech(1, "CIVIC_LAW", "civil", 1, 4);
     const struct {
         const char* name;
         bool onRow;
         int stepsLeft;
         bool taken;
-    } cases[] = {{"a tap on the minimize button", false, 2, false}, {"a tap on a row button", true, 3, true}};
+    } cases[] = {{"a tap on the minimize button", false, 2, false}, {"a tap on a row button", true, 2, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Open(world.War("WAR_OVER_TECHNOLOGY", 12, 4));

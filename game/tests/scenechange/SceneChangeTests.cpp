@@ -396,6 +396,8 @@ TEST_F(SceneChanges, ANewTutorialSeatsTheProfileAlone) {
         EXPECT_TRUE(me.isThisPlayer);
         EXPECT_EQ(me.GetAILevel(), -1);
         EXPECT_EQ(tutorial->GetPlayersCount(), 1);
+        // The board starts the script as it loads.
+        Frame();
         EXPECT_NE(tutorial->GetTutorial(), nullptr);
         tutorial->SetTutorial(nullptr);
         TearDown();
@@ -406,6 +408,7 @@ TEST_F(SceneChanges, ANewTutorialSeatsTheProfileAlone) {
 TEST_F(SceneChanges, TheTutorialsQuitLeavesForTheMainMenuThroughTheGame) {
     Start({.seats = 2});
     game->StartTutorial(1);
+    Frame();
     Brask::Ptr<GameSession> tutorial = game->GetVURNGameSession();
     ASSERT_TRUE(tutorial && tutorial->GetTutorial());
     // A script whose next item is the quit.
@@ -433,6 +436,7 @@ TEST_F(SceneChanges, TheTutorialsLastStepEndsInTheMainMenu) {
     achievements->AddAchievement(Brask::Ptr<QOR::Achievement>(new QOR::Achievement("first_tutorial", 5)));
     game->AddDataProvider(achievements.get());
     game->StartTutorial(1);
+    Frame();
     Brask::Ptr<GameSession> running = game->GetVURNGameSession();
     ASSERT_TRUE(running && running->GetTutorial());
     Brask::Ptr<VURN::Tutorial> script = running->GetTutorial();
