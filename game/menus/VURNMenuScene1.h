@@ -251,8 +251,6 @@ private:
     void MovePages(float direction);
     void StartNewGameOver();
     void LoadAutosave();
-    // Closes the tutorial's question and starts the chapter chosen in its list.
-    void LoadTutorialChapter(int chapter);
     void DeleteAutosave(int type) const;
     void CentreOnScreen(QOR::Component& dialog) const;
     void PushButton(Button& button) const;
@@ -335,8 +333,6 @@ private:
     Brask::Ptr<ConfirmDialog> loadGameDialog;
     Brask::String savedGameName;
     int loadGameType = 5;
-    // The chapter the tutorial's list started, loaded once the tap is handled; 0 for none.
-    int chosenChapter = 0;
     Brask::Ptr<ConfirmDialog> cancelAdvancedDialog;
     Brask::Ptr<ExitDialog> exitDialog;
     // The tutorial asked for from a handler starts on the next update.

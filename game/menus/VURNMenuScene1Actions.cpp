@@ -178,17 +178,12 @@ bool MenuScene1::ProcessDialogAnswers(Brask::GestureAccepter* accepter, const Br
             break;
         }
     }
+    // The tutorial's chapter button, its load button and its list take no
+    // gesture: the dialog acts on them itself and stays open.
     if (!loadGameDialog || !loadGameDialog->open || !loadGameDialog->ProcessGesture(accepter, event))
         return false;
-    if (const int chapter = std::exchange(chosenChapter, 0)) {
-        LoadTutorialChapter(chapter);
-        return true;
-    }
     switch (loadGameDialog->answer) {
     case ConfirmDialog::Closed:
-        // The tutorial's question turned into its chapter list: it stays open.
-        if (loadGameDialog->IsVisible())
-            return true;
         if (tags && loadGameType == GameSession::GTHotSeat)
             tags->PaPDialogClosed();
         if (tags && loadGameType == GameSession::GTTutorial)
@@ -260,15 +255,6 @@ void MenuScene1::LoadAutosave() {
     const Brask::String name = Brask::String("autosave") + savedGameName;
     if (game && !game->LoadGameFromFile(name))
         Brask::ConsoleLog::Error("MenuScene1", Brask::String("the saved game ") + name + " cannot be loaded");
-}
-
-void MenuScene1::LoadTutorialChapter(int chapter) {
-    if (loadGameDialog) {
-        loadGameDialog->open = false;
-        loadGameDialog->SetVisible(false);
-    }
-    if (Game* game = GetVURNGame())
-        game->StartTutorial(chapter);
 }
 
 void MenuScene1::DeleteAutosave(int type) const {
@@ -655,9 +641,7 @@ void MenuScene1::DialogLoadLastGame(int type) {
     if (loadGameDialog)
         loadGameDialog->RemoveFromParent();
     if (type == GameSession::GTTutorial) {
-        Brask::Ptr<TutorialContinueDialog> question(new TutorialContinueDialog(this, 1800, 480, "continue_", true));
-        question->SetChapterStarter([this](int chapter) { chosenChapter = chapter; });
-        loadGameDialog = question.get();
+        loadGameDialog = new TutorialContinueDialog(this, 1800, 480, "continue_", true);
     } else {
         loadGameDialog = new ConfirmDialog(this, 1400, 480, "continue_", true);
         loadGameDialog->SetTextIdentifier(Brask::String("continue_last_game_") + savedGameName);

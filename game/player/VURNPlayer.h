@@ -801,4 +801,10 @@ private:
     int32_t resignedAge = 0;
 };
 
+// The seat's fixed index (its place in the list of seats the game began
+// with), -1 for none. The statistics log and the graph series name seats by
+// it: a resignation leaves it as it is, where the seat's place among the
+// seats still playing moves.
+inline int SeatIndexOf(const Player* seat) { return seat ? seat->GetSeatIndex() : -1; }
+
 } // namespace VURN

@@ -53,11 +53,6 @@ void report(const Brask::String& text) {
         IwTrace(GAME, ("Inconsistent game: %s", text.c_str()));
 }
 
-int seatIndexOf(const Player& seat) {
-    GameSession* s = gameSession();
-    return s ? s->GetPlayerIndex(&seat) : -1;
-}
-
 Military* militaryOf(const char* identifier) {
     DataLoader* loader = DataLoader::GetInstance();
     return loader ? loader->TouchCertainMilitary(Brask::String(identifier)) : nullptr;
@@ -340,7 +335,7 @@ void Player::boardChange(Atomic& a, Player& seat, bool forward, bool redo) {
         // states first apply the event; a redo records it again.
         if (GraphStats* graph = game && (redo || !forward) ? game->GetGraphStats() : nullptr) {
             const bool leader = a.type == A::APlayLeader;
-            const int index = seatIndexOf(seat);
+            const int index = seat.GetSeatIndex();
             if (forward)
                 leader ? graph->RedoLeader(index) : graph->RedoWonder(index);
             else

@@ -20,11 +20,8 @@ void RecordStatFor(Transaction* transaction, Player* seat, const char* code, Arg
     transaction->AddGameStat(session->GetStats()->Get(code, args...));
 }
 
-// The seat's number in the statistics log (its place at the table); -1 for none.
-inline int StatNumber(const Player* seat) {
-    GameSession* session = GetVURNGameSession();
-    return session && seat ? session->GetPlayerIndex(seat) : -1;
-}
+// The seat's number in the statistics log: its fixed index; -1 for none.
+inline int StatNumber(const Player* seat) { return SeatIndexOf(seat); }
 
 // Achieves one objective of the named achievement now, outside any
 // transaction, when the session lets the seat send achievements.

@@ -279,8 +279,7 @@ void GameScene::EndOfAgeLeader(Player& seat, int age) {
     image->AddLeaderRemovalToTransaction(removal.get(), true);
     seat.PerformTransaction(removal.get());
     if (GraphStats* graphs = session->GetGraphStats())
-        graphs->AddPlayerLeader(session->GetPlayerIndex(&seat), session->GetPlayerIndex(session->GetTurnPlayer()),
-                                nullptr);
+        graphs->AddPlayerLeader(SeatIndexOf(&seat), SeatIndexOf(session->GetTurnPlayer()), nullptr);
 }
 
 void GameScene::EndOfAgeWonder(Player& seat, int age) {
@@ -367,8 +366,7 @@ void GameScene::EndOfAgePacts(int age) {
                                       EscapedName(pact->military->GetName(), pact->military->GetMsgColor())));
         if (GameStats* stats = session->GetStats()) {
             stats->SetPlayerForNext(seat.get());
-            stats->AddItem(stats->Get("EOA_PACT", age - 1, pact->military->GetStatId(),
-                                      other ? session->GetPlayerIndex(other) : -1,
+            stats->AddItem(stats->Get("EOA_PACT", age - 1, pact->military->GetStatId(), SeatIndexOf(other),
                                       pact->sideA.get() == seat ? 1 : 0));
         }
         seat->DoRemoveOldPactWhenChangingAge(age);

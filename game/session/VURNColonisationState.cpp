@@ -420,8 +420,7 @@ void GameSession::ColonisationState::ProcessGameEvent(Brask::Ptr<QOR::BaseGameEv
                                        : stats->Get("COL_SWIN", territory, highestBid));
         }
         if (GraphStats* graph = session->GetGraphStats())
-            graph->AddColonization(session->GetPlayerIndex(session->GetTurnPlayer()),
-                                   session->GetPlayerIndex(winner.get()));
+            graph->AddColonization(SeatIndexOf(session->GetTurnPlayer()), SeatIndexOf(winner.get()));
         StartColonisationPhase(winner.get());
         return;
     }

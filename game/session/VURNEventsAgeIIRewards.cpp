@@ -228,8 +228,8 @@ void politicsOfAppeasement(Effects& e) {
         return;
     }
     auto record = [&](int kind, int received) {
-        e.PlayerStat(weakest, "E2_POA_L", e.session.GetPlayerIndex(strongest), kind, food, resources, science);
-        e.PlayerStat(strongest, "E2_POA_W", e.session.GetPlayerIndex(weakest), kind, received);
+        e.PlayerStat(weakest, "E2_POA_L", strongest->GetSeatIndex(), kind, food, resources, science);
+        e.PlayerStat(strongest, "E2_POA_W", weakest->GetSeatIndex(), kind, received);
     };
     if (canScience) {
         weakest->DoChangeScience(-4, false);

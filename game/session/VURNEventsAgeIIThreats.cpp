@@ -26,7 +26,7 @@ int statIdOf(const Military* card) { return card ? (int)card->GetStatId() : 0; }
 // Leaders from an earlier age than the current one leave play.
 void iconoclasm(Effects& e) {
     GraphStats* graph = e.session.GetGraphStats();
-    const int turnIndex = e.session.GetPlayerIndex(e.session.GetTurnPlayer());
+    const int turnIndex = SeatIndexOf(e.session.GetTurnPlayer());
     for (Player* player : e.players) {
         PlayerImage* image = player->GetPlayerImage();
         Civil* leader = image->leader;
@@ -44,7 +44,7 @@ void iconoclasm(Effects& e) {
         // What the player did with the leader's help can no longer be taken back.
         player->ClearTransactionsForUndoRedo();
         if (graph)
-            graph->AddPlayerLeader(e.session.GetPlayerIndex(player), turnIndex, nullptr);
+            graph->AddPlayerLeader(SeatIndexOf(player), turnIndex, nullptr);
     }
 }
 

@@ -209,7 +209,7 @@ void GameSession::cancelResignedWars(Player* resigner) {
         Indent();
         AddLogEntry(GameText("log-resign-war-canceled-culture", named(owner)));
         UnIndent();
-        stats->AddItem(stats->Get("RES_CANCELW", war->GetMilitary(), (int)owner->GetID()));
+        stats->AddItem(stats->Get("RES_CANCELW", war->GetMilitary(), owner->GetSeatIndex()));
         Brask::Ptr<UnresolvedAction> keep(war);
         owner->ResolveAction(war);
         if (target && target != owner)
@@ -230,7 +230,7 @@ void GameSession::cancelResignedPacts(Player* resigner) {
         const bool notSideA = pact.HasSides() && pact.sideA.get() != resigner;
         AddLogEntry(GameText("log-resign-pact-canceled", card ? card->GetMsgName() : Brask::String(), named(resigner),
                              named(partner)));
-        stats->AddItem(stats->Get("RES_CANCELP", card, partner ? (int)partner->GetID() : -1, notSideA ? 1 : 0));
+        stats->AddItem(stats->Get("RES_CANCELP", card, SeatIndexOf(partner), notSideA ? 1 : 0));
         owner->CancelMyPact();
     };
     if (ConcludedPact* own = resigner->GetPlayerImage()->GetOwnedPact())

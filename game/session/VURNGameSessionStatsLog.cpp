@@ -87,7 +87,7 @@ void GameSession::PlayerStateLoggingForStats(Player* player, bool endOfGame) {
     if (endOfGame) {
         log.age = 5;
         log.round = round;
-        log.player = GetPlayerIndex(player);
+        log.player = player->GetSeatIndex();
     }
 
     log.AddItem(log.Get("ET_RATES", im.scienceRating, im.cultureRating, im.strengthRating, im.explorationBonus));

@@ -206,7 +206,7 @@ void GameSession::PactProposalState::ApplyAnswer(bool accepted) {
     }
     if (stats) {
         stats->SetPlayerForNext(offerer.get());
-        stats->AddItem(stats->Get("P_PACT", pact, session->GetPlayerIndex(partner.get()), sideCode, accepted ? 1 : 0));
+        stats->AddItem(stats->Get("P_PACT", pact, partner->GetSeatIndex(), sideCode, accepted ? 1 : 0));
     }
     if (offerer->HasZorrickLog())
         offerer->AddZorrickLogEntry(revealLine);

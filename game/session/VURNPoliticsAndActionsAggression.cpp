@@ -91,8 +91,8 @@ void GameSession::PoliticsAndActions::DoEvaluateAgression(Transaction* t, Milita
     const bool watched = ShowsConflictResults(session, scene);
     Brask::Ptr<Dialog> result;
     actingPlayer = Brask::Ptr<Player>(attacker);
-    const int attackerIndex = session->GetPlayerIndex(attacker);
-    const int defenderIndex = session->GetPlayerIndex(defender);
+    const int attackerIndex = SeatIndexOf(attacker);
+    const int defenderIndex = SeatIndexOf(defender);
     const Brask::String& id = card->GetIdentifier();
     if (loot) {
         session->UpdateGameSituation(1, attacker);
@@ -109,8 +109,7 @@ void GameSession::PoliticsAndActions::DoEvaluateAgression(Transaction* t, Milita
         if (watched)
             result = resolvedAggressionResult(card, attacker, defender, attackStrength, before);
         if (id == "INFILTRATE" && defenderHadLeader)
-            session->GetGraphStats()->AddPlayerLeader(defenderIndex, session->GetPlayerIndex(session->GetTurnPlayer()),
-                                                      nullptr);
+            session->GetGraphStats()->AddPlayerLeader(defenderIndex, SeatIndexOf(session->GetTurnPlayer()), nullptr);
         Brask::Ptr<Transaction> next(t);
         if (t->irreversible) {
             // The phase change goes into a transaction of its own, irreversible too.

@@ -155,7 +155,7 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
         image->LeaderPlayingTransactionPI(t, leader, e->GetTargetCivil(), e->withMilitaryAction, true);
         PerformTransaction(player, t);
         if (GraphStats* graphs = session->GetGraphStats())
-            graphs->AddPlayerLeader(session->GetPlayerIndex(player), session->GetPlayerIndex(GetTurnPlayer().get()),
+            graphs->AddPlayerLeader(SeatIndexOf(player), SeatIndexOf(GetTurnPlayer().get()),
                                     Brask::Ptr<Civil>(image->leader));
         if (sound)
             sound->PlayLeader();

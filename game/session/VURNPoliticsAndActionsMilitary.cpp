@@ -681,7 +681,7 @@ GameSession::PoliticsAndActions::EventExit GameSession::PoliticsAndActions::Appl
     Player* target = action->GetTargetPlayer();
     if (kind == UnresolvedAction::AggressionLoot && !action->HasMoreSteps()) {
         GraphStats* graphs = session->GetGraphStats();
-        const int a = session->GetPlayerIndex(player), d = session->GetPlayerIndex(target);
+        const int a = SeatIndexOf(player), d = SeatIndexOf(target);
         if (id.StartsWith("PLUNDER_")) {
             if (choice.GetResourcesGained() > 0)
                 graphs->AddResourceAggression(a, d);

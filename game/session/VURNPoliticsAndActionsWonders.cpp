@@ -32,7 +32,7 @@ void GameSession::PoliticsAndActions::CheckWonderFinishing(Player* player, bool 
     if (Sounds* sounds = PlaySoundsOfActions(player) ? Sounds::GetInstance() : nullptr)
         sounds->FinishWonder(wonder);
     if (session)
-        session->GetGraphStats()->AddFinishedWonder(session->GetPlayerIndex(player), Brask::Ptr<Civil>(wonder));
+        session->GetGraphStats()->AddFinishedWonder(SeatIndexOf(player), Brask::Ptr<Civil>(wonder));
 }
 
 const char* GameSession::PoliticsAndActions::GetPoliticalEventName(int type) {

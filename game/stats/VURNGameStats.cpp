@@ -1,8 +1,8 @@
 #include "VURNGameStats.h"
 
 #include "BraskFile.h"
-#include "VURNGameSession.h"
 #include "VURNPlayer.h"
+#include "VURNPlayerImage.h"
 #include "s3eDebug.h"
 
 #include <cstring>
@@ -22,40 +22,14 @@ Brask::Ptr<GameStatsItem> build(GameStats& stats, const char* code, Args... args
     return item;
 }
 
-// The seat index of a player: its position in the running session's list
-// of players; a resigned player counts after them, in the order they
-// resigned; -1 when it is in neither list.
-template <typename Match>
-int seatWhere(Match matches) {
-    GameSession* session = GetVURNGameSession();
-    if (!session)
-        return -1;
-    const std::vector<Brask::Ptr<Brask::Player>>& seats = session->GetPlayers();
-    for (size_t i = 0; i < seats.size(); ++i) {
-        if (matches(seats[i].get()))
-            return (int)i;
-    }
-    const std::vector<Brask::Ptr<Brask::Player>>& resigned = session->GetResignedPlayers();
-    for (size_t i = 0; i < resigned.size(); ++i) {
-        if (matches(resigned[i].get()))
-            return (int)(seats.size() + i);
-    }
-    return -1;
-}
-
 } // namespace
 
-void GameStats::SetPlayerForNext(Player* seat) {
-    playerForNext = seat ? seatWhere([seat](Brask::Player* other) { return other == seat; }) : -1;
-}
+// The seat's fixed index, not its place among the seats still playing: a
+// resignation moves the places, and the log would then give one seat two
+// numbers and name another seat with the number of the resigned one.
+void GameStats::SetPlayerForNext(Player* seat) { playerForNext = SeatIndexOf(seat); }
 
-void GameStats::SetPlayerForNext(PlayerImage* image) {
-    playerForNext = image ? seatWhere([image](Brask::Player* other) {
-        Player* vurn = dynamic_cast<Player*>(other);
-        return vurn && vurn->GetPlayerImage() == image;
-    })
-                          : -1;
-}
+void GameStats::SetPlayerForNext(PlayerImage* image) { SetPlayerForNext(image ? image->GetPlayer() : nullptr); }
 
 Brask::Ptr<GameStatsItem> GameStats::CreateItem(const char* code) {
     int itemPlayer = player;

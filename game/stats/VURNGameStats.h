@@ -25,9 +25,8 @@ public:
 
     int GetVersion() const { return kVersion; }
 
-    // The next item built (and that one only) carries this seat as its
-    // player (a resigned seat after the playing ones, in the order they
-    // resigned); a seat not in the running session sets no override.
+    // The next item built (and that one only) carries this seat's fixed
+    // index as its player, resigned or not; the image's owner for an image.
     void SetPlayerForNext(Player* seat);
     void SetPlayerForNext(PlayerImage* image);
 

@@ -9,6 +9,7 @@ void GraphStats::Init(int playerCount) {
     for (int i = 0; i < playerCount; ++i)
         players.push_back(Brask::Ptr<PlayerGraphStats>(new PlayerGraphStats()));
     round = 0;
+    eventActions.clear();
     events.clear();
     ages.clear();
     ages[0] = {0, 0};
@@ -31,6 +32,10 @@ void GraphStats::AddAge(int age, int seat) {
 }
 
 void GraphStats::AddEvent(Brask::String text) { PlayerGraphStats::InsertOrUpdateMap(events, round, std::move(text)); }
+
+void GraphStats::AddEventAction(const Brask::Ptr<UnresolvedAction>& action) {
+    PlayerGraphStats::InsertOrUpdateMap(eventActions, round, action);
+}
 
 void GraphStats::AddBasicPlayerStats(int seat, const Brask::Ptr<PlayerImage>& image) {
     if (image)

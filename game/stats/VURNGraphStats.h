@@ -10,6 +10,7 @@
 #include "BraskString.h"
 #include "VURNPlayerGraphSample.h"
 #include "VURNPlayerGraphStats.h"
+#include "VURNUnresolvedAction.h"
 
 #include <map>
 #include <utility>
@@ -44,6 +45,8 @@ public:
     // time the age is entered.
     void AddAge(int age, int seat);
     void AddEvent(Brask::String text);
+    // Nothing in the game records these yet; the graphs read none.
+    void AddEventAction(const Brask::Ptr<UnresolvedAction>& action);
 
     // The 13 series sampled at the end of the seat's own turn.
     void AddBasicPlayerStats(int seat, const Brask::Ptr<PlayerImage>& image);
@@ -102,6 +105,7 @@ public:
 
     std::vector<Brask::Ptr<PlayerGraphStats>> players;
     int32_t round = 0;
+    std::map<int, std::vector<Brask::Ptr<UnresolvedAction>>> eventActions;
     std::map<int, std::vector<Brask::String>> events;
     // Age (0 = A ... 4 after age III) -> (graph round, turn seat) at its start.
     std::map<int, std::pair<int, int>> ages;

@@ -118,22 +118,22 @@ void TutorialContinueDialog::SetSize(float width, float height) {
 bool TutorialContinueDialog::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) {
     if (!accepter || !event)
         return false;
+    // The chapter button, the load button and the list's selection act here
+    // and answer false: the owner acts on the Yes, No and close answers only.
     const bool tap = event->Is(Brask::TapGestureEvent_ClassName);
     if (tap && IsFrom(accepter, selectButton.get())) {
         PlayClick();
         ShowChapters();
         answer = Closed;
-        return true;
+        return false;
     }
     if (tap && IsFrom(accepter, loadButton.get())) {
         ChooseSelectedChapter();
-        return true;
+        return false;
     }
     if (IsFrom(accepter, chapterList.get()) && event->Is(QOR::UIOnSelectEvent::CLASS_NAME)) {
-        if (!IsVisible())
-            return false;
         PlayClick();
-        return true;
+        return false;
     }
     const bool handled = ConfirmDialog::ProcessGesture(accepter, event);
     if (handled && !IsVisible())
@@ -144,7 +144,9 @@ bool TutorialContinueDialog::ProcessGesture(Brask::GestureAccepter* accepter, co
 void TutorialContinueDialog::ChooseSelectedChapter() {
     const int index = chapterList ? chapterList->GetSelectedIndex() : -1;
     const int chapter = chaptersAdapter ? chaptersAdapter->GetChapter(index) : 0;
-    // Only a chapter the list offers, and only an unlocked one, may start.
+    // A chapter whose save is gone would start nothing of its own: the game
+    // would throw the tutorial's autosave away and begin a new tutorial.
+    // Only an unlocked chapter the list offers starts.
     if (chapter < 1 || chapter > TutorialChaptersAdapter::kChapterCount || !chaptersAdapter->Select(index)) {
         Brask::ConsoleLog::Error("Tutorial",
                                  Brask::String::Format("no unlocked chapter is selected (entry %d)", index));
@@ -153,9 +155,7 @@ void TutorialContinueDialog::ChooseSelectedChapter() {
     if (Analytics* analytics = GameAnalytics())
         analytics->TutorialChaptersSelect(chapter);
     PlayClick();
-    if (chapterStarter)
-        chapterStarter(chapter);
-    else if (Game* game = GetVURNGame())
+    if (Game* game = GetVURNGame())
         game->StartTutorial(chapter);
 }
 

@@ -4,14 +4,13 @@
 // The chapter button, shown once chapter 2 is saved, switches the dialog
 // for good to the list of chapters with a button that starts the selected
 // one. The owner hands the dialog its gestures and the scene's list events,
-// then reads `answer` and acts on it; the load button starts the chosen
-// chapter itself. The chapter button leaves `answer` at Closed with the
-// dialog still open: only the close button also hides it.
+// and acts on `answer` when the dialog takes a gesture (Yes, No or close).
+// The chapter button, the load button and the list's selection are handled
+// by the dialog itself and not taken: the load button starts the chosen
+// chapter through the game, and the dialog stays open with its list.
 #include "QORUIScrollList.h"
 #include "VURNConfirmDialog.h"
 #include "VURNTutorialChaptersAdapter.h"
-
-#include <functional>
 
 namespace VURN {
 
@@ -32,14 +31,10 @@ public:
     // only, grows to 1700 x 1000 and selects the last unlocked chapter.
     void ShowChapters();
     void SetSize(float width, float height) override;
-    // The chapter and load buttons, the list's selection (a click), then
-    // the confirm dialog's Yes, No and close. A close also ends the scene's
-    // listening to the list.
+    // The chapter and load buttons and the list's selection (a click) act
+    // and answer false; then the confirm dialog's Yes, No and close, which
+    // answer true. A close also ends the scene's listening to the list.
     bool ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) override;
-
-    // What the load button calls with the chosen chapter (1-10); by default
-    // the game's StartTutorial.
-    void SetChapterStarter(std::function<void(int)> starter) { chapterStarter = std::move(starter); }
 
     ButtonRound* GetSelectButton() const { return selectButton.get(); }
     ButtonRound* GetLoadButton() const { return loadButton.get(); }
@@ -57,7 +52,6 @@ private:
     Brask::Ptr<ButtonRound> loadButton;
     Brask::Ptr<QOR::UIScrollList> chapterList;
     Brask::Ptr<TutorialChaptersAdapter> chaptersAdapter;
-    std::function<void(int)> chapterStarter;
 };
 
 } // namespace VURN

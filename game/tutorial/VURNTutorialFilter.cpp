@@ -149,9 +149,6 @@ void Tutorial::AddCardToTake(int slot) {
 int Tutorial::CheckCardTaking(const Brask::String& action, QOR::Component* component) {
     if (IsStdBrowsing(action, component) || action == "start-card-row")
         return 0;
-    // Nothing to look at: refused without a blink.
-    if ((action == "take-card" || action == "ab") && !component)
-        return 1;
     bool offered = false;
     CivilCard* taken = nullptr;
     if (action == "take-card" && component) {

@@ -78,7 +78,8 @@ TEST_F(EndOfGameResults, ResignedPlayersAreLoggedLatestFirstAndPlacedByTheirOrde
     EXPECT_NE(resigned[1].find("P1"), std::string::npos);
     // Seats still playing: P2 (30) then P0 (10); then P3 and P1, each placed
     // at the two still playing plus its index in the order of resignation.
-    EXPECT_EQ(Orders(), (std::vector<Order>{{1, 1, 0, 0, 30}, {0, 2, 0, 0, 10}, {3, 3, 0, 2, 0}, {2, 2, 0, 0, 0}}));
+    // Every line names its seat by the seat's own index, resigned or not.
+    EXPECT_EQ(Orders(), (std::vector<Order>{{2, 1, 0, 0, 30}, {0, 2, 0, 0, 10}, {3, 3, 0, 2, 0}, {1, 2, 0, 0, 0}}));
 
     Brask::Ptr<VURN::VURNFinalizeGameSessionMessage> message = end->CreateFinalizeMessage();
     std::map<std::string, std::pair<int, int>> scores;

@@ -30,7 +30,8 @@ protected:
 
 // With or without a game to continue (the chapter button then stands in the
 // middle or where the continue button would be), the chapter button keeps
-// the dialog open with its list, and loading starts the last saved chapter.
+// the dialog open with its list, and loading starts the last saved chapter
+// through the game, the menu answering neither tap.
 TEST_F(TutorialChapterMenu, TheChapterButtonOpensTheListAndItsLoadButtonStartsTheChapter) {
     for (bool autosaved : {false, true}) {
         SCOPED_TRACE(autosaved ? "with a game to continue" : "without a game to continue");
@@ -55,9 +56,10 @@ TEST_F(TutorialChapterMenu, TheChapterButtonOpensTheListAndItsLoadButtonStartsTh
         EXPECT_TRUE(Game().loaded.empty());
 
         TapOn(dialog->GetLoadButton());
-        EXPECT_EQ(std::vector<std::string>{"tut_chap4"}, Game().loaded);
-        EXPECT_FALSE(dialog->open);
-        EXPECT_FALSE(dialog->IsVisible());
+        EXPECT_EQ(std::vector<std::string>{"tut_chap4"}, Game().loaded) << "loaded once";
+        // The menu has nothing to answer: the loaded game's board takes the screen.
+        EXPECT_TRUE(dialog->open);
+        EXPECT_EQ(menu->GetLoadGameDialog(), dialog);
     }
 }
 

@@ -137,8 +137,9 @@ TEST_P(Defence, AnAggressionOfSevenIsRepelledByStrengthFiveAndABonusOfTwo) {
         EXPECT_EQ(world.B().DoneTransactionsCount(), 0) << "what the aggression takes cannot be undone";
         ASSERT_EQ(aggressions.size(), 1u);
         ASSERT_EQ(aggressions.begin()->second.size(), 1u);
-        EXPECT_EQ(aggressions.begin()->second[0].attacker, world.session->GetPlayerIndex(&world.A()));
-        EXPECT_EQ(aggressions.begin()->second[0].defender, world.session->GetPlayerIndex(&world.B()));
+        // The graph rows are the seats' own indices.
+        EXPECT_EQ(aggressions.begin()->second[0].attacker, world.A().GetSeatIndex());
+        EXPECT_EQ(aggressions.begin()->second[0].defender, world.B().GetSeatIndex());
         EXPECT_EQ(state->Acting(), &world.A()) << "the attacker acts next";
     }
 }

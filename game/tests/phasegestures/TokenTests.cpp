@@ -2,7 +2,8 @@
 // bank does nothing, an empty bank lifts nothing, a drop that leads nowhere
 // puts the token back and tells the tutorial, a drop on a target asks for
 // its event, and a drag cut off by an arriving event or a sub-state puts
-// the token back, so the banks always show the rules' counts.
+// the token back, so the banks always show the rules' counts. A card in
+// play tapped opens its zoom view under the name the tutorial hears.
 #include "PhaseWorld.h"
 
 #include "InPlayBoard.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -238,6 +240,35 @@ TEST(PhaseTokens, AYellowTokenOnAUnitBuildsItWithMolvedariOnlyWithThatLeader) {
         VURN::EventMolvedari expected(world.players[0].get(), unit->GetCivil(), false);
         EXPECT_EQ(world.SentWire(), std::vector<std::string>{Wire(expected)});
     }
+}
+
+// A card in play tapped on the board opens its zoom view unless the
+// tutorial refuses the view's name.
+TEST(PhaseBoardCards, ATapOnACardInPlayAsksTheTutorialForItsZoomView) {
+    struct Case {
+        const char* card;
+        const char* asked;
+        int view;
+    };
+    for (const Case& c : {Case{"WARFARE", "zoom-special-techs", VURN::ZoomArea::VTSpecTechs},
+                          Case{"WARRIORS", "zoom-units", VURN::ZoomArea::VTArmy}})
+        for (bool refused : {false, true}) {
+            SCOPED_TRACE(std::string(c.card) + (refused ? ", refused" : ", allowed"));
+            TokenWorld world;
+            PhaseTest::AskedTutorial& tutorial = world.AttachTutorial();
+            if (refused)
+                tutorial.refused.insert(c.asked);
+            Brask::Ptr<VURN::CivilCard> card = world.OnTableau(c.card);
+            ASSERT_FALSE(world.scene->IsZoomAreaShown());
+            // The tap as the board's routing hands it to the state's card handling.
+            Brask::TapGestureEvent tap;
+            EXPECT_TRUE(world.state->ProcessGestureCivilCards(Brask::Ptr<QOR::Component>(card.get()), &tap));
+            EXPECT_TRUE(world.Asked(c.asked));
+            EXPECT_EQ(world.scene->IsZoomAreaShown(), !refused);
+            if (!refused) {
+                EXPECT_EQ(world.scene->GetZoomArea()->GetViewType(), c.view);
+            }
+        }
 }
 
 } // namespace

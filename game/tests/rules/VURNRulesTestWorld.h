@@ -39,7 +39,9 @@ public:
         Start(new VURN::GameSession(game.get()), NewSessionConfig(version, 77, flags));
         for (int i = 0; i < seats; ++i) {
             const char* seatFlags = i < (int)playerFlags.size() ? playerFlags[(size_t)i] : nullptr;
-            Join(new RulesSeat(session.get()), i, true, [seatFlags](VURN::Player& seat) {
+            Join(new RulesSeat(session.get()), i, true, [i, seatFlags](VURN::Player& seat) {
+                // Seat index i, as the game's set-up gives it.
+                seat.SetSeatIndex(i);
                 if (!seatFlags)
                     return;
                 Brask::Ptr<VURN::ConfigPlayer> record(new VURN::ConfigPlayer());

@@ -37,6 +37,7 @@ protected:
         for (int id : {0, 1}) {
             Ptr<RecordingSeat> seat(new RecordingSeat(world.session.get()));
             seat->SetID(Brask::PlayerID(id));
+            seat->SetSeatIndex(id);
             world.session->AddPlayer(seat.get());
             seat->GetPlayerImage()->InitData();
             world.players.push_back(seat);

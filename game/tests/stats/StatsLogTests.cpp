@@ -42,12 +42,14 @@ std::vector<std::string> Lines(const GameStats& stats) {
     return lines;
 }
 
-// A running game with `seats` players seated in a session.
+// A running game with `seats` players seated in a session, each with its
+// seat index as the game's set-up gives it.
 class SeatedGame {
 public:
     explicit SeatedGame(int seats, int seed = 1234) : world(new VURNTest::CardsWorld(300, seed)) {
         for (int id = 0; id < seats; ++id) {
             Ptr<VURN::Player> seat(new VURN::Player(world->session.get()));
+            seat->SetSeatIndex(id);
             seat->SetID(Brask::PlayerID(id));
             world->session->AddPlayer(seat.get());
             players.push_back(seat);
@@ -113,7 +115,7 @@ TEST(StatsLog, OverrideAppliesToExactlyOneItemEvenOneThrownAway) {
     stats.SetPlayerForNext(game.players[1]->GetPlayerImage());
     (void)stats.CreateItem("UNUSED");
     EXPECT_EQ(Text(stats.Get("P_DEMA", 5)), "1 4 0 0 P_DEMA 5");
-    // A seat that is not in the session sets no override.
+    // A seat never given a place at the table sets no override.
     Ptr<VURN::Player> stranger(new VURN::Player(nullptr));
     stats.SetPlayerForNext(stranger.get());
     EXPECT_EQ(stats.playerForNext, -1);

@@ -44,8 +44,22 @@ std::vector<std::string> AllStems() {
     return stems;
 }
 
+// Records the saves it is asked to load instead of loading them: what the
+// game's StartTutorial loads for a saved chapter.
+class LoadRecordingGame : public WindowsTest::WindowsGame {
+public:
+    bool LoadGameFromFile(const Brask::String& name) override {
+        loaded.emplace_back(name.c_str());
+        return true;
+    }
+    std::vector<std::string> loaded;
+};
+
 class ChapterSaves : public KitTest::World {
 protected:
+    WindowsTest::WindowsGame* NewGame() override { return new LoadRecordingGame(); }
+    const std::vector<std::string>& Loaded() const { return static_cast<LoadRecordingGame*>(game.get())->loaded; }
+
     void SetUp() override {
         KitTest::World::SetUp();
         ASSERT_EQ(&sounds, VURN::Sounds::GetInstance());
@@ -234,8 +248,6 @@ TEST_F(ChapterSaves, TheChapterButtonSwitchesToTheListForGood) {
 TEST_F(ChapterSaves, TheLoadButtonStartsTheChapterTappedInTheList) {
     Keep({"autosavetutorial"}, {2, 3, 4});
     Ptr<TutorialContinueDialog> dialog = Open();
-    std::vector<int> started;
-    dialog->SetChapterStarter([&started](int chapter) { started.push_back(chapter); });
     TapOn(*dialog->GetSelectButton());
     EXPECT_EQ(nullptr, Row(*dialog, 2)) << "the list starts at the selected chapter 4";
     // A finger pulls the list down to the earlier chapters.
@@ -258,8 +270,12 @@ TEST_F(ChapterSaves, TheLoadButtonStartsTheChapterTappedInTheList) {
     EXPECT_TRUE(Row(*dialog, 2)->GetTexture() ==
                 Brask::ResourceManager::GetInstance()->GetTexture(TutorialChapterItem::PLATE_SELECTED, true));
 
+    ASSERT_TRUE(Brask::File::saveAtomically(EventsOf("tut_chap3").c_str(), "chapter 3", 9));
     TapOn(*dialog->GetLoadButton());
-    EXPECT_EQ(std::vector<int>{3}, started) << "started once";
+    EXPECT_EQ(std::vector<std::string>{"tut_chap3"}, Loaded()) << "the game started the chapter once";
+    Brask::File autosave;
+    ASSERT_TRUE(autosave.open(EventsOf("autosavetutorial").c_str(), "rb", true));
+    EXPECT_EQ(9, autosave.getFileSize()) << "the chapter's save replaced the tutorial's autosave";
     EXPECT_EQ(std::vector<std::string>{"TUPXS id=3"}, analytics.events);
     EXPECT_EQ(2, sounds.clicks);
     EXPECT_TRUE(gErrors.empty());
@@ -268,12 +284,10 @@ TEST_F(ChapterSaves, TheLoadButtonStartsTheChapterTappedInTheList) {
 TEST_F(ChapterSaves, TheLoadButtonStartsNothingWithoutAnUnlockedSelection) {
     Keep({"autosavetutorial"}, {2, 3});
     Ptr<TutorialContinueDialog> dialog = Open();
-    std::vector<int> started;
-    dialog->SetChapterStarter([&started](int chapter) { started.push_back(chapter); });
     Brask::TapGestureEvent tap;
     // Before the list exists nothing is selected.
-    EXPECT_TRUE(dialog->ProcessGesture(dialog->GetLoadButton(), &tap));
-    EXPECT_TRUE(started.empty());
+    EXPECT_FALSE(dialog->ProcessGesture(dialog->GetLoadButton(), &tap));
+    EXPECT_TRUE(Loaded().empty());
     EXPECT_EQ(1u, gErrors.size());
 
     // The selected chapter's save goes away under the list.
@@ -285,10 +299,42 @@ TEST_F(ChapterSaves, TheLoadButtonStartsNothingWithoutAnUnlockedSelection) {
     analytics.events.clear();
     const int clicksBefore = sounds.clicks;
     TapOn(*dialog->GetLoadButton());
-    EXPECT_TRUE(started.empty());
+    EXPECT_TRUE(Loaded().empty());
+    EXPECT_TRUE(Brask::File::fileExists(EventsOf("autosavetutorial").c_str()))
+        << "the tutorial to continue is kept";
     EXPECT_EQ(1u, gErrors.size()) << "one line per refused tap";
     EXPECT_TRUE(analytics.events.empty());
     EXPECT_EQ(0, sounds.clicks - clicksBefore) << "a refused tap makes no click";
+}
+
+// The owner acts on a gesture the dialog takes, by its answer: the chapter
+// button, the load button and the list's selection are the dialog's own
+// business and are not taken; Yes, No and close are.
+TEST_F(ChapterSaves, OnlyYesNoAndCloseAreTakenForTheOwnerToAnswer) {
+    Keep({"autosavetutorial"}, {2, 3});
+    Brask::TapGestureEvent tap;
+    QOR::UIOnSelectEvent select;
+    {
+        Ptr<TutorialContinueDialog> dialog = Open();
+        kit->first = nullptr;
+        EXPECT_FALSE(dialog->ProcessGesture(dialog->GetSelectButton(), &tap)) << "the chapter button";
+        EXPECT_EQ(ConfirmDialog::Closed, dialog->answer);
+        ASSERT_NE(nullptr, dialog->GetChapterList());
+        EXPECT_FALSE(dialog->ProcessGesture(dialog->GetChapterList(), &select)) << "the list's selection";
+        EXPECT_FALSE(dialog->ProcessGesture(dialog->GetLoadButton(), &tap)) << "the load button";
+        EXPECT_EQ(std::vector<std::string>{"tut_chap3"}, Loaded()) << "and it started the chapter";
+        EXPECT_TRUE(dialog->IsVisible());
+        EXPECT_TRUE(dialog->ProcessGesture(dialog->GetCloseBtn().get(), &tap)) << "the close button";
+        EXPECT_EQ(ConfirmDialog::Closed, dialog->answer);
+        dialog->RemoveFromParent();
+    }
+    for (bool yes : {true, false}) {
+        Ptr<TutorialContinueDialog> dialog = Open();
+        kit->first = nullptr;
+        EXPECT_TRUE(dialog->ProcessGesture(yes ? dialog->GetYesButton() : dialog->GetNoButton(), &tap));
+        EXPECT_EQ(yes ? ConfirmDialog::Yes : ConfirmDialog::No, dialog->answer);
+        dialog->RemoveFromParent();
+    }
 }
 
 TEST_F(ChapterSaves, AClosedDialogHearsNoMoreFromItsList) {
@@ -299,15 +345,19 @@ TEST_F(ChapterSaves, AClosedDialogHearsNoMoreFromItsList) {
     ASSERT_NE(nullptr, list);
     QOR::UIOnSelectEvent select;
     selections = 0;
-    EXPECT_TRUE(list->InvokeListeners(QOR::UIOnSelectEvent::CLASS_NAME, &select)) << "open: the click is taken";
+    const int clicks = sounds.clicks;
+    list->InvokeListeners(QOR::UIOnSelectEvent::CLASS_NAME, &select);
     EXPECT_EQ(1, selections);
+    EXPECT_EQ(clicks + 1, sounds.clicks) << "open: the selection clicks";
 
     TapOn(*dialog->GetCloseBtn());
     EXPECT_FALSE(dialog->IsVisible());
     EXPECT_EQ(ConfirmDialog::Closed, dialog->answer);
     selections = 0;
+    const int closedClicks = sounds.clicks;
     EXPECT_FALSE(list->InvokeListeners(QOR::UIOnSelectEvent::CLASS_NAME, &select));
     EXPECT_EQ(0, selections) << "the scene no longer listens";
+    EXPECT_EQ(closedClicks, sounds.clicks);
 }
 
 TEST_F(ChapterSaves, TheDialogAnswersForItsClassesOnly) {

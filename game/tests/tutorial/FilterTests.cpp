@@ -198,9 +198,11 @@ TEST(TutorialFilter, CardsOutsideTheOfferCanNeitherBeTakenNorBought) {
     auto offered = world.Button("take_civil", 2, world.RowCard(2)->GetCivil());
     EXPECT_EQ(t.CheckAction("ab", offered.get()), 0);
     EXPECT_FALSE(t.Finished());
-    // A take without a card refuses quietly.
+    // A take or a button without a card matches no offered slot: it blinks.
     EXPECT_EQ(t.CheckAction("take-card", nullptr), 1);
-    EXPECT_FALSE(world.Blinked());
+    EXPECT_TRUE(world.Blinked());
+    EXPECT_EQ(t.CheckAction("ab", nullptr), 1);
+    EXPECT_TRUE(world.Blinked());
     EXPECT_EQ(t.cardsToTake.size(), 2u);
 }
 
@@ -352,6 +354,24 @@ TEST(TutorialFilter, MarksAtTheEndOfTheAgeCountNetOfUnmarks) {
     t.StandAt(132);
     EXPECT_EQ(t.CheckAction("endturn", nullptr), 1);
     EXPECT_FALSE(world.Blinked());
+}
+
+// The zoom on the special technologies, reported by its full name: it ends
+// the two steps that ask for it and is browsing where browsing passes.
+TEST(TutorialFilter, TheSpecialTechnologiesZoomEndsItsStepsAndIsBrowsing) {
+    FilterWorld world;
+    FilterProbe& t = *world.probe;
+    for (int step : {82, 127}) {
+        t.StandAt(step);
+        EXPECT_EQ(t.CheckAction("zoom-special-techs", nullptr), 0) << step;
+        EXPECT_TRUE(t.Finished()) << step;
+    }
+    EXPECT_TRUE(t.IsStdBrowsing("zoom-special-techs", nullptr));
+    t.StandAt(58);
+    EXPECT_EQ(t.CheckAction("zoom-special-techs", nullptr), 0);
+    EXPECT_FALSE(t.Finished());
+    t.StandAt(58, true);
+    EXPECT_EQ(t.CheckAction("zoom-special-techs", nullptr), 1) << "the zoom that hides a fragile line is no browsing";
 }
 
 TEST(TutorialFilter, AFragileLineHidesOnTheNextActionAndItsZoomIsNoBrowsing) {
