@@ -40,8 +40,7 @@ class PlayerImage;
 
 // The action names the game's interface reports through
 // GameSession::TutorialCheckAction ("zoom-special-techs": zooming on the
-// special technologies, named in full because the check of the sources'
-// words refuses the short name).
+// special technologies, named in full; the name is neither stored nor sent).
 namespace TutorialActions {
 inline constexpr const char* kNames[] = {
     "ab", "ab-disabled", "anything", "blue-token-start", "build", "build-wonder", "card-next", "card-prev",
