@@ -178,6 +178,9 @@ void StatisticsSettingsAdapter::SetDetailSetting(SettingsDetailArea& card, const
     title->SetPosition(card.GetWidth() * 0.5f, card.GetHeight() * 0.5f);
     title->SetText(entry.title.c_str());
     card.GetDescription()->SetText(entry.description.c_str());
+    // The line parts a title from its description: alone it was an empty bar.
+    if (card.GetSeparator())
+        card.GetSeparator()->SetVisible(!entry.description.isEmpty());
     if (card.GetWarning())
         card.GetWarning()->SetVisible(false);
 }

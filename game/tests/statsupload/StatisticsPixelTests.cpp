@@ -14,9 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-
 namespace {
 
 using namespace ScenePixels;
@@ -97,22 +94,19 @@ TEST_F(StatisticsPixels, TheFiguresOfThreeGamesStandOnThePage) {
         Frames(30);
         Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
         SaveFrame(("statistics_filter_" + std::to_string(i) + ".png").c_str());
-        // Every row keeps its separator line: the line is drawn where it
-        // stands (it differs from the row beside its left end, clear of the
-        // centred title).
+        // A row is its title alone: no empty bar where a description's
+        // separator would stand (the row reads the same at the bar's left
+        // end, clear of the centred title, as beside it).
         int rows = 0;
         std::function<void(QOR::Component&)> look = [&](QOR::Component& c) {
             if (auto* row = dynamic_cast<VURN::SettingsDetailArea*>(&c); row && row->IsVisible()) {
                 ++rows;
                 QOR::Area& bar = *row->GetSeparator();
-                EXPECT_TRUE(bar.IsVisible()) << "filter " << i << " row " << rows;
                 const CIwFVec2 middle = bar.GetWorldPosCenter2(CIwFVec2(bar.GetWidth() * 0.03f, bar.GetHeight() * 0.5f));
                 const CIwFVec2 left = bar.GetWorldPosCenter2(CIwFVec2(-bar.GetWidth() * 0.15f, bar.GetHeight() * 0.5f));
                 const Pixel on = At(middle.x, middle.y), beside = At(left.x, left.y);
-                int apart = 0;
                 for (int ch = 0; ch < 3; ++ch)
-                    apart = std::max(apart, std::abs(int(on[ch]) - int(beside[ch])));
-                EXPECT_GT(apart, 10) << "filter " << i << " row " << rows;
+                    EXPECT_NEAR(beside[ch], on[ch], 10) << "filter " << i << " row " << rows << " channel " << ch;
             }
             for (const auto& child : c.GetChildren())
                 if (child)
