@@ -85,15 +85,16 @@ TEST_F(PushToken, AnUploadIsSentOnlyWhenSomethingChangedOrAWeekPassed) {
     }
 }
 
-// The token of the last upload goes along whenever an upload is sent, also
-// when no profile left is marked as holding it.
-TEST_F(PushToken, AnUploadCarriesTheLastUploadedTokenWithoutAnUploadedProfile) {
+// With no profile holding the last uploaded token, there is nothing for the
+// server to replace: only the new users go, and no uploaded token with them.
+TEST_F(PushToken, OnlyNewUsersGoWithoutTheOldTokenWhenNoProfileHoldsIt) {
     AddProfile("Bea", 22, false);
     Uploaded("tok-1", 1, language.c_str());
     ASSERT_TRUE(game->SendUpdateFirebaseCloudMessagingToken(true));
     ASSERT_EQ(1u, game->typed.size());
     const Brask::ConfigMapping& data = *game->typed[0].data;
-    EXPECT_STREQ("tok-1", data.GetValueAsString("uploadedToken", "").c_str());
+    EXPECT_STREQ("", data.GetValueAsString("uploadedToken", "?").c_str());
+    EXPECT_STREQ("tok-2", data.GetValueAsString("currentToken", "").c_str());
     EXPECT_EQ(std::vector<int>{22}, Ids(data, "usersWithNoToken"));
     EXPECT_TRUE(Ids(data, "usersWithUploadedToken").empty());
 }
