@@ -4,6 +4,7 @@
 #include "AnsweringGame.h"
 #include "QORPushTokenMessages.h"
 #include "s3eFirebase.h"
+#include "s3eFirebase_internal.h"
 #include "s3eTimer.h"
 
 #include <algorithm>
@@ -97,6 +98,20 @@ TEST_F(PushToken, OnlyNewUsersGoWithoutTheOldTokenWhenNoProfileHoldsIt) {
     EXPECT_STREQ("tok-2", data.GetValueAsString("currentToken", "").c_str());
     EXPECT_EQ(std::vector<int>{22}, Ids(data, "usersWithNoToken"));
     EXPECT_TRUE(Ids(data, "usersWithUploadedToken").empty());
+}
+
+// A connection asks for the notification permission and sends the token;
+// it grants no analytics consent.
+TEST_F(PushToken, AConnectionAsksForNotificationsAndSendsTheTokenWithoutGrantingConsent) {
+    s3eFirebaseReset_internal();
+    s3eFirebaseSetToken("tok-2");
+    AddProfile("Bea", 22, false);
+    game->OnConnectionEstablished();
+    EXPECT_EQ(1, s3eFirebasePermissionRequests_internal());
+    EXPECT_EQ(-1, s3eAdAnalyticsConsent_internal());
+    ASSERT_EQ(1u, game->typed.size());
+    EXPECT_EQ(QOR::UpdateFirebaseCloudMessagingTokenMessage::CLASS_NAME, game->typed[0].type);
+    EXPECT_EQ(std::vector<int>{22}, Ids(*game->typed[0].data, "usersWithNoToken"));
 }
 
 TEST_F(PushToken, ARejectedOrMissingTokenIsNeverSent) {
