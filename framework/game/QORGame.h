@@ -94,6 +94,9 @@ public:
     // Multiplied into a correlated drag's offset.
     float dragOffsetScale = 1.0f;
 
+    // The framework's name for the client, the "appID" of every notice.
+    Brask::String GetApplicationIdentifier() override { return "QOR"; }
+
     bool ProcessNetMessage(const Brask::NetMessage& message) override;
     void ProcessEvents(float ms) override;
     // The engine update runs at the current state's speed.
