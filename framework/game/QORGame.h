@@ -204,10 +204,12 @@ public:
     // ---- profiles, achievements, local data ----
     // The active profile's gender, 0 without one.
     int GetActiveGender() const;
-    // The "Achievements" provider's progress starts again.
+    // The "Achievements" provider's definitions afresh, with no progress:
+    // the caller loads the profile's progress after it.
     void ResetAchievements();
-    // Resets the achievements, loads the new profile's progress and, for a
-    // linked profile, turns synchronisation on.
+    // Resets the achievements, loads the new profile's progress, hands it to
+    // the platform's social services and, for a linked profile, turns
+    // synchronisation on.
     virtual void OnProfileChanged(const Brask::Ptr<Profile>& profile);
     // Deletes the player's local data and ends the main loop after this frame.
     void ClearDataRam();
