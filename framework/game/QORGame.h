@@ -374,7 +374,7 @@ protected:
     SessionDataHandler sessionDataHandler;
     bool waitingForSessionLoad = false;
     bool pushLoading = false;
-    Brask::SessionId pushSessionId;
+    Brask::SessionId pushSessionId{0};
     std::vector<Brask::Ptr<Brask::BaseEvent>> serverEvents;
     Brask::Ptr<EventSession> preparedSession;
     Brask::Ptr<Brask::ConfigMapping> userOnlineGamesInfo;
