@@ -14,9 +14,10 @@
 
 #include <imgui.h>
 
-#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace QOR {
 
@@ -207,20 +208,21 @@ void ComponentsList::ComponentContent(Component* component) {
     if (Drag("##shearY", newShearY) && newShearY != shearY)
         component->SetShearXY(shearX, newShearY);
 
-    // Colour bytes: a typed or dragged value is held to 0..255.
+    // Colour bytes: a changed value's whole part goes into its byte, cut to
+    // the low eight bits (300 stores 44, -5 stores 251).
     const CIwColour colour = component->GetColor();
-    int channels[4] = {colour.r, colour.g, colour.b, colour.a};
+    const uint8_t channels[4] = {colour.r, colour.g, colour.b, colour.a};
     const char* const labels[4] = {"##R", "##G", "##B", "##A"};
     for (int i = 0; i < 4; ++i) {
         if (i > 0)
             ImGui::SameLine();
         ImGui::SetNextItemWidth(50);
-        int value = channels[i];
-        if (ImGui::DragInt(labels[i], &value, kDragSpeed, 0, 255, "%d", ImGuiSliderFlags_AlwaysClamp) &&
-            value != channels[i]) {
+        float value = channels[i];
+        // Taken modulo 256 first: a huge typed value has no int to convert to.
+        if (Drag(labels[i], value) && value != float(channels[i]) && std::isfinite(value)) {
             CIwColour changed = component->GetColor();
             uint8_t* bytes[4] = {&changed.r, &changed.g, &changed.b, &changed.a};
-            *bytes[i] = uint8_t(std::clamp(value, 0, 255));
+            *bytes[i] = uint8_t(int(std::fmod(std::trunc(double(value)), 256.0)));
             component->SetColor(changed);
         }
     }

@@ -28,7 +28,10 @@ HttpTestState& HttpTest() {
     return state;
 }
 
-// The test service's host from the engine configuration; empty: no test.
+// The test service's host from the engine configuration. The shipped
+// configuration names none, so the program asks no outside service unless
+// told to; the test server's "/delay/N" route serves once it is set.
+// Without a host the test says so and sends nothing.
 Brask::String HttpTestHost() {
     Brask::BaseGame* game = Brask::GetGame();
     const Brask::Config* config = game ? game->GetConfig() : nullptr;

@@ -44,9 +44,9 @@ Brask::String ProfileLine(const Profile& profile) {
     return line;
 }
 
-// Signs the active profile in with a new account of the typed login on the
-// account server chosen in the main window. Only the password's digest is
-// kept, and the typed password is wiped at once.
+// Gives the active profile a new account of the typed login on the account
+// server chosen in the main window (only the password's digest is kept)
+// and passes the profile to the game again.
 void OnlineSignIn(Game& game, Profiles& profiles) {
     static char login[kOnlineFieldBytes] = "";
     static char password[kOnlineFieldBytes] = "";
@@ -57,18 +57,19 @@ void OnlineSignIn(Game& game, Profiles& profiles) {
     if (!ImGui::Button("Login"))
         return;
     Brask::Ptr<Profile> active = profiles.GetActiveProfile();
-    if (active) {
-        Brask::Ptr<Brask::OnlineAccount> account = Brask::OnlineAccount::CreateEmpty();
-        account->loginServerIndex = Brask::LoginServer::GetSelectedLoginServerIndex();
-        account->SetLogin(login);
-        account->hashedPassword = Brask::String(password).GetMD5();
-        active->onlineAccount = account;
-        game.DebugChangeProfile(*active);
-        profiles.SaveProfilesToMemory();
-        if (Brask::NetClient* client = game.GetNetClient())
-            client->OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(active.get()));
-    }
-    std::memset(password, 0, sizeof password);
+    if (!active)
+        return;
+    Brask::Ptr<Brask::OnlineAccount> account = Brask::OnlineAccount::CreateEmpty();
+    account->loginServerIndex = Brask::LoginServer::GetSelectedLoginServerIndex();
+    account->SetLogin(login);
+    account->hashedPassword = Brask::String(password).GetMD5();
+    active->onlineAccount = account;
+    game.DebugChangeProfile(*active);
+    // Making the active profile active again changes nothing, so the game
+    // would never sign the new account in: the connection is opened here.
+    // The profiles are saved once the sign-in succeeds.
+    if (Brask::NetClient* client = game.GetNetClient())
+        client->OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(active.get()));
 }
 
 } // namespace

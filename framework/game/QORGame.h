@@ -94,6 +94,9 @@ public:
     // Multiplied into a correlated drag's offset.
     float dragOffsetScale = 1.0f;
 
+    // The framework's name for the client, the "appID" of every notice.
+    Brask::String GetApplicationIdentifier() override { return "QOR"; }
+
     bool ProcessNetMessage(const Brask::NetMessage& message) override;
     void ProcessEvents(float ms) override;
     // The engine update runs at the current state's speed.
@@ -201,10 +204,12 @@ public:
     // ---- profiles, achievements, local data ----
     // The active profile's gender, 0 without one.
     int GetActiveGender() const;
-    // The "Achievements" provider's progress starts again.
+    // The "Achievements" provider's definitions afresh, with no progress:
+    // the caller loads the profile's progress after it.
     void ResetAchievements();
-    // Resets the achievements, loads the new profile's progress and, for a
-    // linked profile, turns synchronisation on.
+    // Resets the achievements, loads the new profile's progress, hands it to
+    // the platform's social services and, for a linked profile, turns
+    // synchronisation on.
     virtual void OnProfileChanged(const Brask::Ptr<Profile>& profile);
     // Deletes the player's local data and ends the main loop after this frame.
     void ClearDataRam();
@@ -369,7 +374,7 @@ protected:
     SessionDataHandler sessionDataHandler;
     bool waitingForSessionLoad = false;
     bool pushLoading = false;
-    Brask::SessionId pushSessionId;
+    Brask::SessionId pushSessionId{0};
     std::vector<Brask::Ptr<Brask::BaseEvent>> serverEvents;
     Brask::Ptr<EventSession> preparedSession;
     Brask::Ptr<Brask::ConfigMapping> userOnlineGamesInfo;

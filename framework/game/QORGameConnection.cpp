@@ -10,6 +10,7 @@
 #include "QORCrashReportScene.h"
 #include "QORMoreGamesData.h"
 #include "QORReconnectScene.h"
+#include "s3eFirebase.h"
 
 #include <cstring>
 
@@ -210,9 +211,12 @@ void Game::OnRawConnectionEstablished() {
     OnLoginNotifyProviders(account.get());
 }
 
-// Analytics consent is the player's own choice (the consent window); a
-// connection grants nothing.
 void Game::OnConnectionEstablished() {
+    // Each connection asks for the notification permission (a device puts
+    // its question only once). Analytics consent is not granted here: a
+    // connection is no consent, and granting it for everyone who signs in
+    // would report a consent the player never gave.
+    s3eFirebaseAskNotificationPermission();
     forEachNetProvider([](Brask::NetMessagesDataProvider& provider) { provider.OnConnectionEstablished(); });
     const std::vector<Brask::Ptr<Brask::BaseScene>> stack = scenes;
     for (const Brask::Ptr<Brask::BaseScene>& scene : stack)

@@ -164,16 +164,22 @@ bool Game::SendUpdateFirebaseCloudMessagingToken(bool checkLanguage) {
         (profile->pushTokenUploaded ? uploaded : withoutToken).push_back(profile->onlineAccount->userId);
     }
     const Brask::String language = GetCurrentLanguage();
-    const bool stale = s3eTimerGetUTC() - profiles->pushTokenTime > kTokenRefreshMs;
-    const bool refresh = stale || token != profiles->pushToken || !withoutToken.empty() ||
-                         (checkLanguage && profiles->pushTokenLanguage != language);
-    if (!refresh || (uploaded.empty() && withoutToken.empty()))
-        return false;
-    // The server replaces the token it knows by the device's current one.
     UpdateFirebaseCloudMessagingTokenMessage message;
-    message.usersWithUploadedToken.insert(uploaded.begin(), uploaded.end());
+    // Profiles that hold the last uploaded token are refreshed only when
+    // something changed or a week passed; then the server replaces that token
+    // for them by the device's current one.
+    if (!uploaded.empty()) {
+        const bool stale = s3eTimerGetUTC() - profiles->pushTokenTime > kTokenRefreshMs;
+        const bool refresh = stale || token != profiles->pushToken || !withoutToken.empty() ||
+                             (checkLanguage && profiles->pushTokenLanguage != language);
+        if (refresh) {
+            message.usersWithUploadedToken.insert(uploaded.begin(), uploaded.end());
+            message.uploadedToken = profiles->pushToken;
+        }
+    }
     message.usersWithNoToken.insert(withoutToken.begin(), withoutToken.end());
-    message.uploadedToken = profiles->pushToken;
+    if (message.usersWithUploadedToken.empty() && message.usersWithNoToken.empty())
+        return false;
     message.currentToken = token;
     message.language = language;
     return SendMessageObject(message, nullptr, false);

@@ -111,10 +111,8 @@ int Game::GetActiveGender() const {
 }
 
 void Game::ResetAchievements() {
-    if (Brask::Ptr<Achievements> achievements = GetAchievements()) {
+    if (Brask::Ptr<Achievements> achievements = GetAchievements())
         achievements->Reset();
-        achievements->UpdateProgressFromFile("");
-    }
 }
 
 void Game::DebugChangeProfile(Profile& profile) {
@@ -125,7 +123,11 @@ void Game::DebugChangeProfile(Profile& profile) {
 void Game::OnProfileChanged(const Brask::Ptr<Profile>& profile) {
     ResetAchievements();
     Brask::Ptr<Achievements> achievements = GetAchievements();
-    if (achievements && profile && profile->linked)
+    if (!achievements)
+        return;
+    achievements->UpdateProgressFromFile(profile ? profile->GetProfileDirectory() : Brask::String());
+    achievements->SendWholeProgressToGS();
+    if (profile && profile->linked)
         achievements->EnableSync();
 }
 

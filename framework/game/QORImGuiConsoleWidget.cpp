@@ -133,6 +133,8 @@ void ImGuiConsoleWidget::ExecCommand(const char* command) {
     } else if (Stricmp(command, "HTTPTEST") == 0) {
         UpdateHttpTest(true);
     } else if (Stricmp(command, "DOWNLOADTEST") == 0) {
+        // The download screens have no other way in: a developer opens them
+        // with these two hidden commands, typed in full.
         OpenDownloadTest();
     } else if (Strnicmp(command, "DOWNLOADUNPACK ", 15) == 0) {
         OpenDownloadUnpack(command + 15);
@@ -239,7 +241,6 @@ void ImGuiConsoleWidget::DrawToolbar(bool& copy) {
 }
 
 void ImGuiConsoleWidget::DrawLines(bool copy) {
-    UpdateHttpTest(false);
     const float footer = ImGui::GetStyle().ItemSpacing.y + ImGui::GetFrameHeightWithSpacing();
     ImGui::BeginChild("ScrollingRegion", ImVec2(0, -footer), false, ImGuiWindowFlags_HorizontalScrollbar);
     if (ImGui::BeginPopupContextWindow()) {
@@ -289,6 +290,7 @@ void ImGuiConsoleWidget::DrawInputLine() {
 }
 
 void ImGuiConsoleWidget::Draw() {
+    UpdateHttpTest(false);
     bool copy = false;
     DrawToolbar(copy);
     DrawLines(copy);

@@ -179,16 +179,18 @@ void Game::InitAfterLoadingScene() {
     AddCurrentLanguageFonts();
     RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
                          QOR::LobbyData_ClassName);
-    // The reset loads the achievements' structure, which the progress read
-    // then fills; without an active profile that read finds no folder.
+    // The reset loads the achievements' structure, which the active
+    // profile's progress then fills.
     ResetAchievements();
     // Statistics belong to a profile: without one the uploader waits for the
     // first profile change, which makes it.
     if (Brask::Ptr<QOR::Profile> active = GetActiveProfile()) {
         statsUploader = std::make_unique<StatsUploader>(*this);
-        if (active->linked)
-            if (Brask::Ptr<QOR::Achievements> achievements = GetAchievements())
+        if (Brask::Ptr<QOR::Achievements> achievements = GetAchievements()) {
+            achievements->UpdateProgressFromFile("");
+            if (active->linked)
                 achievements->EnableSync();
+        }
     }
     Brask::ConsoleLog::Info("Game", "start-up complete");
 }

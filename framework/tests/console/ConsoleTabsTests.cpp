@@ -190,6 +190,18 @@ TEST_F(ProfilesTab, LoginGivesTheActiveProfileAnAccountAndPassesItToTheGame) {
     EXPECT_EQ(account->login, "ann");
     EXPECT_EQ(account->hashedPassword, Brask::String("secret").GetMD5());
     EXPECT_EQ(game->debugProfiles, std::vector<std::string>{"Ada"}) << "the signed-in profile goes to the game";
+
+    // An account that has not signed in yet is not written to the profiles.
+    Brask::Ptr<QOR::Profiles> stored(new QOR::Profiles());
+    stored->SetProfilesFolder("profiles");
+    stored->LoadProfilesFromMemory();
+    ASSERT_TRUE(stored->GetProfile("Ada"));
+    EXPECT_FALSE(stored->GetProfile("Ada")->onlineAccount);
+
+    // The typed password stays in its field: "Login" again gives the same.
+    Click(ImVec2(x + 10, first + 2 * row));
+    ASSERT_NE(profiles->GetActiveProfile()->onlineAccount, account) << "a new account";
+    EXPECT_EQ(profiles->GetActiveProfile()->onlineAccount->hashedPassword, Brask::String("secret").GetMD5());
 }
 
 // Two custom account servers, 6 and 7, the second chosen by a signed-in

@@ -90,8 +90,8 @@ protected:
         const float x = start + field + style.ItemInnerSpacing.x + button / 2 + (up ? button + style.ItemInnerSpacing.x : 0);
         Click(ImVec2(x, Line(Main(), 1).y));
     }
-    // Signs the active profile in from the "Profiles" window; the login
-    // field keeps what was typed, the password field is wiped by each sign-in.
+    // Signs the active profile in from the "Profiles" window; both fields
+    // keep what was typed, so an empty text types nothing into its field.
     void SignIn(const char* login, const char* password) {
         ImGuiWindow* actions = Child(Window("Profiles"), "profiles_actions");
         ASSERT_NE(nullptr, actions);
@@ -104,8 +104,10 @@ protected:
             Click(ImVec2(x, top + frame * 0.5f));
             Type(login);
         }
-        Click(ImVec2(x, top + frame * 1.5f));
-        Type(password);
+        if (*password) {
+            Click(ImVec2(x, top + frame * 1.5f));
+            Type(password);
+        }
         Click(ImVec2(actions->DC.CursorStartPos.x + 15, top + frame * 2.5f));
     }
     // Updates the net client and the HTTP queue until `done`.
@@ -169,12 +171,12 @@ TEST_F(ConsoleServer, AnAddedChosenAndDeletedServerAndAForcedErrorEachGovernTheN
     // A forced failed transfer: the next sign-in waits to try again.
     StepForcedError(false);
     EXPECT_EQ(-1, Brask::LoginServer::debugForceError);
-    SignIn("", "pw");
+    SignIn("", "");
     ASSERT_TRUE(Pump([&] { return WaitingToRetry(); }));
     ExpectCountdownShown();
     StepForcedError(true);
     EXPECT_EQ(0, Brask::LoginServer::debugForceError);
-    SignIn("", "pw");
+    SignIn("", "");
     ASSERT_TRUE(Pump([&] { return game->GetNetClient()->GetState() == Brask::NetClient::CONNECTED; }));
 
     // Deleted: the list falls back to production, which the next sign-in tries.
@@ -186,7 +188,7 @@ TEST_F(ConsoleServer, AnAddedChosenAndDeletedServerAndAForcedErrorEachGovernTheN
     EXPECT_NE(std::string::npos, list.find("+++ Add new login URL +++")) << list;
     EXPECT_EQ(std::string::npos, list.find(custom)) << "gone from the list: " << list;
     Click(ImVec2(5, 760));
-    SignIn("", "pw");
+    SignIn("", "");
     EXPECT_EQ(0, Account()->loginServerIndex);
     ASSERT_TRUE(Pump([&] { return WaitingToRetry(); }));
     ExpectCountdownShown();

@@ -4,6 +4,7 @@
 #include "AnsweringGame.h"
 #include "QORPushTokenMessages.h"
 #include "s3eFirebase.h"
+#include "s3eFirebase_internal.h"
 #include "s3eTimer.h"
 
 #include <algorithm>
@@ -85,17 +86,32 @@ TEST_F(PushToken, AnUploadIsSentOnlyWhenSomethingChangedOrAWeekPassed) {
     }
 }
 
-// The token of the last upload goes along whenever an upload is sent, also
-// when no profile left is marked as holding it.
-TEST_F(PushToken, AnUploadCarriesTheLastUploadedTokenWithoutAnUploadedProfile) {
+// With no profile holding the last uploaded token, there is nothing for the
+// server to replace: only the new users go, and no uploaded token with them.
+TEST_F(PushToken, OnlyNewUsersGoWithoutTheOldTokenWhenNoProfileHoldsIt) {
     AddProfile("Bea", 22, false);
     Uploaded("tok-1", 1, language.c_str());
     ASSERT_TRUE(game->SendUpdateFirebaseCloudMessagingToken(true));
     ASSERT_EQ(1u, game->typed.size());
     const Brask::ConfigMapping& data = *game->typed[0].data;
-    EXPECT_STREQ("tok-1", data.GetValueAsString("uploadedToken", "").c_str());
+    EXPECT_STREQ("", data.GetValueAsString("uploadedToken", "?").c_str());
+    EXPECT_STREQ("tok-2", data.GetValueAsString("currentToken", "").c_str());
     EXPECT_EQ(std::vector<int>{22}, Ids(data, "usersWithNoToken"));
     EXPECT_TRUE(Ids(data, "usersWithUploadedToken").empty());
+}
+
+// A connection asks for the notification permission and sends the token;
+// it grants no analytics consent.
+TEST_F(PushToken, AConnectionAsksForNotificationsAndSendsTheTokenWithoutGrantingConsent) {
+    s3eFirebaseReset_internal();
+    s3eFirebaseSetToken("tok-2");
+    AddProfile("Bea", 22, false);
+    game->OnConnectionEstablished();
+    EXPECT_EQ(1, s3eFirebasePermissionRequests_internal());
+    EXPECT_EQ(-1, s3eAdAnalyticsConsent_internal());
+    ASSERT_EQ(1u, game->typed.size());
+    EXPECT_EQ(QOR::UpdateFirebaseCloudMessagingTokenMessage::CLASS_NAME, game->typed[0].type);
+    EXPECT_EQ(std::vector<int>{22}, Ids(*game->typed[0].data, "usersWithNoToken"));
 }
 
 TEST_F(PushToken, ARejectedOrMissingTokenIsNeverSent) {

@@ -87,8 +87,7 @@ TEST_F(ClientNotices, EachNoticeCarriesItsKeysAndTheClientsIdentity) {
             EXPECT_STREQ(value, sent.data->GetValueAsString(key, "").c_str()) << key;
         EXPECT_EQ(c.gameId, sent.data->GetValueAsInt("gameID", -1));
         EXPECT_EQ(4100, sent.data->GetValueAsInt("version", -1));
-        EXPECT_EQ(std::string(game->GetApplicationIdentifier().c_str()),
-                  std::string(sent.data->GetValueAsString("appID", "").c_str()));
+        EXPECT_STREQ("QOR", sent.data->GetValueAsString("appID", "").c_str());
     }
 }
 

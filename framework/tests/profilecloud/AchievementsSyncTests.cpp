@@ -7,6 +7,8 @@
 #include "BraskUtils.h"
 #include "CloudTestGame.h"
 #include "QORAchievements.h"
+#include "QORGameSocialServices.h"
+#include "QORIGameSocialService.h"
 
 #include <gtest/gtest.h>
 
@@ -210,4 +212,58 @@ TEST_F(AchievementsSync, AnAcknowledgementNeverMovesLastSyncPastAChangeTheServer
     Get("n_pacts").AchieveObjective();
     achievements->OnAckMessage(game->Of(AchievementProgressMsg::CLASS_NAME).back().id);
     EXPECT_EQ(Get("n_pacts").GetLastChange(), achievements->GetLastSync());
+}
+
+namespace {
+
+// A platform service that keeps the progress of "n_pacts" it was handed.
+class ProgressReceiver : public IGameSocialService {
+public:
+    explicit ProgressReceiver(std::vector<int>* handed) : handed(handed) {}
+    bool IsAvailable() const override { return true; }
+    void SignIn() override {}
+    void SignOut() override {}
+    void SynchronizeAchievements(const AchievementMap& achievements) override {
+        auto found = achievements.find("n_pacts");
+        handed->push_back(found != achievements.end() && found->second ? found->second->GetProgress() : -1);
+    }
+    void ShowAchievementsGui() const override {}
+    void ShowLeaderboardGui(const char*) const override {}
+    void ShowAllLeaderboardsGui() const override {}
+    void ReportAchievement(Achievement*, int) override {}
+    void ReportScore(const char*, int) override {}
+    std::vector<int>* handed;
+};
+
+} // namespace
+
+// A profile change starts the achievements afresh, loads the new profile's
+// own progress, hands it to the platform's services and turns
+// synchronisation on only for a linked profile; the reset alone loads
+// nothing.
+TEST_F(AchievementsSync, AProfileChangeLoadsThatProfilesProgressAndHandsItToThePlatform) {
+    std::vector<int> handed;
+    game->GetGameSocialServices().AddService(new ProgressReceiver(&handed));
+    Brask::Ptr<Profile> max(new Profile());
+    max->name = "Max";
+    ASSERT_EQ(Profiles::RESULT_OK, store->AddProfile(max.get(), false));
+    Get("n_pacts").SetProgress(4);
+    ASSERT_TRUE(achievements->SaveProgressToFile(max->GetProfileDirectory() + "achSave/achievements"));
+    achievements->Reset();
+    Get("n_pacts").SetProgress(2); // Eva's, saved into her folder
+
+    ASSERT_EQ(Profiles::RESULT_OK, store->SetActiveProfile("Max"));
+    EXPECT_EQ(4, Get("n_pacts").GetProgress());
+    EXPECT_EQ(std::vector<int>{4}, handed);
+    EXPECT_FALSE(achievements->IsSyncEnabled()) << "Max is not linked";
+
+    ASSERT_EQ(Profiles::RESULT_OK, store->SetActiveProfile("Eva"));
+    EXPECT_EQ(2, Get("n_pacts").GetProgress());
+    EXPECT_EQ((std::vector<int>{4, 2}), handed);
+    EXPECT_TRUE(achievements->IsSyncEnabled()) << "Eva is linked";
+
+    game->ResetAchievements();
+    EXPECT_EQ(0, Get("n_pacts").GetProgress()) << "the reset loads no progress";
+    EXPECT_FALSE(achievements->IsSyncEnabled());
+    EXPECT_EQ(2u, handed.size());
 }

@@ -135,6 +135,24 @@ TEST_F(DownloadScreens, TheConsoleOpensBothScreensAndTakesOnlyHttpsAddresses) {
     EXPECT_EQ(std::string(unpack->GetAddressField()->GetText().c_str()), "https://127.0.0.1:9/a.zip");
 }
 
+// The shipped configuration names no HTTP test host: HTTPTEST then says so
+// and sends nothing.
+TEST_F(DownloadScreens, HttpTestWithoutAConfiguredHostSaysSoAndSendsNothing) {
+    QOR::ImGuiConsoleWidget& console = QOR::ImGuiConsoleWidget::GetInstance();
+    {
+        std::lock_guard<std::recursive_mutex> lock(console.GetLock());
+        console.ClearLog();
+    }
+    RunConsole("HTTPTEST");
+    EXPECT_FALSE(QOR::ImGuiConsoleWidget::IsHttpTestRunning());
+    std::lock_guard<std::recursive_mutex> lock(console.GetLock());
+    std::vector<std::string> lines(console.GetItems().begin(), console.GetItems().end());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "# HTTPTEST\n");
+    EXPECT_NE(lines[1].find("[error] [HttpTEST] no HTTP test host is configured (httpTestHost)"), std::string::npos)
+        << lines[1];
+}
+
 TEST_F(DownloadScreens, DeleteAllDownloadAndCloseArePressedOnTheScreen) {
     for (const char* file : {"ram/options.yaml", "ram/crashcheck", "ram/profiles/p1/save.events", "ram/a.txt",
                              "ram/sub/deeper/b.txt", "ram/sub/options.yaml", "ram/empty/"}) {

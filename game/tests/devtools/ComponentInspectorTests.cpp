@@ -1,8 +1,8 @@
 // The console's component inspector over the host scene: the count shown
 // for a scene, picking with the space key held (only in the scene picked,
 // never through a transparent area without background, cleared over empty
-// space), the picking rule, and the right-click editor whose colour bytes
-// are held to 0..255 and whose x scale scales uniformly.
+// space), the picking rule, and the right-click editor whose colour values
+// are cut to their byte's low eight bits and whose x scale scales uniformly.
 #include "ConsoleToolsWorld.h"
 
 #include "QORArea.h"
@@ -123,7 +123,7 @@ TEST_F(ComponentInspector, ThePickingRuleWantsSomethingDrawn) {
         EXPECT_EQ(c.accepted, ComponentsList::ShouldAccept(nullptr, c.component, 0, 0)) << c.what;
 }
 
-TEST_F(ComponentInspector, TheEditorHoldsColourBytesToTheirRangeAndScalesUniformly) {
+TEST_F(ComponentInspector, TheEditorCutsColourValuesToTheirByteAndScalesUniformly) {
     red->SetColor(CIwColour(10, 20, 30, 40));
     red->SetScaleXY(1, 2);
     OpenTab("Components");
@@ -153,11 +153,12 @@ TEST_F(ComponentInspector, TheEditorHoldsColourBytesToTheirRangeAndScalesUniform
         CIwColour colour;
         float scaleX, scaleY;
     } const cases[] = {
-        {"##R over the top", ImVec2(0, 0), "300", CIwColour(255, 20, 30, 40), 1, 2},
-        {"##G in range", ImVec2(1, 0), "7", CIwColour(255, 7, 30, 40), 1, 2},
-        {"##A below zero", ImVec2(3, 0), "-5", CIwColour(255, 7, 30, 0), 1, 2},
-        {"##scaleX", ImVec2(0, 1), "1.5", CIwColour(255, 7, 30, 0), 1.5f, 1.5f},
-        {"##scaleY", ImVec2(1, 1), "3", CIwColour(255, 7, 30, 0), 1.5f, 3},
+        {"##R over the top: its low eight bits", ImVec2(0, 0), "300", CIwColour(44, 20, 30, 40), 1, 2},
+        {"##G in range, its whole part", ImVec2(1, 0), "7.8", CIwColour(44, 7, 30, 40), 1, 2},
+        {"##A below zero", ImVec2(3, 0), "-5", CIwColour(44, 7, 30, 251), 1, 2},
+        {"##B far too large", ImVec2(2, 0), "1e30", CIwColour(44, 7, 0, 251), 1, 2},
+        {"##scaleX", ImVec2(0, 1), "1.5", CIwColour(44, 7, 0, 251), 1.5f, 1.5f},
+        {"##scaleY", ImVec2(1, 1), "3", CIwColour(44, 7, 0, 251), 1.5f, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

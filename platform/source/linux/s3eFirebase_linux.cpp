@@ -38,6 +38,9 @@ struct PushGlobals {
     std::map<std::string, PendingNotification> pending;
     uint64 nextId = 0;
     int32 badge = 0;
+    // Asked of a device without the service: kept, never acted on.
+    int permissionRequests = 0;
+    int consent = -1;
 };
 
 PushGlobals& Globals()
@@ -97,6 +100,22 @@ void s3eFirebaseReset_internal()
     g.pending.clear();
     g.nextId = 0;
     g.badge = 0;
+    g.permissionRequests = 0;
+    g.consent = -1;
+}
+
+int s3eFirebasePermissionRequests_internal()
+{
+    PushGlobals& g = Globals();
+    std::lock_guard<std::mutex> guard(g.lock);
+    return g.permissionRequests;
+}
+
+int s3eAdAnalyticsConsent_internal()
+{
+    PushGlobals& g = Globals();
+    std::lock_guard<std::mutex> guard(g.lock);
+    return g.consent;
 }
 
 void s3eFirebaseInit()
@@ -177,7 +196,12 @@ s3eBool s3eFirebaseGetLaunchNotificationMetadata(char* buffer, int32* length)
     return S3E_TRUE;
 }
 
-void s3eFirebaseAskNotificationPermission() {}
+void s3eFirebaseAskNotificationPermission()
+{
+    PushGlobals& g = Globals();
+    std::lock_guard<std::mutex> guard(g.lock);
+    ++g.permissionRequests;
+}
 
 void s3eFirebaseSetBadgeNumber(int32 number)
 {
@@ -247,7 +271,12 @@ void s3eFirebaseCancelAllLocalNotifications()
 
 void s3eFirebaseLogAnalyticEvent(const char*, const char**, int32) {}
 
-void s3eAdAnalyticsConsent(s3eBool) {}
+void s3eAdAnalyticsConsent(s3eBool consent)
+{
+    PushGlobals& g = Globals();
+    std::lock_guard<std::mutex> guard(g.lock);
+    g.consent = consent ? 1 : 0;
+}
 
 void s3eFirebaseSetCrashUser(const char*) {}
 
