@@ -368,8 +368,10 @@ void MenuGameSetting::ShowCustomGame(const Brask::String& directory) {
     first.SetLevelAI(-1);
     if (profile)
         first.GetAvatar()->SetAvatarColor(profile->favouriteColor);
-    first.GetAvatar()->SetByRankAndGender(own);
     if (saved) {
+        // After a file the picture is reset from the profile's gender; the
+        // first set-up keeps the picture the profile shows (its chosen one).
+        first.GetAvatar()->SetByRankAndGender(own);
         for (size_t i = 1; i < playerSlots.size(); ++i)
             playerSlots[i]->GetAvatar()->SetAvatarColor(Brask::COLOR_NONE);
     } else {

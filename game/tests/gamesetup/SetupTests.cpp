@@ -70,6 +70,44 @@ TEST_F(Setup, TheFirstPassAndPlayGameSeatsTwoPeople) {
     EXPECT_EQ(VURN::Button::Normal, setup->GetStartButton()->GetState()) << "two seats may start";
 }
 
+// Seat 1 of a first set-up shows the profile as it is, with the picture it
+// chose, in both kinds; the picture goes into the record the game starts
+// from. After a file, a game against the computer resets seat 1's picture
+// from the profile's gender.
+TEST_F(Setup, SeatOneOfAFirstSetUpShowsTheProfilesChosenPicture) {
+    struct Case {
+        const char* kind;
+        VURN::SettingVisualizationStyle style;
+        const char* file;
+        bool saved;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"pass-and-play, first", VURN::SVSPassAndPlay, VURN::MenuGameSetting::PAP_SAVE, false,
+         "avatars/user/female7.png"},
+        {"against the computer, first", VURN::SVSCustomGame, VURN::MenuGameSetting::CUSTOM_SAVE, false,
+         "avatars/user/female7.png"},
+        {"against the computer, after a file", VURN::SVSCustomGame, VURN::MenuGameSetting::CUSTOM_SAVE, true,
+         "avatars/user/male1.png"},
+    };
+    for (const Case& c : cases) {
+        setup->SetVizStyle(VURN::SVSHidden);
+        s3eFileDelete((SettingsPath(c.file) + ".v2").c_str());
+        profile->avatar = "avatars/user/female7.png";
+        if (c.saved)
+            WriteSettings(c.file,
+                          {{"Ann", 1, Brask::COLOR_GREEN, -1, Brask::GENDER_MALE, "avatars/user/female7.png"},
+                           {"", 2, Brask::COLOR_YELLOW, 3, Brask::GENDER_FEMALE, "avatars/ai/aif3.png", true}},
+                          VURN::GameSession::GTSinglePlayer);
+        Show(c.style);
+        EXPECT_EQ("Ann", NameOf(SeatOf(1))) << c.kind;
+        EXPECT_EQ(c.shown, PictureOf(SeatOf(1))) << c.kind;
+        Brask::Ptr<VURN::SessionConfig> record = setup->GetSessionConfig();
+        ASSERT_TRUE(record && !record->configPlayers.empty()) << c.kind;
+        EXPECT_STREQ(c.shown, record->configPlayers[0]->avatarPath.c_str()) << c.kind << ": the game's record";
+    }
+}
+
 TEST_F(Setup, SavedChoicesSelectTheirItems) {
     struct Case {
         int hotseatType, cardSet;
