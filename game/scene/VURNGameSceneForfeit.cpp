@@ -96,6 +96,8 @@ void GameScene::ShowInterantionalAgreementConfirmDialog() {
 }
 
 void GameScene::ShowForfeitWindow(Brask::Ptr<GameConfirmDialog> window) {
+    // Released without hiding, the old window would stay on the board with
+    // buttons no tap answers any more (resign tapped again while it shows).
     if (forfeitWindow && forfeitWindow != window)
         forfeitWindow->Hide(true);
     forfeitWindow = window;

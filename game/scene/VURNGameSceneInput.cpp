@@ -37,11 +37,12 @@ LogScroll ScrollForKey(s3eKey key, float logHeight) {
 
 } // namespace
 
+// Only the hand-over screen stops the board's input. While a game loads the
+// board still takes gestures: the router lets the log, a shown dialog and
+// the replay's own taps through and keeps the rest of the board still.
 bool GameScene::IsInputPaused() const {
     GameSession* session = Session();
-    if (session && session->IsNextPlayerSceneShown())
-        return true;
-    return QOR::Scene::IsInputPaused();
+    return session && session->IsNextPlayerSceneShown();
 }
 
 // The keys imitate a finger dragging the log across its centre, so the list

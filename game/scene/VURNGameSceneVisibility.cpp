@@ -153,6 +153,9 @@ void GameScene::SetVisibilityForYellowBank(bool visible, bool animated) {
 
 void GameScene::SetVisibilityForFreeWorkerPool(bool visible, bool animated) {
     boardPartVisible[BP_FREE_WORKER_POOL] = visible;
+    // The pool's home x, not a fixed 1005: on the wide layout the blue bank
+    // spans 805 to 1352, so a pool at 1005 would lie over it; the home x is
+    // 1005 on the tall layout and clear of the banks on the wide one.
     if (TokenBanks* banks = GetZoomedPlayerTokenBanks())
         PlaceBesideBanks(banks, banks->GetTokenBankFreeWorkers(), banks->GetPoolHomeX(), kPoolAloneX, visible, animated);
 }

@@ -2,8 +2,6 @@
 // zoom area with the controls that move with it, and the players overview.
 #include "VURNGameScene.h"
 
-#include "QORLobbyData.h"
-#include "QORUsersData.h"
 #include "VURNGame.h"
 #include "VURNGameSession.h"
 #include "VURNHandManager.h"
@@ -298,30 +296,13 @@ void GameScene::CreatePlayersOverview() {
     GameSceneZoomSetLayer(*nationRatingsArea, 2);
 }
 
-// The seats' online badges from what the client knows of their users: only
-// in an online session that the lobby has a record of, and only for users
-// the users cache holds. Computer seats keep their badge hidden. Then the
-// session sets the seats' states and timers from the lobby's users, and the
-// turn count-downs follow the lobby's users on turn: the game's first turn
-// has no later news.
+// The session sets the seats' online states and turn timers from the
+// lobby's record of this session; then the count-downs are refreshed: the
+// game's first turn has no later news.
 void GameScene::SetPlayersOnlineState() {
     GameSession* session = Session();
     if (!session)
         return;
-    Brask::BaseGame* game = Brask::GetGame();
-    Brask::Ptr<Brask::DataProvider> lobby = game ? game->GetDataProvider(QOR::LobbyData_ClassName) : nullptr;
-    Brask::Ptr<Brask::DataProvider> users = game ? game->GetDataProvider(QOR::UsersData::CLASS_NAME) : nullptr;
-    const bool known = session->IsOnline() && lobby && lobby->Is(QOR::LobbyData_ClassName) &&
-                       static_cast<QOR::LobbyData*>(lobby.get())->GetSession(session->GetSessionId());
-    if (known && users && users->Is(QOR::UsersData::CLASS_NAME)) {
-        const auto* cache = static_cast<const QOR::UsersData*>(users.get());
-        for (const Brask::Ptr<Player>& seat : session->GetAllPlayers()) {
-            Brask::Ptr<Brask::OnlineAccount> account = seat ? cache->GetOnlineUser(seat->userId) : nullptr;
-            if (account)
-                session->UpdateOnlinePlayerState(seat.get(), Brask::BraskOnlineState::OnlineState(account->onlineState),
-                                                 Brask::SessionId(account->sessionId), seat->HasAI());
-        }
-    }
     session->QOR::EventSession::SetPlayersOnlineState();
     session->UpdatePlayerTimers(nullptr);
 }

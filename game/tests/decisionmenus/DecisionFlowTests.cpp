@@ -283,6 +283,26 @@ TEST(TradeRoutesDecision, UnitWithMolvedariIsAskedOnlyWhenTheWholeBuildingCostCa
     }
 }
 
+// A unit built with BRANNOC_MOLVEDARI when a population step costs no food:
+// one food off that price stops at nothing, so no payment below nothing is
+// offered and no question asked.
+TEST(TradeRoutesDecision, UnitWithMolvedariAndAStepOfNoFoodAsksNothing) {
+    PaymentWorld world;
+    world.TradeRoutes(false); // side B: a resource may pay for a food
+    VURN::PlayerImage& image = world.Image();
+    image.leader = world.Civil("BRANNOC_MOLVEDARI");
+    image.food = 10;
+    image.resources = 5;
+    VURN::Civil::_foodCostPercentage = -100;
+    VURN::Civil* unit = world.Civil("WARRIORS");
+    EXPECT_EQ(image.GetPopulationIncreasingCost(), 0);
+    Brask::Ptr<VURN::BaseGameEvent> event(new VURN::EventMolvedari(world.players[0].get(), unit, false));
+    Brask::Ptr<VURN::ActionMenu> menu =
+        VURN::ActionMenu::TryToPrepareDecisionMenuForTradeRoutes(world.players[0].get(), event.get());
+    VURN::Civil::_foodCostPercentage = 0;
+    EXPECT_FALSE(menu);
+}
+
 // The leader's military choice, then the pact's "use": the ability event
 // goes first, then the build with its trade-routes flag, exactly as the
 // computer opponent builds them for the same move.

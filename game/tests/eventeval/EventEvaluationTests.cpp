@@ -132,16 +132,25 @@ TEST_F(EventEval, AnAgeIIICardScoresInItsDialogIsDiscardedOnceAndTheDialogIsHidd
     EXPECT_EQ(Stats("EVENT").size(), 1u);
 }
 
-// A person at the table closes the dialog; a replay shown move by move takes
-// no taps while it loads (its board refuses input then), so there the dialog
-// goes after the unattended pause (it used to wait for ever and stop the
-// replay at its last impact card).
-TEST_F(EventEval, AnAgeIIIDialogWaitsForAPersonButNotInAReplayShownMoveByMove) {
-    for (bool replay : {false, true}) {
-        SCOPED_TRACE(replay ? "replay shown move by move" : "a person at the table");
+// A person at the table closes the dialog. A replay shown move by move
+// takes taps while it loads too: the watcher's OK closes the dialog at once;
+// the replay itself goes on after the unattended pause, also when nobody
+// answers (it used to wait for ever and stop at its last impact card).
+TEST_F(EventEval, AnAgeIIIDialogWaitsForAPersonAndInAReplayGoesByTapOrAfterThePause) {
+    const struct {
+        const char* name;
+        bool replay;
+        bool tap;
+    } cases[] = {
+        {"a person at the table", false, true},
+        {"replay shown move by move, tapped", true, true},
+        {"replay shown move by move, left alone", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         Begin({.seats = 3});
         game->SetHeadless(false);
-        if (replay)
+        if (c.replay)
             session->SetAnimLoading(true);
         Put(CurrentEvents(), "IMPACT_OF_WONDERS");
         Put(CurrentEvents(), "IMPACT_OF_ARCHITECTURE");
@@ -151,24 +160,30 @@ TEST_F(EventEval, AnAgeIIIDialogWaitsForAPersonButNotInAReplayShownMoveByMove) {
         auto* dialog = dynamic_cast<VURN::ScoringDialog*>(scene->GetShownDialogs().back().get());
         ASSERT_NE(dialog, nullptr);
         ASSERT_NE(dialog->GetOkButton(), nullptr);
+        EXPECT_EQ(c.replay, session->IsLoading());
+        EXPECT_FALSE(scene->IsInputPaused()) << "only the hand-over stops the board's input";
         // The tap on its OK as the game hands it to the board.
         Brask::TapGestureEvent tap;
         dialog->GetOkButton()->SetGestureScene(scene.get());
-        EXPECT_EQ(scene->IsInputPaused(), replay);
-        if (replay) {
-            EXPECT_FALSE(game->ProcessGesture(dialog->GetOkButton(), &tap)) << "the watcher cannot close it";
-        }
-        const float waited = RunToStep(EE::STEP_END, EE::kUnattendedDialogMs + 3000);
-        if (replay) {
+        if (c.tap) {
+            if (!c.replay) {
+                RunToStep(EE::STEP_END, EE::kUnattendedDialogMs + 3000);
+                EXPECT_EQ(state->step, EE::STEP_WAIT_FOR_DIALOG) << "the person closes it";
+                EXPECT_FALSE(scene->GetShownDialogs().empty());
+            }
+            EXPECT_TRUE(game->ProcessGesture(dialog->GetOkButton(), &tap)) << "the OK reaches the dialog";
+            for (int i = 0; i < 30; ++i)
+                Frame();
+            EXPECT_TRUE(scene->GetShownDialogs().empty()) << "the OK closes the dialog";
+            // A replay keeps its own pace: its state goes on after the pause.
+            EXPECT_TRUE(Finish(c.replay ? EE::kUnattendedDialogMs + 500 : 2000)) << "the OK ends the wait";
+        } else {
+            const float waited = RunToStep(EE::STEP_END, EE::kUnattendedDialogMs + 3000);
             EXPECT_LT(waited, EE::kUnattendedDialogMs + 500);
             EXPECT_TRUE(Finish());
-            EXPECT_TRUE(scene->GetShownDialogs().empty());
-        } else {
-            EXPECT_EQ(state->step, EE::STEP_WAIT_FOR_DIALOG) << "the person closes it";
-            EXPECT_FALSE(scene->GetShownDialogs().empty());
-            EXPECT_TRUE(game->ProcessGesture(dialog->GetOkButton(), &tap));
-            EXPECT_TRUE(Finish(2000)) << "his OK ends the wait";
         }
+        EXPECT_TRUE(scene->GetShownDialogs().empty());
+        EXPECT_EQ(Stats("EVENT").size(), 1u);
         TearDown();
         SetUp();
     }

@@ -7,6 +7,7 @@
 #include "VURNTokenBanks.h"
 
 #include <cmath>
+#include <string>
 
 using PhaseTest::PhaseWorld;
 using PhaseTest::ShownX;
@@ -81,6 +82,36 @@ TEST(BoardVisibility, PoolAndButtonStandAtTheirHomeBesideAShownBankElseAtTheLeft
         EXPECT_TRUE(pool.IsVisible() && button.IsVisible());
         EXPECT_FLOAT_EQ(c.besideBanks ? banks.GetPoolHomeX() : 225, pool.GetX()) << c.blue << c.yellow;
         EXPECT_FLOAT_EQ(c.besideBanks ? banks.GetButtonHomeX() : 50, button.GetX()) << c.blue << c.yellow;
+    }
+}
+
+// Beside a shown bank the pool stands at its home: 1005 on the tall board,
+// and on the wide boards a place clear of the blue bank (a fixed 1005 would
+// lie over it there).
+TEST(BoardVisibility, PoolBesideAShownBankStaysClearOfTheBlueBankOnEveryLayout) {
+    const struct {
+        SceneTest::Surface surface;
+        float tallHome;  // 0: not the tall layout
+    } layouts[] = {{{2048, 1536}, 1005}, {{1920, 1080}, 0}, {{2436, 1125}, 0}};
+    for (const auto& l : layouts) {
+        SCOPED_TRACE(std::to_string(l.surface.width) + "x" + std::to_string(l.surface.height));
+        PhaseWorld world(2, nullptr, l.surface);
+        VURN::TokenBanks& banks = world.Banks();
+        world.scene->SetVisibilityForYellowBank(false, false);
+        world.scene->SetVisibilityForBlueBank(true, false);
+        world.scene->SetVisibilityForFreeWorkerPool(true, false);
+        QOR::TokenBank& pool = *banks.GetTokenBankFreeWorkers();
+        QOR::TokenBank& blue = *banks.GetTokenBankBlue();
+        EXPECT_FLOAT_EQ(banks.GetPoolHomeX(), pool.GetX());
+        if (l.tallHome > 0) {
+            EXPECT_FLOAT_EQ(l.tallHome, pool.GetX());
+        }
+        const float poolLeft = pool.GetX() - pool.GetScaledWidth() * pool.GetPivot().x;
+        const float poolRight = poolLeft + pool.GetScaledWidth();
+        const float blueLeft = blue.GetX() - blue.GetScaledWidth() * blue.GetPivot().x;
+        const float blueRight = blueLeft + blue.GetScaledWidth();
+        EXPECT_TRUE(poolRight <= blueLeft || poolLeft >= blueRight)
+            << "pool " << poolLeft << ".." << poolRight << " over the blue bank " << blueLeft << ".." << blueRight;
     }
 }
 

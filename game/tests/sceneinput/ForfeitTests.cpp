@@ -152,6 +152,24 @@ TEST_F(Forfeit, ThePauseMenusResignButtonOpensTheForfeitWindow) {
     EXPECT_TRUE(w.scene->GetForfeitWindow()->IsShown());
 }
 
+// Resign asked again while the question shows: the new window takes over
+// and the old one goes, instead of staying on the board unanswerable.
+TEST_F(Forfeit, AskingAgainHidesTheWindowItReplaces) {
+    InputWorld& w = Open(VURN::GameSession::GTSinglePlayer);
+    w.scene->ForfeitMenu();
+    Brask::Ptr<VURN::GameConfirmDialog> first(w.scene->GetForfeitWindow());
+    ASSERT_TRUE(first);
+    w.scene->ForfeitMenu();
+    VURN::GameConfirmDialog* second = w.scene->GetForfeitWindow();
+    ASSERT_NE(nullptr, second);
+    ASSERT_NE(first.get(), second) << "a window of its own each time";
+    EXPECT_FALSE(first->IsShown()) << "the replaced window is hidden";
+    EXPECT_TRUE(second->IsShown());
+    w.TapOnBoard(*second->cancelButton);
+    EXPECT_EQ(nullptr, w.scene->GetForfeitWindow());
+    EXPECT_FALSE(first->IsShown());
+}
+
 TEST_F(Forfeit, WhileTheWindowIsOpenTapsAreSwallowedAndDragsReachTheBoard) {
     InputWorld& w = Open(VURN::GameSession::GTSinglePlayer);
     Brask::Ptr<RecordingState> state(new RecordingState(w.scene.get()));
