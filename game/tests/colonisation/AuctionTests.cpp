@@ -334,20 +334,7 @@ TEST_F(AuctionTest, TheBadgeKeepsTheStrengthLeftWithTheColonyThroughTheRefreshes
     Brask::Texture* digits[10];
     for (int d = 0; d < 10; ++d)
         digits[d] = MilitaryVisTest::InstallPicture(("Cards/img/big_" + std::to_string(d) + ".png").c_str());
-    auto badge = [&](const QOR::Component& shown) {
-        int number = 0;
-        for (const auto& child : shown.GetChildren()) {
-            const auto* area = dynamic_cast<const QOR::Area*>(child.get());
-            int digit = -1;
-            for (int d = 0; d < 10 && area; ++d)
-                if (area->GetTexture() == digits[d])
-                    digit = d;
-            if (digit < 0)
-                return -1;
-            number = number * 10 + digit;
-        }
-        return number;
-    };
+    auto badge = [&](const QOR::Component& shown) { return MilitaryVisTest::BadgeNumber(shown, digits); };
     config->isColonizationSingleRounded = false;
     VURN::Player* local = session->GetThisVURNPlayer();
     ASSERT_EQ(local, Turn());

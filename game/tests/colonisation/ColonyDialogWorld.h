@@ -86,20 +86,7 @@ public:
             digits[d] = MilitaryVisTest::InstallPicture(("Cards/img/big_" + std::to_string(d) + ".png").c_str());
     }
     // The number a badge shows in those digits; -1 for a picture of no digit.
-    int BadgeNumber(const QOR::Component& badge) const {
-        int number = 0;
-        for (const auto& child : badge.GetChildren()) {
-            const auto* area = dynamic_cast<const QOR::Area*>(child.get());
-            int digit = -1;
-            for (int d = 0; d < 10 && area; ++d)
-                if (area->GetTexture() == digits[d])
-                    digit = d;
-            if (digit < 0)
-                return -1;
-            number = number * 10 + digit;
-        }
-        return number;
-    }
+    int BadgeNumber(const QOR::Component& badge) const { return MilitaryVisTest::BadgeNumber(badge, digits); }
 
     std::vector<Brask::Ptr<VURN::Civil>> units;
     Brask::Ptr<VURN::Military> colony;

@@ -26,6 +26,23 @@ inline Brask::Texture* InstallPicture(const char* path) {
     return manager->GetTexture(path, true);
 }
 
+// The number a badge shows, read from its children drawn in the ten digit
+// pictures; -1 when a child shows no digit.
+inline int BadgeNumber(const QOR::Component& badge, Brask::Texture* const (&digits)[10]) {
+    int number = 0;
+    for (const auto& child : badge.GetChildren()) {
+        const auto* area = dynamic_cast<const QOR::Area*>(child.get());
+        int digit = -1;
+        for (int d = 0; d < 10 && area; ++d)
+            if (area->GetTexture() == digits[d])
+                digit = d;
+        if (digit < 0)
+            return -1;
+        number = number * 10 + digit;
+    }
+    return number;
+}
+
 class CapturingManager : public Brask::BaseEventManager {
 public:
     void ProcessEvent(Brask::Ptr<Brask::BaseEvent> event) override { sent.push_back(event); }
