@@ -43,6 +43,10 @@ constexpr float kCaptionWidthShare = 0.8f;
 constexpr float kCaptionHeightShare = 0.6f;
 // The start button's caption sits this far below the button's middle.
 constexpr float kCaptionDrop = 20;
+// The window's frame covers this much of the window area's bottom edge:
+// resting on the edge itself, the start button and seat 1's name plate ran
+// under the frame. They rest on the frame instead.
+constexpr float kFrameBottom = 40;
 constexpr int kRulesBoardGame = 1;
 constexpr int kDefaultCardSet = GameSession::CS_REBALANCED;
 
@@ -216,7 +220,7 @@ float MenuGameSetting::SeatScale(float scale) const {
         return made;
     // A low window leaves the seats only the room under the choices.
     const float choicesBottom = cardSetDropdown->GetY() + cardSetDropdown->GetScaledHeight() / 2;
-    const float room = Lift() + contentArea->GetHeight() - choicesBottom - kChoicesGap;
+    const float room = Lift() + contentArea->GetHeight() - kFrameBottom - choicesBottom - kChoicesGap;
     return std::clamp(room / (kPanelHeight * scale), 0.1f, made);
 }
 
@@ -241,7 +245,7 @@ void MenuGameSetting::LayOutSeats(float scale) {
         label->SetTextAutoresizing(true);
     }
     const float width = contentArea->GetWidth();
-    const float bottom = contentArea->GetHeight();
+    const float bottom = contentArea->GetHeight() - kFrameBottom;
     playersArea->SetPosition(width * 0.5f, Lift() + bottom - playersArea->GetHeight() * scale / 2);
     startButton->SetPosition(width * 0.5f, Lift() + bottom - startButton->GetHeight() * scale / 2);
 }

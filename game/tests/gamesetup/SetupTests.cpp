@@ -354,15 +354,16 @@ TEST_F(Setup, TheSeatsSitWhereThePlayersAreaSays) {
     }
 }
 
-// The seats' panel and the start button rest on the window area's bottom,
-// drawn at the interface scale, the caption 20 below the button's middle:
+// The seats' panel and the start button rest on the window's lower frame,
+// 40 above the window area's bottom (on the bottom itself they ran under the
+// frame), drawn at the interface scale, the caption 20 below the button's middle:
 // at 2048 x 1536 (scale 1, seat factor 1.8) and in a 1000 x 700 window.
-TEST_F(Setup, TheSeatsPanelAndTheStartButtonRestOnTheWindowAreasBottom) {
+TEST_F(Setup, TheSeatsPanelAndTheStartButtonRestOnTheWindowsLowerFrame) {
     Show(VURN::SVSPassAndPlay);
     QOR::Area& panel = *setup->GetPlayersArea();
     VURN::Button& start = *setup->GetStartButton();
-    EXPECT_NEAR(1171.5f, panel.GetY(), 0.01f);
-    EXPECT_NEAR(1426.2f, start.GetY(), 0.01f);
+    EXPECT_NEAR(1131.5f, panel.GetY(), 0.01f);
+    EXPECT_NEAR(1386.2f, start.GetY(), 0.01f);
     EXPECT_NEAR(129.8f, start.GetLabel()->GetY(), 0.01f);
     EXPECT_NEAR(1024.0f, start.GetX(), 0.01f);
     setup->SetVizStyle(VURN::SVSHidden);
@@ -372,7 +373,7 @@ TEST_F(Setup, TheSeatsPanelAndTheStartButtonRestOnTheWindowAreasBottom) {
     Show(VURN::SVSPassAndPlay);
     const float scale = game->GetUIScaling();
     ASSERT_LT(scale, 1.0f);
-    const float bottom = setup->GetContentArea()->GetHeight();
+    const float bottom = setup->GetContentArea()->GetHeight() - 40;
     for (QOR::Component* each :
          std::initializer_list<QOR::Component*>{setup->GetPlayersArea(), setup->GetStartButton()}) {
         SCOPED_TRACE(each->GetQORClassName());
