@@ -336,7 +336,8 @@ private:
                 checkPollAge();
                 continue;
             }
-            // Fragments are joined into one message, bounded as a whole.
+            // Fragments are joined into one message, bounded as a whole: a
+            // message the server sends in pieces would otherwise be lost.
             const bool continuation = head.opcode == kOpContinuation;
             if (continuation != m_inMessage) {
                 finish(causeChain("Connection read error", continuation ? "a continuation frame outside a message"
