@@ -236,9 +236,6 @@ void BugReportWindow::ShowSuccessDialog() {
 void BugReportWindow::ShowResultPanel() {
     if (loading)
         loading->SetVisible(false);
-    // The panel alone: the form would shine through its frame.
-    if (context)
-        context->SetVisible(false);
     if (infoDialog)
         infoDialog->SetVisible(true);
 }
@@ -255,14 +252,15 @@ Brask::String BugReportWindow::CreateMessage(const Brask::String& report, const 
     Brask::BaseGame* base = Brask::GetGame();
     Game* game = GetQORGame();
     out.AppendFormat("ServerVersion: %d\n", base ? (int)base->version : 0);
-    // The server by name: its address may carry more than a host.
     const int server = game ? game->GetActiveLoginServerIndex() : 0;
-    out.AppendFormat("Server: %s\n", Brask::LoginServer::GetLoginServerLegacyName(server));
+    out.AppendFormat("Server: %s\n", Brask::LoginServer::GetLoginServerURL(server).c_str());
     out.AppendFormat("AppVersion: %s\n", Brask::Utils::getAppVersion().c_str());
     out.AppendFormat("Platform: %s\n", Brask::Utils::getDeviceTypeAsStr().c_str());
     if (Brask::Ptr<Brask::OnlineAccount> account = game ? game->GetActiveProfileOnlineAccount() : nullptr) {
         out.AppendFormat("Online UserId: %d\n", (int)account->userId);
+        out.AppendFormat("Online GameId: %d\n", (int)account->gameId);
         out.AppendFormat("Online Login: %s\n", account->login.c_str());
+        out.AppendFormat("Online Email: %s\n", account->email.c_str());
     }
     const Brask::String address = Trimmed(email);
     if (!address.isEmpty())

@@ -1,13 +1,11 @@
 #include "QORCrashReportScene.h"
 
 #include "BraskBaseGame.h"
-#include "BraskConsoleLog.h"
 #include "BraskFile.h"
 #include "BraskGestureEvent.h"
 #include "BraskResourceManager.h"
 #include "QORBMLabel.h"
 #include "QORButton.h"
-#include "QORComponentsLoader.h"
 #include "QORUIInputBox.h"
 #include "QORUIManager.h"
 
@@ -99,8 +97,8 @@ void CrashReportScene::loadResources() {
                 (*b.button)->SetSize(350, 150);
         }
 
-        // A dark field on the black panel: the shipped art has no input frame.
-        inputBox = new UIInputBox("write message here", 45, 45, 45, 255, UITextArea::TextfitType(0), DefaultFont());
+        inputBox = new UIInputBox("write message here", "common/input_border.png", UITextArea::TextfitType(0),
+                                  DefaultFont());
         inputBox->SetSize(kPanelWidth - 100, 370);
         inputBox->SetPivot(0.5f, 0.5f);
         inputBox->SetAcceptingEvent(Brask::TapGestureEvent_ClassName, false);
@@ -129,6 +127,7 @@ void CrashReportScene::releaseResources() {
 void CrashReportScene::OnButtonTapped(int id) {
     switch (id) {
     case SEND:
+        // The player is told whether the report arrived: OnUploaded closes.
         Send();
         break;
     case CLOSE:
@@ -164,6 +163,7 @@ void CrashReportScene::Send() {
     uploader->info = inputBox ? inputBox->GetText() : Brask::String();
     // No box asks for the profiles: they stay on the device.
     uploader->includeSavedFiles = false;
+    // The answer decides: closed once it arrived, the failure shown otherwise.
     uploader->completionDelegate = Brask::SavedFilesUploader::Completion(this, &CrashReportScene::OnUploaded);
     if (!uploader->Upload())
         OnUploaded(false);
@@ -185,14 +185,9 @@ void CrashReportScene::OnUploaded(bool success) {
 }
 
 void CrashReportScene::Delete() {
-    for (const Brask::String& path : files) {
-        // Only the game's own writable files; a listed path may not leave its drive.
-        if (!path.StartsWith("ram://") || WritablePath(Brask::String(path.c_str() + 6)).isEmpty()) {
-            Brask::ConsoleLog::Error("CrashReport", "a listed file outside ram:// is kept");
-            continue;
-        }
+    // Files that cannot be deleted are passed over.
+    for (const Brask::String& path : files)
         Brask::File::fileDelete(path.c_str());
-    }
 }
 
 void CrashReportScene::Close() {

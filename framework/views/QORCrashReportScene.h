@@ -4,8 +4,7 @@
 // through the game's report uploader (without the profiles archive: no box
 // asks for it) and closes once the upload succeeded; a failed upload shows
 // the failure and leaves the screen open. Delete removes the files the
-// creator listed (on "ram://" only), Ignore closes. Closing plays the
-// scene below again.
+// creator listed, Ignore closes. Closing plays the scene below again.
 #include "BraskSavedFilesUploader.h"
 #include "QORScene.h"
 

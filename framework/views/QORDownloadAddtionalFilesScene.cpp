@@ -13,7 +13,6 @@ const char* const DownloadAddtionalFilesScene::CLASS_NAME = "DownloadAddtionalFi
 namespace {
 
 constexpr float kBarWidth = 1400, kBarHeight = 200;
-constexpr float kProgressAnimSeconds = 0.3f;
 
 const char* ProgressFont() {
     UIManager* ui = UIManager::GetInstance();
@@ -76,7 +75,7 @@ void DownloadAddtionalFilesScene::releaseResources() {
 
 void DownloadAddtionalFilesScene::ShowProgress(int value) {
     if (bar)
-        bar->SetProgressAnimated(value, kProgressAnimSeconds, Brask::ANIM_EASE_LINEAR);
+        bar->SetProgressAnimated(value, Component::ANIM_DURATION, Brask::ANIM_EASE_LINEAR);
     if (progressLabel)
         progressLabel->SetText(Brask::String::Format("%d / 100", value).c_str());
 }
@@ -96,8 +95,8 @@ void DownloadAddtionalFilesScene::OnDownloadFailed(Brask::String text) {
         return;
     title->SetColor(255, 10, 10, 255);
     title->SetMultiline(Brask::TextStyle::SINGLE_LINE);
+    title->SetTextAutoresizing(true);
     title->SetText((Brask::String("Error: ") + text).c_str());
-    title->ResizeTextToFitBMLabel();
 }
 
 } // namespace QOR

@@ -78,6 +78,7 @@ void DownloadAndUnpackScene::loadResources() {
 
     fileList = new BMLabel(UnpackFont(), 50, 500, width - 100, rootArea->GetHeight() - 500, "Blablabla", false);
     fileList->SetFontSize2Scale(30);
+    fileList->SetTextAutoresizing(true);
     rootArea->Add(Brask::Ptr<Component>(fileList.get()), 50, 500);
     SetFileList();
 }

@@ -153,7 +153,6 @@ void LoadScene::LoadFileListIntoScroller() {
         listView->AddAreaEntry(Brask::String::escapeHTML(name.c_str()));
     listView->UpdateAllScrollItems();
     listView->ArrangeComponentsToFirst();
-    selectedName = Brask::String();
 }
 
 void LoadScene::OnButtonTapped(int id) {

@@ -165,6 +165,12 @@ void Game::ApplyNetSettings() {
     value[0] = 0;
     if (s3eConfigGetString("NET", "AccountServer", value) == S3E_RESULT_SUCCESS && value[0])
         Brask::LoginServer::AddCustomLoginServerURL(value, true);
+    // The HTTP client's own DNS client asks only the name servers named here;
+    // without them every name goes to the system's resolver alone.
+    value[0] = 0;
+    if (s3eConfigGetString("NET", "DnsServers", value) == S3E_RESULT_SUCCESS && value[0] &&
+        qorhttp_set_dns_servers(value) != 0)
+        Brask::ConsoleLog::Error("Game", Brask::String::Format("DnsServers %s is not a list of name servers", value));
 }
 
 void Game::InitAfterLoadingScene() {

@@ -46,7 +46,9 @@ class Game : public QOR::Game {
 public:
     // Start-up settings of group NET: "AccountServer", a custom account
     // server (https only) added and selected; "TrustedCAFile", a PEM file of
-    // authorities trusted besides the system's.
+    // authorities trusted besides the system's; "DnsServers", the name
+    // servers ("ip" or "ip:port", comma-separated) that the HTTP client's own
+    // DNS client asks beside the system's resolver (none: it stays off).
     static void ApplyNetSettings();
     // Song types: the main menu, age A to IV, war, the end of the game,
     // its final events and the credits (the last two reuse files).

@@ -6,7 +6,12 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <cstdint>
+#include <list>
+#include <mutex>
 #include <random>
 
 namespace httpclient {
@@ -22,7 +27,78 @@ constexpr int kAttempts = 2;
 constexpr size_t kServersAtATime = 2;
 constexpr auto kQueryTimeout = std::chrono::seconds(5);
 
+constexpr size_t kCachedAnswers = 32;
+constexpr uint32_t kLongestKept = 24 * 60 * 60; // seconds
+
 uint16_t read16(const uint8_t* p) { return uint16_t((p[0] << 8) | p[1]); }
+uint32_t read32(const uint8_t* p) { return (uint32_t(read16(p)) << 16) | read16(p + 2); }
+
+// Answers with addresses, by name (any case), record type and the servers
+// asked, each until its time to live has passed; the one used longest ago
+// makes room for a new one.
+class AnswerCache {
+public:
+    bool find(const std::string& name, uint16_t type, const std::vector<udp::endpoint>& servers,
+              std::vector<asio::ip::address>& out)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto now = std::chrono::steady_clock::now();
+        for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+            if (it->type != type || it->name != name || it->servers != servers)
+                continue;
+            if (it->expires <= now) {
+                m_entries.erase(it);
+                return false;
+            }
+            m_entries.splice(m_entries.begin(), m_entries, it);
+            out = m_entries.front().addresses;
+            return true;
+        }
+        return false;
+    }
+    void keep(const std::string& name, uint16_t type, const std::vector<udp::endpoint>& servers,
+              const std::vector<asio::ip::address>& addresses, uint32_t ttl)
+    {
+        if (ttl == 0 || addresses.empty())
+            return;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_entries.remove_if([&](const Entry& e) { return e.type == type && e.name == name && e.servers == servers; });
+        const auto expires = std::chrono::steady_clock::now() + std::chrono::seconds(std::min(ttl, kLongestKept));
+        m_entries.push_front(Entry{name, type, servers, addresses, expires});
+        if (m_entries.size() > kCachedAnswers)
+            m_entries.pop_back();
+    }
+    void clear()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_entries.clear();
+    }
+
+private:
+    struct Entry {
+        std::string name;
+        uint16_t type;
+        std::vector<udp::endpoint> servers;
+        std::vector<asio::ip::address> addresses;
+        std::chrono::steady_clock::time_point expires;
+    };
+    std::mutex m_mutex;
+    std::list<Entry> m_entries; // the most recently used first
+};
+
+AnswerCache& answerCache()
+{
+    static AnswerCache cache;
+    return cache;
+}
+
+std::string cacheName(std::string host)
+{
+    if (!host.empty() && host.back() == '.')
+        host.pop_back();
+    std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return host;
+}
 
 // Skips a (possibly compressed) name; false when it runs past the end.
 bool skipName(const uint8_t* data, size_t size, size_t& pos)
@@ -72,8 +148,10 @@ bool buildDnsQuery(const std::string& host, uint16_t id, uint16_t type, std::vec
     return true;
 }
 
-DnsParse parseDnsResponse(const uint8_t* data, size_t size, uint16_t id, uint16_t type, std::vector<asio::ip::address>& out)
+DnsParse parseDnsResponse(const uint8_t* data, size_t size, uint16_t id, uint16_t type, std::vector<asio::ip::address>& out,
+                          uint32_t* ttl)
 {
+    uint32_t shortest = UINT32_MAX;
     if (size < 12 || read16(data) != id || !(data[2] & 0x80))
         return DnsParse::Malformed;
     if (data[2] & 0x02)
@@ -95,9 +173,14 @@ DnsParse parseDnsResponse(const uint8_t* data, size_t size, uint16_t id, uint16_
         if (!skipName(data, size, pos) || pos + 10 > size)
             return DnsParse::Malformed;
         uint16_t rtype = read16(data + pos), rlen = read16(data + pos + 8);
+        // A time to live with the top bit set counts as zero.
+        uint32_t life = read32(data + pos + 4);
+        life = life > INT32_MAX ? 0 : life;
         pos += 10;
         if (rlen > size - pos)
             return DnsParse::Malformed;
+        if (rtype == type && ((type == kTypeA && rlen == 4) || (type == kTypeAAAA && rlen == 16)))
+            shortest = std::min(shortest, life);
         if (rtype == type && type == kTypeA && rlen == 4) {
             asio::ip::address_v4::bytes_type b;
             std::copy(data + pos, data + pos + 4, b.begin());
@@ -111,6 +194,8 @@ DnsParse parseDnsResponse(const uint8_t* data, size_t size, uint16_t id, uint16_
         }
         pos += rlen;
     }
+    if (ttl)
+        *ttl = found ? shortest : 0;
     return found ? DnsParse::Ok : DnsParse::NoRecords;
 }
 
@@ -131,8 +216,16 @@ public:
         }
         m_types[0].type = kTypeAAAA;
         m_types[1].type = kTypeA;
+        for (auto& t : m_types) {
+            if (answerCache().find(cacheName(m_host), t.type, m_servers, t.addresses)) {
+                t.finished = true;
+                t.result = DnsParse::Ok;
+            }
+        }
         for (auto& t : m_types)
-            attempt(t);
+            if (!t.finished)
+                attempt(t);
+        check();
     }
 
     void cancel()
@@ -251,11 +344,14 @@ private:
         if (t.finished || m_cancelled)
             return;
         std::vector<asio::ip::address> addrs;
-        DnsParse p = parseDnsResponse(probe->buffer.data(), n, t.id, t.type, addrs);
+        uint32_t ttl = 0;
+        DnsParse p = parseDnsResponse(probe->buffer.data(), n, t.id, t.type, addrs, &ttl);
         if (p == DnsParse::Malformed)
             return receive(t, probe); // not our answer; keep listening
         if (p == DnsParse::Truncated)
             return askOverTcp(t, tcp::endpoint(probe->server.address(), probe->server.port()));
+        if (p == DnsParse::Ok)
+            answerCache().keep(cacheName(m_host), t.type, m_servers, addrs, ttl);
         t.finished = true;
         t.result = p;
         t.addresses = std::move(addrs);
@@ -309,10 +405,13 @@ private:
         if (t.finished || m_cancelled || !probe->open)
             return;
         std::vector<asio::ip::address> addrs;
-        DnsParse p = parseDnsResponse(probe->message.data(), n, t.id, t.type, addrs);
+        uint32_t ttl = 0;
+        DnsParse p = parseDnsResponse(probe->message.data(), n, t.id, t.type, addrs, &ttl);
         closeProbes(t);
         if (p == DnsParse::Malformed)
             return nextAttempt(t);
+        if (p == DnsParse::Ok)
+            answerCache().keep(cacheName(m_host), t.type, m_servers, addrs, ttl);
         t.finished = true;
         t.result = p;
         t.addresses = std::move(addrs);
@@ -435,5 +534,7 @@ void cancelDnsLookup(const std::shared_ptr<DnsLookup>& lookup)
     if (lookup)
         lookup->cancel();
 }
+
+void forgetDnsAnswers() { answerCache().clear(); }
 
 } // namespace httpclient

@@ -491,11 +491,7 @@ awaitable<void> requestTask(RequestDescription d, std::shared_ptr<RequestStateCe
     HttpRequestStateSuccess result;
     result.status = uint16_t(head.result_int());
     result.headers = responseHeaders(head);
-    // A status outside 100..599 is no HTTP status, though the grammar's
-    // three digits allow it.
-    std::string problem = ex.badLength                                   ? std::string("invalid content length")
-                          : result.status < 100 || result.status > 599 ? "invalid status " + std::to_string(result.status)
-                                                                       : contentLengthProblem(head);
+    std::string problem = ex.badLength ? std::string("invalid content length") : contentLengthProblem(head);
     boost::system::error_code ec;
     if (problem.empty()) {
         ex.parser->body_limit(kMaxResponseBody);

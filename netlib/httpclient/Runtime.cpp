@@ -1,5 +1,6 @@
 #include "Runtime.h"
 
+#include "DnsClient.h"
 #include "NetLog.h"
 #include "netlib.h"
 
@@ -249,5 +250,6 @@ extern "C" int32_t qorhttp_set_dns_servers(const char* servers)
     }
     std::lock_guard<std::mutex> lock(settings().mutex);
     settings().dns = std::move(list);
+    forgetDnsAnswers();
     return 0;
 }

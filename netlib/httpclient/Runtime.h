@@ -37,7 +37,7 @@ struct NetTimeouts {
     std::chrono::milliseconds request{30000};      // whole HTTP exchange, or the WebSocket handshake
     std::chrono::milliseconds connect{15000};      // name resolution and the connection race
     std::chrono::milliseconds tlsHandshake{15000};
-    std::chrono::milliseconds closeHandshake{3000}; // a WebSocket close frame's answer
+    std::chrono::milliseconds closeLinger{3000};    // a WebSocket read on after its close frame for an oversized message
     std::chrono::milliseconds stalePoll{5000};      // a WebSocket caller that long without a poll is reported
 };
 // Read by each task when it starts. Only tests change them.

@@ -246,6 +246,9 @@ const TablePicture kPictures[] = {
     {"common/actionframe.png", 256, 256, Style::Plate, Colour{0.90f, 0.84f, 0.70f, 1}, Mark::None},
     {"common/actionframe_top.png", 256, 64, Style::Plate, kWood, Mark::None},
     {"common/progressbar/green_bar.png", 64, 32, Style::Bar, kGreen, Mark::None},
+    // The crash report's text field: a dark inside under white writing on
+    // the black panel, framed in gold; about the field's shape.
+    {"common/input_border.png", 512, 180, Style::Panel, Colour{0.18f, 0.18f, 0.18f, 1}, Mark::None},
 };
 
 // The turn controls' wooden console in the bottom right corner: the planks

@@ -5,8 +5,10 @@
 // mark and the profiles; a second Download while one runs does nothing).
 #include "ViewsFixture.h"
 
+#include "BraskAnimTimeline.h"
 #include "BraskGestureEvent.h"
 #include "BraskHttpManager.h"
+#include "QORArea.h"
 #include "QORBMLabel.h"
 #include "QORDownloadAddtionalFilesScene.h"
 #include "QORDownloadAndUnpackScene.h"
@@ -86,11 +88,26 @@ TEST_F(DownloadScreens, TheProgressScreenShowsWholeValuesUpToAHundredAndTheFailu
         scene->GetProgressBar()->UpdateComponent(5000);
         EXPECT_EQ(scene->GetProgressBar()->GetProgress(), c.shown);
     }
+    // The bar moves over the components' standard animation time.
+    scene->OnDownloadUpdate(60);
+    QOR::Area* fill = scene->GetProgressBar()->GetFillMask();
+    ASSERT_NE(fill, nullptr);
+    auto frame = [&](float ms) {
+        Brask::AnimTimeline::updateRunCount();
+        fill->UpdateComponent(ms);
+    };
+    const float target = fill->committedValues.Get(QOR::Component::X);
+    frame(QOR::Component::ANIM_DURATION * 1000 - 50);
+    EXPECT_NE(fill->animValues.Get(QOR::Component::X), target) << "still on its way";
+    frame(50);
+    EXPECT_FLOAT_EQ(fill->animValues.Get(QOR::Component::X), target);
     scene->OnDownloadCompleted();
     EXPECT_EQ(Text(scene->GetProgressLabel()), "100 / 100");
     EXPECT_TRUE(completed);
+    EXPECT_FALSE(scene->GetTitle()->IsTextAutoresizing());
     scene->OnDownloadFailed("no route");
     EXPECT_EQ(Text(scene->GetTitle()), "Error: no route");
+    EXPECT_TRUE(scene->GetTitle()->IsTextAutoresizing()) << "the error line keeps fitting its text";
 }
 
 TEST_F(DownloadScreens, TheSimulatedJobFailsWhileBelowTwoAndStopsAtAHundred) {
@@ -166,6 +183,7 @@ TEST_F(DownloadScreens, DeleteAllDownloadAndCloseArePressedOnTheScreen) {
     EXPECT_EQ(scene->GetRootArea()->GetX(), 300);
     EXPECT_EQ(scene->GetRootArea()->GetWidth(), 1000);
     EXPECT_NE(Text(scene->GetFileList()).find("a.txt"), std::string::npos);
+    EXPECT_TRUE(scene->GetFileList()->IsTextAutoresizing()) << "a long listing shrinks into the label";
 
     // The root area lies at (300, 50); "Delete All" at (600, 400) in it, 300 by 100.
     ASSERT_TRUE(PressAt(300 + 750, 50 + 450));

@@ -1,5 +1,6 @@
 // The load scene: which files of the save folder it lists, and that a tap
-// on an entry and then on the load field loads that entry through the game.
+// on an entry and then on the load field loads that entry through the game,
+// also after the scene was closed and shown again.
 #include "WidgetFixture.h"
 
 #include "BraskGestureEvent.h"
@@ -119,6 +120,13 @@ TEST_F(LoadScenes, TappingAnEntryThenTheLoadFieldLoadsThatEntry) {
     scene->OnButtonTapped(LoadScene::CLOSE_BUTTON);
     EXPECT_FALSE(scene->GetRootArea()->IsVisible());
     EXPECT_FALSE(scene->GetPanel()->IsVisible());
+
+    // Shown again, the scene keeps the name picked before: the load field loads it.
+    scene->Show();
+    scene->update(0);
+    EXPECT_EQ(scene->GetSelectedName(), expected.c_str());
+    EXPECT_TRUE(TapAt(loadField));
+    EXPECT_EQ(Game().loaded, (std::vector<std::string>{expected, expected}));
     scene->releaseResources();
 }
 

@@ -21,9 +21,13 @@
 #include "VURNLabel.h"
 #include "VURNLoadingScene.h"
 #include "VURNProfiles.h"
+#include "netlib.h"
 #include "s3eConfig.h"
 
+#include <chrono>
 #include <filesystem>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -359,6 +363,39 @@ TEST_F(StartUp, NetSettingsAddAnHttpsAccountServerAndReportAnUnreadableAuthority
         EXPECT_EQ(netSettingLines().front(), "TrustedCAFile /nonexistent/ca.pem cannot be read");
     }
     Brask::LoginServer::ResetLoginServerList_internal();
+}
+
+TEST_F(StartUp, NetSettingsNameTheServersOfTheHttpClientsOwnDnsClient) {
+    char line[600];
+    while (qorhttp_pop_log(line, sizeof line, nullptr) > 0) {
+    }
+    netSettingLines().clear();
+    Brask::ConsoleLog::SetSink([](bool error, const Brask::String&, const Brask::String& text) {
+        if (error)
+            netSettingLines().push_back(text.c_str());
+    });
+    s3eConfigSetString("NET", "DnsServers", "not-a-server", S3E_TRUE);
+    VURN::Game::ApplyNetSettings();
+    ASSERT_FALSE(netSettingLines().empty());
+    EXPECT_EQ(netSettingLines().front(), "DnsServers not-a-server is not a list of name servers");
+    // Named servers: a look-up asks them beside the system's resolver.
+    s3eConfigSetString("NET", "DnsServers", "127.0.0.1:9", S3E_TRUE);
+    VURN::Game::ApplyNetSettings();
+    s3eConfigSetString("NET", "DnsServers", "", S3E_TRUE);
+    Brask::ConsoleLog::SetSink(nullptr);
+    HttpRequestBuilder* builder = qorhttp_new_request_builder("http://named-servers.test:9/", "GET");
+    ASSERT_NE(builder, nullptr);
+    HttpRequest* request = qorhttp_request_builder_build(builder);
+    qorhttp_request_builder_delete(builder);
+    bool direct = false;
+    for (int i = 0; i < 500 && !direct; ++i) {
+        while (qorhttp_pop_log(line, sizeof line, nullptr) > 0)
+            direct = direct || std::string(line).find("<named-servers.test> Direct resolving") != std::string::npos;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    qorhttp_request_delete(request);
+    qorhttp_set_dns_servers(nullptr);
+    EXPECT_TRUE(direct);
 }
 
 // The connection overlay as the set-up dresses it: the indicator waits a

@@ -6,6 +6,7 @@
 
 #include "BraskGameSession.h"
 #include "BraskHttpManager.h"
+#include "BraskLoginServer.h"
 #include "BraskOnlineAccount.h"
 #include "BraskUtils.h"
 #include "QORBugReportWindow.h"
@@ -39,6 +40,9 @@ bool Has(const std::string& text, const std::string& part) { return text.find(pa
 
 TEST_F(BugReportWorld, TheReportHoldsOnlyTheSectionsThatHaveContent) {
     QOR::ImGuiConsoleWidget::GetInstance().AddLog("[Test] a line of the log");
+    // The account server by its address.
+    Brask::LoginServer::ResetLoginServerList_internal();
+    Brask::LoginServer::AddCustomLoginServerURL("https://accounts.test/vazoriviz.eva", true);
     struct Case {
         const char* what;
         const char* report;
@@ -49,15 +53,15 @@ TEST_F(BugReportWorld, TheReportHoldsOnlyTheSectionsThatHaveContent) {
         std::vector<std::string> present, absent;
     } cases[] = {
         {"blank description, no account, session 1", "   ", "", false, 1, "",
-         {"\n===== Attributes =====\n", "singleplayer game\n", "\n===== Console log =====\n",
-          "    [Test] a line of the log\n"},
+         {"\n===== Attributes =====\n", "Server: https://accounts.test/vazoriviz.eva\n", "singleplayer game\n",
+          "\n===== Console log =====\n", "    [Test] a line of the log\n"},
          {"===== Report =====", "Online ", "Email:", "===== Game specific data ====="}},
         {"description and address trimmed", "  it froze \n", " kit@example.org ", false, 0, "  \n ",
          {"\n===== Report =====\nit froze\n", "Email: kit@example.org\n", "singleplayer game"},
          {"Game specific"}},
         {"an account in an online game", "x", "", true, 5150, "seats: 2\n",
-         {"Online UserId: 77\n", "Online Login: kit\n", "online sessionID: 5150\n",
-          "\n===== Game specific data =====\nseats: 2"},
+         {"Online UserId: 77\nOnline GameId: 12\nOnline Login: kit\nOnline Email: kit@example.org\n",
+          "online sessionID: 5150\n", "\n===== Game specific data =====\nseats: 2"},
          {"singleplayer"}},
         {"outside any session", "x", "", false, -1, "", {"Not in any session.\n", "Network status:\n    INACTIVE\n    ''\n    Next reconnect attempt: 0 (in -"},
          {"sessionID"}},
@@ -69,7 +73,9 @@ TEST_F(BugReportWorld, TheReportHoldsOnlyTheSectionsThatHaveContent) {
         if (c.account) {
             profile->onlineAccount = new Brask::OnlineAccount();
             profile->onlineAccount->userId = 77;
+            profile->onlineAccount->gameId = 12;
             profile->onlineAccount->login = "kit";
+            profile->onlineAccount->email = "kit@example.org";
         }
         game->changeGameSession(nullptr, true);
         if (c.session >= 0)
@@ -84,6 +90,7 @@ TEST_F(BugReportWorld, TheReportHoldsOnlyTheSectionsThatHaveContent) {
             EXPECT_FALSE(Has(message, device)) << "no device identifier";
         }
     }
+    Brask::LoginServer::ResetLoginServerList_internal();
 }
 
 TEST_F(BugReportWorld, TheFormStartsWithTheSignedInPlayersAddressWhenItIsOne) {
@@ -152,6 +159,7 @@ TEST_F(BugReportWorld, SendingPostsTheReportAndTheArchiveOnlyWhenTicked) {
         WaitForAnswer();
         EXPECT_TRUE(window->IsSent());
         EXPECT_TRUE(Shown("infoDialog"));
+        EXPECT_TRUE(Shown("context")) << "the result panel lies over the form";
         EXPECT_FALSE(Shown("loading"));
         EXPECT_EQ(std::string(Text("dialog_text")->GetText().c_str()), "bug_report_result_success");
         EXPECT_FALSE(Brask::File::fileExists(Brask::SavedFilesUploader::ARCHIVE)) << "no archive left behind";

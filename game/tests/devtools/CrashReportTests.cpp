@@ -1,9 +1,12 @@
-// The crash report screen: what each button does, Delete keeping to the
-// game's writable drive, and Send through the report uploader, which closes
-// the screen only once the report arrived and shows a failed upload.
+// The crash report screen: its text field, what each button does, Delete
+// going through every listed file, and Send through the report uploader,
+// which closes the screen only once the report arrived and shows a failed
+// upload.
 #include "ReportWorld.h"
 
 #include "BraskFile.h"
+#include "BraskResourceManager.h"
+#include "QORUIInputBox.h"
 #include "QORButton.h"
 #include "QORCrashReportScene.h"
 
@@ -36,6 +39,16 @@ protected:
     Brask::Ptr<CrashReportScene> crash;
 };
 
+TEST_F(CrashReportWorld, TheTextFieldSitsInItsFramePicture) {
+    Push(nullptr);
+    QOR::UIInputBox* box = crash->GetInputBox();
+    ASSERT_NE(box, nullptr);
+    Brask::Texture* frame = Brask::ResourceManager::GetInstance()->GetTexture("common/input_border.png", true);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(box->GetTexture(), frame);
+    EXPECT_EQ(box->GetBgType(), QOR::Area::BgImage);
+}
+
 TEST_F(CrashReportWorld, ButtonsCloseDeleteOrDoNothing) {
     struct Case {
         int id;
@@ -47,12 +60,16 @@ TEST_F(CrashReportWorld, ButtonsCloseDeleteOrDoNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         std::ofstream(saves / "crashed.events") << "events";
-        Push(nullptr, {"ram://profiles/ann/saves/crashed.events", "rom://config.yaml", "ram://../outside.txt"});
+        std::ofstream(saves / "other.events") << "events";
+        // Every listed path is deleted in turn: one that cannot be is passed over.
+        Push(nullptr, {"ram://profiles/ann/saves/crashed.events", "rom://config.yaml",
+                       "ram://profiles/ann/gone/../saves/other.events"});
         EXPECT_TRUE(menu->IsStopped()) << "the scene below waits";
         crash->OnButtonTapped(c.id);
         EXPECT_EQ(OnStack(), !c.closes);
         EXPECT_EQ(menu->IsStopped(), !c.closes) << "the scene below plays again";
         EXPECT_EQ(Saved("crashed.events"), !c.deletes);
+        EXPECT_EQ(Saved("other.events"), !c.deletes);
         if (OnStack())
             game->RemoveScene(crash.get(), false);
     }

@@ -78,6 +78,40 @@ TEST(DirectResolver, OffByDefaultAndUsedWhenServersAreSet)
     EXPECT_EQ(qorhttp_set_dns_servers(nullptr), 0);
 }
 
+TEST(DirectResolver, AnswersAreKeptForTheirTimeToLiveThirtyTwoAtATime)
+{
+    FakeNameServer dns({{10, 0, 0, 9}});
+    udp::endpoint server(boost::asio::ip::make_address("127.0.0.1"), dns.port());
+    forgetDnsAnswers();
+    auto look = [&](const std::string& host) {
+        boost::asio::io_context io;
+        std::optional<DnsLookupResult> result;
+        auto lookup = startDnsLookup(io, host, {server}, [&](DnsLookupResult r) { result = std::move(r); });
+        io.run_for(std::chrono::seconds(10));
+        EXPECT_TRUE(result && result->status == DnsLookupResult::Status::Ok) << host;
+        EXPECT_TRUE(result && result->addresses.size() == 1 && result->addresses[0].to_string() == "10.0.0.9") << host;
+    };
+    // A and AAAA are asked the first time; then only AAAA, which had no
+    // records to keep, whatever the name's case.
+    look("kept.example");
+    EXPECT_EQ(dns.queries(), 2);
+    look("KEPT.example.");
+    EXPECT_EQ(dns.queries(), 3);
+    // Thirty-two other answers push it out.
+    for (int i = 0; i < 32; ++i)
+        look("other" + std::to_string(i) + ".example");
+    int before = dns.queries();
+    look("kept.example");
+    EXPECT_EQ(dns.queries(), before + 2);
+    // An answer without a time to live is not kept.
+    dns.setTtl(0);
+    look("fleeting.example");
+    before = dns.queries();
+    look("fleeting.example");
+    EXPECT_EQ(dns.queries(), before + 2);
+    forgetDnsAnswers();
+}
+
 TEST(DirectResolver, TruncatedAnswersAreAskedAgainOverTcp)
 {
     using Mode = FakeNameServer::Mode;
@@ -92,6 +126,7 @@ TEST(DirectResolver, TruncatedAnswersAreAskedAgainOverTcp)
         {Mode::TruncatingWithoutTcp, Status::Io, 0, 0}, // refused over TCP: an I/O error, no addresses
     };
     for (const auto& c : cases) {
+        forgetDnsAnswers(); // a new server may take the last one's port
         FakeNameServer dns({{10, 0, 0, 7}, {10, 0, 0, 8}}, c.mode);
         boost::asio::io_context io;
         std::optional<DnsLookupResult> result;

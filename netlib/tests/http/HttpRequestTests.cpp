@@ -257,21 +257,20 @@ TEST(HttpRequest, ErrorStatusesAreCompletedRequests)
     }
 }
 
-TEST(HttpRequest, AStatusOutsideTheHttpRangeIsAnError)
+TEST(HttpRequest, AnyThreeDigitStatusIsACompletedRequest)
 {
-    // Three digits, as the grammar asks, but no status HTTP has.
+    // Three digits, as the grammar asks, though HTTP gives some of them no meaning:
+    // the caller judges the status, and gets the body with it.
     HttpTestServer server([](const Request& req, TestConnection& c) -> std::optional<Response> {
         c.writeRaw("HTTP/1.1 " + std::string(req.target().substr(1)) + " Odd\r\nContent-Length: 2\r\n\r\nok");
         return std::nullopt;
     });
-    const struct {
-        const char* status;
-        bool accepted;
-    } cases[] = {{"000", false}, {"099", false}, {"600", false}, {"999", false}, {"599", true}};
-    for (const auto& c : cases) {
-        BuilderPtr b(qorhttp_new_request_builder(server.url(std::string("/") + c.status).c_str(), "GET"));
+    for (const char* status : {"000", "099", "599", "600", "999"}) {
+        BuilderPtr b(qorhttp_new_request_builder(server.url(std::string("/") + status).c_str(), "GET"));
         RequestOutcome o = runRequest(b, std::chrono::seconds(5));
-        EXPECT_EQ(o.state, c.accepted ? COMPLETE_SUCCESS : COMPLETE_ERROR) << c.status << " " << o.error;
+        EXPECT_EQ(o.state, COMPLETE_SUCCESS) << status << " " << o.error;
+        EXPECT_EQ(o.status, std::atoi(status)) << status;
+        EXPECT_EQ(o.body, "ok") << status;
     }
 }
 

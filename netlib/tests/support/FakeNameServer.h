@@ -1,5 +1,6 @@
 // A name server on 127.0.0.1 for the direct DNS client: answers A queries
-// with the addresses it is given and AAAA queries with no records. A
+// with the addresses it is given (time to live 60 s unless set) and AAAA
+// queries with no records. A
 // truncating server's UDP answers carry no records and the truncation flag;
 // the full answers come over TCP on the same port, unless it serves no TCP.
 #pragma once
@@ -25,14 +26,15 @@ using boost::asio::ip::udp;
 
 // Answer of a name server for the query in 'q' with the given records.
 inline std::vector<uint8_t> answer(const std::vector<uint8_t>& q, const std::vector<std::vector<uint8_t>>& rdatas, uint16_t type,
-                            int rcode = 0)
+                            int rcode = 0, uint32_t ttl = 60)
 {
     std::vector<uint8_t> a(q);
     a[2] = 0x81;
     a[3] = uint8_t(0x80 | rcode);
     a[7] = uint8_t(rdatas.size());
     for (const auto& rd : rdatas) {
-        a.insert(a.end(), {0xC0, 12, uint8_t(type >> 8), uint8_t(type), 0, 1, 0, 0, 0, 60, 0, uint8_t(rd.size())});
+        a.insert(a.end(), {0xC0, 12, uint8_t(type >> 8), uint8_t(type), 0, 1, uint8_t(ttl >> 24), uint8_t(ttl >> 16),
+                           uint8_t(ttl >> 8), uint8_t(ttl), 0, uint8_t(rd.size())});
         a.insert(a.end(), rd.begin(), rd.end());
     }
     return a;
@@ -82,6 +84,8 @@ public:
     uint16_t port() const { return m_socket.local_endpoint().port(); }
     int queries() const { return m_queries.load(); }
     int tcpQueries() const { return m_tcpQueries.load(); }
+    // The time to live of the A records it gives.
+    void setTtl(uint32_t seconds) { m_ttl = seconds; }
 
 private:
     std::vector<uint8_t> reply(const std::vector<uint8_t>& q, bool truncate) const
@@ -92,7 +96,7 @@ private:
             a[2] |= 0x02;
             return a;
         }
-        return type == 1 ? answer(q, m_a, 1) : answer(q, {}, 28);
+        return type == 1 ? answer(q, m_a, 1, 0, m_ttl.load()) : answer(q, {}, 28);
     }
 
     void serve()
@@ -142,6 +146,7 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_queries{0};
     std::atomic<int> m_tcpQueries{0};
+    std::atomic<uint32_t> m_ttl{60};
     std::thread m_thread;
     std::thread m_tcpThread;
 };

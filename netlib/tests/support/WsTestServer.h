@@ -1,5 +1,6 @@
 // WebSocket peers on a loopback server: the path of the opening request
-// chooses a script ("/forbidden" answers 403 instead of upgrading).
+// chooses a script ("/forbidden" answers 403 instead of upgrading,
+// "/badaccept" upgrades with an accept value that does not match the key).
 #pragma once
 
 #include "LoopbackServer.h"
@@ -81,7 +82,9 @@ private:
             boost::system::error_code ec;
             ws.read(buf, ec);
             if (ec) {
-                closedByPeer = ec == websocket::error::closed;
+                // A client that drops the connection right after its close
+                // frame makes the answer's teardown fail: the frame still came.
+                closedByPeer = ec == websocket::error::closed || sawClose;
                 closeCode = closedByPeer ? int(ws.reason().code) : 0;
                 lastError = ec.message();
                 return false;
@@ -113,6 +116,7 @@ private:
             ws.close(websocket::close_code::normal, ec);
         }
         websocket::stream<Next&> ws;
+        bool sawClose = false;
     };
 
     template <class Next> void run(Next& next, TestConnection& conn)
@@ -126,6 +130,14 @@ private:
         std::string target(req.target());
         note("target " + target);
         std::string path = target.substr(0, target.find('?'));
+        if (path == "/badaccept") {
+            http::response<http::empty_body> res{http::status::switching_protocols, 11};
+            res.set(http::field::upgrade, "websocket");
+            res.set(http::field::connection, "Upgrade");
+            res.set(http::field::sec_websocket_accept, "bm90IHRoZSBrZXk=");
+            http::write(next, res, ec);
+            return;
+        }
         if (path == "/forbidden") {
             http::response<http::string_body> res{http::status::forbidden, 11};
             res.body() = "no";
@@ -140,9 +152,11 @@ private:
         peer.conn = &conn;
         peer.ws.auto_fragment(false);
         peer.ws.read_message_max(1 << 20);
-        peer.ws.control_callback([this](websocket::frame_type kind, beast::string_view payload) {
+        peer.ws.control_callback([this, &peer](websocket::frame_type kind, beast::string_view payload) {
             if (kind == websocket::frame_type::pong)
                 note("pong " + std::string(payload));
+            if (kind == websocket::frame_type::close)
+                peer.sawClose = true;
         });
         peer.ws.accept(req, ec);
         if (ec)

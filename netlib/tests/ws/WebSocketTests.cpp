@@ -86,6 +86,13 @@ void writeInFrames(WsPeer& p, WsTestServer& s, size_t size, size_t frame)
         s.note("close code " + std::to_string(p.closeCode));
 }
 
+void rawThenEnd(WsPeer& p, const std::string& bytes)
+{
+    p.conn->writeRaw(bytes);
+    p.conn->sleepMs(50);
+    p.conn->socket.shutdown(tcp::socket::shutdown_both);
+}
+
 std::map<std::string, WsTestServer::Script> scripts()
 {
     return {
@@ -117,7 +124,36 @@ std::map<std::string, WsTestServer::Script> scripts()
              p.writeFragment("lo", true, true);
              holdScript(p, s);
          }},
-        {"/close", [](WsPeer& p, WsTestServer&) { p.close(); }},
+        // A close frame, then the end of the stream.
+        {"/close",
+         [](WsPeer& p, WsTestServer&) {
+             p.conn->writeRaw(std::string("\x88\x00", 2));
+             p.conn->socket.shutdown(tcp::socket::shutdown_both);
+         }},
+        // A bare close frame, a text frame after it, and only later the end.
+        {"/bareclose",
+         [](WsPeer& p, WsTestServer& s) {
+             p.conn->writeRaw(std::string("\x88\x00", 2));
+             p.conn->sleepMs(100);
+             p.conn->writeRaw("\x81\x03" "abc");
+             p.conn->sleepMs(500);
+             s.note("ending");
+             p.conn->socket.shutdown(tcp::socket::shutdown_both);
+         }},
+        // Frames written as they stand, then the end of the stream.
+        {"/raw/utf8", [](WsPeer& p, WsTestServer&) { rawThenEnd(p, "\x81\x03" "a\xff" "b"); }},
+        {"/raw/masked", [](WsPeer& p, WsTestServer&) { rawThenEnd(p, std::string("\x81\x81\x01\x02\x03\x04\x60", 7)); }},
+        {"/raw/continuation", [](WsPeer& p, WsTestServer&) { rawThenEnd(p, "\x80\x01x"); }},
+        {"/raw/reserved", [](WsPeer& p, WsTestServer&) { rawThenEnd(p, "\xC1\x01x"); }},
+        {"/raw/cut", [](WsPeer& p, WsTestServer&) { rawThenEnd(p, "\x81\x05" "ab"); }},
+        // The first frame comes late, with the caller not polling meanwhile.
+        {"/late",
+         [](WsPeer& p, WsTestServer& s) {
+             p.conn->sleepMs(800);
+             p.write("late", true);
+             s.note("late sent");
+             holdScript(p, s);
+         }},
         {"/drop", [](WsPeer& p, WsTestServer&) { p.conn->socket.shutdown(tcp::socket::shutdown_both); }},
         {"/reset", [](WsPeer& p, WsTestServer&) { p.conn->reset(); }},
         // Reads nothing after the handshake: a close frame is never answered.
@@ -280,6 +316,38 @@ TEST_F(WebSocket, FragmentedMessagesAreReassembled)
     websocket_free(c);
 }
 
+TEST_F(WebSocket, FramesAreReadAsTheServerWroteThem)
+{
+    struct Case {
+        const char* path;
+        std::vector<int> types;
+        const char* data; // of the message, or a part of the error
+    } cases[] = {
+        {"/raw/utf8", {WS_EVENT_MESSAGE, WS_EVENT_CLOSED}, "a\xEF\xBF\xBD" "b"},
+        {"/raw/masked", {WS_EVENT_ERROR, WS_EVENT_CLOSED}, "Connection read error|Caused by:|"},
+        {"/raw/continuation", {WS_EVENT_ERROR, WS_EVENT_CLOSED}, "Connection read error|Caused by:|"},
+        {"/raw/reserved", {WS_EVENT_ERROR, WS_EVENT_CLOSED}, "Connection read error|Caused by:|"},
+        {"/raw/cut", {WS_EVENT_ERROR, WS_EVENT_CLOSED}, "Connection read error|Caused by:|"},
+    };
+    for (const auto& c : cases) {
+        WsClient* client = websocket_connect(m_server.url(c.path).c_str());
+        ASSERT_EQ(next(client).type, WS_EVENT_OPENED) << c.path;
+        std::vector<int> types;
+        std::string data;
+        for (int i = 0; i < 3 && (types.empty() || types.back() != WS_EVENT_CLOSED); ++i) {
+            Event e = next(client, 3000);
+            if (e.type == WS_EVENT_NONE)
+                break;
+            types.push_back(e.type);
+            if (e.type != WS_EVENT_CLOSED)
+                data = e.data;
+        }
+        EXPECT_EQ(types, c.types) << c.path;
+        EXPECT_NE(data.find(c.data), std::string::npos) << c.path << ": " << data;
+        websocket_free(client);
+    }
+}
+
 TEST_F(WebSocket, WholeMessagesUpTo16MiBArriveAndLargerOnesEndTheConnection)
 {
     WsClient* c = websocket_connect(m_server.url("/large").c_str());
@@ -345,6 +413,7 @@ TEST_F(WebSocket, FailedHandshakesGiveOneErrorAndNoClosed)
         std::string marker;
     } cases[] = {
         {m_server.url("/forbidden?token=SECRET"), "[[[HTTP:403]]] '" + m_server.url("/forbidden") + "': "},
+        {m_server.url("/badaccept?token=SECRET"), "[[[UnknownError]]] '" + m_server.url("/badaccept") + "': "},
         {"ws://127.0.0.1:" + std::to_string(closedPort()) + "/x?token=SECRET", "[[[ServerError]]] 'ws://127.0.0.1:"},
         {"ws://nowhere.invalid/x?token=SECRET", "[[[UnknownError]]] 'ws://nowhere.invalid/x': "},
         {"/only/a/path", "[[[UnknownError]]] '/only/a/path': "},
@@ -372,12 +441,30 @@ TEST_F(WebSocket, CloseRightAfterConnect)
     websocket_free(c);
 }
 
-TEST_F(WebSocket, CloseDoesNotWaitForAnAnswerForEver)
+TEST_F(WebSocket, ABareCloseFrameFromTheServerEndsNothing)
 {
-    auto saved = httpclient::netTimeouts();
-    auto shorter = saved;
-    shorter.closeHandshake = std::chrono::milliseconds(300);
-    httpclient::setNetTimeouts(shorter);
+    WsClient* c = websocket_connect(m_server.url("/bareclose").c_str());
+    std::vector<Event> events;
+    for (int i = 0; i < 4 && (events.empty() || events.back().type != WS_EVENT_CLOSED); ++i) {
+        Event e = next(c, 3000);
+        if (e.type == WS_EVENT_NONE)
+            break;
+        events.push_back(e);
+    }
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].type, WS_EVENT_OPENED);
+    EXPECT_EQ(events[1].type, WS_EVENT_MESSAGE);
+    EXPECT_EQ(events[1].data, "abc") << "the text after the close frame arrives";
+    EXPECT_EQ(events[2].type, WS_EVENT_CLOSED) << "no error: the server ended its stream";
+    auto notes = m_server.notes();
+    EXPECT_NE(std::find(notes.begin(), notes.end(), "ending"), notes.end())
+        << "the end came with the stream, not with the close frame";
+    EXPECT_TRUE(logHas(drainLog(), " closing connection: network closed"));
+    websocket_free(c);
+}
+
+TEST_F(WebSocket, CloseEndsTheConnectionWithoutWaitingForAnAnswer)
+{
     WsClient* c = websocket_connect(m_server.url("/deaf").c_str());
     ASSERT_EQ(next(c).type, WS_EVENT_OPENED);
     drainLog();
@@ -392,10 +479,9 @@ TEST_F(WebSocket, CloseDoesNotWaitForAnAnswerForEver)
     }
     auto took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(types, std::vector<int>{WS_EVENT_CLOSED}); // the caller asked for the end: no error
-    EXPECT_LT(took, std::chrono::milliseconds(2000));
+    EXPECT_LT(took, std::chrono::milliseconds(1000)) << "the server's close answer is not awaited";
     EXPECT_FALSE(m_server.waitForNote("deaf done", 0));
     websocket_free(c);
-    httpclient::setNetTimeouts(saved);
 }
 
 TEST_F(WebSocket, StalePollsAreReportedOncePerStamp)
@@ -409,8 +495,7 @@ TEST_F(WebSocket, StalePollsAreReportedOncePerStamp)
     shorter.stalePoll = std::chrono::milliseconds(600);
     httpclient::setNetTimeouts(shorter);
     const auto stale = std::chrono::milliseconds(800);
-    WsClient* c = websocket_connect(m_server.url("/hold").c_str());
-    ASSERT_EQ(next(c).type, WS_EVENT_OPENED);
+    WsClient* c = websocket_connect(m_server.url("/late").c_str());
     std::vector<std::string> lines;
     auto isWarning = [](const std::string& l) { return l.find(" No poll for at least 0 seconds!") != std::string::npos; };
     auto waitForLine = [&](auto&& wanted) {
@@ -429,12 +514,12 @@ TEST_F(WebSocket, StalePollsAreReportedOncePerStamp)
         websocket_flush(c);
         ASSERT_TRUE(m_server.waitForNote(std::string("text ") + text));
     };
-    // The stamp of the last poll of the handshake goes stale; the first
-    // command reports it. Once that line is out, that check is done.
-    std::this_thread::sleep_for(stale);
-    send("zero");
-    ASSERT_TRUE(waitForLine(isWarning));
-    lines.clear();
+    // The stamp current at the open counts as seen: the server's first
+    // frame, long after it with no poll between, reports nothing.
+    ASSERT_TRUE(m_server.waitForNote("late sent"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_EQ(next(c).type, WS_EVENT_OPENED);
+    ASSERT_EQ(next(c).data, "late");
     // A new stamp left unchecked until it is stale: the next command reports
     // it once, the one after does not.
     take(websocket_poll(c));
