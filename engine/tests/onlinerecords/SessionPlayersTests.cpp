@@ -1,5 +1,6 @@
 // The engine's session and its players, the two event managers, and the
 // seated-players record the server sends with a session.
+#include "BraskBaseGame.h"
 #include "BraskEventManagers.h"
 #include "BraskEvents.h"
 #include "BraskGameSession.h"
@@ -212,3 +213,27 @@ TEST(NetPlayers, DefaultsAndTheStoredFormKeepEveryKey) {
 }
 
 } // namespace
+
+// A new session reads session id 0 and belongs to the game current then;
+// a derived session's seat lookups answer through the engine's type.
+TEST(SessionPlayers, ANewSessionHasIdZeroAndItsLookupsCanBeReplaced) {
+    GameSession session;
+    EXPECT_EQ(session.GetSessionId().id, 0);
+    EXPECT_EQ(session.GetGame(), currentGame);
+
+    struct Seats : GameSession {
+        int GetPlayersCount() const override { return 4; }
+        Ptr<Player> GetThisPlayer() const override { return GetPlayer(0); }
+        void ProcessEvent(Ptr<BaseEvent> event) override { seen = event; }
+        Ptr<BaseEvent> seen;
+    };
+    Seats seats;
+    Ptr<Player> first = seatedPlayer(seats, 0);
+    ASSERT_TRUE(seats.AddPlayer(first.get()));
+    GameSession& base = seats;
+    EXPECT_EQ(base.GetPlayersCount(), 4);
+    EXPECT_EQ(base.GetThisPlayer().get(), first.get());
+    Ptr<BaseEvent> event(new EventChatMessage());
+    base.ProcessEvent(event);
+    EXPECT_EQ(seats.seen.get(), event.get());
+}
