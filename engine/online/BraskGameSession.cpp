@@ -1,5 +1,7 @@
 #include "BraskGameSession.h"
 
+#include "BraskBaseGame.h"
+
 #include <algorithm>
 
 namespace Brask {
@@ -13,7 +15,7 @@ bool Player::IsThisPlayer() const {
     return owner && owner->GetThisPlayer().get() == this;
 }
 
-GameSession::GameSession(BaseGame* owner) : game(owner) {}
+GameSession::GameSession(BaseGame* owner) : game(owner ? owner : currentGame) {}
 
 GameSession::~GameSession() {
     thisPlayer = nullptr;

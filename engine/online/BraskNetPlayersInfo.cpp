@@ -94,14 +94,9 @@ Ptr<Config> NetPlayersInfo::GetAsConfig() const {
         map->Set("avatar", player.avatar);
         map->Set("email", player.email);
         map->Set("isMale", player.isMale);
+        // Without it a stored online game read again seats every player in
+        // the default colour and deals the colours out anew.
         map->Set("color", Utils::GetColorAsString(player.color));
-        map->Set("is_ai", player.isAI);
-        map->Set("left_game", player.leftGame);
-        map->Set("replacementFor", (int)player.replacementFor);
-        map->Set("timeout_in", (long long)player.timeoutIn);
-        String result;
-        if (player.resultConfig && player.resultConfig->SaveAsJsonString(result, false))
-            map->Set("result_config", result);
         if (player.slot)
             map->Add("slot", player.slot.get());
         sequence->Add(map.get());

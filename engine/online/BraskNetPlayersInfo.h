@@ -45,9 +45,8 @@ public:
     // A new instance from a sequence of player mappings (other elements
     // skipped); a node that is not a sequence gives an empty one. Never null.
     static Ptr<NetPlayersInfo> LoadFromConfig(const Config* tree);
-    // A new sequence of the seated players' mappings in seat order, with
-    // every key they were read from, so a stored game keeps its colours,
-    // computer players and replacements.
+    // A new sequence of the seated players' mappings in seat order: the
+    // account keys, the slot and the colour.
     Ptr<Config> GetAsConfig() const;
     // Adds a copy unless the same seat entry is there; answers whether.
     bool InsertPlayer(const PlayerInfo& player);

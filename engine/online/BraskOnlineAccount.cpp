@@ -269,7 +269,7 @@ void OnlineAccount::UpdateWith2(const ConfigMapping* stored) {
     SetRankScore(m.GetValueAsInt("rank_score", 0));
     if (has("color"))
         SetColor((Color)m.GetValueAsInt("color", color));
-    userId = m.GetValueAsInt("user_id", -1);
+    userId = m.GetValueAsInt("user_id", 0);
     gameCenterId = m.GetValueAsString("gamecenterID", "");
     googlePlayGamesUserId = m.GetValueAsString("google_play_games_user_id", "");
     topPercents = m.GetValueAsFloat("top_percents", 0);

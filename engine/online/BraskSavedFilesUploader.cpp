@@ -3,6 +3,7 @@
 #include "BraskConsoleLog.h"
 #include "BraskFile.h"
 #include "BraskHttpManager.h"
+#include "BraskUtils.h"
 #include "BraskZip.h"
 
 #include <ctime>
@@ -16,25 +17,20 @@ namespace {
 
 const char* const kLog = "Report";
 
-// The archive's bytes; empty (and logged) when it cannot be read
-// or is too big to send.
-String ReadArchive() {
+// Whether the archive opened; its whole content goes to `bytes`. A read
+// that stops short sends no half archive (logged).
+bool ReadArchive(String& bytes) {
     File file;
-    if (!file.open(SavedFilesUploader::ARCHIVE, "rb", true)) {
-        ConsoleLog::Error(kLog, "the profiles archive cannot be read; the report goes without it");
-        return String();
-    }
+    if (!file.open(SavedFilesUploader::ARCHIVE, "rb", true))
+        return false;
     const int size = file.getFileSize();
-    if (size <= 0 || size > SavedFilesUploader::kMaxArchiveBytes) {
-        ConsoleLog::Error(kLog, String::Format("the profiles archive (%d bytes) is left out of the report", size));
-        return String();
-    }
-    std::vector<char> bytes((size_t)size);
-    if (!file.read(bytes.data(), size)) {
+    std::vector<char> buffer((size_t)(size > 0 ? size : 0));
+    if (size < 0 || (size > 0 && !file.read(buffer.data(), size))) {
         ConsoleLog::Error(kLog, "the profiles archive cannot be read; the report goes without it");
-        return String();
+        return false;
     }
-    return String(bytes.data(), size);
+    bytes = String(buffer.data(), size);
+    return true;
 }
 
 } // namespace
@@ -52,6 +48,9 @@ bool SavedFilesUploader::Upload() {
 bool SavedFilesUploader::CreateFileList() {
     if (File::fileExists(ARCHIVE))
         File::fileDelete(ARCHIVE);
+    // The entries are named below the folder ("p1/save.events"): named with
+    // the folder's drive ("ram://profiles/p1/...") they are no relative
+    // paths, and an unzipper (ours too) refuses the whole archive.
     Zipper zipper;
     zipper.root = folder;
     zipper.AddDir(String(), true);
@@ -71,8 +70,10 @@ String SavedFilesUploader::CreateInfoField() const {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    String field = String::Format("%s %s %2d %02d:%02d:%02d %04d\n", kDays[local.tm_wday % 7], kMonths[local.tm_mon % 12],
-                                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, local.tm_year + 1900);
+    String field = Utils::GetDeviceUniqueID();
+    field.Append('\n');
+    field.Append(String::Format("%s %s %2d %02d:%02d:%02d %04d\n", kDays[local.tm_wday % 7], kMonths[local.tm_mon % 12],
+                                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, local.tm_year + 1900));
     field.Append(info);
     return field;
 }
@@ -81,18 +82,12 @@ bool SavedFilesUploader::SendFiles() {
     Ptr<HttpRequest> request(new HttpRequest());
     request->method = HttpRequest::POST;
     request->url = url;
-    // No device identifier: the report names only what the player wrote.
     request->setFormData("info", CreateInfoField());
     if (!gameID.isEmpty())
         request->setFormData("gameID", gameID);
-    if (includeSavedFiles && File::fileExists(ARCHIVE)) {
-        const String data = ReadArchive();
-        if (!data.isEmpty())
-            request->setFormBinaryData("data", data);
-    }
-    // The request holds its own copy: the archive is gone before it is sent.
-    if (File::fileExists(ARCHIVE))
-        File::fileDelete(ARCHIVE);
+    String data;
+    if (includeSavedFiles && ReadArchive(data))
+        request->setFormBinaryData("data", data);
     // In order: two reports in a row tell their outcomes as they were sent.
     request->setContentAvailableCallback(HttpRequest::Delegate(this, &SavedFilesUploader::OnHTTPResponse), nullptr,
                                          true);

@@ -1,7 +1,7 @@
 #pragma once
 // Sends a problem report to the support endpoint: one POST form request
-// through the engine's HTTP queue with the local time and the report text
-// ("info"), the game id ("gameID") and, when asked, a zip archive of the
+// through the engine's HTTP queue with the device id, the local time and
+// the report text ("info"), the game id ("gameID") and, when asked, a zip archive of the
 // profiles folder ("data", Base64). The outcome reaches the completion
 // delegate on the main thread. Main thread only.
 #include "BraskHttpRequest.h"
@@ -14,10 +14,8 @@ class SavedFilesUploader {
 public:
     using Completion = fastdelegate::FastDelegate1<bool, void>;
 
-    // The archive, written and deleted again by every upload that includes it.
+    // The archive, written anew by every upload that includes it.
     static const char* const ARCHIVE; // "ram://dataram.zip"
-    // A bigger archive is left out of the report (and logged).
-    static constexpr int kMaxArchiveBytes = 8 * 1024 * 1024;
 
     SavedFilesUploader() = default;
     SavedFilesUploader(const SavedFilesUploader&) = delete;
@@ -35,7 +33,8 @@ public:
     bool SendFiles();
     void OnHTTPResponse(HttpRequest* request, void* userData);
 
-    // "<local time, 24 characters>\n<info>": what the "info" field carries.
+    // "<device id>\n<local time, 24 characters>\n<info>": what the "info"
+    // field carries.
     String CreateInfoField() const;
 
     Completion completionDelegate;

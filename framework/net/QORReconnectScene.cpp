@@ -40,9 +40,10 @@ Brask::String FontOrDefault(const Brask::String& font) {
     return manager && manager->GetDefaultFont() ? Brask::String(manager->GetDefaultFont()) : Brask::String();
 }
 
-// A centred single-line label whose text shrinks to fit.
+// A centred single-line label; its text shrinks to fit when `autoresize`.
 Brask::Ptr<BMLabel> OverlayLabel(const Brask::String& font, float x, float y, float width, float height,
-                                 const Brask::String& text, const CIwColour& colour, int size) {
+                                 const Brask::String& text, const CIwColour& colour, int size,
+                                 bool autoresize = true) {
     Brask::Ptr<BMLabel> label(new BMLabel(font.c_str(), x, y, width, height, text.c_str(), false));
     label->SetPivot(0.5f, 0.5f);
     label->SetFontSize2Scale(size);
@@ -50,7 +51,7 @@ Brask::Ptr<BMLabel> OverlayLabel(const Brask::String& font, float x, float y, fl
     label->SetVAlign(Brask::TextStyle::V_MIDDLE);
     label->SetColor(colour);
     label->SetMultiline(Brask::TextStyle::SINGLE_LINE);
-    label->SetTextAutoresizing(true);
+    label->SetTextAutoresizing(autoresize);
     return label;
 }
 
@@ -127,7 +128,7 @@ void ReconnectScene::loadResources() {
                                   settings.titleSize);
         panel->Add(Brask::Ptr<Component>(titleLabel.get()));
         messageLabel = OverlayLabel(textFont, kPanelWidth / 2, 300, 900, 130, settings.message,
-                                    settings.messageColour, settings.messageSize);
+                                    settings.messageColour, settings.messageSize, false);
         panel->Add(Brask::Ptr<Component>(messageLabel.get()));
 
         const float buttonY = panel->GetHeight() - kButtonBottomGap;
@@ -200,12 +201,11 @@ void ReconnectScene::HideLostConnection() {
 }
 
 bool ReconnectScene::OnBackButtonTapped() {
-    if (IsInfoShown()) {
-        panel->SetVisible(false);
-        EnableBGGestures();
-        return true;
-    }
-    return blocking;
+    // Up only for the lost-connection strip, the game below goes on, and
+    // its back key with it.
+    if (!waitingForEvent && !waitingForSessionLoad && statusStrip && statusStrip->IsVisible())
+        return false;
+    return true;
 }
 
 void ReconnectScene::releaseResources() {
@@ -248,22 +248,17 @@ void ReconnectScene::ShowInfo() {
 }
 
 bool ReconnectScene::ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) {
-    // A drag across a button must not quit or reconnect once per move.
-    const bool tap = event && event->Is(Brask::TapGestureEvent_ClassName);
     if (accepter && (accepter == menuButton.get() || accepter == statusMenuButton.get())) {
-        if (tap)
-            game.QuitGame(); // removes this scene at once
+        game.QuitGame(); // removes this scene at once
         return true;
     }
     if (accepter && (accepter == reconnectButton.get() || accepter == statusReconnectButton.get())) {
-        if (tap) {
-            if (connectingIndicator)
-                connectingIndicator->SetVisible(true);
-            if (panel)
-                panel->SetVisible(false);
-            HideLostConnection();
-            Reconnect();
-        }
+        if (connectingIndicator)
+            connectingIndicator->SetVisible(true);
+        if (panel)
+            panel->SetVisible(false);
+        HideLostConnection();
+        Reconnect();
         return true;
     }
     if (blocking)

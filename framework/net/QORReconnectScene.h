@@ -64,11 +64,11 @@ public:
     bool update(float ms) override;
     void loadResources() override;
     void releaseResources() override;
-    // The buttons act on taps; everything else is consumed while blocking.
+    // The buttons act on every gesture they take (taps and drags);
+    // everything else is consumed while blocking.
     bool ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) override;
-    // While the panel shows, the back key puts it away: the waiting stops
-    // keeping touches from the game below, so its pause menu answers. While
-    // blocking the key goes no further; otherwise the game below hears it.
+    // The key goes no further while the overlay is up, except when it is
+    // up only for the lost-connection strip.
     bool OnBackButtonTapped() override;
 
     // The indicator at once, or when the delay has run out.

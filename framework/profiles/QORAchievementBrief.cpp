@@ -37,9 +37,8 @@ void AchievementBrief::SaveToConfig(Brask::Ptr<Brask::ConfigMapping> config) con
     if (!config)
         return;
     Brask::ConfigMapping& mapping = *config;
-    // The name is the brief's own; the counts and times already in the
-    // mapping stay.
-    mapping.Set("name", name);
+    // Keys already in the mapping stay, the name as well.
+    mapping.AddScalar("name", name);
     mapping.AddScalar("progress", progress);
     mapping.AddScalar("bestProgress", bestProgress);
     // The set is kept in the engine's string order, which is the wire order.

@@ -114,6 +114,12 @@ TEST_F(OnlineAccounts, StoredFormRoundTripsAndReadsTheOldForm) {
     EXPECT_EQ(old.termsAgreement, 0);
     EXPECT_FLOAT_EQ(old.topPercents, 0.0f);
     EXPECT_EQ(old.rank, 0);
+
+    // A stored form without "user_id" reads user 0.
+    OnlineAccount bare;
+    bare.UpdateWith2(json(R"({"login":"x","avatar":"a"})").get());
+    EXPECT_EQ(bare.userId, 0);
+    EXPECT_TRUE(bare.IsCreated());
 }
 
 TEST_F(OnlineAccounts, LoginRepliesUpdateOnlyOnSuccessOrPrivacyPolicy) {

@@ -1,5 +1,6 @@
 // The engine's session and its players, the two event managers, and the
 // seated-players record the server sends with a session.
+#include "BraskBaseGame.h"
 #include "BraskEventManagers.h"
 #include "BraskEvents.h"
 #include "BraskGameSession.h"
@@ -164,7 +165,7 @@ TEST(NetPlayers, TakeOversFoldIntoTheSeatAndPassItsSlotDown) {
     }
 }
 
-TEST(NetPlayers, DefaultsAndTheStoredFormKeepEveryKey) {
+TEST(NetPlayers, DefaultsAndTheStoredFormKeepTheSeatsAndTheirColours) {
     Ptr<NetPlayersInfo> info = NetPlayersInfo::LoadFromConfig(
         playersFromJson(R"([{"userID":3},{"userID":7,"slot":{"id":5},"color":"red","isMale":false},
             {"userID":9,"replacementFor":7,"is_ai":true,"left_game":true,"timeout_in":5000000000,
@@ -184,16 +185,18 @@ TEST(NetPlayers, DefaultsAndTheStoredFormKeepEveryKey) {
     ASSERT_EQ(again->GetPlayerInfos().size(), 2u);
     const NetPlayersInfo::PlayerInfo& bo = again->GetPlayerInfos()[1];
     EXPECT_EQ(bo.userId, 9);
-    EXPECT_EQ(bo.replacementFor, 7);
-    EXPECT_TRUE(bo.isAI);
-    EXPECT_TRUE(bo.leftGame);
-    EXPECT_EQ(bo.timeoutIn, 5000000000LL);
+    // Take-overs, computer players, leaving, time-outs and results are the
+    // server's to send again; the colour stays (a reloaded game keeps it).
+    for (const char* key : {"replacementFor", "is_ai", "left_game", "timeout_in", "result_config"})
+        EXPECT_FALSE(stored->AsSeq()[1]->AsMapping().GetValue(key)) << key;
+    EXPECT_EQ(bo.replacementFor, 0);
+    EXPECT_FALSE(bo.isAI);
+    EXPECT_FALSE(bo.leftGame);
+    EXPECT_EQ(bo.color, seats[1].color);
     EXPECT_EQ(bo.login, String("Bo"));
     EXPECT_EQ(bo.type, 2);
     EXPECT_EQ(bo.avatar, String("a1"));
     EXPECT_EQ(bo.email, String("e"));
-    ASSERT_TRUE(bo.resultConfig && bo.resultConfig->IsMap());
-    EXPECT_EQ(bo.resultConfig->AsMapping().GetValueAsInt("vp", 0), 12);
     ASSERT_TRUE(bo.slot);
     EXPECT_EQ(bo.slot->GetValueAsInt("id", 0), 5);
     // Colour of the seat read from "red" survives.
@@ -212,3 +215,27 @@ TEST(NetPlayers, DefaultsAndTheStoredFormKeepEveryKey) {
 }
 
 } // namespace
+
+// A new session reads session id 0 and belongs to the game current then;
+// a derived session's seat lookups answer through the engine's type.
+TEST(SessionPlayers, ANewSessionHasIdZeroAndItsLookupsCanBeReplaced) {
+    GameSession session;
+    EXPECT_EQ(session.GetSessionId().id, 0);
+    EXPECT_EQ(session.GetGame(), currentGame);
+
+    struct Seats : GameSession {
+        int GetPlayersCount() const override { return 4; }
+        Ptr<Player> GetThisPlayer() const override { return GetPlayer(0); }
+        void ProcessEvent(Ptr<BaseEvent> event) override { seen = event; }
+        Ptr<BaseEvent> seen;
+    };
+    Seats seats;
+    Ptr<Player> first = seatedPlayer(seats, 0);
+    ASSERT_TRUE(seats.AddPlayer(first.get()));
+    GameSession& base = seats;
+    EXPECT_EQ(base.GetPlayersCount(), 4);
+    EXPECT_EQ(base.GetThisPlayer().get(), first.get());
+    Ptr<BaseEvent> event(new EventChatMessage());
+    base.ProcessEvent(event);
+    EXPECT_EQ(seats.seen.get(), event.get());
+}

@@ -49,11 +49,10 @@ TEST(AchievementBrief, ReadingAndWritingItsKeys) {
     brief.SaveToConfig(ordered);
     EXPECT_EQ(ParamsWritten(*ordered), (std::vector<Brask::String>{"ab", "b", "c"}));
 
-    // A mapping that already holds a count or a time keeps it; the name is
-    // always the brief's.
+    // A mapping that already holds a name, a count or a time keeps it.
     Ptr<Brask::ConfigMapping> prefilled = BriefYaml("{name: kept, progress: 9, lastChange: 5}");
     brief.SaveToConfig(prefilled);
-    EXPECT_EQ(prefilled->GetValueAsString("name", ""), "w");
+    EXPECT_EQ(prefilled->GetValueAsString("name", ""), "kept");
     EXPECT_EQ(prefilled->GetValueAsInt("progress", 0), 9);
     EXPECT_EQ(prefilled->GetValueAsLLInt("lastChange", 0), 5);
 }

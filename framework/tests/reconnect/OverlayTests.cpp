@@ -101,8 +101,8 @@ TEST_F(ConnectionOverlay, ALostConnectionShowsThePanelAndReconnectReturnsToTheIn
 
 // A move sent while the client is already away: a failed client shows the
 // panel at once, one that keeps trying shows it once the overlay's limit of
-// frame time has passed. The back key then frees the game below.
-TEST_F(ConnectionOverlay, AWaitWithoutAConnectionShowsThePanelAndTheBackKeyFreesTheGame) {
+// frame time has passed. The back key goes no further than the panel.
+TEST_F(ConnectionOverlay, AWaitWithoutAConnectionShowsThePanelAndKeepsTheBackKey) {
     Brask::LoginServer::ResetLoginServerList_internal();
     const int refusing = Brask::LoginServer::AddCustomLoginServerURL("https://127.0.0.1:9/vazoriviz.eva", false);
     struct Case {
@@ -140,17 +140,11 @@ TEST_F(ConnectionOverlay, AWaitWithoutAConnectionShowsThePanelAndTheBackKeyFrees
         EXPECT_EQ(board->taps, 0) << "the panel keeps the game below";
 
         BackKey();
-        EXPECT_FALSE(Overlay().IsInfoShown());
-        EXPECT_EQ(board->backs, 0) << "the key put the panel away";
         Ticks(10);
-        EXPECT_FALSE(Overlay().IsInfoShown()) << "once for this loss";
+        EXPECT_TRUE(Overlay().IsInfoShown()) << "the panel stays with its two buttons";
+        EXPECT_EQ(board->backs, 0);
         Tap(CIwFVec2(800, 900));
-        EXPECT_EQ(board->taps, 1) << "the game below answers again";
-        BackKey();
-        EXPECT_EQ(board->backs, 1);
-        Game().ShowConnectionScene(true, false); // another move waits
-        Tick();
-        EXPECT_TRUE(Overlay().IsInfoShown()) << "a new wait keeps nothing without the panel";
+        EXPECT_EQ(board->taps, 0);
 
         client->CloseConnection();
         Game().HideConnectionScene(false);
@@ -159,6 +153,23 @@ TEST_F(ConnectionOverlay, AWaitWithoutAConnectionShowsThePanelAndTheBackKeyFrees
         game->SetProfiles(nullptr);
     }
     Brask::LoginServer::ResetLoginServerList_internal();
+}
+
+// The panel's buttons act on every gesture they take, a drag as a tap;
+// its message keeps the size it is given.
+TEST_F(ConnectionOverlay, TheButtonsAnswerADragAsATap) {
+    Game().ShowConnectionScene(true, false);
+    Game().OnConnectionLost();
+    EXPECT_FALSE(Overlay().GetMessageLabel()->IsTextAutoresizing());
+    EXPECT_TRUE(Overlay().GetTitleLabel()->IsTextAutoresizing());
+    Brask::DragStartGestureEvent drag;
+    EXPECT_TRUE(Overlay().ProcessGesture(Overlay().GetReconnectButton(), &drag));
+    EXPECT_FALSE(Overlay().GetPanel()->IsVisible());
+    EXPECT_TRUE(Overlay().GetConnectingIndicator()->IsVisible());
+    Ptr<QOR::ReconnectScene> shown(&Overlay());
+    EXPECT_TRUE(shown->ProcessGesture(shown->GetMenuButton(), &drag));
+    EXPECT_EQ(Game().quits, 1);
+    EXPECT_FALSE(Game().GetConnectionScene());
 }
 
 TEST_F(ConnectionOverlay, GoToMenuQuitsAndTheOverlayLeavesAtOnce) {

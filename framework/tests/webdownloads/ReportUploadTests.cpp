@@ -2,7 +2,9 @@
 // form carries, the profiles archive as standard Base64, and two reports in
 // a row telling their outcomes in the order they were sent, also when the
 // second is answered first.
+#include "BraskFile.h"
 #include "BraskSavedFilesUploader.h"
+#include "BraskUtils.h"
 #include "WebTestSupport.h"
 
 using namespace WebTest;
@@ -35,12 +37,56 @@ TEST_F(ReportUpload, TwoReportsTellTheirOutcomesInTheOrderSent) {
     ASSERT_TRUE(fast.Upload());
     ASSERT_TRUE(RunUntil([&] { return outcomes.seen.size() == 2; }));
     EXPECT_EQ(outcomes.seen, (std::vector<bool>{true, false}));
-    EXPECT_FALSE(hostExists("ram/dataram.zip")) << "the archive goes once sent";
+    EXPECT_TRUE(hostExists("ram/dataram.zip")) << "the archive stays until the next report replaces it";
 
     std::string form;
     for (const std::string& body : BodiesBelow("/report"))
         if (body.find("gameID=" + gameId + "&") != std::string::npos)
             form = body;
-    EXPECT_EQ(form.rfind("info=", 0), 0u);
+    const std::string device = Brask::Utils::GetDeviceUniqueID().c_str();
+    ASSERT_FALSE(device.empty());
+    EXPECT_EQ(form.rfind("info=" + device + "%0A", 0), 0u) << "the device id opens the info field: " << form;
     EXPECT_NE(form.find("%0Aabc&gameID=" + gameId + "&data=UEsD"), std::string::npos) << "a zip in standard Base64: " << form;
+}
+
+// "info" is the device id, the date line and the text; the archive goes
+// whole (also an empty one) and is named below the profiles folder.
+TEST_F(ReportUpload, TheInfoFieldAndTheArchiveAreSentAsTheyAre) {
+    Brask::SavedFilesUploader uploader;
+    uploader.info = "abc";
+    const std::string device = Brask::Utils::GetDeviceUniqueID().c_str();
+    const std::string field = uploader.CreateInfoField().c_str();
+    ASSERT_EQ(field.size(), device.size() + 1 + 24 + 1 + 3) << field;
+    EXPECT_EQ(field.substr(0, device.size() + 1), device + "\n");
+    EXPECT_EQ(field.substr(device.size() + 1 + 24), "\nabc");
+    EXPECT_EQ(field[device.size() + 1 + 3], ' ') << "three-letter weekday, then a blank: " << field;
+
+    writeHost("ram/profiles/p1/save.events", "events");
+    ASSERT_TRUE(uploader.CreateFileList());
+    Brask::File zip;
+    ASSERT_TRUE(zip.open(Brask::SavedFilesUploader::ARCHIVE, "rb", true));
+    std::string bytes(size_t(zip.getFileSize()), '\0');
+    zip.read(bytes.data(), int(bytes.size()));
+    zip.close();
+    EXPECT_NE(bytes.find("p1/save.events"), std::string::npos);
+    EXPECT_EQ(bytes.find("ram:"), std::string::npos) << "entries without the folder's drive";
+
+    // An empty archive still goes as an (empty) "data" field.
+    Brask::File empty;
+    ASSERT_TRUE(empty.open(Brask::SavedFilesUploader::ARCHIVE, "wb", true));
+    empty.close();
+    uploader.url = Url("/report").c_str();
+    uploader.gameID = TestServerClient::UniqueUser("e").c_str();
+    ASSERT_TRUE(uploader.SendFiles());
+    ASSERT_TRUE(RunUntil([&] {
+        for (const std::string& body : BodiesBelow("/report"))
+            if (body.find("gameID=" + std::string(uploader.gameID.c_str())) != std::string::npos)
+                return true;
+        return false;
+    }));
+    std::string form;
+    for (const std::string& body : BodiesBelow("/report"))
+        if (body.find("gameID=" + std::string(uploader.gameID.c_str())) != std::string::npos)
+            form = body;
+    EXPECT_NE(form.find("&data="), std::string::npos) << form;
 }

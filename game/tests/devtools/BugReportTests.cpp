@@ -1,6 +1,6 @@
 // The bug report: the text it is made of, the form's checks, sending it to a
 // loopback HTTPS server (only to an "https" address, the profiles archive
-// only when ticked and never left behind, the failure shown), and the
+// only when ticked, the failure shown), and the
 // buttons of the main menu and the board that open it.
 #include "ReportWorld.h"
 
@@ -162,7 +162,8 @@ TEST_F(BugReportWorld, SendingPostsTheReportAndTheArchiveOnlyWhenTicked) {
         EXPECT_TRUE(Shown("context")) << "the result panel lies over the form";
         EXPECT_FALSE(Shown("loading"));
         EXPECT_EQ(std::string(Text("dialog_text")->GetText().c_str()), "bug_report_result_success");
-        EXPECT_FALSE(Brask::File::fileExists(Brask::SavedFilesUploader::ARCHIVE)) << "no archive left behind";
+        EXPECT_EQ(Brask::File::fileExists(Brask::SavedFilesUploader::ARCHIVE), withFiles)
+            << "the archive stays until the next report replaces it";
         Close(true);
     }
     const std::vector<SeenRequest> seen = server->seen();
@@ -174,9 +175,7 @@ TEST_F(BugReportWorld, SendingPostsTheReportAndTheArchiveOnlyWhenTicked) {
         EXPECT_EQ(fields["gameID"], "vurn");
         EXPECT_TRUE(Has(fields["info"], "\n===== Report =====\nit froze\n")) << fields["info"];
         EXPECT_TRUE(Has(fields["info"], "Email: kit@example.org\n"));
-        if (!device.empty()) {
-            EXPECT_FALSE(Has(seen[i].body, device)) << "no device identifier";
-        }
+        EXPECT_EQ(fields["info"].rfind(device + "\n", 0), 0u) << "the device id opens the info field";
         EXPECT_EQ(fields.count("data"), i == 1 ? 1u : 0u) << "the archive goes only when ticked";
     }
     EXPECT_EQ(Tags(), (std::vector<std::string>{"BR", "BRXS SA=N", "BR", "BRXS SA=Y"}));

@@ -1,8 +1,8 @@
 // A's board when the server goes away, against vurn-testserver: the server
 // cuts A's connection and turns its logins away. The end of A's turn that
 // waits for the server gives way to the panel with "Reconnect" and "Go to
-// menu" within the overlay's limit, the back key and the pause menu still
-// answer, and a board that waits for nothing shows the connection's status
+// menu" within the overlay's limit, the back key goes no further than
+// the panel, and a board that waits for nothing shows the connection's status
 // with a way back. Driven by clicks and keys through the engine's input.
 #include "PauseOnlineWorld.h"
 
@@ -13,7 +13,7 @@ protected:
     QOR::ReconnectScene* Overlay() const { return game->GetConnectionScene(); }
 };
 
-TEST_F(LostConnection, AnEndedTurnWaitingForAGoneServerShowsThePanelAndThePauseMenuStillAnswers) {
+TEST_F(LostConnection, AnEndedTurnWaitingForAGoneServerShowsThePanelAndReconnectSendsIt) {
     const int x = Running(true, "game x");
     ASSERT_GT(x, 0);
     ASSERT_NO_FATAL_FAILURE(Play(x));
@@ -39,16 +39,13 @@ TEST_F(LostConnection, AnEndedTurnWaitingForAGoneServerShowsThePanelAndThePauseM
     EXPECT_FALSE(overlay->IsLostConnectionShown()) << "the panel says it alone";
 
     Key(s3eKeyEsc);
-    EXPECT_FALSE(overlay->IsInfoShown()) << "the back key puts the panel away";
-    Click(Pause()->GetPauseButton());
-    EXPECT_TRUE(Pause()->IsPauseMenuShown()) << "the pause menu answers";
-    EXPECT_TRUE(FramesUntil([&] { return overlay->IsLostConnectionShown(); }, 3000))
-        << "the status stays in sight";
+    EXPECT_TRUE(overlay->IsInfoShown()) << "the back key goes no further than the panel";
+    EXPECT_FALSE(Pause()->IsPauseMenuShown());
 
     // The server is back: "Reconnect" while the client still tries keeps
     // its attempt and what waits in it, and the ended turn reaches the server.
     ServerBack();
-    Click(overlay->GetStatusReconnectButton());
+    Click(overlay->GetReconnectButton());
     ASSERT_TRUE(Until([&] { return game->GetNetClient()->IsConnected() && !Overlay(); }, 40000))
         << "connected " << game->GetNetClient()->IsConnected();
     EXPECT_TRUE(Until([&] {
@@ -73,6 +70,7 @@ TEST_F(LostConnection, ABoardThatWaitsForNothingShowsTheStatusAndTheWayToTheMenu
         << overlay.GetStatusLabel()->GetText();
     EXPECT_TRUE(overlay.GetStatusMenuButton()->IsVisible());
     EXPECT_TRUE(overlay.GetStatusReconnectButton()->IsVisible());
+    EXPECT_FALSE(overlay.OnBackButtonTapped()) << "the board below keeps its back key";
 
     Click(overlay.GetStatusMenuButton());
     ASSERT_TRUE(Until([&] { return game->getCurrentScene() && game->getCurrentScene()->Is("MenuScene1"); }))

@@ -435,7 +435,8 @@ TEST_F(WithTexts, ScenarioOpponentsTakeTheirLocalisedNames) {
 TEST(NetPlayers, StoredFormReadsBackAsTheSamePlayers) {
     Ptr<Brask::Config> tree = YamlTree("[{userID: 7, login: ann, color: red}, 5, {userID: 9, is_ai: true}]");
     Ptr<Brask::NetPlayersInfo> info = Brask::NetPlayersInfo::LoadFromConfig(tree.get());
-    // The scalar is no player; the stored form keeps colour and computer flag.
+    // The scalar is no player; the stored form keeps the colour, not the
+    // computer flag (a computer seat is known by its login).
     Ptr<Brask::Config> stored = info->GetAsConfig();
     ASSERT_EQ(stored->GetSize(), 2);
     EXPECT_EQ(Yaml(*Brask::NetPlayersInfo::LoadFromConfig(stored.get())->GetAsConfig()), Yaml(*stored));
@@ -443,7 +444,7 @@ TEST(NetPlayers, StoredFormReadsBackAsTheSamePlayers) {
     const auto& players = again->GetPlayerInfos();
     EXPECT_EQ(players[0].login, Brask::String("ann"));
     EXPECT_EQ(players[0].color, Brask::Utils::GetStrAsColor("red"));
-    EXPECT_TRUE(players[1].isAI);
+    EXPECT_FALSE(players[1].isAI);
     // Each call gives a new sequence.
     EXPECT_NE(info->GetAsConfig().get(), info->GetAsConfig().get());
     for (const char* other : {"{userID: 7}", "text"}) {
