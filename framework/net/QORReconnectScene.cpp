@@ -40,10 +40,9 @@ Brask::String FontOrDefault(const Brask::String& font) {
     return manager && manager->GetDefaultFont() ? Brask::String(manager->GetDefaultFont()) : Brask::String();
 }
 
-// A centred single-line label; its text shrinks to fit when `autoresize`.
+// A centred single-line label whose text shrinks to fit.
 Brask::Ptr<BMLabel> OverlayLabel(const Brask::String& font, float x, float y, float width, float height,
-                                 const Brask::String& text, const CIwColour& colour, int size,
-                                 bool autoresize = true) {
+                                 const Brask::String& text, const CIwColour& colour, int size) {
     Brask::Ptr<BMLabel> label(new BMLabel(font.c_str(), x, y, width, height, text.c_str(), false));
     label->SetPivot(0.5f, 0.5f);
     label->SetFontSize2Scale(size);
@@ -51,7 +50,7 @@ Brask::Ptr<BMLabel> OverlayLabel(const Brask::String& font, float x, float y, fl
     label->SetVAlign(Brask::TextStyle::V_MIDDLE);
     label->SetColor(colour);
     label->SetMultiline(Brask::TextStyle::SINGLE_LINE);
-    label->SetTextAutoresizing(autoresize);
+    label->SetTextAutoresizing(true);
     return label;
 }
 
@@ -127,8 +126,11 @@ void ReconnectScene::loadResources() {
         titleLabel = OverlayLabel(titleFont, kPanelWidth / 2, 100, 800, 100, settings.title, settings.titleColour,
                                   settings.titleSize);
         panel->Add(Brask::Ptr<Component>(titleLabel.get()));
+        // The message shrinks to fit as the other labels do: at its set size
+        // a translated message ("The connection to the game server was
+        // lost.") runs out of the panel on both sides.
         messageLabel = OverlayLabel(textFont, kPanelWidth / 2, 300, 900, 130, settings.message,
-                                    settings.messageColour, settings.messageSize, false);
+                                    settings.messageColour, settings.messageSize);
         panel->Add(Brask::Ptr<Component>(messageLabel.get()));
 
         const float buttonY = panel->GetHeight() - kButtonBottomGap;

@@ -156,11 +156,12 @@ TEST_F(ConnectionOverlay, AWaitWithoutAConnectionShowsThePanelAndKeepsTheBackKey
 }
 
 // The panel's buttons act on every gesture they take, a drag as a tap;
-// its message keeps the size it is given.
+// its message shrinks to fit the panel like the title (at its set size a
+// translated message runs out of it).
 TEST_F(ConnectionOverlay, TheButtonsAnswerADragAsATap) {
     Game().ShowConnectionScene(true, false);
     Game().OnConnectionLost();
-    EXPECT_FALSE(Overlay().GetMessageLabel()->IsTextAutoresizing());
+    EXPECT_TRUE(Overlay().GetMessageLabel()->IsTextAutoresizing());
     EXPECT_TRUE(Overlay().GetTitleLabel()->IsTextAutoresizing());
     Brask::DragStartGestureEvent drag;
     EXPECT_TRUE(Overlay().ProcessGesture(Overlay().GetReconnectButton(), &drag));

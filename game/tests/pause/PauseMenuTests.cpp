@@ -161,7 +161,7 @@ TEST_F(PauseMenu, LeavingOfflineEndsTheGameForTheMainMenuOnTheNextFrame) {
 
 TEST_F(PauseMenu, TheBoardTagsComingInWithTheGameAndGoingOutOnceItIsReleased) {
     PauseWorld world([](VURN::SessionConfig& config) { config.gameType = GameSession::GTSinglePlayer; });
-    EXPECT_EQ((std::vector<std::string>{"IG GT=CG ID=-1"}), world.boardEntryTags) << "an offline game has no id";
+    EXPECT_EQ((std::vector<std::string>{"IG GT=CG ID=0"}), world.boardEntryTags) << "an offline game keeps the id 0 of a new session";
     Open(world);
     world.Click(*world.Pause().GetLeaveButton());
     EXPECT_TRUE(std::find(world.analytics.events.begin(), world.analytics.events.end(), "IGX") ==

@@ -28,7 +28,7 @@ protected:
 
 } // namespace
 
-TEST_F(LostConnectionPixels, ThePanelAndTheStripInEnglishAndGerman) {
+TEST_F(LostConnectionPixels, ThePanelInEnglishAndGerman) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
     const int x = Running(true, "Bronze Age");
     ASSERT_GT(x, 0);
@@ -39,10 +39,7 @@ TEST_F(LostConnectionPixels, ThePanelAndTheStripInEnglishAndGerman) {
     for (const char* language : {"EN", "DE"}) {
         SCOPED_TRACE(language);
         ASSERT_NO_FATAL_FAILURE(VURNTest::UseTexts(*game, language));
-        // A new overlay takes the texts of the language; "Reconnect" makes
-        // a new attempt, which may fail into the panel again.
-        if (QOR::ReconnectScene* shown = game->GetConnectionScene(); shown && shown->IsLostConnectionShown())
-            Click(shown->GetStatusReconnectButton());
+        // A new overlay takes the texts of the language.
         game->HideConnectionScene(false);
         LoopFrame();
         game->ShowConnectionScene(true, false);
@@ -57,9 +54,27 @@ TEST_F(LostConnectionPixels, ThePanelAndTheStripInEnglishAndGerman) {
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(std::string(line->GetText()),
                   game->GetStringManager("gameStrings")->GetText("hint-turn-ended-unsent").c_str());
-
         Key(s3eKeyEsc);
-        ASSERT_TRUE(FramesUntil([&] { return overlay.IsLostConnectionShown(); }, 3000));
+        EXPECT_TRUE(overlay.IsInfoShown()) << "the back key goes no further than the panel";
+    }
+}
+
+// A board that waits for nothing shows the status strip.
+TEST_F(LostConnectionPixels, TheStripInEnglishAndGerman) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    const int x = Running(false, "Bronze Age");
+    ASSERT_GT(x, 0);
+    ASSERT_NO_FATAL_FAILURE(Play(x));
+    ASSERT_NO_FATAL_FAILURE(ServerGone());
+    for (const char* language : {"EN", "DE"}) {
+        SCOPED_TRACE(language);
+        ASSERT_NO_FATAL_FAILURE(VURNTest::UseTexts(*game, language));
+        game->HideConnectionScene(false);
+        LoopFrame();
+        game->ShowConnectionScene(false, false);
+        ASSERT_TRUE(FramesUntil([&] { return game->GetConnectionScene() &&
+                                             game->GetConnectionScene()->IsLostConnectionShown(); }, 3000));
+        QOR::ReconnectScene& overlay = *game->GetConnectionScene();
         for (int i = 0; i < 40; ++i)
             LoopFrame();
         DrawAll(std::string("lost_connection_strip_") + language + ".png");
