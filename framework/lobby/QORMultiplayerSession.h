@@ -5,8 +5,9 @@
 // users, and copies of the lobby messages received for it.
 //
 // Seat counts from the server are bounded (at most MAX_SEATS seats, with a
-// log line when a record asks for more) and its times are clamped, so a
-// hostile record cannot make the model huge or its sums overflow.
+// log line when a record asks for more) and its users' times are clamped,
+// so a hostile record cannot make the model huge or its sums overflow. The
+// decision time is kept as the server gave it: nothing adds to it.
 #include "BraskConfig.h"
 #include "BraskOnlineAccount.h"
 #include "BraskPlayerID.h"
