@@ -179,6 +179,7 @@ public:
     const Reservation* GetReservation(int32_t userId) const;
     void RemoveReservation(int32_t userId) { reservations.erase(userId); }
     void RemoveReservation(const Brask::String& login);
+    void ClearReservations() { reservations.clear(); }
     // Reserved ids ascending, then the other online users in order.
     std::vector<int32_t> GetUsersWithReservationOrJoined() const;
     std::vector<Brask::Ptr<LobbyOnlineAccount>> GetOnlineUsersWithReservation() const;
