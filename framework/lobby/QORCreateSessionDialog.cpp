@@ -377,6 +377,7 @@ bool CreateSessionDialog::ProcessGesture(Brask::GestureAccepter* sender, const B
         return true;
     }
     if (event->Is(UIButtonEvent::CLASS_NAME) && sender == submitButton.get()) {
+        // No second live game for a player seated in one; the note says why.
         if (RefusesLiveGame())
             return true;
         submitButton->Disable();

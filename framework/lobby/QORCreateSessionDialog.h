@@ -72,9 +72,9 @@ public:
 
     // The choices make a live game: "Live" in the synchronisation list.
     virtual bool IsLiveChosen() const;
-    // A player seated in a live game gets no other: with a live game
-    // chosen, the note says why and "Create Game" waits. Called whenever
-    // the choices or the name change.
+    // A player seated in a live game can play no second one: with a live
+    // game chosen, the note tells them why and "Create Game" waits. Called
+    // whenever the choices or the name change.
     void ApplyOneLiveGameRule();
     bool RefusesLiveGame() const;
 

@@ -151,8 +151,12 @@ LobbyData::SessionPtr LobbyData::OnNewRunningSession(const Brask::SessionId& id,
 void LobbyData::ProcessFullUpdateSession(const LobbyNewSessionUpdate& message, const SessionPtr& session) {
     if (message.sessionType != MultiplayerSession::OPEN)
         return;
+    // The record is the whole session: a reservation or an invite it no
+    // longer holds is gone.
     session->ClearSlots();
     session->ClearUsers();
+    session->ClearInvites();
+    session->ClearReservations();
     session->UpdateWith(LobbyRecord(message.sessionConfig));
     MemorizeOldPositions(openOrdered);
     SortOpenedSessions();

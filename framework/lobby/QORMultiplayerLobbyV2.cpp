@@ -429,7 +429,8 @@ void MultiplayerLobbyV2::OnSessionCreated(LobbySessionEvent* event) {
 void MultiplayerLobbyV2::OnSessionUpdateStatus(LobbySessionEvent* event) {
     RefreshBothLists();
     // A live game starts for everyone at its table: a member waiting here
-    // goes to its board (the owner who pressed Start asked for it already).
+    // goes to its board (the owner who pressed Start asked for it already),
+    // rather than having to find Load while the game runs without them.
     MultiplayerSession* session = event ? event->session.get() : nullptr;
     Brask::BaseGame* game = Brask::GetGame();
     Brask::NetClient* net = game ? game->GetNetClient() : nullptr;

@@ -5,7 +5,6 @@
 
 #include "BraskConfig.h"
 
-#include <cstdlib>
 #include <set>
 
 namespace QOR {
@@ -35,17 +34,10 @@ void ReadInvites(const Brask::ConfigMapping& record, MultiplayerSession& session
     }
 }
 
-// "slot number" -> login; a key that is no number names no seat.
+// "slot number" -> login, each a reservation without seat.
 void ReadReservations(const Brask::ConfigMapping& record, MultiplayerSession& session) {
-    for (const auto& [key, value] : record.GetValueAsMap("reservations")) {
-        if (!value || !value->IsScalar())
-            continue;
-        char* end = nullptr;
-        const long slot = std::strtol(key.c_str(), &end, 10);
-        if (end == key.c_str() || *end != '\0' || slot < 0 || slot > MultiplayerSession::MAX_SEATS)
-            continue;
-        session.AddReservation(int32_t(slot), value->AsString(), -1);
-    }
+    for (const auto& [key, value] : record.GetValueAsMap("reservations"))
+        session.AddReservation(key.getAsInt(), value ? value->AsString() : Brask::String(), -1);
 }
 
 void ReadUsers(const Brask::ConfigMapping& record, MultiplayerSession& session) {

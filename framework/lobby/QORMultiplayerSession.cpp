@@ -137,7 +137,7 @@ void MultiplayerSession::UpdateWith(const Brask::ConfigMapping* record) {
     finishedAt = record->GetValueAsLLInt("finished_at", finishedAt);
     live = record->GetValueAsBool("is_live", live);
     if (record->HasKey("time_for_decision")) {
-        decisionTime = LobbyOnlineAccount::ClampSeconds(record->GetValueAsLLInt("time_for_decision", 0));
+        decisionTime = record->GetValueAsLLInt("time_for_decision", 0);
         decisionTimeKnown = true;
     }
     autoStart = record->GetValueAsBool("auto_start", autoStart);

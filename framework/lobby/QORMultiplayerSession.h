@@ -5,8 +5,9 @@
 // users, and copies of the lobby messages received for it.
 //
 // Seat counts from the server are bounded (at most MAX_SEATS seats, with a
-// log line when a record asks for more) and its times are clamped, so a
-// hostile record cannot make the model huge or its sums overflow.
+// log line when a record asks for more) and its users' times are clamped,
+// so a hostile record cannot make the model huge or its sums overflow. The
+// decision time is kept as the server gave it: nothing adds to it.
 #include "BraskConfig.h"
 #include "BraskOnlineAccount.h"
 #include "BraskPlayerID.h"
@@ -178,6 +179,7 @@ public:
     const Reservation* GetReservation(int32_t userId) const;
     void RemoveReservation(int32_t userId) { reservations.erase(userId); }
     void RemoveReservation(const Brask::String& login);
+    void ClearReservations() { reservations.clear(); }
     // Reserved ids ascending, then the other online users in order.
     std::vector<int32_t> GetUsersWithReservationOrJoined() const;
     std::vector<Brask::Ptr<LobbyOnlineAccount>> GetOnlineUsersWithReservation() const;

@@ -223,7 +223,8 @@ void SessionDetail::UpdateUIState() {
             joinButton->SetVisible(true);
         }
     }
-    // Without a word the player could not tell why Join is missing.
+    // A player seated in a live game can play no second one; the note tells
+    // them why this one offers no Join.
     if (oneLiveGameNote)
         oneLiveGameNote->SetVisible(inOtherLiveGame && !isRunning && !isFinished && !isOwner && !isMember);
     if (session->AreSlotsKnown())
@@ -295,8 +296,8 @@ void SessionDetail::UpdatePlayersSlots() {
     const float width = unassignedArea->GetWidth();
     const Brask::Ptr<Brask::OnlineAccount> account = Account();
     const bool ownReservation = account && session->GetReservation(account->userId);
-    // A seat's Join is a join too: none while the player sits in another
-    // live game.
+    // A player seated in a live game can play no second one, so a seat's
+    // Join is withheld too.
     const bool seatJoinShown = open && !(inOtherLiveGame && !isMember);
     int k = 0;
     const std::vector<LobbySlot>& seats = session->GetSlots();
@@ -516,12 +517,15 @@ bool SessionDetail::ProcessAction(Brask::GestureAccepter* sender) {
         return true;
     }
     if (IsAcceptedBy(sender, profileButton.get())) {
-        if (tooltipUserId > 0)
-            ShowProfileWindow(tooltipUserId);
+        Game* game = GetQORGame();
+        if (tooltipUserId > 0 && game)
+            game->ShowProfileWindow(tooltipUserId);
         return true;
     }
     const bool signedIn = Account() != nullptr;
     if (IsAcceptedBy(sender, kickButton.get())) {
+        // The lobby hears of this end of the overlay too: it was told of its
+        // start, and the game's lobby would keep its friends corner hidden.
         HideTooltip();
         kickUserId = tooltipUserId;
         if (tooltipUserId > 0 && signedIn)

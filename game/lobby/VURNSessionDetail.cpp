@@ -494,6 +494,8 @@ void VURNSessionDetail::TagAction(Brask::GestureAccepter* sender) {
         analytics->LobbyOpenSessionDelete();
     else if (SameAccepter(sender, startButton.get()))
         analytics->LobbyOpenSessionStart();
+    else if (SameAccepter(sender, profileButton.get()))
+        TagProfile();
 }
 
 bool VURNSessionDetail::ProcessGesture(Brask::GestureAccepter* sender, const Brask::GestureEvent* event) {

@@ -376,6 +376,31 @@ TEST_F(LobbyDataTest, NewSessionsAreFiledByTheirListAndHeldOnesRefreshed) {
     EXPECT_EQ(lobby->GetSession(9)->GetOnlineUsers().size(), 1u) << "a running session is not refreshed";
 }
 
+// A refresh of an open session is its whole record: a reservation or an
+// invite the record no longer holds is gone, and takes no seat from a joiner.
+TEST_F(LobbyDataTest, ARefreshedOpenSessionHoldsOnlyTheRecordsReservationsAndInvites) {
+    SignIn();
+    ReceiveLists(Record(3, 7, 0, User(7), ", reservations: {'12': dan}, invites: [{user_id: 14, login: eve}]"), "", "");
+    Ptr<MultiplayerSession> session = lobby->GetSession(3);
+    ASSERT_TRUE(session);
+    ASSERT_EQ(session->GetReservations().size(), 1u);
+    ASSERT_TRUE(session->HasInviteFor(14));
+
+    const std::string users = User(7) + "," + User(8) + "," + User(9);
+    Receive(LobbyNewSessionUpdate::CLASS_NAME, "{sessionID: 3, sess_type: 0, sess_config: " + Record(3, 7, 0, users) + "}");
+    EXPECT_TRUE(session->GetReservations().empty());
+    EXPECT_TRUE(session->GetNotFilledReservations().empty());
+    EXPECT_TRUE(session->GetInvites().empty());
+    EXPECT_FALSE(session->HasInviteFor(14));
+    EXPECT_TRUE(session->CanJoinSession(20)) << "the withdrawn reservation holds no seat";
+
+    Receive(LobbyNewSessionUpdate::CLASS_NAME, "{sessionID: 3, sess_type: 0, sess_config: " +
+                                                   Record(3, 7, 0, users, ", reservations: {'13': fay}") + "}");
+    ASSERT_EQ(session->GetReservations().size(), 1u);
+    EXPECT_EQ(session->GetReservations().begin()->first, 13);
+    EXPECT_EQ(session->GetNotFilledReservations(), (std::set<Brask::String>{"fay"}));
+}
+
 TEST_F(LobbyDataTest, TurnsKeepTheServersTimesAndMissingOnesReadZero) {
     SignIn();
     ReceiveLists("", Record(6, kMe, 1, User(kMe) + "," + User(8)), "");

@@ -109,6 +109,28 @@ TEST_F(SessionModel, SeatsAndRequiredPlayersFollowTheRecordWithinBounds) {
     }
 }
 
+// The decision time is the server's value, whatever its size: a timestamp in
+// milliseconds reads back whole; without the key it is not known.
+TEST_F(SessionModel, TheDecisionTimeIsTheServersValue) {
+    struct Case {
+        const char* record;
+        bool known;
+        int64_t value;
+    };
+    const Case cases[] = {
+        {R"({"state": 1})", false, 0},
+        {R"({"state": 1, "time_for_decision": 120})", true, 120},
+        {R"({"state": 1, "time_for_decision": 1700000000000})", true, 1700000000000LL},
+        {R"({"state": 1, "time_for_decision": -5})", true, -5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        Ptr<MultiplayerSession> session = Read(c.record);
+        EXPECT_EQ(session->IsDecisionTimeKnown(), c.known);
+        EXPECT_EQ(session->GetDecisionTime(), c.value);
+    }
+}
+
 TEST_F(SessionModel, AnOversizedSeatCountIsLoggedOnce) {
     const std::filesystem::path trace =
         std::filesystem::temp_directory_path() / ("lobby_trace_" + std::to_string(getpid()) + ".txt");

@@ -390,3 +390,18 @@ TEST_F(LobbyScene, ASessionAskedForKeepsTheListsOverlayAwayWhileOfflineUntilItsA
 }
 
 } // namespace
+
+// The scene's own reader of a session record takes every reservation the
+// record lists, each without a seat.
+TEST_F(LobbyScene, TheSceneReaderTakesEveryReservationOfTheRecord) {
+    Brask::Ptr<Brask::Config> tree =
+        Brask::Config::LoadFromYamlString("{sessionID: 7, reservations: {'3': ann, '40': bob, '-2': cid}}");
+    ASSERT_TRUE(tree && tree->IsMap());
+    Brask::Ptr<Brask::ConfigMapping> record(&tree->AsMapping());
+    Brask::Ptr<QOR::MultiplayerSession> session(new QOR::MultiplayerSession());
+    QOR::MultiplayerLobbyV2::LoadMultiplayerSessionFromConfig(record, session, false);
+    std::string read;
+    for (const auto& [id, reservation] : session->GetReservations())
+        read += std::to_string(id) + ":" + reservation.login.c_str() + ":" + std::to_string(reservation.slotId) + " ";
+    EXPECT_EQ(read, "-2:cid:-1 3:ann:-1 40:bob:-1 ");
+}

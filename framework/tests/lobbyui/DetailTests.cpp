@@ -64,6 +64,28 @@ const std::string kSeatedSession = SessionRecord(
     ", slots: [{id: 0, name: north, user_id: 1001}, {id: 1, name: east, user_id: 21},"
     " {id: 2, name: south, user_id: 20}, {id: 3, name: west, user_id: 40}], reservations: {'40': dan}");
 
+// A detail that records its profile hook, on a lobby that counts the
+// overlay's starts and ends it is told of.
+class HookedDetail : public SessionDetail {
+public:
+    using SessionDetail::SessionDetail;
+    void ShowProfileWindow(int userId) override {
+        hooked.push_back(userId);
+        SessionDetail::ShowProfileWindow(userId);
+    }
+    std::vector<int> hooked;
+};
+
+class CountingLobby : public QOR::MultiplayerLobbyV2 {
+public:
+    void OnOverlayDisplayed() override { ++shown; }
+    void OnOverlayHide() override { ++hidden; }
+    SessionDetail* CreateSessionDetail(QOR::MultiplayerSession* session) override {
+        return new HookedDetail(this, lobbyData.get(), session);
+    }
+    int shown = 0, hidden = 0;
+};
+
 } // namespace
 
 TEST_F(Detail, TheActionButtonsFollowThePlayersPlaceInTheSession) {
@@ -271,4 +293,57 @@ TEST_F(Detail, ARefusedLoadReleasesLoadGameAndShowsTheLockedNotice) {
     EXPECT_FALSE(detail->GetLoadButton()->IsHeld());
     ASSERT_TRUE(lobbyScene->GetLockedSessionNotif());
     EXPECT_TRUE(lobbyScene->GetLockedSessionNotif()->IsShown());
+}
+
+// However the seat tooltip is put away, the lobby hears of its end once for
+// each start: a lobby that hides things while it shows would otherwise keep
+// them hidden after a kick.
+TEST_F(Detail, TheLobbyHearsTheOverlayEndWhicheverWayItIsPutAway) {
+    enum Way { SHADE, BACK, KICK };
+    for (Way way : {SHADE, BACK, KICK}) {
+        SCOPED_TRACE(way == SHADE ? "a tap on the shade" : way == BACK ? "the back button" : "the kick button");
+        lobbyScene = nullptr;
+        game->ClearScenes();
+        ReceiveLists(kSeatedSession, "", "");
+        auto* counting = new CountingLobby();
+        OpenLobby(counting);
+        SessionDetail* detail = OpenDetail(501, false);
+        ASSERT_TRUE(detail);
+        TapCorner(detail->GetSeatButton(1));
+        ASSERT_TRUE(detail->GetKickButton()->IsVisible());
+        EXPECT_EQ(counting->shown, 1);
+        EXPECT_EQ(counting->hidden, 0);
+        if (way == SHADE)
+            TapAt(10, 10);
+        else if (way == BACK)
+            EXPECT_TRUE(detail->ProcessBackButton());
+        else
+            Tap(detail->GetKickButton());
+        EXPECT_FALSE(detail->GetShadeList()->IsVisible());
+        EXPECT_FALSE(detail->GetProfileButton()->IsVisible());
+        EXPECT_EQ(counting->hidden, 1);
+    }
+}
+
+// The profile button asks the game object for the profile; the seat of a
+// running session goes through the detail's own hook.
+TEST_F(Detail, TheProfileButtonAsksTheGameAndARunningSeatTheDetailsHook) {
+    const std::string running =
+        SessionRecord(503, 7, "7:sam 1001:me", ", slots: [{id: 0, name: north, user_id: 7}, {id: 1, name: east}]");
+    ReceiveLists(kSeatedSession, running, "");
+    OpenLobby(new CountingLobby());
+    auto* detail = static_cast<HookedDetail*>(OpenDetail(501, false));
+    ASSERT_TRUE(detail);
+    TapCorner(detail->GetSeatButton(1));
+    ASSERT_TRUE(detail->GetProfileButton()->IsVisible());
+    Tap(detail->GetProfileButton());
+    EXPECT_EQ(Game().profiles, std::vector<int>{21});
+    EXPECT_TRUE(detail->hooked.empty());
+    TapAt(10, 10);
+
+    detail = static_cast<HookedDetail*>(OpenDetail(503, true));
+    ASSERT_TRUE(detail);
+    TapCorner(detail->GetSeatButton(0));
+    EXPECT_EQ(detail->hooked, std::vector<int>{7});
+    EXPECT_EQ(Game().profiles, (std::vector<int>{21, 7}));
 }

@@ -172,6 +172,26 @@ TEST_F(Detail, TheKickQuestionShowsTheLoginAsText) {
     EXPECT_TRUE(Tagged("LOOK")) << "the kick is tagged";
 }
 
+// The profile button of a seat's tooltip opens the player's profile and
+// tags it once, by the kind of session.
+TEST_F(Detail, TheProfileButtonIsTaggedOnce) {
+    const std::string open = "{sessionID: 52, sessionName: 'Mine', ownerID: 1001, maxPlayers: 2, state: 0,"
+                             " users: [{userID: 1001, login: me}, {userID: 77, login: ann}],"
+                             " slots: [{id: 0, name: a, user_id: 1001}, {id: 1, name: b, user_id: 77}]}";
+    ReceiveLists(open, "");
+    VURN::MultiplayerLobbyV2& scene = Open();
+    ReceiveLists(open, "");
+    Frames(5);
+    VURN::VURNSessionDetail* detail = OpenDetail(scene.GetOpenList(), 52);
+    ASSERT_NE(nullptr, detail);
+    TapOn(detail->GetSeatButton(1));
+    ASSERT_TRUE(detail->GetProfileButton()->IsVisible());
+    TapOn(detail->GetProfileButton());
+    EXPECT_EQ(1, std::count_if(events.events.begin(), events.events.end(), [](const std::string& line) {
+                  return line == "LOOP" || line.rfind("LOOP ", 0) == 0;
+              }));
+}
+
 // A player seated in a live game who opens another live game is told why
 // it offers no Join (one live game at a time); a turn-based game, or a
 // live one for a player in none, offers Join and says nothing. A seat's
