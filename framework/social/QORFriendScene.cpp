@@ -273,6 +273,12 @@ void FriendScene::SetUnseenMsgsPosition(float x, float y, float width, float hei
 }
 
 bool FriendScene::OnBackButtonTapped() {
+    // The account question lies over the screen below: the key is its "No"
+    // and goes no further.
+    if (dialog && dialog->GetParent() && dialog->IsShown()) {
+        dialog->CloseWindow(true);
+        return true;
+    }
     if (!enabled || !shown)
         return false;
     HideFriendWindow();

@@ -204,6 +204,10 @@ void GameScene::ShowResignResult() {
     resignResult->Show();
     resignResult->SetLayersToAll(kResignResultLayer);
     rootArea->MoveChildToIndex(resignResult.get(), int(rootArea->GetChildren().size()));
+    // The pause menu over the result would ask to resign a game already
+    // over, with buttons the result's taps never let through.
+    if (pauseScene)
+        pauseScene->CloseForResult();
 }
 
 // The confirm and cancel answers of the forfeit window, by its question.

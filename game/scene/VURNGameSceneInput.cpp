@@ -80,7 +80,19 @@ int GameScene::ProcessKeyboardEvent(s3eKeyboardEvent* event) {
 
 bool GameScene::OnBackButtonTapped() {
     GameSession* session = Session();
+    // The result of a resigned game is the last window: the back key is its OK.
+    if (resignResult && resignResult->IsShown() && !(forfeitWindow && forfeitWindow->IsShown())) {
+        resignResult->Close();
+        return true;
+    }
     if (!session || session->GetHideables().empty()) {
+        // An open log is the topmost window: the key closes it (as its button
+        // does, which the tutorial may refuse) instead of pausing over it.
+        Brask::Ptr<QOR::State> state = session ? session->GetCurrentState() : nullptr;
+        if (logArea && logArea->IsVisible() && state && state->Is(GameSession::BaseState::CLASS_NAME)) {
+            static_cast<GameSession::BaseState*>(state.get())->LogTapped();
+            return true;
+        }
         if (pauseScene && !pauseScene->IsPauseMenuShown())
             pauseScene->ShowPauseMenu();
         return true;

@@ -89,6 +89,9 @@ public:
     // With the game log shown the version line stays on screen without the
     // menu; hidden again it goes back into the menu.
     void DisplayVersionInfo(bool show);
+    // A finished game keeps no control of its own: the pause button and the
+    // board's session box go while its result shows.
+    void CloseForResult();
 
     // ---- rules ----
     // The challenge's rules in an offline challenge game, else the rulebook.

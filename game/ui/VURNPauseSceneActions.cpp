@@ -247,6 +247,14 @@ bool PauseScene::OnDeveloperTap(Brask::GestureAccepter* accepter) {
     return false;
 }
 
+void PauseScene::CloseForResult() {
+    if (IsPauseMenuShown())
+        HidePauseMenu();
+    DisplayVersionInfo(false);
+    if (pauseButton)
+        pauseButton->SetVisible(false);
+}
+
 void PauseScene::DisplayVersionInfo(bool show) {
     if (!versionInfo)
         return;

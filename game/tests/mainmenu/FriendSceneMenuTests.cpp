@@ -67,6 +67,14 @@ TEST_F(FriendSceneOverMenu, WithoutAnAccountTheButtonOffersOne) {
     TapOn(friendScene->GetDialog()->GetNoButton());
     EXPECT_FALSE(friendScene->GetDialog()->IsShown());
     EXPECT_EQ(menu.get(), game->getCurrentScene().get()) << "the menu stays below";
+
+    // The back key closes the question alone: no quit question under it.
+    TapOn(friendScene->GetOpenButton());
+    ASSERT_TRUE(friendScene->GetDialog()->IsShown());
+    BackKey();
+    EXPECT_FALSE(friendScene->GetDialog()->IsShown());
+    EXPECT_TRUE(menu->GetExitDialog() == nullptr || !menu->GetExitDialog()->IsShown())
+        << "the menu did not take the key";
 }
 
 TEST_F(FriendSceneOverMenu, ThePanelSlidesInOverTheMenuAndTheBackKeyClosesItFirst) {

@@ -221,6 +221,26 @@ TEST_F(Forfeit, ResigningSinglePlayerDeletesTheAutosaveAndSendsNothing) {
     EXPECT_EQ(1, w.Tagged("PMRESRESY"));
 }
 
+// Behind the result nothing of the finished game answers: the pause button
+// goes (its menu would ask to resign again, with buttons the result's taps
+// never let through), and the back key is the result's OK.
+TEST_F(Forfeit, AfterAResignationOnlyTheResultAnswersAndTheBackKeyIsItsOk) {
+    InputWorld& w = Open(VURN::GameSession::GTSinglePlayer);
+    w.scene->ForfeitMenu();
+    w.TapOnBoard(*w.scene->GetForfeitWindow()->confirmButton);
+    ASSERT_NE(nullptr, w.scene->GetResignResult());
+    w.Ticks(20, 50);
+    VURN::Button& pauseButton = *w.Pause().GetPauseButton();
+    EXPECT_FALSE(pauseButton.IsVisible());
+    w.Tap(pauseButton.GetWorldPosOfCenter2());
+    EXPECT_FALSE(w.Pause().IsPauseMenuShown());
+    EXPECT_EQ(nullptr, w.scene->GetForfeitWindow());
+    EXPECT_TRUE(w.scene->GetResignResult()->IsShown());
+    w.BackKey();
+    EXPECT_FALSE(w.Pause().IsPauseMenuShown());
+    EXPECT_EQ(VURN::Game::CST_MAIN_MENU, w.App().GetPendingSceneChange());
+}
+
 TEST_F(Forfeit, ResigningWithoutAProfileDeletesNothingButStillLeaves) {
     InputWorld& w = Open(VURN::GameSession::GTSinglePlayer);
     w.scene->ForfeitMenu();

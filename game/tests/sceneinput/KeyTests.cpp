@@ -106,6 +106,18 @@ TEST_F(SceneKeys, BackWithNothingOpenShowsThePauseMenuOnceAndThenDoesNothing) {
     EXPECT_EQ(1, world->Tagged("PMS")) << "not shown a second time";
 }
 
+// The open log is the topmost window: the key closes it and pauses nothing.
+TEST_F(SceneKeys, BackWithTheLogOpenClosesTheLogAlone) {
+    world->session->SetCurrentState(
+        Brask::Ptr<QOR::State>(new VURN::GameSession::BaseState(world->scene.get())));
+    QOR::LogArea& log = world->OpenLog(20, 10);
+    world->BackKey();
+    EXPECT_FALSE(log.IsVisible());
+    EXPECT_FALSE(world->Pause().IsPauseMenuShown());
+    world->BackKey();
+    EXPECT_TRUE(world->Pause().IsPauseMenuShown()) << "with the log closed the key pauses";
+}
+
 TEST_F(SceneKeys, BackHidesTheNewestDialogAndKeepsItOnTheBoard) {
     Brask::Ptr<VURN::Dialog> first = world->ShowDialog();
     Brask::Ptr<VURN::Dialog> second = world->ShowDialog();

@@ -161,12 +161,16 @@ s3eResult s3eCreateWindowAtDisplay(int32 width, int32 height, int32 ignored, int
         display = 0;
     }
     SDL_Rect bounds = displayBounds(display);
-    uint32 flags = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI;
+    uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI;
     if (width < 1 || height < 1 || width >= bounds.w || height >= bounds.h) {
         width = bounds.w;
         height = bounds.h;
-        flags |= SDL_WINDOW_MAXIMIZED;
+        flags |= SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED;
     }
+    // A size smaller than the display makes a window of that size: made
+    // full screen, SDL answers the display mode's size for it while the
+    // desktop shows the window at the size asked, so the first frames were
+    // laid out for the display and cut at the window's edges.
     int position = int(SDL_WINDOWPOS_UNDEFINED_DISPLAY(display));
     // The OpenGL renderer needs an OpenGL window; a video driver without
     // OpenGL (the headless dummy driver) gets a plain one and the surface
@@ -195,7 +199,7 @@ s3eResult s3eCreateWindowAtDisplay(int32 width, int32 height, int32 ignored, int
     g_Window.window = window;
     g_Window.width = width;
     g_Window.height = height;
-    g_Window.fullscreen = true;
+    g_Window.fullscreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
     clearRequests();
     s3eScreenInsetsInit_platform();
     return S3E_RESULT_SUCCESS;

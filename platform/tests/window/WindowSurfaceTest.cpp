@@ -148,8 +148,23 @@ TEST_F(WindowSurfaceTest, DummyDriverRunsTheNoopRenderer) {
     EXPECT_EQ(3u, s3eGetFrameNumber());
 }
 
-TEST_F(WindowSurfaceTest, SizeChangesReachTheSurfaceOnce) {
+// A window asked smaller than the display is a window of that size from
+// the start, and the surface is laid out for it before any size event.
+TEST_F(WindowSurfaceTest, AWindowSmallerThanTheDisplayHasItsOwnSizeFromTheStart) {
     ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCreateWindow(320, 200));
+    EXPECT_FALSE(s3eWindowIsFullscreen());
+    startSurface();
+    EXPECT_EQ(320, s3eWindowGetWidth());
+    EXPECT_EQ(200, s3eWindowGetHeight());
+    EXPECT_EQ(320, s3eSurfaceGetWidth());
+    EXPECT_EQ(200, s3eSurfaceGetHeight());
+    s3eWindowNotifyAboutSizeChange();
+    EXPECT_EQ(320, s3eWindowGetWidth()) << "the first size event keeps it";
+    EXPECT_TRUE(g_FullscreenChanges.empty());
+}
+
+TEST_F(WindowSurfaceTest, SizeChangesReachTheSurfaceOnce) {
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCreateWindow(0, 0)); // full screen
     startSurface();
     ASSERT_EQ(S3E_RESULT_SUCCESS, s3eSurfaceRegister(S3E_SURFACE_SCREENSIZE, onSize, nullptr));
     s3eWindowRegister(S3E_WINDOW_FULLSCREEN_LEFT, onFullscreenLeft, nullptr);
@@ -172,7 +187,7 @@ TEST_F(WindowSurfaceTest, SizeChangesReachTheSurfaceOnce) {
 }
 
 TEST_F(WindowSurfaceTest, AWindowThatHasLeftFullScreenKeepsItsOwnSizeOnTheNextChange) {
-    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCreateWindow(320, 200));
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCreateWindow(0, 0));
     ASSERT_TRUE(s3eWindowIsFullscreen());
     SDL_Window* window = s3eGetSDLWindow();
     ASSERT_NE(window, nullptr);
@@ -292,7 +307,7 @@ TEST(WindowSurfaceOpenGL, ClearsTheWindowToTheConfiguredColour) {
     KernelOnDriver kernel("offscreen");
     IwDebugErrorRegisterCallback(recordErrorBox);
     s3eConfigSetString("s3e", "RendererType", "OpenGL", S3E_TRUE);
-    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCreateWindow(64, 48));
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCreateWindow(128, 96));
     ASSERT_EQ(S3E_RESULT_SUCCESS, s3eSurfaceInit());
     s3eDeviceMarkInitialised(S3E_DEVICE_INIT_SURFACE, true);
     EXPECT_EQ(bgfx::RendererType::OpenGL, s3eSurfaceGetRendererType());
@@ -313,7 +328,7 @@ TEST(WindowSurfaceOpenGL, ShowsTheSplashColourBeforeTheFirstFrame) {
     KernelOnDriver kernel("offscreen");
     s3eConfigSetString("s3e", "RendererType", "OpenGL", S3E_TRUE);
     s3eConfigSetString("s3e", "SplashColour", "2C1B11", S3E_TRUE);
-    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCreateWindow(64, 48));
+    ASSERT_EQ(S3E_RESULT_SUCCESS, s3eCreateWindow(128, 96));
     ASSERT_EQ(S3E_RESULT_SUCCESS, s3eSurfaceInit());
     s3eDeviceMarkInitialised(S3E_DEVICE_INIT_SURFACE, true);
     ASSERT_GT(s3eSurfaceGetWidth(), 0);
