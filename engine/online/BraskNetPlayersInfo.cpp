@@ -55,7 +55,9 @@ Ptr<NetPlayersInfo> NetPlayersInfo::LoadFromConfig(const Config* tree) {
             continue;
         PlayerInfo player = readPlayer(element->AsMapping());
         insertOrdered(working, player, added);
-        if (added && player.slot)
+        // A player with a slot joins the slot set even when an equal one
+        // already stands in the working set: its slot still passes down.
+        if (player.slot)
             insertOrdered(withSlot, player, added);
     }
     // A take-over passes the seat's slot down its chain to the last user.

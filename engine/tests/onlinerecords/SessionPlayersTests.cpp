@@ -152,6 +152,8 @@ TEST(NetPlayers, TakeOversFoldIntoTheSeatAndPassItsSlotDown) {
          12},
         {R"([{"userID":7},{"userID":9,"replacementFor":7}])", {7, 9}, {}, 0},
         {R"([{"userID":7},{"userID":7,"login":"second"},3,"x"])", {7}, {}, 0},
+        // A second entry of a user brings the slot: it still passes down.
+        {R"([{"userID":7},{"userID":7,"slot":{"id":5}},{"userID":9,"replacementFor":7}])", {9}, {7}, 9},
         {R"([])", {}, {}, 0},
         // A loop of take-overs ends.
         {R"([{"userID":7,"replacementFor":9,"slot":{"id":5}},{"userID":9,"replacementFor":7}])", {}, {9, 7}, 0},
