@@ -7,11 +7,16 @@
 #include "BraskGestureAccepter.h"
 #include "BraskNetClient.h"
 #include "BraskOnlineResponseController.h"
+#include "BraskUtilsData.h"
+#include "BraskWebSocket.h"
+#include "netlib.h"
 #include "EngineDriveFixture.h"
 #include "TestGame.h"
 #include "s3eDevice_internal.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace Brask;
 using namespace NetTest;
@@ -268,6 +273,55 @@ TEST_F(NetClientStream, OnlyNewEventsOfTheCurrentSessionReachTheGame) {
         } else {
             EXPECT_TRUE(game.taken.empty()) << "no event id below version 350: never above the last";
         }
+    }
+}
+
+// Whatever its kind, a frame whose head reads gives the server's
+// acknowledgement; only a frame with no readable head is dropped with its id.
+TEST_F(NetClientStream, EveryFrameWithAReadableHeadAcknowledges) {
+    // Version 350, id 5, one message and no bytes for it.
+    const std::vector<unsigned char> head = Bytes({0x5E, 0x01, 0, 0, 5, 0, 1});
+    auto frameOf = [&](int kind, bool compress) {
+        std::vector<unsigned char> frame{(unsigned char)kind};
+        if (!compress) {
+            frame.insert(frame.end(), head.begin(), head.end());
+            return frame;
+        }
+        char* packed = nullptr;
+        unsigned int size = 0;
+        EXPECT_TRUE(Utils::CompressString(reinterpret_cast<const char*>(head.data()), (unsigned)head.size(), &packed,
+                                          &size));
+        frame.insert(frame.end(), packed, packed + size);
+        std::free(packed);
+        return frame;
+    };
+    struct Case {
+        const char* name;
+        std::vector<unsigned char> frame;
+        uint16_t acked;
+    } cases[] = {
+        {"kind 9", frameOf(TRANSFER_OTHER, false), 5},
+        {"kind 10, inflated", frameOf(TRANSFER_OTHER_COMPRESSED, true), 5},
+        {"kind 11", frameOf(11, false), 5},
+        {"kind 3", frameOf(3, false), 5},
+        {"kind 12, inflated", frameOf(12, true), 5},
+        {"a presence mask cut short", Bytes({7, 0x5E, 0x01, 0, 0, 5, 0, 0x89, 0xFF}), 5},
+        {"kind 8 that does not inflate", frameOf(TRANSFER_CONFIGS_COMPRESSED, false), 65535},
+        {"a head cut short", Bytes({9, 0x5E, 0x01, 0, 0, 5}), 65535},
+        {"a count of 0", Bytes({9, 0x5E, 0x01, 0, 0, 5, 0, 0}), 65535},
+        {"no kind byte", {}, 65535},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        client = new WaitingClient(&game);
+        ASSERT_EQ(client->GetLastAckedMsgId(), 65535) << c.name;
+        // The event owns its bytes as a received one does; the wrapper frees it.
+        auto* received = new WsEvent{WS_EVENT_MESSAGE, nullptr, c.frame.size(), {nullptr, nullptr, nullptr}};
+        received->data = c.frame.empty() ? nullptr : reinterpret_cast<const char*>(c.frame.data());
+        WebSocketEvent event(received);
+        client->ReceivePacket(event);
+        EXPECT_EQ(client->GetLastAckedMsgId(), c.acked) << c.name;
+        EXPECT_EQ(client->GetState(), NetClient::INACTIVE) << c.name;
     }
 }
 
