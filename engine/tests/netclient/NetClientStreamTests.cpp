@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 
 using namespace Brask;
 using namespace NetTest;
@@ -43,6 +44,19 @@ public:
     }
     void LoseConnection() {
         RetryLater("network error", 5, NetClientStatus::CONNECTING_SERVER_OFFLINE, NetClientStatus::CAUSE_NONE);
+    }
+    // A failure after enough others that the next login waits.
+    void FailConnection(const char* errorText) {
+        failedTries = 5;
+        auto* error = new WsEvent{WS_EVENT_ERROR, errorText, std::strlen(errorText), {nullptr, nullptr, nullptr}};
+        TransitionForRetryAfterConnectionError(WebSocketEvent(error));
+    }
+    void FailLogin(LoginServer::ResponseStatus status, const char* errorText) {
+        failedTries = 5;
+        LoginServer::LoginResult result;
+        result.status = status;
+        result.errorText = errorText;
+        OnLoginFailed(result);
     }
 };
 
@@ -273,6 +287,50 @@ TEST_F(NetClientStream, OnlyNewEventsOfTheCurrentSessionReachTheGame) {
         } else {
             EXPECT_TRUE(game.taken.empty()) << "no event id below version 350: never above the last";
         }
+    }
+}
+
+// While the next login waits, the status reads as a login request in that
+// progress would: a delayed login as "server offline", a failed login's
+// retry by its kind. The cause names the failure apart from the state.
+TEST_F(NetClientStream, AWaitingLoginShowsTheStateOfItsDelayOrRetryKind) {
+    using S = NetClientStatus;
+    struct Case {
+        bool login; // a failed login, else a game-server connection error
+        LoginServer::ResponseStatus status;
+        const char* error;
+        S::State state;
+        S::Cause cause;
+    } cases[] = {
+        {false, {}, "WS1 [[[HTTP:503]]] handshake", S::CONNECTING_SERVER_OFFLINE, S::CAUSE_NONE},
+        {false, {}, "WS1 [[[ServerError]]] refused", S::CONNECTING_SERVER_OFFLINE, S::CAUSE_SERVER_UNREACHABLE},
+        {false, {}, "WS1 [[[InternalError]]] oops", S::CONNECTING_SERVER_OFFLINE, S::CAUSE_NONE},
+        {false, {}, "WS1 closed", S::CONNECTING_SERVER_OFFLINE, S::CAUSE_NONE},
+        {false, {}, "WS1 [[[UnknownError]]] certificate verify failed", S::CONNECTING_SERVER_OFFLINE,
+         S::CAUSE_CERTIFICATE_UNTRUSTED},
+        // Kept: the device's own network is down, not the server.
+        {false, {}, "WS1 [[[NetworkError]]] reset", S::CONNECTING_CLIENT_OFFLINE, S::CAUSE_NONE},
+        {true, LoginServer::STATUS_TRANSFER_FAILED, "[[[ServerError]]] connection refused", S::CONNECTING_HAS_ERRORS,
+         S::CAUSE_SERVER_UNREACHABLE},
+        {true, LoginServer::STATUS_SERVER_ERROR, "", S::CONNECTING_HAS_ERRORS, S::CAUSE_NONE},
+        {true, LoginServer::STATUS_NO_SERVER, "", S::CONNECTING_SERVER_OFFLINE, S::CAUSE_NONE},
+        {true, LoginServer::STATUS_OVERLOADED, "", S::CONNECTING_SERVER_OVERLOADED, S::CAUSE_NONE},
+        {true, LoginServer::STATUS_TOO_MANY_LOGINS, "", S::CONNECTING_SERVER_OVERLOADED, S::CAUSE_NONE},
+        {true, LoginServer::STATUS_TRANSFER_FAILED, "[[[NetworkError]]] down", S::CONNECTING_CLIENT_OFFLINE,
+         S::CAUSE_NONE},
+    };
+    for (const Case& c : cases) {
+        client = new WaitingClient(&game);
+        client->ConnectTo(350);
+        if (c.login)
+            client->FailLogin(c.status, c.error);
+        else
+            client->FailConnection(c.error);
+        ASSERT_EQ(client->GetState(), NetClient::LOGGING_IN) << c.error;
+        const S status = client->AnalyzeState();
+        EXPECT_STREQ(S::ToString(status.state), S::ToString(c.state)) << c.error;
+        EXPECT_EQ(status.cause, c.cause) << c.error;
+        EXPECT_GT(status.time, streamClock) << c.error;
     }
 }
 
