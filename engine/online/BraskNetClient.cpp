@@ -44,15 +44,15 @@ bool isTlsEndpoint(const String& endpoint) {
     return true;
 }
 
-// What the player is told while waiting after a failed try of this kind.
-NetClientStatus::State waitStateOf(uint8_t retryKind, NetClientStatus::Cause cause) {
-    switch (retryKind) {
-    case LoginServer::PROGRESS_RETRY_NO_SERVER: return NetClientStatus::CONNECTING_SERVER_OFFLINE;
+// What the player is told while the next login waits: the state a login
+// request shows in that progress (a delayed login, or a retry of that kind).
+// Why the server could not be reached is the status's cause, not its state.
+NetClientStatus::State waitStateOf(uint8_t progress) {
+    switch (progress) {
+    case LoginServer::PROGRESS_RETRY_ERROR: return NetClientStatus::CONNECTING_HAS_ERRORS;
     case LoginServer::PROGRESS_RETRY_OVERLOADED: return NetClientStatus::CONNECTING_SERVER_OVERLOADED;
     case LoginServer::PROGRESS_RETRY_NETWORK: return NetClientStatus::CONNECTING_CLIENT_OFFLINE;
-    default:
-        return cause == NetClientStatus::CAUSE_SERVER_UNREACHABLE ? NetClientStatus::CONNECTING_SERVER_OFFLINE
-                                                                  : NetClientStatus::CONNECTING_HAS_ERRORS;
+    default: return NetClientStatus::CONNECTING_SERVER_OFFLINE; // delayed, or no server
     }
 }
 
@@ -328,7 +328,7 @@ void NetClient::OnLoginFailed(const LoginServer::LoginResult& result) {
     }
     ConsoleLog::Info(kLog, String::Format("Login failed (status %d)", (int)result.status));
     const NetClientStatus::Cause cause = NetClientStatus::CauseOfErrorText(result.errorText);
-    RetryLater("login failed", 0, waitStateOf(kind, cause), cause);
+    RetryLater("login failed", 0, waitStateOf(kind), cause);
 }
 
 void NetClient::TransitionToConnecting(const ConnectionParams& params) {
@@ -531,9 +531,14 @@ void NetClient::TransitionForRetryAfterConnectionError(const WebSocketEvent& eve
     String text(event.GetMsg(), (int)event.GetMsgLen());
     Retry retry = ConnectionErrorRetry(state, text.c_str(), netNow(), retryWindowEnd);
     const NetClientStatus::Cause cause = NetClientStatus::CauseOfErrorText(text);
+    // A delayed login reads "server offline". The wait after a network error
+    // is the growing one of a connection that keeps failing (a first login
+    // goes at once) and reads as a login's network retry does, "client
+    // offline": telling a player whose own network is down that the server
+    // is would be wrong.
     const uint8_t kind = HttpActiveRequest::isNetworkError(text) ? LoginServer::PROGRESS_RETRY_NETWORK
-                                                                  : LoginServer::PROGRESS_RETRY_ERROR;
-    RetryLater(retry.reason, retry.delay, waitStateOf(kind, cause), cause);
+                                                                  : LoginServer::PROGRESS_DELAYED;
+    RetryLater(retry.reason, retry.delay, waitStateOf(kind), cause);
 }
 
 } // namespace Brask

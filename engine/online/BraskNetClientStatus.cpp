@@ -49,12 +49,11 @@ NetClientStatus::Cause NetClientStatus::CauseOfErrorText(const String& errorText
 }
 
 bool NetClientStatus::operator==(const NetClientStatus& other) const {
-    return state == other.state && message == other.message && time == other.time && cause == other.cause;
+    return state == other.state && message == other.message && time == other.time;
 }
 
 bool NetClientStatus::FuzzyEquals(const NetClientStatus& other, int64_t toleranceMs) const {
-    return state == other.state && message == other.message && std::llabs(time - other.time) < toleranceMs &&
-           cause == other.cause;
+    return state == other.state && message == other.message && std::llabs(time - other.time) < toleranceMs;
 }
 
 NetClientStatus NetClient::AnalyzeState() const {

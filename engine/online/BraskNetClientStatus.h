@@ -52,6 +52,7 @@ public:
     // The cause an HTTP or WebSocket error text names (its error-kind marker
     // and, for TLS, the verification failure netlib appends).
     static Cause CauseOfErrorText(const String& errorText);
+    // Equal in state, message and time; the cause is not compared.
     bool operator==(const NetClientStatus& other) const;
     bool operator!=(const NetClientStatus& other) const { return !(*this == other); }
     // Equal but for retry times less than `toleranceMs` apart.

@@ -30,8 +30,12 @@ OnlineProfileDetailsData::DetailCreator& DetailCreatorSlot() {
     return creator;
 }
 
-// The delay before the n-th resend (1-based): 1, 2, 4 s.
-uint64_t ResendDelayMs(int resend) { return uint64_t(1000) << (resend - 1); }
+// The delay before the n-th resend (1-based): 1, 2, 4 s and so on, at most
+// a minute.
+uint64_t ResendDelayMs(int resend) {
+    const int doublings = std::min(resend - 1, 16);
+    return std::min<uint64_t>(uint64_t(1000) << doublings, uint64_t(OnlineProfileDetailsData::kResendMaxMs));
+}
 
 bool QueueSiteRequest(const Ptr<HttpRequest>& request) {
     HttpManager* queue = HttpManager::GetInstance();
@@ -173,12 +177,15 @@ void OnlineProfileDetailsData::OnHTTPResponse(HttpRequest* request, void*) {
     const Pending entry = *found;
     pending.erase(found);
     if (!answered) {
-        // Spaced out and bounded: a failing site must not be asked in a loop.
-        if (entry.resends < kMaxResends) {
-            const int next = entry.resends + 1;
-            resends.push_back(Resend{entry.userId, next, s3eTimerGetMs() + ResendDelayMs(next)});
-        } else {
-            ConsoleLog::Error(kDetailLog, String::Format("the details of user %d could not be fetched", entry.userId));
+        // Asked again while the failure lasts, but after a growing wait: sent
+        // again at once, a site that fails at once would be asked in a tight
+        // loop, every frame.
+        if (entry.userId > 0) {
+            const int next = entry.resends < 1000 ? entry.resends + 1 : entry.resends;
+            const uint64_t wait = ResendDelayMs(next);
+            ConsoleLog::Error(kDetailLog, String::Format("the details of user %d could not be fetched; asked again in %d s",
+                                                         entry.userId, int(wait / 1000)));
+            resends.push_back(Resend{entry.userId, next, s3eTimerGetMs() + wait});
         }
         return;
     }
@@ -210,7 +217,9 @@ void OnlineProfileDetailsData::ProcessIncomingWindowConfig(ConfigMapping* docume
         return;
     BaseGame* game = GetGame();
     Options* options = game ? game->GetOptions() : nullptr;
-    // A reply without a timestamp keeps the stored one.
+    // A reply without a timestamp keeps the stored one. Stored with its 64
+    // bits: cut to 32, a timestamp past 2^31 would be kept, and sent back to
+    // the site, as another number.
     if (options && document->HasKey("timestamp")) {
         options->SetLInt(TIMESTAMP_OPTION, document->GetValueAsLLInt("timestamp", GetTimestamp()));
         options->Save();

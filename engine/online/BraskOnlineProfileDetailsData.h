@@ -51,8 +51,9 @@ public:
     static const char* const TIMESTAMP_OPTION; // "profile_win_timestamp"
     static constexpr long long kDefaultTimestamp = 1536318765;
     static constexpr int64_t kCacheMs = 60000;
-    // A failed detail request is sent again after 1, 2 and 4 s, then dropped.
-    static constexpr int kMaxResends = 3;
+    // A failed detail request is sent again while the failure lasts, after a
+    // wait that doubles from 1 s up to a minute.
+    static constexpr int64_t kResendMaxMs = 60000;
 
     using DetailCreator = std::function<std::unique_ptr<OnlineProfileDetailBase>()>;
     static void SetDetailCreator(DetailCreator creator);

@@ -37,11 +37,9 @@ void PacketIncommingMessages::decode() {
     kind = event.data[0];
     body = event.data + 1;
     bodyLength = event.length - 1;
-    if (kind < TRANSFER_GAME_EVENTS || kind > TRANSFER_OTHER_COMPRESSED) {
-        drop("unknown kind");
-        return;
-    }
-    if (kind % 2 == 0) {
+    // A kind this client does not know still carries the server's
+    // acknowledgement in its head; only its messages go unread.
+    if (kind % 2 == 0 && kind >= TRANSFER_GAME_EVENTS_COMPRESSED) {
         // A body that fails to inflate is dropped whole: reading its head
         // would take an acknowledgement out of compressed bytes.
         if (!InflateNetBody(reinterpret_cast<const char*>(body), bodyLength, inflatedBody)) {
@@ -82,13 +80,13 @@ int PacketIncommingMessages::ReadHead(uint16_t& firstId) {
     firstId = id;
     count = countByte & 0x7F;
     std::memset(mask, 0xFF, sizeof mask);
+    // A mask cut short keeps ones in the bytes it lacks: the head still
+    // counts (its id is the acknowledgement), and the first present message
+    // then fails to read and ends the frame with a log line.
     if (countByte & 0x80) {
         for (int b = 0; b < (count + 7) / 8; ++b)
-            if (formatter->Transfer(mask[b], false)) {
-                count = 0;
-                drop("too short for its presence mask");
-                return 0;
-            }
+            if (formatter->Transfer(mask[b], false))
+                break;
     }
     headRead = true;
     return count;

@@ -29,8 +29,9 @@ public:
 
     // The number of messages (0 to 127); the acknowledged or first id goes
     // to `firstId`. A frame that must be dropped whole, its id included,
-    // reads as 0: no kind byte, an unknown kind, a body that fails to
-    // inflate or is too short for its head.
+    // reads as 0: no kind byte, a body that fails to inflate or is too
+    // short for its head. A frame of any other kind than 5 or 7 has its
+    // head read all the same; its messages are not.
     int ReadHead(uint16_t& firstId);
 
     bool IsMsgContained(int index) const;

@@ -18,9 +18,9 @@ bool ConnectClientMsg::Is(const char* className) const {
 const char* ConnectClientMsg::GetQORClassName() const { return ConnectClientMsg_ClassName; }
 
 void ConnectClientMsg::Init(Brask::Config* tree) {
-    const Brask::ConfigMapping* data = MessageReading::Mapping(tree);
-    if (!data)
+    if (!tree)
         return;
+    const Brask::Ptr<Brask::ConfigMapping> data = MessageReading::KeysOf(tree);
     connectionId = data->GetValueAsULLInt("connectionId", 0);
     clientVersion = data->GetValueAsInt("clientVersion", 0);
     mergeUserId = data->GetValueAsInt("mergeUserId", 0);

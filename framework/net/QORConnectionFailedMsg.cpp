@@ -13,9 +13,9 @@ bool ConnectionFailedMsg::Is(const char* className) const {
 const char* ConnectionFailedMsg::GetQORClassName() const { return ConnectionFailedMsg_ClassName; }
 
 void ConnectionFailedMsg::Init(Brask::Config* tree) {
-    const Brask::ConfigMapping* data = MessageReading::Mapping(tree);
-    if (!data)
+    if (!tree)
         return;
+    const Brask::Ptr<Brask::ConfigMapping> data = MessageReading::KeysOf(tree);
     reasonDesc = data->GetValueAsString("reasonDesc", "");
     reason = data->GetValueAsInt("reason", 0);
     customData = data->HasMap("customData") ? &data->GetValue("customData")->AsMapping() : nullptr;

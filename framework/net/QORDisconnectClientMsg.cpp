@@ -19,13 +19,13 @@ bool DisconnectClientMsg::Is(const char* className) const {
 const char* DisconnectClientMsg::GetQORClassName() const { return DisconnectClientMsg_ClassName; }
 
 void DisconnectClientMsg::Init(Brask::Config* tree) {
-    const Brask::ConfigMapping* data = MessageReading::Mapping(tree);
-    if (!data)
+    if (!tree)
         return;
+    const Brask::Ptr<Brask::ConfigMapping> data = MessageReading::KeysOf(tree);
     connectionId = data->GetValueAsULLInt("connectionId", 0);
     duplicated = data->GetValueAsBool("duplicated", false);
     // Read as the net client reads it, which acts on the reason.
-    reason = (DisconnectReason)Brask::NetClient::ReadDisconnectReason(data);
+    reason = (DisconnectReason)Brask::NetClient::ReadDisconnectReason(data.get());
 }
 
 Brask::Ptr<Brask::Config> DisconnectClientMsg::CreateDataConfig(int version) {

@@ -25,9 +25,9 @@ Brask::SessionId MessageQuery::GetSessionId() const {
 }
 
 void MessageQuery::Init(Brask::Config* tree) {
-    const Brask::ConfigMapping* data = MessageReading::Mapping(tree);
-    if (!data)
+    if (!tree)
         return;
+    const Brask::Ptr<Brask::ConfigMapping> data = MessageReading::KeysOf(tree);
     query = data->GetValueAsString("query", "");
     config = data->GetValue("config");
 }

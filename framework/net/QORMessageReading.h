@@ -2,6 +2,8 @@
 // Reading helpers of the framework's messages: a received tree is read only
 // where it has the expected kind, and a key that is missing leaves its
 // field as it was. Values of the wrong kind read as the tree converts them.
+// The few messages that read each key without a presence test read a tree
+// of another kind as a mapping without keys (KeysOf).
 #include "BraskConfig.h"
 
 #include <cstdint>
@@ -11,6 +13,13 @@ namespace QOR::MessageReading {
 // The tree as a mapping, or null for none or another kind.
 inline const Brask::ConfigMapping* Mapping(Brask::Config* tree) {
     return tree && tree->IsMap() ? &tree->AsMapping() : nullptr;
+}
+
+// The tree as the mapping its keys are read from: a tree of another kind
+// holds none of them. `tree` is not null.
+inline Brask::Ptr<Brask::ConfigMapping> KeysOf(Brask::Config* tree) {
+    return tree->IsMap() ? Brask::Ptr<Brask::ConfigMapping>(&tree->AsMapping())
+                         : Brask::Ptr<Brask::ConfigMapping>(new Brask::ConfigMapping());
 }
 
 inline void ReadInt(const Brask::ConfigMapping& tree, const char* key, int32_t& field) {

@@ -232,6 +232,7 @@ TEST(NetClientStatuses, FailedLoginsReadAsPublicStates) {
     for (const auto& c : cases) {
         NetClientStatus s = NetClient::AnalyzeLoginStatus(c.status, c.error);
         EXPECT_EQ(s, NetClientStatus(c.state, c.text, 0, c.cause)) << (int)c.status << " gave " << NetClientStatus::ToString(s.state);
+        EXPECT_EQ(s.cause, c.cause) << (int)c.status;
     }
     EXPECT_STREQ(NetClientStatus::ToString(NetClientStatus::FAILED_SERVER_ERROR), "FAILED_SERVER_ERROR");
     EXPECT_STREQ(NetClientStatus::ToString((NetClientStatus::State)18), "?");
@@ -239,6 +240,10 @@ TEST(NetClientStatuses, FailedLoginsReadAsPublicStates) {
     EXPECT_TRUE(a.FuzzyEquals(NetClientStatus(a.state, "", 10999), 1000));
     EXPECT_FALSE(a.FuzzyEquals(NetClientStatus(a.state, "", 11000), 1000));
     EXPECT_NE(a, NetClientStatus(a.state, "", 10001));
+    // The cause is the client's own note: state, message and time decide.
+    const NetClientStatus down(a.state, "", 10000, NetClientStatus::CAUSE_SERVER_UNREACHABLE);
+    EXPECT_EQ(a, down);
+    EXPECT_TRUE(a.FuzzyEquals(down, 1000));
     EXPECT_EQ(NetClient::AnalyzeLoginProgress(LoginServer::LoginRequest()),
               NetClientStatus(NetClientStatus::CONNECTING, "Login server"));
 }

@@ -7,11 +7,17 @@
 #include "BraskGestureAccepter.h"
 #include "BraskNetClient.h"
 #include "BraskOnlineResponseController.h"
+#include "BraskUtilsData.h"
+#include "BraskWebSocket.h"
+#include "netlib.h"
 #include "EngineDriveFixture.h"
 #include "TestGame.h"
 #include "s3eDevice_internal.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
 
 using namespace Brask;
 using namespace NetTest;
@@ -38,6 +44,19 @@ public:
     }
     void LoseConnection() {
         RetryLater("network error", 5, NetClientStatus::CONNECTING_SERVER_OFFLINE, NetClientStatus::CAUSE_NONE);
+    }
+    // A failure after enough others that the next login waits.
+    void FailConnection(const char* errorText) {
+        failedTries = 5;
+        auto* error = new WsEvent{WS_EVENT_ERROR, errorText, std::strlen(errorText), {nullptr, nullptr, nullptr}};
+        TransitionForRetryAfterConnectionError(WebSocketEvent(error));
+    }
+    void FailLogin(LoginServer::ResponseStatus status, const char* errorText) {
+        failedTries = 5;
+        LoginServer::LoginResult result;
+        result.status = status;
+        result.errorText = errorText;
+        OnLoginFailed(result);
     }
 };
 
@@ -268,6 +287,99 @@ TEST_F(NetClientStream, OnlyNewEventsOfTheCurrentSessionReachTheGame) {
         } else {
             EXPECT_TRUE(game.taken.empty()) << "no event id below version 350: never above the last";
         }
+    }
+}
+
+// While the next login waits, the status reads as a login request in that
+// progress would: a delayed login as "server offline", a failed login's
+// retry by its kind. The cause names the failure apart from the state.
+TEST_F(NetClientStream, AWaitingLoginShowsTheStateOfItsDelayOrRetryKind) {
+    using S = NetClientStatus;
+    struct Case {
+        bool login; // a failed login, else a game-server connection error
+        LoginServer::ResponseStatus status;
+        const char* error;
+        S::State state;
+        S::Cause cause;
+    } cases[] = {
+        {false, {}, "WS1 [[[HTTP:503]]] handshake", S::CONNECTING_SERVER_OFFLINE, S::CAUSE_NONE},
+        {false, {}, "WS1 [[[ServerError]]] refused", S::CONNECTING_SERVER_OFFLINE, S::CAUSE_SERVER_UNREACHABLE},
+        {false, {}, "WS1 [[[InternalError]]] oops", S::CONNECTING_SERVER_OFFLINE, S::CAUSE_NONE},
+        {false, {}, "WS1 closed", S::CONNECTING_SERVER_OFFLINE, S::CAUSE_NONE},
+        {false, {}, "WS1 [[[UnknownError]]] certificate verify failed", S::CONNECTING_SERVER_OFFLINE,
+         S::CAUSE_CERTIFICATE_UNTRUSTED},
+        // Kept: the device's own network is down, not the server.
+        {false, {}, "WS1 [[[NetworkError]]] reset", S::CONNECTING_CLIENT_OFFLINE, S::CAUSE_NONE},
+        {true, LoginServer::STATUS_TRANSFER_FAILED, "[[[ServerError]]] connection refused", S::CONNECTING_HAS_ERRORS,
+         S::CAUSE_SERVER_UNREACHABLE},
+        {true, LoginServer::STATUS_SERVER_ERROR, "", S::CONNECTING_HAS_ERRORS, S::CAUSE_NONE},
+        {true, LoginServer::STATUS_NO_SERVER, "", S::CONNECTING_SERVER_OFFLINE, S::CAUSE_NONE},
+        {true, LoginServer::STATUS_OVERLOADED, "", S::CONNECTING_SERVER_OVERLOADED, S::CAUSE_NONE},
+        {true, LoginServer::STATUS_TOO_MANY_LOGINS, "", S::CONNECTING_SERVER_OVERLOADED, S::CAUSE_NONE},
+        {true, LoginServer::STATUS_TRANSFER_FAILED, "[[[NetworkError]]] down", S::CONNECTING_CLIENT_OFFLINE,
+         S::CAUSE_NONE},
+    };
+    for (const Case& c : cases) {
+        client = new WaitingClient(&game);
+        client->ConnectTo(350);
+        if (c.login)
+            client->FailLogin(c.status, c.error);
+        else
+            client->FailConnection(c.error);
+        ASSERT_EQ(client->GetState(), NetClient::LOGGING_IN) << c.error;
+        const S status = client->AnalyzeState();
+        EXPECT_STREQ(S::ToString(status.state), S::ToString(c.state)) << c.error;
+        EXPECT_EQ(status.cause, c.cause) << c.error;
+        EXPECT_GT(status.time, streamClock) << c.error;
+    }
+}
+
+// Whatever its kind, a frame whose head reads gives the server's
+// acknowledgement; only a frame with no readable head is dropped with its id.
+TEST_F(NetClientStream, EveryFrameWithAReadableHeadAcknowledges) {
+    // Version 350, id 5, one message and no bytes for it.
+    const std::vector<unsigned char> head = Bytes({0x5E, 0x01, 0, 0, 5, 0, 1});
+    auto frameOf = [&](int kind, bool compress) {
+        std::vector<unsigned char> frame{(unsigned char)kind};
+        if (!compress) {
+            frame.insert(frame.end(), head.begin(), head.end());
+            return frame;
+        }
+        char* packed = nullptr;
+        unsigned int size = 0;
+        EXPECT_TRUE(Utils::CompressString(reinterpret_cast<const char*>(head.data()), (unsigned)head.size(), &packed,
+                                          &size));
+        frame.insert(frame.end(), packed, packed + size);
+        std::free(packed);
+        return frame;
+    };
+    struct Case {
+        const char* name;
+        std::vector<unsigned char> frame;
+        uint16_t acked;
+    } cases[] = {
+        {"kind 9", frameOf(TRANSFER_OTHER, false), 5},
+        {"kind 10, inflated", frameOf(TRANSFER_OTHER_COMPRESSED, true), 5},
+        {"kind 11", frameOf(11, false), 5},
+        {"kind 3", frameOf(3, false), 5},
+        {"kind 12, inflated", frameOf(12, true), 5},
+        {"a presence mask cut short", Bytes({7, 0x5E, 0x01, 0, 0, 5, 0, 0x89, 0xFF}), 5},
+        {"kind 8 that does not inflate", frameOf(TRANSFER_CONFIGS_COMPRESSED, false), 65535},
+        {"a head cut short", Bytes({9, 0x5E, 0x01, 0, 0, 5}), 65535},
+        {"a count of 0", Bytes({9, 0x5E, 0x01, 0, 0, 5, 0, 0}), 65535},
+        {"no kind byte", {}, 65535},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        client = new WaitingClient(&game);
+        ASSERT_EQ(client->GetLastAckedMsgId(), 65535) << c.name;
+        // The event owns its bytes as a received one does; the wrapper frees it.
+        auto* received = new WsEvent{WS_EVENT_MESSAGE, nullptr, c.frame.size(), {nullptr, nullptr, nullptr}};
+        received->data = c.frame.empty() ? nullptr : reinterpret_cast<const char*>(c.frame.data());
+        WebSocketEvent event(received);
+        client->ReceivePacket(event);
+        EXPECT_EQ(client->GetLastAckedMsgId(), c.acked) << c.name;
+        EXPECT_EQ(client->GetState(), NetClient::INACTIVE) << c.name;
     }
 }
 

@@ -309,9 +309,10 @@ TEST_F(NetFrames, HostileFramesAreDroppedWithALogLine) {
         const char* logPart;
     } cases[] = {
         {"empty", {}, 0, 0, nullptr},
-        {"unknown kind", Bytes({0x42, 0x5E, 0x01, 0, 0, 1, 0, 1}), 0, 0, "Dropped frame of kind 66: unknown kind"},
+        {"unknown kind: head read, messages not", Bytes({0x43, 0x5E, 0x01, 0, 0, 1, 0, 1}), 1, 0, nullptr},
         {"short head", Bytes({7, 0x5E, 0x01}), 0, 0, "too short for its head"},
-        {"short mask", Bytes({7, 0x5E, 0x01, 0, 0, 1, 0, 0x89, 0xFF}), 0, 0, "too short for its presence mask"},
+        {"short mask: the head counts, the messages break", Bytes({7, 0x5E, 0x01, 0, 0, 1, 0, 0x89, 0xFF}), 9, 0,
+         "Message 0 of 9 does not read"},
         {"kind 8 not zlib", Bytes({8, 0x5E, 0x01, 0, 0, 1, 0, 1}), 0, 0, "does not inflate"},
         {"inflates above 8 MiB", bombFrame, 0, 0, "does not inflate"},
         {"count above the messages", countAbove, 3, 2, "Message 2 of 3 does not read"},

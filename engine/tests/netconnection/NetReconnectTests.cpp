@@ -154,7 +154,7 @@ TEST_F(Reconnecting, AServerThatGoesDownIsTriedWithAGrowingWaitUntilItIsBack) {
     own.reset(); // the server stops: its connection ends, nothing answers on its port
     ASSERT_TRUE(pump(*client, [&] { return client->GetState() != NetClient::CONNECTED; }));
     const std::vector<int64_t> waits =
-        failTries(9, NetClientStatus::CONNECTING_SERVER_OFFLINE, NetClientStatus::CAUSE_SERVER_UNREACHABLE, [&](int i) {
+        failTries(9, NetClientStatus::CONNECTING_HAS_ERRORS, NetClientStatus::CAUSE_SERVER_UNREACHABLE, [&](int i) {
             if (i == 2) {
                 EXPECT_TRUE(send(*client, "while-down", true));
             }
@@ -201,7 +201,7 @@ TEST_F(Reconnecting, AGameServerWhoseCertificateFailsIsNotFloodedWithLogins) {
               200);
     ASSERT_TRUE(client->OpenConnectionAutomatic(Brask::Ptr<Brask::NetClientProfile>(profile.get())));
     const std::vector<int64_t> waits =
-        failTries(8, NetClientStatus::CONNECTING_HAS_ERRORS, NetClientStatus::CAUSE_CERTIFICATE_UNTRUSTED);
+        failTries(8, NetClientStatus::CONNECTING_SERVER_OFFLINE, NetClientStatus::CAUSE_CERTIFICATE_UNTRUSTED);
     ASSERT_EQ(waits.size(), 8u);
     // The first waits follow the short window of unmarked errors (under 8 s);
     // from then on the growing wait decides: 8 s, 16 s, 32 s, then a minute.
@@ -220,7 +220,9 @@ TEST_F(Reconnecting, TheStatusTellsADownServerFromAnUntrustedOne) {
         NetClientStatus::State state;
         NetClientStatus::Cause cause;
     } cases[] = {
-        {nullptr, NetClientStatus::CONNECTING_SERVER_OFFLINE, NetClientStatus::CAUSE_SERVER_UNREACHABLE},
+        // A failed login waits in the state of its retry's kind (an error);
+        // the cause tells the two apart.
+        {nullptr, NetClientStatus::CONNECTING_HAS_ERRORS, NetClientStatus::CAUSE_SERVER_UNREACHABLE},
         {"untrusted", NetClientStatus::CONNECTING_HAS_ERRORS, NetClientStatus::CAUSE_CERTIFICATE_UNTRUSTED},
         {"otherhost", NetClientStatus::CONNECTING_HAS_ERRORS, NetClientStatus::CAUSE_CERTIFICATE_UNTRUSTED},
     };

@@ -206,15 +206,16 @@ TEST_F(GameServerFrames, AWrongTokenIsRefusedWith403) {
     EXPECT_TRUE(OnlineLogHas("[error] [WS] Connection error: "));
 }
 
-// A malformed or unknown frame is dropped with a log line and a later echo
-// still reads.
+// A malformed frame is dropped with a log line, or read up to where it
+// breaks; a frame of an unknown kind has its head (the acknowledgement) read
+// and its message left unread. A later echo still reads.
 TEST_F(GameServerFrames, MalformedFramesAreDroppedAndLaterFramesRead) {
     struct Case {
         const char* fault;
         const char* logPart;
         bool droppedWhole;
     } cases[] = {
-        {"\"fault\":\"malformed\",\"form\":\"unknown_kind\"", "Dropped frame of kind 3: unknown kind", true},
+        {"\"fault\":\"malformed\",\"form\":\"unknown_kind\"", nullptr, false},
         {"\"fault\":\"malformed\",\"form\":\"short_head\"", "too short for its head", true},
         {"\"fault\":\"malformed\",\"form\":\"bad_zlib\"", "does not inflate", true},
         {"\"fault\":\"malformed\",\"form\":\"count_above\"", "[IncomingConfig] Message 1 of 3 does not read", false},
@@ -232,9 +233,7 @@ TEST_F(GameServerFrames, MalformedFramesAreDroppedAndLaterFramesRead) {
         client->SendEchoes(next, 1);
         ASSERT_TRUE(client->PollUntil([&] { return client->HasQuery("echo"); })) << c.fault;
         EXPECT_EQ((*client->messages.back().tree)["data"].AsMapping().GetValueAsInt("n", -1), next) << c.fault;
-        if (c.droppedWhole) {
-            EXPECT_EQ(client->droppedFrames, dropped + 1) << c.fault;
-        }
+        EXPECT_EQ(client->droppedFrames, dropped + (c.droppedWhole ? 1 : 0)) << c.fault;
         if (c.logPart) {
             EXPECT_TRUE(OnlineLogHas(c.logPart)) << c.fault;
         }

@@ -58,17 +58,24 @@ struct KeysCase {
     const char* type;
     const char* received;
     const char* written; // missing keys show their defaults
+    // Written after reading a tree that is no mapping; null: unchanged. The
+    // classes that read every key without a presence test find none there.
+    const char* afterNoMapping = nullptr;
 };
 
 // One row per registered class.
 const KeysCase kKeyCases[] = {
     {"Brask_ConnectClientMsg", R"({"connectionId": 7, "clientVersion": 3, "responseRoutingKey": "k"})",
-     R"({"connectionId": 7, "clientVersion": 3, "mergeUserId": 0, "responseRoutingKey": "k"})"},
+     R"({"connectionId": 7, "clientVersion": 3, "mergeUserId": 0, "responseRoutingKey": "k"})",
+     R"({"connectionId": 0, "clientVersion": 0, "mergeUserId": 0, "responseRoutingKey": ""})"},
     {"Brask_ClientConnectedMsg", R"({"serverApiVersion": 350, "serverUtcTime": 1700000000123})",
      R"({"serverApiVersion": 350, "serverUtcTime": 1700000000123, "userUtcOffset": 0})"},
-    {"Brask_ConnectionFailedMsg", R"({"reason": 2, "customData": [1]})", R"({"reasonDesc": "", "reason": 2})"},
+    {"Brask_ConnectionFailedMsg", R"({"reasonDesc": "r", "reason": 2, "customData": {"a": 1}})",
+     R"({"reasonDesc": "r", "reason": 2, "customData": {"a": 1}})", R"({"reasonDesc": "", "reason": 0})"},
+    {"Brask_ConnectionFailedMsg", R"({"reason": 2, "customData": [1]})", R"({"reasonDesc": "", "reason": 2})",
+     R"({"reasonDesc": "", "reason": 0})"},
     {"Brask_DisconnectClientMsg", R"({"duplicated": true, "reason": 3})",
-     R"({"connectionId": 0, "duplicated": true, "reason": 3})"},
+     R"({"connectionId": 0, "duplicated": true, "reason": 3})", R"({"connectionId": 0, "duplicated": false, "reason": 0})"},
     {"Brask_DisconnectAllClientsMsg", R"({"reason": 1})", "{}"},
     {"BRASK_DisconnectByOtherClientMsg", R"({"attached": []})", "{}"},
     {"BRASK_AskAutocompleteLoginMessage", R"({"_login": "ab"})", R"({"_login": "ab"})"},
@@ -87,7 +94,7 @@ const KeysCase kKeyCases[] = {
     {"BRASK_ServerUpdateUserRankResponseMessage", R"({"updateConfig": {"rank": 3}})",
      R"({"main": {"updateConfig": {"rank": 3}}})"},
     {"BRASK_MessageQuery", R"({"query": "q", "config": {"sessionID": 42}})",
-     R"({"query": "q", "config": {"sessionID": 42}})"},
+     R"({"query": "q", "config": {"sessionID": 42}})", "{}"},
     {"QOR_UserCacheUpdateNotificationMsg", R"({"oldUserId": 5})", R"({"oldUserId": 5, "newUserId": -1})"},
     {"QOR_NotificationMsg", R"({"text": "x"})", "{}"},
     {"BRASK_StartTurnMessage",
@@ -109,10 +116,13 @@ TEST(NetMessageKeys, EachClassReadsItsKeysAndWritesThemWithItsDefaults) {
         ASSERT_TRUE(message);
         EXPECT_STREQ(message->GetQORClassName(), row.type);
         EXPECT_EQ(jsonOf(*message->CreateDataConfig(350)), jsonOf(*jsonTree(row.written)));
-        // A null or a non-mapping tree changes nothing.
+        // A null tree changes nothing; one that is no mapping changes
+        // nothing either, but in the classes that read it as one without keys.
         message->Init(nullptr);
-        message->Init(jsonTree("[1, 2]").get());
         EXPECT_EQ(jsonOf(*message->CreateDataConfig(350)), jsonOf(*jsonTree(row.written)));
+        message->Init(jsonTree("[1, 2]").get());
+        EXPECT_EQ(jsonOf(*message->CreateDataConfig(350)),
+                  jsonOf(*jsonTree(row.afterNoMapping ? row.afterNoMapping : row.written)));
     }
 }
 

@@ -115,33 +115,39 @@ TEST_F(ProfileDetails, TheRequestNamesTheAccountServerInOrder) {
     }
 }
 
-TEST_F(ProfileDetails, AFailingSiteIsAskedAgainAfterOneTwoAndFourSecondsOnly) {
+// While the site fails, the user is asked for again and again, each resend
+// after a wait that doubles up to a minute; the answer that comes at last
+// reaches the listeners. A user id that is not above 0 is not asked again.
+TEST_F(ProfileDetails, AFailingSiteIsAskedAgainWhileItFailsWithAGrowingWait) {
     const int32_t user = NewUser(5);
     const std::string path = "/api/userinfo/" + std::to_string(user) + "/";
-    for (int failures : {3, 4}) {
-        SCOPED_TRACE(failures);
-        events.userIds.clear();
-        const size_t before = BodiesBelow(path).size();
-        ASSERT_EQ(Command("web_fail", "\"path\":\"" + path + "\",\"status\":500,\"times\":" + std::to_string(failures))
-                      .status,
-                  200);
-        data->AskProfileDetail(user);
-        // Each resend waits its delay on the clock: a frame just before it sends nothing.
-        for (int64_t delay : {1000, 2000, 4000}) {
-            ASSERT_TRUE(Settle());
-            ASSERT_EQ(data->GetScheduledResendCount(), 1u);
-            detailClock += delay - 1;
-            data->Update(0);
-            EXPECT_EQ(data->GetPendingCount(), 0u) << delay;
-            detailClock += 1;
-            data->Update(0);
-            EXPECT_EQ(data->GetPendingCount(), 1u) << delay;
-        }
+    const std::vector<int64_t> delays = {1000, 2000, 4000, 8000, 16000, 32000, 60000, 60000};
+    const size_t before = BodiesBelow(path).size();
+    ASSERT_EQ(Command("web_fail", "\"path\":\"" + path + "\",\"status\":500,\"times\":" +
+                                      std::to_string(delays.size()))
+                  .status,
+              200);
+    data->AskProfileDetail(user);
+    // Each resend waits its delay on the clock: a frame just before it sends nothing.
+    for (int64_t delay : delays) {
         ASSERT_TRUE(Settle());
-        EXPECT_EQ(BodiesBelow(path).size() - before, 4u);
-        EXPECT_EQ(data->GetScheduledResendCount(), 0u) << "three resends at most";
-        EXPECT_EQ(events.userIds.size(), failures == 3 ? 1u : 0u);
+        ASSERT_EQ(data->GetScheduledResendCount(), 1u) << delay;
+        EXPECT_TRUE(events.userIds.empty()) << delay;
+        detailClock += delay - 1;
+        data->Update(0);
+        EXPECT_EQ(data->GetPendingCount(), 0u) << delay;
+        detailClock += 1;
+        data->Update(0);
+        EXPECT_EQ(data->GetPendingCount(), 1u) << delay;
     }
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(BodiesBelow(path).size() - before, delays.size() + 1);
+    EXPECT_EQ(data->GetScheduledResendCount(), 0u);
+    EXPECT_EQ(events.userIds, std::vector<int32_t>{user}) << "the site answered at last";
+
+    data->AskProfileDetail(0); // the site knows no user 0: 404
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(data->GetScheduledResendCount(), 0u) << "no user to ask for again";
 }
 
 TEST_F(ProfileDetails, ALayoutReplyStoresItsTimestampWindowAndAsksForMissingFiles) {
@@ -155,6 +161,11 @@ TEST_F(ProfileDetails, ALayoutReplyStoresItsTimestampWindowAndAsksForMissingFile
     ASSERT_TRUE(Settle());
     EXPECT_EQ(BodiesBelow("/games.php").back(), "timestamp=1536318765&gameID=1");
     EXPECT_EQ(data->GetTimestamp(), 6000000000LL) << "64 bits";
+    const int32_t user = NewUser(0);
+    data->AskProfileDetail(user);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(BodiesBelow("/api/userinfo/" + std::to_string(user) + "/").back(), "timestamp=6000000000")
+        << "the site gets back the timestamp it sent, whole";
     EXPECT_TRUE(hostExists("ram/componentsconf/online_profile.yaml"));
     EXPECT_EQ(game->askedFiles, std::vector<std::string>{"missing.png"});
 
