@@ -31,8 +31,7 @@ bool FriendChatAdapter::AddChatMsg(const NetChatMessage& message, Item::Type kin
     Brask::Ptr<Item> item(new Item());
     item->kind = kind;
     item->authorId = message.authorId;
-    // The server stamps its records in milliseconds; lines are kept in seconds.
-    item->time = message.timestamp / 1000;
+    item->time = message.timestamp; // a record is stamped in seconds
     item->messageId = message.messageId;
     item->text = Brask::String::escapeHTML(CutChatText(message.text, kChatTextChars).c_str());
     item->customData = message.customData;

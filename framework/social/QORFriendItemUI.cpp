@@ -149,10 +149,7 @@ void FriendItemUI::Refresh(FriendItemData* shown, bool selected, bool force, int
         Blink();
     if (!changed)
         return;
-    if (!settings->rowSelectedImage.isEmpty())
-        highlight->SetBgColor(255, 255, 255, 255);
-    else
-        highlight->SetBgColor(settings->rowHighlightColour);
+    highlight->SetBgColor(settings->rowHighlightColour);
     highlight->SetAlpha(0);
     if (relation->seen)
         FadeHighlight(*highlight, selected);

@@ -105,7 +105,9 @@ public:
     void NotifyDataSetChanged() override;
     using UIScrollList::ProcessGesture;
     // A tap beside the rows or on the separator clears the selection and
-    // reports that nothing was chosen.
+    // reports that nothing was chosen: the panel then only slides its chat
+    // window out, as it must for such a tap; the plain list would keep the
+    // old row selected and its chat open.
     bool ProcessGesture(Brask::GestureAccepter* sender, const Brask::GestureEvent* event) override;
     void ResetDraggedOutItems();
 };

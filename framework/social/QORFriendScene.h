@@ -41,6 +41,9 @@ public:
     // True (and the panel closes) while the panel is shown.
     bool OnBackButtonTapped() override;
     void OnConnectionLost() override;
+    // The corner answers while a game loads: its disabled button still takes
+    // the tap, and an open panel and its chat stay usable.
+    bool IsInputPaused() const override { return false; }
 
     void InitComponents();
     virtual void ShowFriendWindow();

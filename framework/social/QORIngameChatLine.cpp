@@ -88,7 +88,8 @@ void IngameChatLine::SetVisuals(FriendChatAdapter::Item* item, FriendList* panel
     const int32_t nameLength = settings ? settings->chatNameMaxLength : 8;
     Brask::String login = panel ? panel->GetLogin(item->authorId) : Brask::String();
     Brask::String shownName = FriendList::GetLoginMaxLength(login, nameLength, ".");
-    // An information line has no author to name, not even a lone colon.
+    // An information line has no author: its name would be a stray colon
+    // standing before every notice.
     if (item->kind != FriendChatAdapter::Item::INFO)
         shownName.Append(":");
     name = MakeTextArea(shownName, UITextArea::FIT_SHRINK_IF_OVERFLOW,

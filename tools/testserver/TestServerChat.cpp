@@ -156,7 +156,7 @@ public:
             user.state->Set("chatDropped", user.state->GetValueAsInt("chatDropped", 0) + 1);
             return;
         }
-        ChatLine line{book.nextLine++, me, post.GetValueAsString("_text", "").c_str(), Social::NowMs(), user.login,
+        ChatLine line{book.nextLine++, me, post.GetValueAsString("_text", "").c_str(), Social::NowMs() / 1000, user.login,
                       post.GetValue("_customData")};
         room->second.lines.push_back(line);
         Brask::Ptr<Brask::ConfigMapping> body(new Brask::ConfigMapping());

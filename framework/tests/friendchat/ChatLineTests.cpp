@@ -31,7 +31,7 @@ protected:
         record.messageId = id;
         record.authorId = author;
         record.text = text;
-        record.timestamp = seconds * 1000; // the server's milliseconds
+        record.timestamp = seconds; // a record's stamp is in seconds
         return record;
     }
     std::vector<std::string> Texts() const {

@@ -137,6 +137,7 @@ TEST_F(FriendSceneTest, ALoadingSessionDisablesTheButtonUntilEnabled) {
     Settle();
     EXPECT_FALSE(friendScene->IsShown());
     EXPECT_FALSE(friendScene->OnBackButtonTapped());
+    EXPECT_FALSE(friendScene->IsInputPaused()) << "the grey button still takes its tap";
 
     session->SetIsLoading(false);
     friendScene->Enable();

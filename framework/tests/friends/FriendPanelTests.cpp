@@ -394,6 +394,19 @@ TEST_F(FriendPanel, ARequestRowHasYesNoAndANarrowerName) {
     EXPECT_EQ(std::count(Game().sent.begin(), Game().sent.end(), QOR::FriendRequestResponseMsg::CLASS_NAME), 1);
 }
 
+// The selection's highlight takes the settings' colour, also over the
+// selected-row picture.
+TEST_F(FriendPanel, TheHighlightTakesTheSettingsColourOverTheRowPicture) {
+    rowPictures = true;
+    Open();
+    kept->rowHighlightColour = CIwColour{10, 20, 30, 255};
+    Relations({kEve}, {kGus}, true);
+    QOR::FriendItemUI* row = Row(0);
+    ASSERT_TRUE(row);
+    const CIwColour colour = row->GetHighlight()->GetBgColor();
+    EXPECT_EQ((std::vector<int>{10, 20, 30}), (std::vector<int>{colour.r, colour.g, colour.b}));
+}
+
 TEST_F(FriendPanel, ARowNotYetSeenBlinksAndIgnoresTheSelection) {
     Open();
     Relations({kEve}, {kGus}, false);
