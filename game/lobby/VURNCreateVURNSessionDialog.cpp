@@ -311,6 +311,8 @@ bool CreateVURNSessionDialog::ProcessGesture(Brask::GestureAccepter* sender, con
     if (event->Is(QOR::UIButtonEvent::CLASS_NAME)) {
         PlayClick();
         if (SentBy(sender, submitButton.get())) {
+            // One live game at a time: a player seated in one creates no
+            // second; the note under the seats says why.
             if (RefusesLiveGame())
                 return true;
             submitButton->Disable();
@@ -410,8 +412,9 @@ int CreateVURNSessionDialog::ChosenSpeed() const {
     return speed < 0 || speed >= kSpeeds ? int(GameSession::SPEED_ENDLESS) : speed;
 }
 
-// A live speed is played in one sitting: the session is live whatever the
-// hidden synchronisation choice holds.
+// A live speed makes a live game (else its start took nobody to the board),
+// and a turn-based speed a turn-based one, whatever the hidden live choice
+// remembered from the last game.
 bool CreateVURNSessionDialog::IsLiveChosen() const { return ChosenSpeed() <= GameSession::SPEED_LIVE_RELAXED; }
 
 void CreateVURNSessionDialog::SaveSettings() {

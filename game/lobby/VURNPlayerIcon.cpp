@@ -1,11 +1,6 @@
 #include "VURNPlayerIcon.h"
 
-#include "BraskGestureEvent.h"
-#include "VURNGame.h"
-
 namespace VURN {
-
-const char* const PlayerIcon::CLASS_NAME = "PlayerIcon";
 
 namespace {
 
@@ -28,8 +23,7 @@ void Centre(QOR::Area& part, float x, float y, float width, float height) {
 
 } // namespace
 
-PlayerIcon::PlayerIcon() {
-    SetBgType(QOR::Area::BgNone);
+PlayerIcon::PlayerIcon() : QOR::Area(QOR::Area::BgNone) {
     frame = CentredPicture("lobby/player_slot.png", true);
     status = CentredPicture("avatars/status_red.png", true);
     wait = CentredPicture("lobby/player_slot_wait.png", false);
@@ -47,10 +41,8 @@ PlayerIcon::~PlayerIcon() {
     frame = nullptr;
 }
 
-bool PlayerIcon::Is(const char* className) const { return className == CLASS_NAME || QOR::UIComponent::Is(className); }
-
 void PlayerIcon::SetSize(float width, float height) {
-    QOR::UIComponent::SetSize(width, height);
+    QOR::Area::SetSize(width, height);
     if (!frame)
         return; // the base's constructor sizes before the parts exist
     const float cx = width / 2, cy = height / 2;
@@ -79,19 +71,6 @@ void PlayerIcon::SetLeader(const Brask::String& path) {
         leader->SetTexture(path.c_str());
     leader->SetVisible(shown);
     thisMarker->SetVisible(shown);
-}
-
-void PlayerIcon::SetUserId(int id) {
-    userId = id;
-    AcceptTap(id < 0);
-}
-
-bool PlayerIcon::ProcessGesture(const Brask::GestureEvent* event) {
-    if (!event || !event->Is(Brask::TapGestureEvent_ClassName) || userId < 0)
-        return false;
-    if (Game* game = GetVURNGame())
-        game->ShowProfileWindow(userId);
-    return true;
 }
 
 } // namespace VURN

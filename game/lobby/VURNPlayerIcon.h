@@ -2,20 +2,15 @@
 // One seat of a running session's card: the seat frame, the seated
 // player's status badge, the marker of a player the game waits for, and on
 // the signed-in player's own seat the leader's picture with the own-seat
-// marker. A tap on a seated player's icon opens that player's profile.
-#include "QORUIComponent.h"
+// marker. It takes no taps: a tap anywhere on the card selects its session.
+#include "QORArea.h"
 
 namespace VURN {
 
-class PlayerIcon : public QOR::UIComponent {
+class PlayerIcon : public QOR::Area {
 public:
-    static const char* const CLASS_NAME; // "PlayerIcon"
-
     PlayerIcon();
     ~PlayerIcon() override;
-
-    bool Is(const char* className) const override;
-    const char* GetQORClassName() const override { return CLASS_NAME; }
 
     // Every part centred; the frame (plain) at the size, the status badge at 0.92,
     // the leader picture at 1.2 and the own-seat marker at 1.13 of it.
@@ -24,11 +19,6 @@ public:
     void SetThisPlayer(bool isOwn);
     // An empty path hides the leader picture and the own-seat marker.
     void SetLeader(const Brask::String& path);
-    // The user whose profile a tap opens; -1 for none (taps pass through).
-    void SetUserId(int id);
-    int GetUserId() const { return userId; }
-
-    bool ProcessGesture(const Brask::GestureEvent* event) override;
 
     QOR::Area* GetFrame() const { return frame.get(); }
     QOR::Area* GetStatus() const { return status.get(); }
@@ -42,7 +32,6 @@ private:
     Brask::Ptr<QOR::Area> wait;
     Brask::Ptr<QOR::Area> leader;
     Brask::Ptr<QOR::Area> thisMarker;
-    int userId = -1;
 };
 
 } // namespace VURN

@@ -191,10 +191,8 @@ void RangeSelectionDialog::LayoutRangeArea(QOR::Area& area, QOR::UITextArea& cap
     field.SetPosition((sw - fieldWidth) / 2, 0);
     select.GetMinusButton()->SetSize(sh, sh);
     select.GetMinusButton()->SetPosition(field.GetX() - sh, 0);
-    // The plus button touches the field on its side too, rather than lying
-    // over the widened field.
+    // The plus button keeps the selector's own place, its last third.
     select.GetPlusButton()->SetSize(sh, sh);
-    select.GetPlusButton()->SetPosition(field.GetX() + fieldWidth, 0);
 }
 
 void RangeSelectionDialog::SetSize(float width, float height) {
@@ -215,7 +213,7 @@ void RangeSelectionDialog::SetSize(float width, float height) {
     const float textWidth = titleLabel->GetWidth();
     auto placeText = [&](QOR::UITextArea& text, float y, bool centredPivot) {
         text.SetSize(textWidth, 10);
-        text.SetSize(textWidth, std::max(text.GetTextLabel()->GetTextHeight(), 40.0f));
+        text.SetSize(textWidth, text.GetTextLabel()->GetTextHeight());
         if (centredPivot) {
             text.SetPivot(0.5f, 0.5f);
             text.SetPosition(fromArea->GetX() + textWidth / 2, y + text.GetHeight() / 2);

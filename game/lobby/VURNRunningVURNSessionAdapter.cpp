@@ -255,7 +255,6 @@ Brask::Ptr<QOR::Component> RunningVURNSessionAdapter::GetComponent(int position,
         icon.SetPosition(41.6f + 62 * float(i), 46.8f);
         icon.SetSize(52, 52);
         icon.SetThisPlayer(mine);
-        icon.SetUserId(id);
         const bool onTurn = session->IsUserOnTurn(id);
         icon.GetWait()->SetVisible(onTurn);
         if (onTurn && ai) {

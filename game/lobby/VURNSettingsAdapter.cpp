@@ -40,7 +40,7 @@ Brask::Ptr<QOR::Component> SettingsAdapter::GetPreviewComponent(int position, QO
         face = new SettingsArea();
     const float width = parent ? parent->GetWidth() : 700;
     const float height = parent ? parent->GetHeight() : 140;
-    face->Layout(width, height, pressed);
+    face->Layout(width, height, pressed, fullButton);
     SetSetting(*face, GetItem(position), position);
     return Brask::Ptr<QOR::Component>(face.get());
 }
@@ -51,9 +51,15 @@ Brask::Ptr<QOR::Component> SettingsAdapter::GetComponent(int position, QOR::Comp
     const float s = UiScale(), fit = RowFit(parent);
     Brask::Ptr<SettingsDetailArea> card(new SettingsDetailArea());
     card->SetSize((listWidth - 300) * s, 300 * s * fit);
-    // No icon, no empty frame for one: the text takes the row.
-    card->SetCommonVisual(listWidth, selected, !GetItem(position).extraB.isEmpty(), fit);
+    card->SetCommonVisual(listWidth, selected, !fullButton, fit);
     SetDetailSetting(*card, GetItem(position), position);
+    if (fullButton) {
+        card->GetIcon()->SetVisible(false); // an icon path would show it unplaced
+    } else if (card->GetFrame()->IsVisible() && !card->GetIcon()->IsVisible()) {
+        // An entry that brings no icon (the settings screen's pickers) leaves
+        // no empty frame either: the text takes the row.
+        card->SetCommonVisual(listWidth, selected, false, fit);
+    }
     return Brask::Ptr<QOR::Component>(card.get());
 }
 

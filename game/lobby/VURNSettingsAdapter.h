@@ -29,6 +29,10 @@ public:
     // The card: the same icon rule, the entry's title and description.
     virtual void SetDetailSetting(SettingsDetailArea& card, const QOR::UIBIgPreviewData& entry, int index);
 
+    // The face leaves no room for an icon and takes the full-button
+    // pictures; the cards are drawn without icon. No list of the lobby sets it.
+    bool fullButton = false;
+
 protected:
     // The "common" table's text of `key`.
     static Brask::String Common(const Brask::String& key);

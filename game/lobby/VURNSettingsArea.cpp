@@ -26,18 +26,21 @@ SettingsArea::~SettingsArea() {
 
 bool SettingsArea::Is(const char* className) const { return className == CLASS_NAME || QOR::Area::Is(className); }
 
-void SettingsArea::Layout(float width, float height, bool pressed) {
+void SettingsArea::Layout(float width, float height, bool pressed, bool fullButton) {
     SetSize(width, height);
     background->SetSize(width, height);
     background->SetPosition(0, 0);
     const float side = 0.75f * height;
-    const float r = (height - side) / 2 - height / 40;
+    const float r = fullButton ? 0 : (height - side) / 2 - height / 40;
     icon->SetSize(side, side);
     icon->SetPosition(r, r);
     label->SetSize(width, height);
     label->SetPosition(0, 0);
-    label->SetPadding((height - 55) / 2 - 7, 35, (height - 55) / 2 + 7, side + 20);
-    background->SetTexture(pressed ? "settings/button_pushed.png" : "settings/button.png");
+    label->SetPadding((height - 55) / 2 - 7, 35, (height - 55) / 2 + 7, fullButton ? 35 : side + 20);
+    if (fullButton)
+        background->SetTexture(pressed ? "settings/button_full_pushed.png" : "settings/button_full.png");
+    else
+        background->SetTexture(pressed ? "settings/button_pushed.png" : "settings/button.png");
 }
 
 } // namespace VURN

@@ -17,8 +17,9 @@ public:
     const char* GetQORClassName() const override { return CLASS_NAME; }
 
     // Fills `width` x `height`: the icon square at the left, the label over
-    // the rest, the pressed or normal picture.
-    void Layout(float width, float height, bool pressed);
+    // the rest, the pressed or normal picture. A full button leaves no room
+    // for the icon and takes the full-button pictures.
+    void Layout(float width, float height, bool pressed, bool fullButton = false);
 
     QOR::Area* GetBackground() const { return background.get(); }
     QOR::Area* GetIcon() const { return icon.get(); }

@@ -38,6 +38,7 @@ const TablePicture kPictures[] = {
     {"settings/button.png", 600, 140, Style::Plate, kWood, Mark::None},
     {"settings/button_pushed.png", 600, 140, Style::Plate, Colour{0.26f, 0.16f, 0.08f, 1}, Mark::None},
     {"settings/button_full.png", 600, 140, Style::Plate, kGold, Mark::None},
+    {"settings/button_full_pushed.png", 600, 140, Style::Plate, Colour{0.55f, 0.42f, 0.12f, 1}, Mark::None},
     {"settings/button_full_disabled.png", 600, 140, Style::Plate, kGrey, Mark::None},
     {"settings/button_full_highlight.png", 600, 140, Style::Plate, kYellow, Mark::None},
     {"settings/card_set_expansion.png", 120, 120, Style::Token, kPurple, Mark::Star},

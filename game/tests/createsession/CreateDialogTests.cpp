@@ -68,8 +68,9 @@ TEST_F(CreateDialog, TheRememberedChoicesComeBackBoundedToTheirLists) {
         {"no file", "", 0, 1, "speed_async_standard", 0, false},
         {"mix, manual start, no speed", R"({"card_set":"mix","autostart":false})", 0, 3, "speed_endless", 1, false},
         {"rules not exactly digital", R"({"rules_events":"Digital"})", 1, 0, "speed_endless", 0, false},
-        // The speed decides: a remembered live flag does not make a
-        // turn-based speed live.
+        // The speed decides, so that a live speed's start takes its players
+        // to the board: a remembered live flag does not make a turn-based
+        // speed live.
         {"live flag, turn-based speed", R"({"is_live":true,"speed":"asyncFaster"})", 0, 0, "speed_async_faster", 0,
          false},
         {"live speed", R"({"speed":"liveRelaxed"})", 0, 0, "speed_live_relaxed", 0, true},

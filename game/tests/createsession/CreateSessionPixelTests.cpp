@@ -12,6 +12,7 @@
 #include "TextLegibility.h"
 #include "VURNAvatar.h"
 #include "VURNDataLoader.h"
+#include "VURNRangeSelectionDialog.h"
 #include "VURNSettingsButton.h"
 
 #include <string>
@@ -148,6 +149,35 @@ TEST_F(CreateSessionPixels, ALongLoginInTheDefaultNameStaysInsideItsField) {
         ASSERT_GT(label->GetTextWidth(), 0) << "measured";
         EXPECT_LE(label->GetTextWidth(), label->GetWidth() + 1) << field->GetText().c_str();
     }
+}
+
+// The range dialog as the create dialog would show it: its sentence and the
+// player's value are as high as their lines, and the OK button follows them.
+TEST_F(CreateSessionPixels, TheRangeDialogsTextsAreAsHighAsTheirLines) {
+    Brask::Ptr<VURN::RangeSelectionDialog> range(new VURN::RangeSelectionDialog(
+        "rank_select_title", "rank_select_from", "rank_select_to", "rank_select_any", "rank_select_player_info",
+        "rank_select_desc_any", "rank_select_desc_higher", "rank_select_desc_lower", "rank_select_desc_range", 0, 50,
+        12));
+    range->SetUnmovableAndCentered();
+    range->SetSize(1300, 400);
+    range->SetBackdrop(0, 0, 0, 120, true);
+    scene->GetRootArea()->Add(Brask::RefCountedPtr<QOR::Component>(range.get()));
+    range->OpenWindow(false);
+    Frames(10, 20);
+    DrawAndSave("range_dialog.png");
+    QOR::UITextArea& description = *range->GetDescriptionText();
+    QOR::UITextArea& info = *range->GetPlayerInfoText();
+    for (QOR::UITextArea* text : {&description, &info}) {
+        SCOPED_TRACE(text->GetText().c_str());
+        const float lines = text->GetTextLabel()->GetTextHeight();
+        ASSERT_GT(lines, 0) << "measured";
+        EXPECT_NEAR(lines, text->GetHeight(), 0.5f) << "as high as its text";
+    }
+    QOR::Component& fromArea = *range->GetFromSelect()->GetParent();
+    EXPECT_FLOAT_EQ(fromArea.GetY() + fromArea.GetHeight() + 50, description.GetY());
+    const float infoBottom = description.GetY() + description.GetHeight() + 20 + info.GetHeight();
+    EXPECT_NEAR(infoBottom + 50, range->GetSubmitButton()->GetY(), 0.5f);
+    range->RemoveFromParent();
 }
 
 } // namespace

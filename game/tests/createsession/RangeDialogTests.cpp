@@ -90,4 +90,24 @@ TEST_F(RangeDialog, TheButtonsMoveTheEndsAndTheUpperEndOpensAtItsTop) {
     EXPECT_EQ(Msg("rank_select_desc_higher", 12), Sentence());
 }
 
+// In each 400 x 200 area the selector is 320 x 80 at two thirds of the
+// height: its field widened 1.3 times and centred, the minus button moved to
+// touch it, the plus button in the selector's own last third. (The texts
+// below, as high as their lines, are checked where fonts are drawn.)
+TEST_F(RangeDialog, TheSelectorsLieWhereTheLayoutPutsThem) {
+    for (QOR::UINumberSelect* select : {dialog->GetFromSelect(), dialog->GetToSelect()}) {
+        const float sw = 320, sh = 80, field = 1.3f * sw / 3;
+        EXPECT_FLOAT_EQ(sw, select->GetWidth());
+        EXPECT_FLOAT_EQ(sh, select->GetHeight());
+        EXPECT_FLOAT_EQ(field, select->GetInputBox()->GetWidth());
+        EXPECT_NEAR((sw - field) / 2, select->GetInputBox()->GetX(), 0.01f);
+        EXPECT_NEAR((sw - field) / 2 - sh, select->GetMinusButton()->GetX(), 0.01f) << "touching the field";
+        EXPECT_NEAR(2 * sw / 3, select->GetPlusButton()->GetX(), 0.01f) << "the selector's own place";
+        for (QOR::UITextButton* button : {select->GetMinusButton(), select->GetPlusButton()}) {
+            EXPECT_FLOAT_EQ(sh, button->GetWidth());
+            EXPECT_FLOAT_EQ(sh, button->GetHeight());
+        }
+    }
+}
+
 } // namespace

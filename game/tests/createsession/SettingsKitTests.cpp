@@ -1,12 +1,15 @@
 // The small pieces the dialog and the detail are made of: the start-mode
-// face by place, the settings button without icon, and the seat faces of
-// the seat-type adapter.
+// face by place, the cards' icon room, the full-button face, the settings
+// button without icon, and the seat faces of the seat-type adapter.
 #include "CreateSessionWorld.h"
 
 #include "VURNAvatar.h"
+#include "VURNRulesSettingsAdapter.h"
 #include "VURNSettingsArea.h"
 #include "VURNSettingsButton.h"
+#include "VURNSettingsDetailArea.h"
 #include "VURNSlotTypeAdapter.h"
+#include "VURNSpeedSettingsAdapter.h"
 #include "VURNStartSettingsAdapter.h"
 
 namespace {
@@ -22,6 +25,81 @@ TEST_F(SettingsKit, TheStartFaceGoesByThePlaceOfTheEntry) {
         Brask::Ptr<QOR::Component> face = adapter.GetPreviewComponent(index, nullptr, dropdown.get(), false);
         auto& area = static_cast<VURN::SettingsArea&>(*face);
         EXPECT_EQ(Common(index == 0 ? "start_auto" : "start_manual"), area.GetLabel()->GetText().c_str()) << index;
+    }
+}
+
+// The rules, speed and start lists draw their icons from the entry's name
+// (their entries carry no icon path): each card gets the icon's frame and
+// the icon its square. Only an entry that brings no icon at all, or a full
+// button, gives the text the whole row.
+TEST_F(SettingsKit, EachCardWithAnIconGetsItsFrameAndAnEntryWithoutOneTheWholeRow) {
+    struct Row {
+        const char* name;
+        Brask::Ptr<VURN::SettingsAdapter> adapter;
+        bool iconRoom;
+    };
+    auto entry = [](const char* name, const char* icon) {
+        return std::vector<QOR::UIBIgPreviewData>{QOR::UIBIgPreviewData(name, "title", "description", icon, "")};
+    };
+    Brask::Ptr<VURN::SettingsAdapter> full(new VURN::SettingsAdapter(entry("mix", "settings/card_set_mix.png")));
+    full->fullButton = true;
+    const Row rows[] = {
+        {"rules", new VURN::RulesSettingsAdapter(entry("digital", "")), true},
+        {"speed", new VURN::SpeedSettingsAdapter(entry("speed_async_standard", "")), true},
+        {"start", new VURN::StartSettingsAdapter(entry("auto", "")), true},
+        {"an icon path", new VURN::SettingsAdapter(entry("mix", "settings/card_set_mix.png")), true},
+        {"no icon at all", new VURN::SettingsAdapter(entry("plain", "")), false},
+        {"full button", full, false},
+    };
+    const float W = 1400, x = W - 320;
+    Brask::Ptr<QOR::Area> list(new QOR::Area(QOR::Area::BgNone));
+    list->SetSize(W, 2000);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Brask::Ptr<QOR::Component> made = row.adapter->GetComponent(0, nullptr, list.get(), false);
+        auto& card = static_cast<VURN::SettingsDetailArea&>(*made);
+        EXPECT_EQ(row.iconRoom, card.GetFrame()->IsVisible());
+        EXPECT_EQ(row.iconRoom, card.GetIcon()->IsVisible());
+        EXPECT_FLOAT_EQ(row.iconRoom ? x - 260 : x, card.GetTitle()->GetWidth()) << "the text column";
+        EXPECT_FLOAT_EQ(row.iconRoom ? x - 260 : x, card.GetDescription()->GetWidth());
+        if (row.iconRoom) {
+            EXPECT_FLOAT_EQ(10, card.GetFrame()->GetX());
+            EXPECT_FLOAT_EQ(260, card.GetFrame()->GetWidth());
+            EXPECT_FLOAT_EQ(60, card.GetIcon()->GetX());
+            EXPECT_FLOAT_EQ(60, card.GetIcon()->GetY());
+            EXPECT_FLOAT_EQ(160, card.GetIcon()->GetWidth());
+            EXPECT_FLOAT_EQ(160, card.GetIcon()->GetHeight());
+        }
+    }
+}
+
+TEST_F(SettingsKit, AFullButtonFaceLeavesNoRoomForTheIconAndTakesTheFullPictures) {
+    struct Row {
+        bool fullButton, pressed;
+        const char* picture;
+        float iconAt, leftPadding;
+    };
+    const float H = 100, side = 0.75f * H;
+    const Row rows[] = {
+        {false, false, "settings/button.png", (H - side) / 2 - H / 40, side + 20},
+        {false, true, "settings/button_pushed.png", (H - side) / 2 - H / 40, side + 20},
+        {true, false, "settings/button_full.png", 0, 35},
+        {true, true, "settings/button_full_pushed.png", 0, 35},
+    };
+    VURN::SettingsAdapter adapter({QOR::UIBIgPreviewData("mix", "m", "m", "settings/card_set_mix.png", "")});
+    Brask::Ptr<QOR::UIComponent> dropdown(new QOR::UIDropdown(QOR::UIDropdown::ALIGN_CENTER));
+    dropdown->SetSize(600, H);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.picture);
+        adapter.fullButton = row.fullButton;
+        Brask::Ptr<QOR::Component> made = adapter.GetPreviewComponent(0, nullptr, dropdown.get(), row.pressed);
+        auto& face = static_cast<VURN::SettingsArea&>(*made);
+        QOR::Area expected(row.picture, QOR::Area::BgImage);
+        ASSERT_NE(nullptr, expected.GetTexture()) << "the picture is in the rom tree";
+        EXPECT_EQ(expected.GetTexture(), face.GetBackground()->GetTexture());
+        EXPECT_FLOAT_EQ(row.iconAt, face.GetIcon()->GetX());
+        EXPECT_FLOAT_EQ(row.iconAt, face.GetIcon()->GetY());
+        EXPECT_FLOAT_EQ(row.leftPadding, face.GetLabel()->GetPadding().left.GetValue(600));
     }
 }
 

@@ -281,9 +281,9 @@ TEST_F(GameLobby, TypingAndSendingInTheChatSendsTheLineWithAClick) {
     EXPECT_TRUE(chat->GetInputBox()->GetText().isEmpty());
 }
 
-// The running list scrolls and selects its rows, yet a tap on a seated
-// player's icon opens that player's profile rather than the session.
-TEST_F(GameLobby, TappingASeatOfARunningGameOpensThatPlayersProfile) {
+// A tap on a seated player's icon is a tap on the running game's row: it
+// selects the game and opens its detail, not the player's profile.
+TEST_F(GameLobby, TappingASeatOfARunningGameSelectsTheGame) {
     VURN::MultiplayerLobbyV2& scene = Open();
     ReceiveLists("", "{sessionID: 100, sessionName: Run, ownerID: 1001, maxPlayers: 4, state: 0, "
                      "users: [{userID: 1001, login: me}, {userID: 2002, login: bob}]}");
@@ -293,8 +293,10 @@ TEST_F(GameLobby, TappingASeatOfARunningGameOpensThatPlayersProfile) {
     ASSERT_GE(card->icons.size(), 2u);
     TapOn(card->icons[1].get());
     Frames(3);
-    EXPECT_TRUE(Tagged("PI")) << "the profile window opened";
-    EXPECT_FALSE(Tagged("LOR")) << "the session was not selected";
+    EXPECT_TRUE(Tagged("LOR")) << "the session was selected";
+    ASSERT_NE(nullptr, scene.GetSessionDetail());
+    EXPECT_EQ(100, scene.GetSessionDetailID().id) << "its detail opened";
+    EXPECT_FALSE(Tagged("PI")) << "no profile window";
 }
 
 } // namespace GameLobbyTest

@@ -230,13 +230,15 @@ TEST_F(RunningCards, TheUnreadBadgeAndTheGameLeftOut) {
     }
 }
 
-TEST_F(RunningCards, TappingASeatOpensThatPlayersProfile) {
+// A seat belongs to its card: a tap on it opens no profile but goes to the
+// card, whose list selects the session.
+TEST_F(RunningCards, ATapOnASeatOpensNoProfile) {
     VURN::RunningVURNSessionArea* card = CardOf(Record("{}", kNobody));
     list->Add(Brask::RefCountedPtr<QOR::Component>(card), 600, 200);
     Frames(2);
     const CIwFVec2 at = CentreOf(*card->icons[1]);
     Tap(at.x, at.y);
-    EXPECT_EQ(Game().shownProfiles, (std::vector<int>{3001}));
+    EXPECT_TRUE(Game().shownProfiles.empty());
 }
 
 } // namespace
