@@ -16,6 +16,7 @@
 #include "VURNProfileListAdapter.h"
 #include "VURNProfiles.h"
 #include "VURNSettingsButton.h"
+#include "VURNSimplePopupMessage.h"
 #include "VURNSounds.h"
 
 #include <algorithm>
@@ -129,6 +130,8 @@ void ProfileScene::BuildComponents() {
     RepopulateProfilesList();
     confirmDialog = new ConfirmDialog(this, 1300, 300, nullptr, false);
     rootArea->Add(confirmDialog);
+    notice = new SimplePopupMessage(this, "", 900, 300);
+    rootArea->Add(notice);
     BuildAccountComponents();
 }
 
@@ -189,6 +192,7 @@ void ProfileScene::LayOutStyle(bool fill) {
         sceneHeight = float(int(game->GetVirtualScreen()->canvasHeight));
     }
     SetWindowPosition(sceneWidth * 0.5f, sceneHeight * 0.5f);
+    notice->SetPosition(sceneWidth * 0.5f, sceneHeight * 0.5f);
     contentArea->RemoveAllChildren();
     // Inputs a style leaves out drop out of the tab order too.
     for (LabelInput* input : {nameInput.get(), emailInput.get(), passwordInput.get(), repeatInput.get()})
@@ -309,6 +313,8 @@ bool ProfileScene::ProcessGesture(Brask::GestureAccepter* accepter, const Brask:
         return BaseScene::ProcessGesture(accepter, event);
     if (waitingForTokenRemoval)
         return true; // nothing is taken until the server has answered
+    if (notice->ProcessGesture(accepter, event))
+        return true;
     if (confirmDialog->open)
         return AnswerConfirmDialog(accepter, event);
     if (avatarChooser->GetParent() && avatarChooser->ProcessGesture(accepter, event))
@@ -346,6 +352,10 @@ bool ProfileScene::ProcessGesture(Brask::GestureAccepter* accepter, const Brask:
 bool ProfileScene::OnBackButtonTapped() {
     if (!active)
         return false;
+    if (notice->IsShown()) {
+        notice->Hide(); // the notice first, the screen stays
+        return true;
+    }
     if (!noCancel)
         SetSceneActive(false);
     return true;

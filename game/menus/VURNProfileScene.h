@@ -24,6 +24,7 @@ class Label;
 class LabelInput;
 class ProfileListAdapter;
 class Profiles;
+class SimplePopupMessage;
 
 class ProfileScene : public BaseScene {
 public:
@@ -98,6 +99,9 @@ public:
     LabelInput* GetRepeatInput() const { return repeatInput.get(); }
     QOR::UICheckBox* GetPrivacyCheck() const { return privacyCheck.get(); }
     ButtonRound* GetPrivacyLink() const { return privacyLink.get(); }
+    // The notice with OK over the window (the privacy link's, when this
+    // edition has no page to open).
+    SimplePopupMessage* GetNotice() const { return notice.get(); }
     ButtonRound* GetThirdButton() const { return thirdButton.get(); }
     QOR::Area* GetConnectingSign() const { return connectingSign.get(); }
 
@@ -172,6 +176,7 @@ private:
     Brask::Ptr<QOR::UIScrollList> profileList;
     Brask::Ptr<ProfileListAdapter> listAdapter;
     Brask::Ptr<ConfirmDialog> confirmDialog;
+    Brask::Ptr<SimplePopupMessage> notice;
     float sceneWidth = 0, sceneHeight = 0;
     bool confirmEnabled = false;
     bool built = false;

@@ -22,6 +22,7 @@
 #include "VURNMenuScene1.h"
 #include "VURNProfile.h"
 #include "VURNProfiles.h"
+#include "VURNSimplePopupMessage.h"
 #include "VURNSounds.h"
 #include "s3eOSExec.h"
 
@@ -457,8 +458,13 @@ bool ProfileScene::OnAccountButtons(Brask::GestureAccepter* accepter, const Bras
         sounds->Click();
     if (onPrivacy) {
         const Brask::String link = Game::GetPrivacyLink();
-        if (!link.isEmpty())
+        if (!link.isEmpty()) {
             s3eOSExecExecute(link.c_str(), S3E_FALSE);
+        } else if (SimplePopupMessage* shown = GetNotice()) {
+            // As the main menu's Extras says it: a tap that opens nothing tells why.
+            shown->SetText(Text("privacy_no_page"));
+            shown->Show();
+        }
     } else if (style == PVS_ACCOUNT_MANAGE && onSecond) {
         ManageAccountSecond();
     } else if (style == PVS_ACCOUNT_MANAGE) {

@@ -102,6 +102,17 @@ void PlayerArea::CreateComponents(QOR::Component* layer, QOR::Area* bottomPanel,
         cover->SetAlpha(0);
         layerArea->Add(Brask::Ptr<QOR::Component>(cover.get()));
     }
+    // The front ground's last rows drawn on below it: in a window taller
+    // than the landscape is fitted for, the tableau ends above the window's
+    // foot, and the strip beside the plinth would show nothing.
+    if (QOR::Area* front = GetContainerByAge(0); front && front->GetTexture()) {
+        Brask::Ptr<QOR::Area> foot(new QOR::Area(BgImage));
+        foot->SetTexture(front->GetTexture());
+        const float row = front->GetHeight() > 2 ? 2 / front->GetHeight() : 0;
+        foot->SetImageUVs(0, 1, 1 - row, 1);
+        foot->SetSize(front->GetWidth(), kHeight);
+        front->Add(Brask::Ptr<QOR::Component>(foot.get()), 0, front->GetHeight() - 1);
+    }
     for (int n = 0; n <= 5; ++n) {
         QOR::Area* layerArea = GetContainerByAge(n);
         layerArea->SetTouchExtension(100, 100, 100, 100);

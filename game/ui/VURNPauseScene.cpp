@@ -65,9 +65,18 @@ Brask::Ptr<SettingsButton> MakeButton(const Brask::String& caption, const char* 
     return button;
 }
 
+// The caption starts from `size` at every layout and shrinks only when it
+// overflows: the button's usual fit would set it back to the button's
+// height at its next layout (a push, a new text), so two narrow buttons
+// side by side would end up in different sizes.
 void SetCaptionSize(SettingsButton* button, int size) {
-    if (QOR::BMLabel* caption = button ? button->GetTextLabel() : nullptr)
+    if (!button)
+        return;
+    button->SetTextfitType(QOR::UITextArea::FIT_SHRINK_IF_OVERFLOW);
+    if (QOR::BMLabel* caption = button->GetTextLabel()) {
         caption->SetFontSize2Scale(size);
+        caption->ResizeTextToFitBMLabel();
+    }
 }
 
 // The resume icon in the local player's colour; green for none or for a

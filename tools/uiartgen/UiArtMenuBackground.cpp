@@ -2,7 +2,7 @@
 //   m0.png (2467 x 937)  the far mountains under an evening sky
 //   m1.png (2940 x 376)  the hills in front of them
 //   m2.png (42 x 49), m3.png (68 x 83)   a hut and a tower on the hills
-//   m4-0.png (655 x 304) the castle hill
+//   m4-0.png (655 x 304) the castle hill, sloping down at both ends
 //   m5-mask.png (2940 x 903)  the lake: opaque where the water is (the
 //                        water glitter shows only there), clear elsewhere
 // and the skeletons in our JSON skeleton form (engine/render/
@@ -38,12 +38,19 @@ float Ridge(float x, float base, float amplitude, float phase) {
 }
 
 // Rows below a ridge filled with a colour darkening downwards; above it the
-// picture stays clear (or, with a sky, a gradient).
+// picture stays clear (or, with a sky, a gradient). A hill standing alone
+// (`slopedEnds`) falls to the picture's foot over a quarter of its width at
+// each end, so where the picture ends no upright edge of it shows.
 Image Hills(int width, int height, float base, float amplitude, float phase, const Colour& top, const Colour& foot,
-            bool sky) {
+            bool sky, bool slopedEnds = false) {
     Image image(width, height);
     for (int x = 0; x < width; ++x) {
-        const float ridge = Ridge(float(x), base, amplitude, phase);
+        float ridge = Ridge(float(x), base, amplitude, phase);
+        if (slopedEnds) {
+            const float t = std::clamp(float(std::min(x, width - 1 - x)) / (0.25f * float(width)), 0.0f, 1.0f);
+            const float rise = t * t * (3 - 2 * t);
+            ridge = float(height) + 1 - (float(height) + 1 - ridge) * rise;
+        }
         for (int y = 0; y < height; ++y) {
             const float cover = std::clamp(float(y) - ridge + 0.5f, 0.0f, 1.0f);
             Colour c = Mix(top, foot, float(y) / float(height));
@@ -161,7 +168,7 @@ bool WriteMenuBackground(const std::filesystem::path& rom) {
               ToolImage::writePng(menu / "m1.png", Hills(2940, 376, 90, 40, 1.1f, {0.40f, 0.55f, 0.30f, 1},
                                                          {0.25f, 0.38f, 0.20f, 1}, false)) &&
               ToolImage::writePng(menu / "m4-0.png", Hills(655, 304, 120, 50, 2.0f, {0.45f, 0.52f, 0.32f, 1},
-                                                           {0.30f, 0.36f, 0.22f, 1}, false)) &&
+                                                           {0.30f, 0.36f, 0.22f, 1}, false, true)) &&
               ToolImage::writePng(menu / "m5-mask.png", Lake()) &&
               // A hut (walls under a pointed roof) and a tower (a shaft under
               // battlements), far away on the hills: shapes, not button-like icons.

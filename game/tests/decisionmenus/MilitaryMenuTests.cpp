@@ -234,6 +234,24 @@ TEST(MilitaryMenu, AHandCardOutsideItsPhaseSaysNothingTwice) {
     }
 }
 
+// In the own politics phase an event or a territory in hand has a sentence
+// appended after its first: in each language the two stand one blank apart
+// ("Ein Ereignis. Vorbereitet wartet es ...").
+TEST(MilitaryMenu, AnAppendedSentenceStandsOneBlankAfterTheFirst) {
+    for (const char* language : {"EN", "DE", "ES", "CS", "KO"}) {
+        for (const char* card : {"DEVELOPMENT_OF_SETTLEMENT", "FERTILE_TERRITORY_1"}) {
+            SCOPED_TRACE(std::string(language) + " " + card);
+            DecisionWorld world;
+            VURNTest::UseTexts(*world.game, language);
+            world.PoliticsPhaseOf(0);
+            Brask::Ptr<VURN::ActionMenu> menu = world.MenuFor(world.Deal(0, card).get(), 0, 0);
+            const std::string description = Plain(menu->GetDescription());
+            EXPECT_NE(description.find(". "), std::string::npos) << description;
+            EXPECT_EQ(description.find("  "), std::string::npos) << description;
+        }
+    }
+}
+
 TEST(MilitaryMenu, AnotherSeatsHandShowsOnlyTheAgeWithTheEscapedName) {
     DecisionWorld world;
     EchoWhenTexts(world);

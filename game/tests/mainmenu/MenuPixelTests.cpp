@@ -207,6 +207,62 @@ protected:
     PortraitMenuPixels() : MenuDrawnAtSize(kPortraitWidth, kPortraitHeight) {}
 };
 
+// The castle hill in front of the far hills slopes down to nothing at both
+// ends: in a 1280 x 800 window, on the main and the profile page (where its
+// right end is in view beside the panel), the landscape runs on across each
+// end in view without a straight upright edge.
+class WideMenuPixels : public MenuDrawnAtSize {
+protected:
+    static constexpr int kWideWidth = 1280, kWideHeight = 800;
+    WideMenuPixels() : MenuDrawnAtSize(kWideWidth, kWideHeight) {}
+};
+
+TEST_F(WideMenuPixels, TheCastleHillEndsInSlopesNotInAnUprightEdge) {
+    OpenMenu();
+    Frames(30);
+    QOR::Component* hill = nullptr;
+    for (const auto& [layer, factor] : menu->GetParallaxFactors())
+        if (layer->GetWidth() == 655 && layer->GetHeight() == 304) // MenuScene/m4-0.png
+            hill = layer;
+    ASSERT_NE(nullptr, hill);
+    auto pixel = [](int x, int y) { return ImageFixtures::ReadGLPixel(x, y, kWideHeight); };
+    int endsSeen = 0;
+    for (const char* page : {"main", "profile"}) {
+        SCOPED_TRACE(page);
+        if (std::string(page) == "profile") {
+            TapOn(menu->GetToProfileButton());
+            Frames(60);
+        }
+        DrawWindow(*game, *renderer, CIwColour(0, 0, 0, 255), kWideWidth, kWideHeight);
+        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/mainmenu_castle_hill_" + page + ".png",
+                                   kWideWidth, kWideHeight, true);
+        const CIwFVec2 a = game->GetCamera()->WorldToSurfaceCoords2(hill->GetWorldPosCenter2(CIwFVec2(0, 0)), true);
+        const CIwFVec2 b = game->GetCamera()->WorldToSurfaceCoords2(
+            hill->GetWorldPosCenter2(CIwFVec2(hill->GetWidth(), hill->GetHeight())), true);
+        for (int end : {int(a.x), int(b.x)}) {
+            if (end < 10 || end > kWideWidth - 10)
+                continue;
+            // Rows across the hill's body: a step in colour at its end, on
+            // row after row, is the cut of a picture.
+            int cutRows = 0, rows = 0;
+            for (int y = int(a.y + 0.4f * (b.y - a.y)); y < int(b.y) - 2 && y < kWideHeight; ++y, ++rows) {
+                const auto in = pixel(end - 2, y), out = pixel(end + 2, y);
+                const auto inner = pixel(end - 5, y), outer = pixel(end + 5, y);
+                int step = 0, near = 0;
+                for (int c = 0; c < 3; ++c) {
+                    step += std::abs(in[c] - out[c]);
+                    near += std::abs(inner[c] - in[c]) + std::abs(out[c] - outer[c]);
+                }
+                cutRows += step > 12 && step > 2 * near ? 1 : 0;
+            }
+            ++endsSeen;
+            EXPECT_LT(cutRows, rows / 10) << "the hill's end at x " << end << " is cut on " << cutRows << " of "
+                                          << rows << " rows";
+        }
+    }
+    EXPECT_GT(endsSeen, 0) << "an end of the hill is in view";
+}
+
 TEST_F(PortraitMenuPixels, TheWholeWindowIsDrawn) {
     OpenMenu();
     Frames(30);

@@ -588,3 +588,37 @@ TEST_F(PauseMenu, OptionsOpenTheSettingsWithoutLanguagesAndResignWaitsForItsMenu
 }
 
 } // namespace
+
+namespace {
+
+// The two narrow buttons of the top row keep one caption size however often
+// they are laid out again: after the settings opened from "Options" and
+// closed, "Options" reads as large as "Rulebook", not as large as its button.
+TEST_F(PauseMenu, OptionsAndRulebookKeepOneCaptionSizeAfterTheSettings) {
+    PauseWorld world([](VURN::SessionConfig& config) { config.gameType = GameSession::GTSinglePlayer; });
+    PauseScene& pause = world.Pause();
+    auto size = [](SettingsButton* button) { return button->GetTextLabel()->GetFontSize2Scale(); };
+    Open(world);
+    const int rulebookSize = size(pause.GetRulebookButton());
+    EXPECT_EQ(rulebookSize, size(pause.GetOptionsButton())) << "as the menu first opens";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        world.Tap(*pause.GetOptionsButton());
+        world.Ticks(40);
+        Brask::BaseScene* top = world.App().GetScene(world.App().GetScenesCount() - 1);
+        ASSERT_TRUE(top && top->Is(VURN::SettingsScene::CLASS_NAME));
+        ASSERT_TRUE(static_cast<VURN::SettingsScene*>(top)->IsOpen()) << "the settings opened";
+        world.BackKey();
+        world.Ticks(40);
+        ASSERT_TRUE(pause.IsPauseMenuShown());
+        EXPECT_EQ(rulebookSize, size(pause.GetOptionsButton()));
+        EXPECT_EQ(rulebookSize, size(pause.GetRulebookButton()));
+    }
+    // A new layout of the whole menu keeps them too.
+    pause.Resize(1.0f);
+    world.Ticks(5);
+    EXPECT_EQ(size(pause.GetRulebookButton()), size(pause.GetOptionsButton()));
+    EXPECT_EQ(rulebookSize, size(pause.GetOptionsButton()));
+}
+
+} // namespace

@@ -10,10 +10,12 @@
 #include "VURNAvatar.h"
 #include "VURNAvatarChooser.h"
 #include "VURNConfirmDialog.h"
+#include "VURNGame.h"
 #include "VURNLabel.h"
 #include "VURNLabelInput.h"
 #include "VURNProfileListAdapter.h"
 #include "VURNSettingsButton.h"
+#include "VURNSimplePopupMessage.h"
 
 #include <functional>
 #include <string>
@@ -312,6 +314,38 @@ TEST_F(ProfileScreen, TheAccountFormChecksItsFieldsInOrderBeforeAskingTheServer)
         EXPECT_EQ(Common(c.error), std::string(screen->GetErrorLabel()->GetText())) << c.login << " " << c.email;
         EXPECT_TRUE(screen->GetErrorLabel()->IsVisible());
         EXPECT_FALSE(screen->IsLoginRunning()) << c.error << ": nothing was sent";
+    }
+}
+
+// With no privacy page configured the form's "Privacy policy" says so, as
+// the main menu's Extras does, in a notice over the form that OK or the
+// back key closes while the form stays as it was.
+TEST_F(ProfileScreen, ThePrivacyLinkWithoutAPageSaysThisEditionHasNone) {
+    AddStored("ann", 1);
+    store->SetActiveProfile("ann");
+    Open(VURN::PVS_ACCOUNT_NEW);
+    ASSERT_TRUE(VURN::Game::GetPrivacyLink().isEmpty()) << "the shipped configuration names no page";
+    VURN::SimplePopupMessage* notice = screen->GetNotice();
+    ASSERT_NE(nullptr, notice);
+    EXPECT_FALSE(notice->IsShown());
+    TypeInto(screen->GetNameInput(), "ann");
+    TapOn(screen->GetTitleLabel()); // the keyboard goes away
+    for (const char* closer : {"OK", "back key"}) {
+        SCOPED_TRACE(closer);
+        TapOn(screen->GetPrivacyLink());
+        Frames(30);
+        ASSERT_TRUE(notice->IsShown()) << "the tap answers";
+        EXPECT_TRUE(notice->IsVisible());
+        EXPECT_EQ(Common("privacy_no_page"), std::string(notice->GetMessageLabel()->GetText()));
+        if (std::string(closer) == "OK")
+            TapOn(notice->GetOkButton());
+        else
+            BackKey();
+        Frames(30);
+        EXPECT_FALSE(notice->IsShown());
+        EXPECT_TRUE(screen->IsActive()) << "the form stays";
+        EXPECT_EQ(VURN::PVS_ACCOUNT_NEW, screen->GetVisualizationStyle());
+        EXPECT_EQ("ann", std::string(screen->GetNameInput()->GetText().c_str()));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "HttpPolling.h"
 #include "BraskOptions.h"
 #include "QORLanguageDownloader.h"
+#include "QORStringManager.h"
 #include "QORUIScrollList.h"
 #include "QORUITextArea.h"
 #include "QORUITextButton.h"
@@ -112,6 +113,90 @@ TEST_F(PackPixels, ThePacksADownloadAndItsFailureAreDrawn) {
     SaveFrame("settings_language_pack_failed.png");
     EXPECT_GT(Differing(*popup->GetRetryButton(), kPackPixelsClear, 30), 300) << "the retry button";
     EXPECT_GT(Differing(*popup->GetMessage(), paper, 60), 50) << "the failure text's ink";
+}
+
+// The community row of a list that cannot be fetched (the shipped
+// configuration names no list host) offers nothing to start: unlike a
+// language's row it shows no green play disc, and a tap on it opens nothing
+// and keeps the choice.
+class NoListPixels : public WindowsTest::PixelWorld {
+protected:
+    NoListPixels() : PixelWorld(true) {}
+    void SetUp() override {
+        PixelWorld::SetUp();
+        if (HasFatalFailure())
+            return;
+        Brask::HttpManager::CreateInstance();
+        game->SetOptions(Ptr<Brask::Options>(new Brask::Options("ram://options")));
+        game->LoadConfig("rom://config");
+        provider = new QOR::LanguageDownloader();
+        game->AddDataProvider(provider.get());
+        Ptr<QOR::Area> dark(QOR::Area::CreateColor(kPackPixelsClear.r, kPackPixelsClear.g, kPackPixelsClear.b, 255));
+        dark->SetSize(scene->GetRootArea()->GetWidth(), scene->GetRootArea()->GetHeight());
+        scene->GetRootArea()->Add(dark, 0, 0);
+        settings = VURN::SettingsScene::Show(scene.get(), true);
+        Frames(40);
+    }
+    void TearDown() override {
+        if (settings)
+            game->RemoveScene(settings.get(), false);
+        settings = nullptr;
+        provider = nullptr;
+        Brask::HttpManager::DestroyInstance();
+        game->SetOptions(nullptr);
+        PixelWorld::TearDown();
+    }
+    // Pixels of the row drawn in the play disc's green.
+    static int DiscPixels(QOR::Component& row) {
+        const CIwColour green(77, 140, 64, 255);
+        const CIwFVec2 a = row.GetWorldPosCenter2(CIwFVec2(0, 0));
+        const CIwFVec2 b = row.GetWorldPosCenter2(CIwFVec2(row.GetWidth(), row.GetHeight()));
+        const int all = int((b.x - a.x) / ScenePixels::kUnitsPerPixel) * int((b.y - a.y) / ScenePixels::kUnitsPerPixel);
+        return all - Differing(a.x, a.y, b.x, b.y, green, 24);
+    }
+
+    Ptr<QOR::LanguageDownloader> provider;
+    Ptr<VURN::SettingsScene> settings;
+};
+
+TEST_F(NoListPixels, TheRowThatCannotDownloadShowsNoPlayDiscAndOpensNothing) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    const CIwFVec2 tab = CentreOf(*settings->GetTabs().at(1));
+    Tap(tab.x, tab.y);
+    Frames(20);
+    QOR::UIScrollList* list = settings->GetLanguageList();
+    ASSERT_NE(list, nullptr);
+    auto shown = [&](int position) {
+        auto found = list->GetViews().find(position);
+        if (found == list->GetViews().end())
+            return false;
+        const float y = CentreOf(*found->second).y;
+        return y < list->GetWorldPos2(CIwFVec2(0, 0.5f * list->GetHeight())).y - 60 &&
+               y > list->GetWorldPos2(CIwFVec2(0, -0.5f * list->GetHeight())).y + 60;
+    };
+    for (int drags = 0; drags < 6 && !shown(7); ++drags) {
+        const CIwFVec2 centre = CentreOf(*list);
+        Drag(centre.x, centre.y + 200, centre.x, centre.y - 200);
+        Frames(30);
+    }
+    ASSERT_TRUE(shown(7) && shown(5));
+    auto* community = static_cast<VURN::LanguageItem*>(list->GetViews().at(7).get());
+    ASSERT_EQ(std::string(community->GetName()->GetText().c_str()),
+              std::string(game->GetCommonTexts()->Msg("lang_no_connection").c_str()));
+    ScenePixels::Draw(*game, *renderer, kPackPixelsClear);
+    SaveFrame("settings_language_no_connection.png");
+    EXPECT_GT(DiscPixels(*list->GetViews().at(5)), 300) << "a language's row (KO) shows its disc";
+    EXPECT_EQ(DiscPixels(*community), 0) << "the row that cannot download shows none";
+
+    const int selected = list->GetSelectedIndex();
+    const std::string pending = settings->GetPendingLanguage().c_str();
+    const CIwFVec2 at = CentreOf(*community);
+    Tap(at.x, at.y);
+    Frames(30);
+    EXPECT_EQ(list->GetSelectedIndex(), selected);
+    EXPECT_EQ(std::string(settings->GetPendingLanguage().c_str()), pending);
+    EXPECT_EQ(settings->GetLangPopup(), nullptr);
+    EXPECT_EQ(settings->GetLangDownloadPopup(), nullptr);
 }
 
 } // namespace

@@ -53,6 +53,7 @@
 #include "VURNRulesText.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -979,13 +980,35 @@ protected:
     static constexpr float kGroundMiddle = 0.78f;
 };
 
-class BoardAtSize : public BoardHits, public ::testing::WithParamInterface<WindowSize> {};
+class BoardAtSize : public BoardHits, public ::testing::WithParamInterface<WindowSize> {
+protected:
+    // Along the window's foot, left of the plinth and under the banks, the
+    // board's ground is drawn: no pixel of the strip is left in the clear
+    // colour (black), as a window taller than the landscape left it.
+    static void ExpectGroundAlongTheFoot(const std::string& shot, WindowSize size) {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        ASSERT_TRUE(png_image_begin_read_from_file(&image, shot.c_str())) << shot;
+        image.format = PNG_FORMAT_RGB;
+        std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+        ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) << shot;
+        ASSERT_EQ(int(image.width), size.width);
+        int cleared = 0, all = 0;
+        for (int y = size.height * 95 / 100; y < size.height - 2; ++y)
+            for (int x = 2; x < size.width / 5; ++x, ++all) {
+                const png_byte* p = &rgb[(size_t(y) * image.width + size_t(x)) * 3];
+                cleared += p[0] + p[1] + p[2] < 12 ? 1 : 0;
+            }
+        EXPECT_LT(cleared, all / 50) << cleared << " of " << all << " pixels of the window's foot left black";
+    }
+};
 
 } // namespace
 
 // At each window size, from the main menu into a game: the seat's own
 // buildings, unit, banks and worker pool are on the screen and hit where
-// they are drawn (the board at rest after its opening zoom).
+// they are drawn (the board at rest after its opening zoom), and along the
+// window's foot the board's ground is drawn, nothing left black.
 TEST_P(BoardAtSize, EveryBuildingUnitAndBankIsHitWhereItIsDrawn) {
     const WindowSize size = GetParam();
     const std::string name = "board-" + std::to_string(size.width) + "x" + std::to_string(size.height);
@@ -999,8 +1022,10 @@ TEST_P(BoardAtSize, EveryBuildingUnitAndBankIsHitWhereItIsDrawn) {
                 return;
             // The landscape's fitting glides for three seconds.
             table->Frames(kFitFrames);
-            table->Screenshot(name);
+            const std::string shot = table->Screenshot(name);
             ExpectHitWhereDrawn(*seat);
+            if (!shot.empty())
+                ExpectGroundAlongTheFoot(shot, size);
             LeaveAndExit();
         },
         kStartFrames * 2);
@@ -1056,7 +1081,7 @@ TEST_F(BoardHits, EachWindowShapeTheBoardIsSizedToLaysItOutAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BoardAtSize,
                          ::testing::Values(WindowSize{1000, 625}, WindowSize{1000, 750}, WindowSize{1008, 567},
-                                           WindowSize{1000, 500}, WindowSize{940, 752}),
+                                           WindowSize{1000, 500}, WindowSize{940, 752}, WindowSize{700, 760}),
                          [](const ::testing::TestParamInfo<WindowSize>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

@@ -65,7 +65,7 @@ endforeach()
 # The board at each window shape it is laid out for, drawn on OpenGL in
 # SDL's offscreen driver (whatever the X screen), its frame kept beside the
 # test program.
-foreach(board_size 1000x625 1000x750 1008x567 1000x500 940x752)
+foreach(board_size 1000x625 1000x750 1008x567 1000x500 940x752 700x760)
   add_test(NAME ${suite_target}_Board${board_size} COMMAND ${suite_target}
            --gtest_filter=Sizes/BoardAtSize.EveryBuildingUnitAndBankIsHitWhereItIsDrawn/${board_size}
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
