@@ -18,6 +18,7 @@
 #include "BraskHttpRequest.h"
 #include "BraskOnlineAccount.h"
 #include "QORFriendAdapter.h"
+#include "QORChatWindow.h"
 #include "QORFriendListSettings.h"
 #include "QORNotifCircle.h"
 #include "QORUIComponent.h"
@@ -85,7 +86,7 @@ public:
     // The status line of a row: where the user is, or when last seen.
     virtual Brask::String AssembleFriendSubtext(Relation* relation);
     virtual Brask::String GetPredefinedChatMsgTxt(Brask::EventChatMessage*) { return Brask::String(); }
-    virtual Brask::Ptr<UIWindow> GeneratePredefinedChatWindow() { return nullptr; }
+    virtual Brask::Ptr<PredefinedChatWindow> GeneratePredefinedChatWindow() { return nullptr; }
     virtual CIwColour GetMyNameColor();
     virtual CIwColour GetFriendNameColor(int userId);
     virtual CIwColour GetFriendNameOfflineColor(int userId);
