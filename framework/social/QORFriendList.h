@@ -52,9 +52,8 @@ public:
     // The page the tournaments button opens before the server names one.
     static const char* const DEFAULT_TOURNAMENTS_PAGE;
     // The tournaments count is asked again after this many milliseconds of
-    // update time; a server's shorter interval is raised to the floor.
+    // update time, until the server's "interval" replaces it.
     static constexpr float TOURNAMENTS_PERIOD_MS = 600000.0f;
-    static constexpr float TOURNAMENTS_PERIOD_FLOOR_MS = 60000.0f;
 
     FriendList(FriendListSettings* settings, bool dragOutEnabled);
     ~FriendList() override;
