@@ -8,6 +8,11 @@ namespace Brask {
 
 struct user_tag_;
 struct game_tag_;
+// The user-notification ids: a badge, a popup, a push message, a push group.
+struct badge_id_;
+struct popup_id_;
+struct push_id_;
+struct push_group_id_;
 
 template <typename Tag>
 struct Id {
@@ -24,6 +29,10 @@ struct Id {
 
 using UserId = Id<user_tag_>;
 using GameId = Id<game_tag_>;
+using BadgeId = Id<badge_id_>;
+using PopupId = Id<popup_id_>;
+using PushId = Id<push_id_>;
+using PushGroupId = Id<push_group_id_>;
 
 } // namespace Brask
 

@@ -67,8 +67,6 @@ void RewardGetListResponse::Init(Brask::Config* config) {
         const Brask::ConfigMapping* entry = MessageReading::Mapping(element.get());
         if (!entry)
             continue;
-        if (rewards.size() >= kMaxRewards)
-            break;
         RewardItem item;
         item.id = entry->GetValueAsString("id", "");
         item.amount = entry->GetValueAsInt("amount", 0);

@@ -51,9 +51,6 @@ class RewardGetListResponse : public Brask::NetMessageObject {
 public:
     static const char* const CLASS_NAME; // "QOR_RewardGetListResponse"
     static bool _registeredInMessageFactory;
-    // A list longer than this is cut: the server has no reason to send more.
-    static constexpr size_t kMaxRewards = 1000;
-
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override { return CLASS_NAME; }
     // Appends the items of "reward_list" when the key is there.

@@ -12,6 +12,7 @@
 namespace QOR {
 
 const char* const UIPredefinedMsgEvent::CLASS_NAME = "UIPredefinedMsgEvent";
+const char* const PredefinedChatWindow::CLASS_NAME = "PredefinedChatWindow";
 const char* const ChatWindow::INPUT_ID = "FRIENDLIST_CHAT_INPUT_BOX";
 
 namespace {
@@ -25,6 +26,10 @@ constexpr float kOfflineNoticeHeight = 90;
 const char* const kOfflineEnglish = "Offline: the chat waits for the connection. What you type stays here.";
 
 } // namespace
+
+bool PredefinedChatWindow::Is(const char* className) const {
+    return className == CLASS_NAME || UIWindow::Is(className);
+}
 
 ChatWindow::ChatWindow(FriendList* panel, FriendListSettings* settings) : panel(panel), settings(settings) {
     SocialPermanentGroup permanent;
@@ -207,14 +212,13 @@ void ChatWindow::UpdateUIState() {
         sendButton->Enable();
 }
 
-void ChatWindow::SetPredefinedChatMessages(const std::vector<NetChatMessage>&) {
+void ChatWindow::SetPredefinedChatMessages(const std::vector<NetChatMessage>& messages) {
     if (!predefinedButton)
         return;
     CreatePredefinedChatWindow();
     if (!predefinedWindow)
         return;
-    // The framework's panel gives no predefined window; a game's window
-    // takes the messages itself and is only placed here.
+    predefinedWindow->SetMessages(messages);
     const float contentHeight = predefinedWindow->GetPanel()->GetHeight();
     predefinedWindow->SetPosition(predefinedWindow->GetWidth() / 4,
                                   GetHeight() - contentHeight / 2 - inputBox->GetHeight() - 40);
@@ -446,6 +450,8 @@ void ChatWindow::SetSize(float width, float height) {
     messageList->SetSize(width - 2 * margin + (look ? look->chatListWidthAdjust : 0),
                          std::max(inputBox->GetTop() - listY + (look ? look->chatListHeightAdjust : 0) - notice, 0.0f));
     messageList->SetClip(true, true);
+    // Lines are cut 12 in from the list's sides (x left, y top, z right, w bottom).
+    messageList->SetScissorPadding(CIwFVec4(12, 0, 12, 0));
     offlineNotice->SetPosition(messageList->GetX(), messageList->GetY() + messageList->GetHeight());
     offlineNotice->SetSize(messageList->GetWidth(), notice);
     if (look)

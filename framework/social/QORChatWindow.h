@@ -27,6 +27,25 @@ class FriendListSettings;
 // A predefined message was chosen in the predefined chat window.
 class UIPredefinedMsgEvent : public UIEvent { QOR_UI_EVENT_IDENTITY };
 
+// The window of predefined messages that a game's panel may give the chat
+// window (the framework's panel gives none). The chat window hands it the
+// messages to offer; what it shows of them, and how it tells that one was
+// chosen ("UIPredefinedMsgEvent"), is the game's.
+class PredefinedChatWindow : public UIWindow {
+public:
+    static const char* const CLASS_NAME; // "PredefinedChatWindow"
+
+    using UIWindow::UIWindow;
+    bool Is(const char* className) const override;
+    const char* GetQORClassName() const override { return CLASS_NAME; }
+
+    virtual void SetMessages(const std::vector<NetChatMessage>& list) { messages = list; }
+    const std::vector<NetChatMessage>& GetMessages() const { return messages; }
+
+protected:
+    std::vector<NetChatMessage> messages;
+};
+
 class ChatWindow : public UIComponent {
 public:
     static const char* const INPUT_ID; // "FRIENDLIST_CHAT_INPUT_BOX"
@@ -76,6 +95,7 @@ public:
     UIInputBox* GetInputBox() const { return inputBox.get(); }
     UITextButton* GetSendButton() const { return sendButton.get(); }
     UITextButton* GetPredefinedButton() const { return predefinedButton.get(); }
+    PredefinedChatWindow* GetPredefinedWindow() const { return predefinedWindow.get(); }
     UITextArea* GetDownloadNotice() const { return downloadNotice.get(); }
     UITextArea* GetOfflineNotice() const { return offlineNotice.get(); }
     bool IsConnected() const { return connected; }
@@ -106,7 +126,7 @@ private:
     Brask::Ptr<UIInputBox> inputBox;
     Brask::Ptr<UITextButton> sendButton;
     Brask::Ptr<UITextButton> predefinedButton;
-    Brask::Ptr<UIWindow> predefinedWindow;
+    Brask::Ptr<PredefinedChatWindow> predefinedWindow;
     Brask::Ptr<UITextArea> downloadNotice;
     Brask::Ptr<UITextArea> offlineNotice;
     bool connected = true;

@@ -352,6 +352,7 @@ void FriendList::OnChatMessagesDownloaded(ChatGroup* group) {
                 chatData->MarkSessionMsgsAsSeen(gameChatSession->GetSessionId());
             unseenGameChatCount = 0;
         } else {
+            // -1 is "no count": taken as it is it would lower the total.
             unseenGameChatCount = std::max(0, group->GetUnseenMsgsCnt());
         }
         UnseenMsgsNotification();
@@ -377,6 +378,7 @@ void FriendList::OnChatMessagesDownloaded(ChatGroup* group) {
         row->refresh = true;
     }
     FillChatAdapter(row->chatAdapter.get(), *group, false);
+    // -1 is "no count": nothing unread, not one less in the total.
     row->unreadCount = std::max(0, group->GetUnseenMsgsCnt());
     if (row->unreadCount != 0) {
         row->refresh = true;
@@ -404,6 +406,8 @@ void FriendList::OnChatMessageReceived(ChatGroup* group, const NetChatMessage* m
             ChatWindowScrollToEnd();
             return;
         }
+        // -1 is "no count" (an own line without an id leaves the group so):
+        // taken as it is it would lower the total.
         unseenGameChatCount = std::max(0, group->GetUnseenMsgsCnt());
         UnseenMsgsNotification();
         return;

@@ -18,6 +18,7 @@
 #include "BraskHttpRequest.h"
 #include "BraskOnlineAccount.h"
 #include "QORFriendAdapter.h"
+#include "QORChatWindow.h"
 #include "QORFriendListSettings.h"
 #include "QORNotifCircle.h"
 #include "QORUIComponent.h"
@@ -51,9 +52,8 @@ public:
     // The page the tournaments button opens before the server names one.
     static const char* const DEFAULT_TOURNAMENTS_PAGE;
     // The tournaments count is asked again after this many milliseconds of
-    // update time; a server's shorter interval is raised to the floor.
+    // update time, until the server's "interval" replaces it.
     static constexpr float TOURNAMENTS_PERIOD_MS = 600000.0f;
-    static constexpr float TOURNAMENTS_PERIOD_FLOOR_MS = 60000.0f;
 
     FriendList(FriendListSettings* settings, bool dragOutEnabled);
     ~FriendList() override;
@@ -85,7 +85,7 @@ public:
     // The status line of a row: where the user is, or when last seen.
     virtual Brask::String AssembleFriendSubtext(Relation* relation);
     virtual Brask::String GetPredefinedChatMsgTxt(Brask::EventChatMessage*) { return Brask::String(); }
-    virtual Brask::Ptr<UIWindow> GeneratePredefinedChatWindow() { return nullptr; }
+    virtual Brask::Ptr<PredefinedChatWindow> GeneratePredefinedChatWindow() { return nullptr; }
     virtual CIwColour GetMyNameColor();
     virtual CIwColour GetFriendNameColor(int userId);
     virtual CIwColour GetFriendNameOfflineColor(int userId);

@@ -462,18 +462,11 @@ void FriendList::ApplyTournamentsAnswer(const Brask::String& body) {
     if (!answer || !answer->IsMap())
         return;
     const Brask::ConfigMapping& map = answer->AsMapping();
-    // The reader keeps numbers as their text: a whole number of at most
-    // nine digits is taken, anything else left.
     auto integer = [&](const char* key, int& out) {
         Brask::Ptr<Brask::Config> value = map.GetValue(key);
         if (!value || !value->IsScalar())
             return false;
-        const std::string text = value->AsString().c_str();
-        const size_t digits = text.size() - (!text.empty() && text[0] == '-' ? 1 : 0);
-        if (digits == 0 || digits > 9 ||
-            text.find_first_not_of("0123456789", text.size() - digits) != std::string::npos)
-            return false;
-        out = std::stoi(text);
+        out = value->AsInt();
         return true;
     };
     int count = 0, interval = 0;
@@ -486,9 +479,9 @@ void FriendList::ApplyTournamentsAnswer(const Brask::String& body) {
         else
             Brask::ConsoleLog::Error(kLogCategory, "tournaments page refused: not an http(s) address");
     }
-    // A server could otherwise make the panel ask every frame.
+    // Milliseconds, as the server gives them; 0 or less stops the asking.
     if (integer("interval", interval))
-        tournamentsPeriod = std::max(float(interval), TOURNAMENTS_PERIOD_FLOOR_MS);
+        tournamentsPeriod = float(interval);
 }
 
 void FriendList::OpenTournaments() {

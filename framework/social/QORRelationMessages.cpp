@@ -86,6 +86,24 @@ Brask::Ptr<Brask::Config> SetRelationsSeenMsg::CreateDataConfig(int) { return em
 
 // ---- the whole list -------------------------------------------------------------------------
 
+RelationsListMsg::RelationsListMsg(RelationsListMsg&& other) noexcept : RelationsListMsg() { Swap(other); }
+
+RelationsListMsg& RelationsListMsg::operator=(const RelationsListMsg& other) {
+    RelationsListMsg copy(other);
+    Swap(copy);
+    return *this;
+}
+
+RelationsListMsg& RelationsListMsg::operator=(RelationsListMsg&& other) noexcept {
+    Swap(other);
+    return *this;
+}
+
+void RelationsListMsg::Swap(RelationsListMsg& other) {
+    NetMessageObject::Swap(other);
+    relations.swap(other.relations);
+}
+
 void RelationsListMsg::Init(Brask::Config* tree) {
     relations.clear();
     const Brask::ConfigMapping* m = relationBody(tree);

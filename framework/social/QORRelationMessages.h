@@ -48,10 +48,18 @@ public:
     QOR_RELATION_MESSAGE_IDENTITY;
 };
 
-// The whole list: type, then user id, both ascending.
+// The whole list: type, then user id, both ascending. A copy copies both
+// map levels and shares the records; a move swaps the two messages' lists.
 class RelationsListMsg : public Brask::NetMessageObject {
 public:
     using List = std::map<int32_t, std::map<int32_t, Brask::Ptr<Relation>>>;
+
+    RelationsListMsg() = default;
+    RelationsListMsg(const RelationsListMsg& other) = default;
+    RelationsListMsg(RelationsListMsg&& other) noexcept;
+    RelationsListMsg& operator=(const RelationsListMsg& other);
+    RelationsListMsg& operator=(RelationsListMsg&& other) noexcept;
+    void Swap(RelationsListMsg& other);
 
     void Init(Brask::Config* tree) override;
     Brask::Ptr<Brask::Config> CreateDataConfig(int version) override;

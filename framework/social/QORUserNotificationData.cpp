@@ -1,6 +1,7 @@
 #include "QORUserNotificationData.h"
 
 #include "BraskEnumStringConverter.h"
+#include "BraskNetMessage.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -21,69 +22,89 @@ const Brask::ConfigMapping* SubMapping(const Brask::ConfigMapping& map, const ch
 Brask::String IdKey(int32_t id) { return Brask::String::Format("%d", id); }
 
 // Badge id text -> int, each entry replacing the badge's value.
-void ReadBadgeInts(const Brask::ConfigMapping& map, const char* key, std::map<int32_t, int32_t>& values) {
+void ReadBadgeInts(const Brask::ConfigMapping& map, const char* key, std::map<Brask::BadgeId, int32_t>& values) {
     if (const Brask::ConfigMapping* badges = SubMapping(map, key))
         for (const auto& [id, value] : badges->GetNodes())
             values[id.getAsInt()] = value ? value->AsInt() : 0;
 }
 
-using NameTable = Brask::EnumStringConverter<int32_t>;
+template <typename E>
+using NameTable = Brask::EnumStringConverter<E>;
 
-// Every table falls back to 0 and "none".
-NameTable MakeNames(std::initializer_list<std::pair<int32_t, const char*>> names) {
-    NameTable table(0, "none");
+// Every table falls back to 0 and an empty name; the lookups answer "none"
+// where a table has no name.
+template <typename E>
+NameTable<E> MakeNames(std::initializer_list<std::pair<E, const char*>> names) {
+    NameTable<E> table(E(0), "");
     for (const auto& [value, name] : names)
         table.Add(value, name);
     return table;
 }
 
+template <typename E>
+Brask::String NameOf(const NameTable<E>& table, int32_t value) {
+    const Brask::String name = table.ToString(E(value));
+    return table.LastLookupFailed() ? Brask::String("none") : name;
+}
+
 // Built once, before main, and kept for the whole process.
-const NameTable badgeNames = MakeNames({{UserNotification::BADGE_NONE, "none"},
-                                        {UserNotification::BADGE_ON_TURN, "on_turn"},
-                                        {UserNotification::BADGE_FRIENDLY_RESERVED, "friendly_reserved"},
-                                        {UserNotification::BADGE_FRIENDLY_START, "friendly_start"}});
-const NameTable pushNames = MakeNames({{UserNotification::PUSH_NONE, "none"},
-                                       {UserNotification::PUSH_ON_TURN, "on_turn"},
-                                       {UserNotification::PUSH_FRIENDLY_RESERVED, "friendly_reserved"},
-                                       {UserNotification::PUSH_FRIENDLY_STARTED, "friendly_started"},
-                                       {UserNotification::PUSH_FRIEND_REQUEST, "friend_request"}});
-const NameTable pushGroupNames = MakeNames({{UserNotification::PUSH_GROUP_NONE, "none"}});
+const NameTable<UserNotification::BadgeIdEnum> badgeNames =
+    MakeNames<UserNotification::BadgeIdEnum>({{UserNotification::BADGE_NONE, "none"},
+                                              {UserNotification::BADGE_ON_TURN, "on_turn"},
+                                              {UserNotification::BADGE_FRIENDLY_RESERVED, "friendly_reserved"},
+                                              {UserNotification::BADGE_FRIENDLY_START, "friendly_start"}});
+const NameTable<UserNotification::PushIdEnum> pushNames =
+    MakeNames<UserNotification::PushIdEnum>({{UserNotification::PUSH_NONE, "none"},
+                                             {UserNotification::PUSH_ON_TURN, "on_turn"},
+                                             {UserNotification::PUSH_FRIENDLY_RESERVED, "friendly_reserved"},
+                                             {UserNotification::PUSH_FRIENDLY_STARTED, "friendly_started"},
+                                             {UserNotification::PUSH_FRIEND_REQUEST, "friend_request"}});
+const NameTable<UserNotification::PushGroupIdEnum> pushGroupNames =
+    MakeNames<UserNotification::PushGroupIdEnum>({{UserNotification::PUSH_GROUP_NONE, "none"}});
 
 } // namespace
 
-Brask::String UserNotification::GetBadgeIdString(int32_t badge) { return badgeNames.ToString(badge); }
-int32_t UserNotification::GetBadgeId(const Brask::String& name) { return badgeNames.FromString(name); }
-bool UserNotification::IsBadgeIdValid(int32_t badge) { return badge >= BADGE_ON_TURN && badge <= BADGE_FRIENDLY_START; }
-int UserNotification::GetBadgeIdDataType(int32_t badge) { return IsBadgeIdValid(badge) ? 2 : 0; }
+Brask::String UserNotification::GetBadgeIdString(Brask::BadgeId badge) { return NameOf(badgeNames, badge.id); }
+Brask::BadgeId UserNotification::GetBadgeId(const Brask::String& name) {
+    return Brask::BadgeId(badgeNames.FromString(name));
+}
+bool UserNotification::IsBadgeIdValid(Brask::BadgeId badge) {
+    return badge.id >= BADGE_ON_TURN && badge.id <= BADGE_FRIENDLY_START;
+}
+int UserNotification::GetBadgeIdDataType(Brask::BadgeId badge) { return IsBadgeIdValid(badge) ? 2 : 0; }
 int UserNotification::GetBadgeIdDataType(const Brask::String& name) { return GetBadgeIdDataType(GetBadgeId(name)); }
-Brask::String UserNotification::GetPushIdString(int32_t push) { return pushNames.ToString(push); }
-int32_t UserNotification::GetPushId(const Brask::String& name) { return pushNames.FromString(name); }
-Brask::String UserNotification::GetPushGroupIdString(int32_t group) { return pushGroupNames.ToString(group); }
-int32_t UserNotification::GetPushGroupId(const Brask::String& name) { return pushGroupNames.FromString(name); }
+Brask::String UserNotification::GetPushIdString(Brask::PushId push) { return NameOf(pushNames, push.id); }
+Brask::PushId UserNotification::GetPushId(const Brask::String& name) { return Brask::PushId(pushNames.FromString(name)); }
+Brask::String UserNotification::GetPushGroupIdString(Brask::PushGroupId group) {
+    return NameOf(pushGroupNames, group.id);
+}
+Brask::PushGroupId UserNotification::GetPushGroupId(const Brask::String& name) {
+    return Brask::PushGroupId(pushGroupNames.FromString(name));
+}
 bool UserNotification::LastBadgeLookupFailed() { return badgeNames.LastLookupFailed(); }
 bool UserNotification::LastPushLookupFailed() { return pushNames.LastLookupFailed(); }
 
-int32_t UserNotificationGameData::GetIntValue(int32_t badge) const {
+int32_t UserNotificationGameData::GetIntValue(Brask::BadgeId badge) const {
     auto found = intValues.find(badge);
     return found == intValues.end() ? 0 : found->second;
 }
 
-int32_t UserNotificationGameData::GetSeenFlag(int32_t badge) const {
+int32_t UserNotificationGameData::GetSeenFlag(Brask::BadgeId badge) const {
     auto found = seenFlags.find(badge);
     return found == seenFlags.end() ? 0 : found->second;
 }
 
-std::set<int32_t> UserNotificationGameData::GetSessionsValue(int32_t badge) const {
+UserNotificationGameData::Sessions UserNotificationGameData::GetSessionsValue(Brask::BadgeId badge) const {
     auto found = sessionValues.find(badge);
-    return found == sessionValues.end() ? std::set<int32_t>() : found->second;
+    return found == sessionValues.end() ? Sessions() : found->second;
 }
 
-void UserNotificationGameData::SetIntValues(const std::map<int32_t, int32_t>& values) {
+void UserNotificationGameData::SetIntValues(const std::map<Brask::BadgeId, int32_t>& values) {
     for (const auto& [badge, value] : values)
         intValues[badge] = value;
 }
 
-void UserNotificationGameData::SetSessionsValues(const std::map<int32_t, std::set<int32_t>>& values) {
+void UserNotificationGameData::SetSessionsValues(const std::map<Brask::BadgeId, Sessions>& values) {
     for (const auto& [badge, sessions] : values)
         sessionValues[badge] = sessions;
 }
@@ -94,12 +115,12 @@ int UserNotificationGameData::GetBadgesTotal() const {
         if (count > 0 && GetSeenFlag(badge) == 0)
             total += count;
     for (const auto& [badge, sessions] : sessionValues)
-        if (!sessions.count(-1))
+        if (!sessions.count(Brask::SessionId(Brask::NetMessage::NO_SESSION_ID)))
             total += int(sessions.size());
     return total;
 }
 
-Brask::Ptr<UserNotificationGameData> UserNotificationData::GetGameData(int32_t game) const {
+Brask::Ptr<UserNotificationGameData> UserNotificationData::GetGameData(Brask::GameId game) const {
     for (const Brask::Ptr<UserNotificationGameData>& data : games)
         if (data && data->gameId == game)
             return data;
@@ -117,7 +138,7 @@ void UserNotificationData::AddGameData(const Brask::Ptr<UserNotificationGameData
     games.push_back(data);
 }
 
-void UserNotificationData::RemoveGameDataExcept(int32_t game) {
+void UserNotificationData::RemoveGameDataExcept(Brask::GameId game) {
     games.erase(std::remove_if(games.begin(), games.end(),
                                [game](const Brask::Ptr<UserNotificationGameData>& data) { return !data || data->gameId != game; }),
                 games.end());
@@ -131,7 +152,7 @@ int UserNotificationData::GetBadgeNotificationsTotal() const {
     return total;
 }
 
-int UserNotificationData::GetBadgeNotificationsTotalExcept(int32_t game) const {
+int UserNotificationData::GetBadgeNotificationsTotalExcept(Brask::GameId game) const {
     int total = 0;
     for (const Brask::Ptr<UserNotificationGameData>& data : games)
         if (data && data->gameId != game)
@@ -148,7 +169,7 @@ void UserNotificationGameData::FromConfig(Brask::Config* config) {
     ReadBadgeInts(*map, "int_badges", intValues);
     if (const Brask::ConfigMapping* sessions = SubMapping(*map, "sessions_badges"))
         for (const auto& [id, value] : sessions->GetNodes()) {
-            std::set<int32_t>& set = sessionValues[id.getAsInt()];
+            Sessions& set = sessionValues[id.getAsInt()];
             set.clear();
             if (value && value->IsSeq())
                 for (const Brask::Ptr<Brask::Config>& session : value->AsSeq())
@@ -160,7 +181,7 @@ void UserNotificationGameData::FromConfig(Brask::Config* config) {
 
 Brask::Ptr<Brask::ConfigMapping> UserNotificationGameData::ToConfig() {
     Brask::Ptr<Brask::ConfigMapping> map(new Brask::ConfigMapping());
-    map->AddScalar("game_id", gameId);
+    map->AddScalar("game_id", gameId.id);
     Brask::ConfigMapping* ints = new Brask::ConfigMapping();
     map->Add("int_badges", ints);
     for (const auto& [id, count] : intValues)
@@ -168,10 +189,10 @@ Brask::Ptr<Brask::ConfigMapping> UserNotificationGameData::ToConfig() {
     Brask::ConfigMapping* sessions = new Brask::ConfigMapping();
     map->Add("sessions_badges", sessions);
     for (auto& [id, set] : sessionValues) {
-        set.erase(-1); // no session: never sent
+        set.erase(Brask::SessionId(Brask::NetMessage::NO_SESSION_ID)); // no session: never sent
         Brask::ConfigSequence* list = new Brask::ConfigSequence();
-        for (int32_t session : set)
-            list->AddScalar(session);
+        for (Brask::SessionId session : set)
+            list->AddScalar(session.id);
         sessions->Add(IdKey(id).c_str(), list);
     }
     Brask::ConfigMapping* seen = new Brask::ConfigMapping();
@@ -193,7 +214,7 @@ void UserNotificationPopupData::FromConfig(Brask::Config* config) {
 
 Brask::Ptr<Brask::ConfigMapping> UserNotificationPopupData::ToConfig() const {
     Brask::Ptr<Brask::ConfigMapping> map(new Brask::ConfigMapping());
-    map->AddScalar("popup_id", popupId);
+    map->AddScalar("popup_id", popupId.id);
     if (customData)
         map->Add("custom_data", customData.get());
     return map;

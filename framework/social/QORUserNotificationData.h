@@ -4,6 +4,8 @@
 // settings. Each record reads itself from a mapping (a missing key or a
 // sub-tree of another kind leaves its field as it was) and writes a new one.
 #include "BraskConfig.h"
+#include "BraskId.h"
+#include "BraskPlayerID.h"
 #include "BraskString.h"
 
 #include <cstdint>
@@ -13,34 +15,36 @@
 
 namespace QOR {
 
-// The notification ids and their names. Each name table keeps the error
-// flag of its most recent lookup.
+// The notification ids and their names. Each kind of id has a type of its
+// own, so that a push id cannot be passed where a badge is meant. Each name
+// table keeps the error flag of its most recent lookup.
 class UserNotification {
 public:
-    enum BadgeIdEnum { BADGE_NONE = 0, BADGE_ON_TURN = 1, BADGE_FRIENDLY_RESERVED = 2, BADGE_FRIENDLY_START = 3 };
-    enum PushIdEnum {
+    enum BadgeIdEnum : int32_t { BADGE_NONE = 0, BADGE_ON_TURN = 1, BADGE_FRIENDLY_RESERVED = 2, BADGE_FRIENDLY_START = 3 };
+    enum PushIdEnum : int32_t {
         PUSH_NONE = 0,
         PUSH_ON_TURN = 1,
         PUSH_FRIENDLY_RESERVED = 2,
         PUSH_FRIENDLY_STARTED = 3,
         PUSH_FRIEND_REQUEST = 4
     };
-    enum PushGroupIdEnum { PUSH_GROUP_NONE = 0 };
-    enum PopupIdEnum { POPUP_NONE = 0, POPUP_FIRST = 1 };
+    enum PushGroupIdEnum : int32_t { PUSH_GROUP_NONE = 0 };
+    enum PopupIdEnum : int32_t { POPUP_NONE = 0, POPUP_FIRST = 1 };
+    // Every int32 is a value of these enumerations, so any id can be looked up.
 
     // Unknown values give "none", unknown names 0.
-    static Brask::String GetBadgeIdString(int32_t badge);
-    static int32_t GetBadgeId(const Brask::String& name);
-    static bool IsBadgeIdValid(int32_t badge);
+    static Brask::String GetBadgeIdString(Brask::BadgeId badge);
+    static Brask::BadgeId GetBadgeId(const Brask::String& name);
+    static bool IsBadgeIdValid(Brask::BadgeId badge);
     // 2 for the valid badges, else 0.
-    static int GetBadgeIdDataType(int32_t badge);
+    static int GetBadgeIdDataType(Brask::BadgeId badge);
     static int GetBadgeIdDataType(const Brask::String& name);
-    static Brask::String GetPushIdString(int32_t push);
-    static int32_t GetPushId(const Brask::String& name);
-    static Brask::String GetPushGroupIdString(int32_t group);
-    static int32_t GetPushGroupId(const Brask::String& name);
-    static int32_t GetPopupId(PopupIdEnum popup) { return int32_t(popup); }
-    static bool IsPopupIdValid(int32_t popup) { return popup == POPUP_FIRST; }
+    static Brask::String GetPushIdString(Brask::PushId push);
+    static Brask::PushId GetPushId(const Brask::String& name);
+    static Brask::String GetPushGroupIdString(Brask::PushGroupId group);
+    static Brask::PushGroupId GetPushGroupId(const Brask::String& name);
+    static Brask::PopupId GetPopupId(PopupIdEnum popup) { return Brask::PopupId(int32_t(popup)); }
+    static bool IsPopupIdValid(Brask::PopupId popup) { return popup.id == POPUP_FIRST; }
     // Whether the last lookup of each table failed.
     static bool LastBadgeLookupFailed();
     static bool LastPushLookupFailed();
@@ -54,24 +58,26 @@ public:
     // no-session id (-1) from every session set before writing.
     Brask::Ptr<Brask::ConfigMapping> ToConfig();
 
+    using Sessions = std::set<Brask::SessionId>;
+
     // 0 (or an empty set) for a badge without a value.
-    int32_t GetIntValue(int32_t badge) const;
-    int32_t GetSeenFlag(int32_t badge) const;
-    std::set<int32_t> GetSessionsValue(int32_t badge) const;
-    void SetIntValue(int32_t badge, int32_t value) { intValues[badge] = value; }
-    void SetSeenFlag(int32_t badge, int32_t flag) { seenFlags[badge] = flag; }
-    void SetSessionsValue(int32_t badge, const std::set<int32_t>& sessions) { sessionValues[badge] = sessions; }
+    int32_t GetIntValue(Brask::BadgeId badge) const;
+    int32_t GetSeenFlag(Brask::BadgeId badge) const;
+    Sessions GetSessionsValue(Brask::BadgeId badge) const;
+    void SetIntValue(Brask::BadgeId badge, int32_t value) { intValues[badge] = value; }
+    void SetSeenFlag(Brask::BadgeId badge, int32_t flag) { seenFlags[badge] = flag; }
+    void SetSessionsValue(Brask::BadgeId badge, const Sessions& sessions) { sessionValues[badge] = sessions; }
     // Badges missing from the map keep their values.
-    void SetIntValues(const std::map<int32_t, int32_t>& values);
-    void SetSessionsValues(const std::map<int32_t, std::set<int32_t>>& values);
+    void SetIntValues(const std::map<Brask::BadgeId, int32_t>& values);
+    void SetSessionsValues(const std::map<Brask::BadgeId, Sessions>& values);
     // Unseen positive counts, plus the sessions of every set that holds no
     // -1 (a set with the no-session id counts nothing).
     int GetBadgesTotal() const;
 
-    int32_t gameId = -1;
-    std::map<int32_t, int32_t> intValues;
-    std::map<int32_t, std::set<int32_t>> sessionValues;
-    std::map<int32_t, int32_t> seenFlags;
+    Brask::GameId gameId = -1;
+    std::map<Brask::BadgeId, int32_t> intValues;
+    std::map<Brask::BadgeId, Sessions> sessionValues;
+    std::map<Brask::BadgeId, int32_t> seenFlags;
 };
 
 class UserNotificationPopupData : public Brask::RefCount {
@@ -79,7 +85,7 @@ public:
     void FromConfig(Brask::Config* config);
     Brask::Ptr<Brask::ConfigMapping> ToConfig() const;
 
-    int32_t popupId = -1;
+    Brask::PopupId popupId = -1;
     // Shared with the tree it was read from.
     Brask::Ptr<Brask::ConfigMapping> customData{new Brask::ConfigMapping()};
 };
@@ -91,7 +97,7 @@ public:
     // "push_groups" only when a setting exists.
     Brask::Ptr<Brask::ConfigMapping> ToConfig() const;
 
-    std::map<int32_t, int32_t> groupSettings;
+    std::map<Brask::PushGroupId, int32_t> groupSettings;
 };
 
 class UserNotificationData : public Brask::RefCount {
@@ -101,13 +107,13 @@ public:
     Brask::Ptr<Brask::ConfigMapping> ToConfig() const;
 
     // The first entry of the game, or null.
-    Brask::Ptr<UserNotificationGameData> GetGameData(int32_t game) const;
-    bool HasGameData(int32_t game) const { return GetGameData(game) != nullptr; }
+    Brask::Ptr<UserNotificationGameData> GetGameData(Brask::GameId game) const;
+    bool HasGameData(Brask::GameId game) const { return GetGameData(game) != nullptr; }
     // Takes the place of the first entry of the same game, else appended.
     void AddGameData(const Brask::Ptr<UserNotificationGameData>& data);
-    void RemoveGameDataExcept(int32_t game);
+    void RemoveGameDataExcept(Brask::GameId game);
     int GetBadgeNotificationsTotal() const;
-    int GetBadgeNotificationsTotalExcept(int32_t game) const;
+    int GetBadgeNotificationsTotalExcept(Brask::GameId game) const;
 
     int32_t userId = 0;
     int32_t gameId = 0;

@@ -128,15 +128,15 @@ bool UserRelations::CanSendFriendRequest(int userId) {
     return true;
 }
 
+// A list from the server may file a record under another type: the user
+// leaves the list of the record's own type, and that other entry stays.
 Brask::Ptr<Relation> UserRelations::takeFirst(int userId) {
-    for (auto& [type, list] : relations) {
-        if (auto found = list.find(userId); found != list.end()) {
-            Brask::Ptr<Relation> relation = found->second;
-            list.erase(found);
-            return relation;
-        }
-    }
-    return nullptr;
+    Brask::Ptr<Relation> relation = GetRelation(userId);
+    if (!relation)
+        return nullptr;
+    if (auto own = relations.find(relation->type); own != relations.end())
+        own->second.erase(userId);
+    return relation;
 }
 
 void UserRelations::store(Relation* relation, Relation::Type type) {

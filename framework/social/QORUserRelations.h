@@ -122,7 +122,8 @@ public:
 
 private:
     bool firstTypeIs(int userId, Relation::Type type) const;
-    // Removes the user's first record from its list; null when none.
+    // The user's first record in ascending type order, erased from the
+    // list of the record's own type; null when no list holds the user.
     Brask::Ptr<Relation> takeFirst(int userId);
     void store(Relation* relation, Relation::Type type);
     void post(Brask::DataEvent* event) { InvokeListeners(Brask::Ptr<Brask::DataEvent>(event).get()); }

@@ -47,7 +47,7 @@ void NotifCircle::SetSize(float width, float height) {
     label->SetSize(width, height);
     label->SetPosition(width * 0.5f, height * 0.5f);
     if (BMLabel* text = label->GetTextLabel())
-        text->SetFontSize2Scale(int(height * 0.6f));
+        text->SetFontScaleToHeight(height * 0.6f);
     label->SetPadding(height * 0.1f, height * 0.1f, height * 0.17f, height * 0.1f);
     label->SetTextfitType(UITextArea::FIT_SHRINK_IF_OVERFLOW);
     label->SetText(label->GetText().c_str());

@@ -40,6 +40,19 @@ protected:
     std::string Typed() const { return Window()->GetInputBox()->GetText().c_str(); }
 };
 
+// A game's panel that gives the chat window a window of predefined messages.
+class PredefinedPanel : public QOR::FriendList {
+public:
+    using FriendList::FriendList;
+    Ptr<QOR::PredefinedChatWindow> GeneratePredefinedChatWindow() override {
+        ++asked;
+        Ptr<QOR::PredefinedChatWindow> window(new QOR::PredefinedChatWindow(40, 40, 40, 255));
+        window->SetSize(400, 300);
+        return window;
+    }
+    int asked = 0;
+};
+
 TEST_F(ChatWindowTest, AFreshWindowSendsNothingAndClearsTheInput) {
     Ptr<ChatWindow> fresh(new ChatWindow(panel.get(), settings.get()));
     EXPECT_TRUE(fresh->IsSessionMode());
@@ -179,6 +192,57 @@ TEST_F(ChatWindowTest, OfflineTheInputTakesKeysAndKeepsTheLineUntilTheConnection
         EXPECT_EQ("", Typed());
         s3eTextInputEnd(nullptr);
     }
+}
+
+TEST_F(ChatWindowTest, TheLinesAreCutTwelveInFromTheListsSides) {
+    QOR::UIScrollList* list = Window()->GetMessageList();
+    const CIwFVec4 padding = list->GetScissorPadding(); // x left, y top, z right, w bottom
+    EXPECT_EQ(padding.x, 12);
+    EXPECT_EQ(padding.y, 0);
+    EXPECT_EQ(padding.z, 12);
+    EXPECT_EQ(padding.w, 0);
+    QOR::Component* cut = list->GetScissorArea();
+    EXPECT_EQ(cut->GetX(), 12);
+    EXPECT_EQ(cut->GetY(), 0);
+    EXPECT_EQ(cut->GetWidth(), list->GetWidth() - 24);
+    EXPECT_EQ(cut->GetHeight(), list->GetHeight());
+}
+
+TEST_F(ChatWindowTest, ThePredefinedWindowGetsTheMessagesAndItsPlaceAboveTheInput) {
+    std::vector<QOR::NetChatMessage> messages(2);
+    messages[0].messageId = 4;
+    messages[0].text = "chat_hello";
+    messages[1].messageId = 5;
+    messages[1].text = "chat_good_game";
+
+    // Without the settings' button image there is no button, so nothing.
+    Ptr<PredefinedPanel> game(new PredefinedPanel(settings.get(), false));
+    Ptr<ChatWindow> plain(new ChatWindow(game.get(), settings.get()));
+    plain->SetPredefinedChatMessages(messages);
+    EXPECT_EQ(game->asked, 0);
+    EXPECT_FALSE(plain->GetPredefinedWindow());
+
+    Ptr<QOR::FriendListSettings> look = QOR::FriendList::CreateDefaultSettings();
+    look->predefinedButtonImage = "friendlist/redcircle.png";
+    // The framework's panel gives no window: the messages go nowhere.
+    Ptr<ChatWindow> framework(new ChatWindow(panel.get(), look.get()));
+    framework->SetPredefinedChatMessages(messages);
+    EXPECT_FALSE(framework->GetPredefinedWindow());
+
+    Ptr<ChatWindow> window(new ChatWindow(game.get(), look.get()));
+    window->SetSize(1200, 1400);
+    window->SetPredefinedChatMessages(messages);
+    window->SetPredefinedChatMessages(messages);
+    EXPECT_EQ(game->asked, 1) << "made once";
+    QOR::PredefinedChatWindow* offered = window->GetPredefinedWindow();
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->GetParent(), window.get());
+    EXPECT_TRUE(offered->IsFloating());
+    ASSERT_EQ(offered->GetMessages().size(), 2u);
+    EXPECT_EQ(offered->GetMessages()[0].messageId, 4);
+    EXPECT_EQ(std::string(offered->GetMessages()[1].text.c_str()), "chat_good_game");
+    EXPECT_EQ(offered->GetX(), 400 / 4);
+    EXPECT_EQ(offered->GetY(), 1400 - 300 / 2 - window->GetInputBox()->GetHeight() - 40);
 }
 
 TEST_F(ChatWindowTest, TheProfileAndCloseButtonsAnswer) {

@@ -57,6 +57,7 @@ public:
 class TestPanel : public QOR::FriendList {
 public:
     using FriendList::FriendList;
+    using FriendList::ApplyTournamentsAnswer; // the body of the account host's answer
     Ptr<QOR::UIComponent> CreateChatWindow() override {
         if (realChatWindow)
             return FriendList::CreateChatWindow();

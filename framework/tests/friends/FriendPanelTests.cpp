@@ -376,6 +376,23 @@ TEST_F(FriendPanel, TheListAndTheInputMakeRoomForTabsAndTournaments) {
     }
 }
 
+TEST_F(FriendPanel, TheTournamentsAnswerIsTakenAsTheServerGivesIt) {
+    Open(true);
+    EXPECT_EQ(panel->GetTournamentsPeriod(), FriendList::TOURNAMENTS_PERIOD_MS);
+    panel->ApplyTournamentsAnswer(R"({"interval": 30000})");
+    EXPECT_EQ(panel->GetTournamentsPeriod(), 30000) << "a shorter period than the default is kept";
+    panel->ApplyTournamentsAnswer(R"({"count": 1234567890, "interval": 5})");
+    EXPECT_EQ(panel->GetTournamentsCount(), 1234567890) << "ten digits";
+    EXPECT_EQ(panel->GetTournamentsCircle()->GetNumber(), 1234567890);
+    EXPECT_EQ(panel->GetTournamentsPeriod(), 5);
+    panel->ApplyTournamentsAnswer(R"({"count": 2})");
+    EXPECT_EQ(panel->GetTournamentsPeriod(), 5) << "a missing interval leaves the period";
+    EXPECT_EQ(counts->totals.back(), 2);
+    panel->ApplyTournamentsAnswer(R"({"interval": 0})");
+    EXPECT_EQ(panel->GetTournamentsPeriod(), 0) << "0 stops the asking";
+    EXPECT_EQ(panel->GetTournamentsCount(), 2);
+}
+
 TEST_F(FriendPanel, ARequestRowHasYesNoAndANarrowerName) {
     Open();
     Relations({kEve}, {kGus});

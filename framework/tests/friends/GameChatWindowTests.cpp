@@ -84,6 +84,26 @@ TEST_F(GameChatWindow, ASessionLineCountsOnTheGameChatTabUntilTheTabIsShown) {
     EXPECT_EQ(0, panel->GetUnseenGameChatCount()) << "seen once shown";
 }
 
+// A line of the signed-in user without an id leaves the session's group,
+// known from the group list but not downloaded, without a count (-1): the
+// game chat counts nothing unseen, and the total is not lowered by it.
+TEST_F(GameChatWindow, AGroupWithoutACountAddsNothingToTheTotal) {
+    OpenGameWithChatData();
+    ASSERT_TRUE(panel->EnableInGameChat(session.get()));
+    const std::string group = QOR::AskChatMessagesMsg::GetSessionChatGroupName(session->GetSessionId()).c_str();
+    ServerSays(QOR::NewChatMessagesInfoResponse::CLASS_NAME,
+               "{_groups: [{groupID: 44, groupName: '" + group +
+                   "', sessionID: 42, unseenMsgsCnt: 0, privateUsersList: [], lastMsgID: 0}]}");
+    ServerSays(QOR::ChatMessageReceiveMsg::CLASS_NAME, "{_groupID: 44, _chatMessage: {messageID: 0, authorID: " +
+                                                           std::to_string(kMe) +
+                                                           ", text: 'hi', timestamp: 1760000000000}}");
+    Update(16);
+    ASSERT_EQ(chat->GetChatGroup(44)->GetUnseenMsgsCnt(), -1) << "the group has no count";
+    EXPECT_EQ(panel->GetUnseenGameChatCount(), 0);
+    ASSERT_FALSE(counts->totals.empty());
+    EXPECT_EQ(counts->totals.back(), 0);
+}
+
 // The game's own information lines ("the game has begun") are no messages
 // of the session's chat group: the group downloaded again after a
 // reconnection brings its messages back once and leaves those lines where

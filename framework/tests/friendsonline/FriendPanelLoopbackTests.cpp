@@ -118,7 +118,7 @@ TEST_F(FriendLoopback, ARequestFromAnotherUserIsAnsweredYesByTap) {
 }
 
 TEST_F(FriendLoopback, TheTournamentsAnswerIsCheckedBeforeItIsTaken) {
-    ASSERT_EQ(TestServerClient::Control(R"({"command":"tournaments","count":2,"url":"file:///x","interval":5})").status,
+    ASSERT_EQ(TestServerClient::Control(R"({"command":"tournaments","count":2,"url":"file:///x","interval":30000})").status,
               200);
     Open(true, false, 1.0f, false);
     ASSERT_TRUE(SignInOnServer(TestServerClient::UniqueUser("tournaments")));
@@ -127,7 +127,7 @@ TEST_F(FriendLoopback, TheTournamentsAnswerIsCheckedBeforeItIsTaken) {
     EXPECT_TRUE(panel->GetTournamentsCircle()->IsVisible());
     EXPECT_EQ(counts->totals.back(), 2) << "the tournaments are part of the total";
     EXPECT_EQ(panel->GetTournamentsPageAddress(), FriendList::DEFAULT_TOURNAMENTS_PAGE) << "a file address is refused";
-    EXPECT_EQ(panel->GetTournamentsPeriod(), FriendList::TOURNAMENTS_PERIOD_FLOOR_MS) << "5 ms is raised";
+    EXPECT_EQ(panel->GetTournamentsPeriod(), 30000) << "the server's interval, in milliseconds";
 
     TestServerClient::Control(R"({"command":"tournaments","count":0,"url":null,"interval":null})");
 }

@@ -194,14 +194,14 @@ group_settings_data: {push_groups: {"5": 7, "6": [1]}}
     EXPECT_EQ(message.data->userId, 4);
     ASSERT_EQ(message.data->games.size(), 1u);
     EXPECT_EQ(message.data->games[0]->intValues.at(1), -3);
-    EXPECT_EQ(message.data->popupData->popupId, 1);
-    EXPECT_EQ(message.data->groupSettingsData->groupSettings, (std::map<int32_t, int32_t>{{5, 7}, {6, 1}}));
+    EXPECT_EQ(message.data->popupData->popupId.id, 1);
+    EXPECT_EQ(message.data->groupSettingsData->groupSettings, (std::map<Brask::PushGroupId, int32_t>{{5, 7}, {6, 1}}));
 
     Ptr<Brask::Config> written = message.CreateDataConfig(0);
     const Brask::ConfigMapping& game = written->AsMapping().GetValueAsSeq("games")[0]->AsMapping();
     EXPECT_EQ(game.GetValue("int_badges")->AsMapping().GetValueAsInt("1", 9), 0) << "a negative count as 0";
     EXPECT_EQ(SortedInts(game.GetValue("sessions_badges")->AsMapping(), "2"), (std::vector<int>{17, 42}));
-    EXPECT_EQ(message.data->games[0]->sessionValues.at(2), (std::set<int32_t>{17, 42}));
+    EXPECT_EQ(message.data->games[0]->sessionValues.at(2), (QOR::UserNotificationGameData::Sessions{17, 42}));
 
     // A second state read replaces the record rather than adding to it.
     message.Init(state.get());

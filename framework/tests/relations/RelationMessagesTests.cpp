@@ -83,6 +83,30 @@ TEST_F(RelationMessages, TheListIsKeyedByTypeThenUserAndEmptiedOnReading) {
     EXPECT_TRUE(again.relations.empty()) << "an empty body after a full one";
 }
 
+TEST_F(RelationMessages, ACopySharesTheRecordsAndAMoveSwapsTheLists) {
+    RelationsListMsg two, one;
+    two.Init(relationYaml("{'1': {'7': {targetID: 7, type: 1}, '8': {targetID: 8, type: 1}}}").get());
+    one.Init(relationYaml("{'2': {'9': {targetID: 9, type: 2}}}").get());
+
+    RelationsListMsg copy(two);
+    ASSERT_EQ(copy.relations[1].size(), 2u);
+    EXPECT_EQ(copy.relations[1][7].get(), two.relations[1][7].get()) << "the same record";
+    copy.relations[1].erase(8);
+    EXPECT_EQ(two.relations[1].size(), 2u) << "each copy has maps of its own";
+
+    Relation* seven = two.relations[1][7].get();
+    one = std::move(two);
+    ASSERT_EQ(one.relations.size(), 1u);
+    EXPECT_EQ(one.relations[1].size(), 2u);
+    EXPECT_EQ(one.relations[1][7].get(), seven);
+    ASSERT_EQ(two.relations.size(), 1u) << "the source holds the target's former list";
+    EXPECT_EQ(two.relations[2].count(9), 1u);
+
+    RelationsListMsg moved(std::move(one));
+    EXPECT_EQ(moved.relations[1].size(), 2u);
+    EXPECT_TRUE(one.relations.empty()) << "a new message had no list to give";
+}
+
 TEST_F(RelationMessages, AnswerDefaultsAndOptionalRecords) {
     FriendRequestResponseConfirmMsg confirm;
     std::vector<std::string> keys = SocialTest::KeysOf(*confirm.CreateDataConfig(350));

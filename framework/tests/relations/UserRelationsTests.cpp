@@ -142,6 +142,33 @@ TEST_F(RelationsProvider, FriendRequestsMoveLocallyOnlyWhereAllowed) {
     EXPECT_TRUE(log.names.empty()) << "no event for a local move";
 }
 
+TEST_F(RelationsProvider, AMoveLeavesTheListOfTheRecordsOwnTypeNotTheListItCameIn) {
+    // The server's list files each record under the key it likes.
+    struct Case {
+        const char* name;
+        const char* list; // user 7 under key 1 or -2, its record of another type
+        Relation::Type filedUnder, lands;
+    };
+    const Case cases[] = {{"ignore answer", "{'1': {'7': {targetID: 7, type: 2}}}", Relation::FRIEND, Relation::IGNORED},
+                          {"friend request", "{'-2': {'7': {targetID: 7, type: 0}}}", Relation::REQUEST_DECLINED,
+                           Relation::REQUESTED}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RelationsListMsg list;
+        list.Init(Brask::Config::LoadFromYamlString(Brask::String(c.list)).get());
+        Deliver(list);
+        Brask::Ptr<Relation> record = relations->GetRelation(7);
+        ASSERT_TRUE(record);
+        if (c.lands == Relation::IGNORED)
+            Ignored(7);
+        else
+            relations->SendFriendRequest(7);
+        EXPECT_EQ(relations->GetRelation(c.lands, 7), record) << "stored under its new type";
+        EXPECT_EQ(relations->GetRelation(c.filedUnder, 7), record) << "the entry under the other key stays";
+        EXPECT_EQ(record->type, c.lands);
+    }
+}
+
 TEST_F(RelationsProvider, ConfirmationsOfMyRequestsAndOfMyAnswers) {
     Put(7, Relation::REQUESTED);
     Brask::Ptr<Relation> withAccount(new Relation(7, Relation::FRIEND));

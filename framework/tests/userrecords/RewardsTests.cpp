@@ -81,6 +81,23 @@ TEST(RewardsData, AnswerReplacesLocalAddsAndListenerKinds) {
     EXPECT_EQ(rewards->GetAmount("bronze"), 0);
     EXPECT_EQ(kindOf(log.events.back()), RewardsData::UPDATE_CHANGED);
 
+    // Every reward the server lists is kept, however many.
+    Brask::Ptr<Brask::ConfigMapping> many(new Brask::ConfigMapping());
+    Brask::ConfigSequence* list = new Brask::ConfigSequence();
+    many->Add("reward_list", list);
+    for (int i = 0; i <= 1000; ++i) {
+        Brask::ConfigMapping* item = new Brask::ConfigMapping();
+        item->Set("id", Brask::String::Format("r%d", i).c_str());
+        item->Set("amount", 1);
+        list->Add(item);
+    }
+    RewardGetListResponse full;
+    full.Init(many.get());
+    EXPECT_EQ(full.rewards.size(), 1001u);
+    rewards->ProcessNetMessage(full);
+    EXPECT_EQ(rewards->GetRewards().size(), 1001u);
+    EXPECT_EQ(rewards->GetAmount("r1000"), 1);
+
     RewardGetListResponse bare;
     bare.Init(rewardYaml("{}").get());
     rewards->ProcessNetMessage(bare);

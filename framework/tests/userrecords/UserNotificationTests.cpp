@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using QOR::UserNotification;
@@ -46,13 +47,13 @@ TEST(UserNotificationNames, ValuesAndNamesBothWaysWithFallbacks) {
         EXPECT_EQ(std::string(UserNotification::GetBadgeIdString(row.value).c_str()), row.badge) << row.value;
         EXPECT_EQ(std::string(UserNotification::GetPushIdString(row.value).c_str()), row.push) << row.value;
     }
-    EXPECT_EQ(UserNotification::GetBadgeId("friendly_start"), 3);
+    EXPECT_EQ(UserNotification::GetBadgeId("friendly_start").id, 3);
     EXPECT_FALSE(UserNotification::LastBadgeLookupFailed());
-    EXPECT_EQ(UserNotification::GetBadgeId("On_Turn"), 0) << "names are compared exactly";
+    EXPECT_EQ(UserNotification::GetBadgeId("On_Turn").id, 0) << "names are compared exactly";
     EXPECT_TRUE(UserNotification::LastBadgeLookupFailed());
-    EXPECT_EQ(UserNotification::GetPushId("friend_request"), 4);
+    EXPECT_EQ(UserNotification::GetPushId("friend_request").id, 4);
     EXPECT_EQ(UserNotification::GetPushGroupIdString(7), "none");
-    EXPECT_EQ(UserNotification::GetPushGroupId("none"), 0);
+    EXPECT_EQ(UserNotification::GetPushGroupId("none").id, 0);
 
     for (int32_t badge : {-1, 0, 1, 2, 3, 4}) {
         const bool valid = badge >= 1 && badge <= 3;
@@ -63,6 +64,27 @@ TEST(UserNotificationNames, ValuesAndNamesBothWaysWithFallbacks) {
     EXPECT_EQ(UserNotification::GetBadgeIdDataType("nonsense"), 0);
     EXPECT_TRUE(UserNotification::IsPopupIdValid(1));
     EXPECT_FALSE(UserNotification::IsPopupIdValid(0));
+}
+
+TEST(UserNotificationIds, EachKindOfIdHasATypeOfItsOwn) {
+    // A push id or a game id passed where a badge is meant does not compile.
+    EXPECT_FALSE((std::is_convertible_v<Brask::PushId, Brask::BadgeId>));
+    EXPECT_FALSE((std::is_convertible_v<Brask::BadgeId, Brask::PushGroupId>));
+    EXPECT_FALSE((std::is_convertible_v<Brask::PopupId, Brask::PushId>));
+    EXPECT_FALSE((std::is_convertible_v<Brask::GameId, Brask::BadgeId>));
+    EXPECT_TRUE((std::is_same_v<decltype(UserNotification::GetBadgeId("on_turn")), Brask::BadgeId>));
+    EXPECT_TRUE((std::is_same_v<decltype(UserNotification::GetPushId("on_turn")), Brask::PushId>));
+    EXPECT_TRUE((std::is_same_v<decltype(UserNotification::GetPushGroupId("none")), Brask::PushGroupId>));
+    EXPECT_TRUE((std::is_same_v<decltype(UserNotification::GetPopupId(UserNotification::POPUP_FIRST)), Brask::PopupId>));
+    EXPECT_TRUE((std::is_same_v<decltype(UserNotificationGameData::gameId), Brask::GameId>));
+    EXPECT_TRUE((std::is_same_v<decltype(UserNotificationGameData::intValues)::key_type, Brask::BadgeId>));
+    EXPECT_TRUE((std::is_same_v<decltype(UserNotificationGameData::sessionValues)::mapped_type::key_type,
+                                Brask::SessionId>));
+    EXPECT_TRUE((std::is_same_v<decltype(QOR::UserNotificationPopupData::popupId), Brask::PopupId>));
+    EXPECT_TRUE((std::is_same_v<decltype(QOR::UserNotificationGroupSettingsData::groupSettings)::key_type,
+                                Brask::PushGroupId>));
+    EXPECT_EQ(UserNotificationGameData().gameId.id, -1);
+    EXPECT_EQ(QOR::UserNotificationPopupData().popupId.id, -1);
 }
 
 TEST(UserNotificationTotals, SeenCountsAndSessionSetsWithTheNoSessionId) {
@@ -80,7 +102,7 @@ TEST(UserNotificationTotals, SeenCountsAndSessionSetsWithTheNoSessionId) {
     for (const auto& item : written->GetValue("sessions_badges")->AsMapping().GetValueAsSeq("3"))
         sessions.push_back(item->AsInt());
     EXPECT_EQ(sessions, (std::vector<int>{17, 42}));
-    EXPECT_EQ(game.GetSessionsValue(3), (std::set<int32_t>{17, 42}));
+    EXPECT_EQ(game.GetSessionsValue(3), (UserNotificationGameData::Sessions{17, 42}));
     EXPECT_EQ(game.GetBadgesTotal(), 4);
     EXPECT_EQ(game.GetIntValue(9), 0);
     EXPECT_EQ(game.GetSeenFlag(2), 0);

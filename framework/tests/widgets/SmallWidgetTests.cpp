@@ -287,6 +287,25 @@ TEST_F(SmallWidgets, ACirclesPictureOutlivesTheReleaseOfTheSceneThatMadeIt) {
     EXPECT_NE(resources->Get(key, picture), nullptr) << "the circle's picture would be loaded a second time";
 }
 
+TEST_F(SmallWidgets, ACirclesDigitsAreSixTenthsOfItsHeight) {
+    Ptr<QOR::NotifCircle> circle(new QOR::NotifCircle(7, "friendlist/redcircle.png"));
+    QOR::UITextArea* label = circle->GetLabel();
+    label->SetFont("#sans"); // a font whose "0" is lower than its size, as every real one
+    for (const float height : {60.0f, 100.0f}) {
+        SCOPED_TRACE(height);
+        circle->SetSize(height, height);
+        QOR::BMLabel* text = label->GetTextLabel();
+        ASSERT_TRUE(text && text->GetFont());
+        const Brask::Glyph* zero = text->GetFont()->GetGlyph('0');
+        ASSERT_TRUE(zero && zero->height > 0);
+        ASSERT_LT(zero->height, text->GetFont()->GetSize()) << "the case would show nothing";
+        const float drawn = float(text->GetExplicitFontSize()) * float(zero->height) / float(text->GetFont()->GetSize());
+        EXPECT_NEAR(drawn, 0.6f * height, 1.0f) << "the digit 0 is drawn this high";
+        EXPECT_EQ(label->GetWidth(), height);
+        EXPECT_EQ(label->GetTextfitType(), QOR::UITextArea::FIT_SHRINK_IF_OVERFLOW);
+    }
+}
+
 class SaveScenes : public SmallWidgets {
 protected:
     void SetUp() override {
