@@ -39,10 +39,6 @@ float Achievement::Percent(int value) const {
     return std::min(100.0f, 100.0f / (float)objectivesCount * (float)value);
 }
 
-int Achievement::Clamped(int value) const {
-    return objectivesCount > 0 ? std::clamp(value, 0, objectivesCount) : std::max(0, value);
-}
-
 void Achievement::SetNew(bool value) {
     if (isNew == value)
         return;
@@ -80,9 +76,12 @@ void Achievement::SendAchievementEvent() {
 void Achievement::SetProgress(int value) {
     if (CountedBefore())
         return;
-    // A lower value (a stale copy, a replay) never takes progress back.
-    if (IsCompleted() || value <= progress)
+    // A lower value (a stale copy, a server's push of an older count) never
+    // takes progress back: it would wipe progress the server has not been
+    // sent yet. Only ResetProgress lowers it.
+    if (IsCompleted() || value < progress)
         return;
+    const int oldProgress = progress;
     const int oldBest = bestProgress;
     if (value >= objectivesCount) {
         progress = value;
@@ -93,6 +92,8 @@ void Achievement::SetProgress(int value) {
     progress = value;
     hidden = false;
     bestProgress = std::max(bestProgress, value);
+    if (value <= oldProgress)
+        return;
     lastChange = Now();
     if (owner)
         owner->OnProgressChanged(this, value - oldBest);
@@ -152,7 +153,12 @@ void Achievement::ResetProgress() {
     if (IsCompleted())
         return;
     objectives.clear();
+    // SetProgress(0) as far as the game session goes (recorded, or swallowed
+    // by a replay), then the one lowering of progress that is asked for.
+    if (CountedBefore())
+        return;
     progress = 0;
+    hidden = false;
 }
 
 void Achievement::HardcoreReset() {
@@ -216,14 +222,14 @@ void Achievement::SaveToFile(Brask::ConfigMapping& mapping) const {
 void Achievement::LoadFromFile(const Brask::ConfigMapping& mapping) {
     const int achieved = mapping.GetValueAsInt("objectivesAchieved", 0);
     if (mapping.HasScalar("objectivesAchieved") && achieved >= 1 && objectivesCount >= 1) {
-        progress = std::max(progress, Clamped(achieved));
+        progress = std::max(progress, achieved);
         hidden = false;
     } else if (mapping.HasScalar("progress")) {
-        progress = std::max(progress, Clamped(mapping.GetValueAsInt("progress", 0)));
+        progress = std::max(progress, mapping.GetValueAsInt("progress", 0));
         hidden = false;
     }
     if (mapping.HasScalar("bestprogress"))
-        bestProgress = Clamped(mapping.GetValueAsInt("bestprogress", 0));
+        bestProgress = mapping.GetValueAsInt("bestprogress", 0);
     if (mapping.HasScalar("lastChange"))
         lastChange = mapping.GetValueAsLLInt("lastChange", 0);
     else

@@ -105,7 +105,8 @@ public:
 
     // The achievement's entry of the progress file.
     virtual void SaveToFile(Brask::ConfigMapping& mapping) const;
-    // Reads an entry; counts are clamped to the objective count.
+    // Reads an entry: progress rises to the stored count, the best attempt is
+    // taken as stored.
     virtual void LoadFromFile(const Brask::ConfigMapping& mapping);
 
     virtual Brask::Ptr<Brask::Config> GetCustomData() const;
@@ -124,7 +125,6 @@ protected:
 private:
     bool CountedBefore();
     float Percent(int value) const;
-    int Clamped(int value) const;
 
     Achievements* owner = nullptr;
     bool invisible = false;

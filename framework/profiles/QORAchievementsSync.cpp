@@ -179,6 +179,8 @@ void Achievements::ProcessAchievementProgressMsg(const AchievementProgressMsg& m
             AdvanceLastSync((int64_t)s3eTimerGetUTC());
         if (Achievement* achievement = GetAchievement(message.brief.name.c_str()))
             achievement->Update(message.brief, lastSync);
+        // Also when nothing changed: the moved lastSync is kept.
+        RequestSave();
     }
     processing = false;
 }

@@ -141,13 +141,7 @@ void GameCenter::ReportScore(const char* leaderboard, int score) {
         bridge.reportScore(int64(score), leaderboard, ReportScoreCallback);
 }
 
-void GameCenter::Queue(const Brask::Ptr<Achievement>& achievement) {
-    if (reportQueue.size() >= MAX_QUEUED_REPORTS) {
-        Brask::ConsoleLog::Error("GameCenter", "Too many achievement reports wait; this one is dropped");
-        return;
-    }
-    reportQueue.push_back(achievement);
-}
+void GameCenter::Queue(const Brask::Ptr<Achievement>& achievement) { reportQueue.push_back(achievement); }
 
 void GameCenter::ReportAchievement(Achievement* achievement, int) {
     if (!authenticated || !achievement)

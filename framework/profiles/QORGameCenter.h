@@ -17,10 +17,6 @@ namespace QOR {
 class GameCenter : public IGameSocialService {
 public:
     static const char* const CLASS_NAME; // "GameCenter"
-    // Reports waiting beyond this are dropped: the next synchronisation
-    // brings the game centre up to date.
-    static constexpr size_t MAX_QUEUED_REPORTS = 256;
-
     // The bridge functions the adapter calls.
     struct Bridge {
         s3eBool (*available)();

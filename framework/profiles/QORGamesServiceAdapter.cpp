@@ -2,8 +2,8 @@
 
 namespace QOR {
 
-const char* const GamesServiceAdapter::CLASS_NAME = "GamesServiceAdapter";
-const char* const GamesServiceAdapter2::CLASS_NAME = "GamesServiceAdapter2";
+const char* const GamesServiceAdapter::CLASS_NAME = "GooglePlayServices";
+const char* const GamesServiceAdapter2::CLASS_NAME = "GooglePlayServices2";
 
 bool GamesServiceAdapter::Is(const char* className) const {
     return className == CLASS_NAME || IGameSocialService::Is(className);

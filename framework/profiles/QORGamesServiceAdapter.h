@@ -5,8 +5,10 @@
 // operation does nothing. They keep the interface so that the application
 // can make them by device type. Main thread only.
 #include "BraskConfig.h"
+#include "FastDelegate.h"
 #include "QORIGameSocialService.h"
 
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -14,7 +16,7 @@ namespace QOR {
 
 class GamesServiceAdapter : public IGameSocialService {
 public:
-    static const char* const CLASS_NAME; // "GamesServiceAdapter"
+    static const char* const CLASS_NAME; // "GooglePlayServices"
     using Progress = std::vector<std::pair<Brask::String, int>>;
 
     bool Is(const char* className) const override;
@@ -43,12 +45,21 @@ protected:
     std::vector<Brask::Ptr<Achievement>> reported;
 };
 
-// The service's second client: the same inert adapter, with its own name.
+// The service's second client: the same inert adapter, with its own name
+// and the state of its client (its two events, texts, map and list), which
+// stays empty here.
 class GamesServiceAdapter2 : public GamesServiceAdapter {
 public:
-    static const char* const CLASS_NAME; // "GamesServiceAdapter2"
+    static const char* const CLASS_NAME; // "GooglePlayServices2"
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override { return CLASS_NAME; }
+
+    fastdelegate::Event0 signedInEvent;
+    fastdelegate::Event0 signedOutEvent;
+    Brask::String playerId;
+    Brask::String playerName;
+    std::map<Brask::String, int> steps;
+    std::vector<Brask::String> unlocked;
 };
 
 } // namespace QOR

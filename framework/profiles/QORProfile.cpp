@@ -112,8 +112,14 @@ bool Profile::LoadFromProfileDirectory() {
 }
 
 void Profile::UpdateWithLoginResponse(const Brask::LoginServer::LoginResult& result) {
-    if (onlineAccount)
-        onlineAccount->UpdateWithLoginResponse(result);
+    if (!onlineAccount)
+        onlineAccount = Brask::OnlineAccount::CreateEmpty();
+    onlineAccount->UpdateWithLoginResponse(result);
+    avatar = onlineAccount->avatar;
+    gender = onlineAccount->gender;
+    SetFavouriteColor(onlineAccount->GetColor());
+    if (linked)
+        offlineMode = false;
 }
 
 void Profile::SetOfflineMode(bool offline) {

@@ -46,7 +46,9 @@ public:
     // What the net client reads of the profile it connects.
     Brask::String GetNetProfileName() const override { return name; }
     Brask::Ptr<Brask::OnlineAccount> GetNetOnlineAccount() const override { return onlineAccount; }
-    // The online account takes over the login reply.
+    // The online account (a new one when the profile has none) takes over
+    // the login reply; the profile then takes the account's avatar, gender
+    // and colour, and a linked profile leaves offline mode.
     void UpdateWithLoginResponse(const Brask::LoginServer::LoginResult& result) override;
 
     // Switching offline also puts the online account (if any) offline.

@@ -66,7 +66,13 @@ ServerProfilesListMsg::ServerProfilesListMsg(ServerProfilesListMsg&& other) noex
     list.swap(other.list);
 }
 
-ServerProfilesListMsg& ServerProfilesListMsg::operator=(ServerProfilesListMsg other) noexcept {
+ServerProfilesListMsg& ServerProfilesListMsg::operator=(const ServerProfilesListMsg& other) {
+    if (this != &other)
+        list = other.list;
+    return *this;
+}
+
+ServerProfilesListMsg& ServerProfilesListMsg::operator=(ServerProfilesListMsg&& other) noexcept {
     list.swap(other.list);
     return *this;
 }

@@ -41,7 +41,10 @@ public:
     ServerProfilesListMsg() = default;
     ServerProfilesListMsg(const ServerProfilesListMsg& other);
     ServerProfilesListMsg(ServerProfilesListMsg&& other) noexcept;
-    ServerProfilesListMsg& operator=(ServerProfilesListMsg other) noexcept;
+    // Copying copies the list; moving swaps the two lists (a new message
+    // starts empty, so it takes the source's list and leaves it none).
+    ServerProfilesListMsg& operator=(const ServerProfilesListMsg& other);
+    ServerProfilesListMsg& operator=(ServerProfilesListMsg&& other) noexcept;
 
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override { return CLASS_NAME; }

@@ -133,14 +133,8 @@ void RenameDialog::Rename() {
     Brask::Ptr<Profiles> store = game ? game->GetProfiles() : nullptr;
     if (!store || !profile)
         return;
-    // The checks a new profile's name gets: trimmed, a usable name, no
-    // profile of the same name in any case.
-    const Brask::String name = input->GetText().Trim();
-    if (name.isEmpty() || !name.ProfileMatch()) {
-        ShowError("Profile name is not valid!");
-        return;
-    }
-    if (store->IsNameTaken(name, profile.get())) {
+    const Brask::String name = input->GetText();
+    if (store->GetProfile(name)) {
         ShowLocalExistsErrorLabel();
         return;
     }
@@ -152,6 +146,9 @@ void RenameDialog::Rename() {
             return;
         }
     }
+    // A rename the store refuses (an empty name, a folder that cannot be
+    // moved) keeps the dialog open: the download that follows would replace
+    // the very profile the player meant to keep.
     if (store->RenameProfile(profile->name, name) != Profiles::RESULT_OK) {
         ShowError("Profile name is not valid!");
         return;

@@ -201,7 +201,6 @@ void ProfileSyncWindow::Show(const Brask::Ptr<UIWindow>& dialog, const char* eve
     if (!dialog)
         return;
     ContentOf(*this).Add(dialog.get());
-    dialog->SetSize(GetWidth() * 0.8f, GetHeight() * 0.8f);
     dialog->Center();
     dialog->removeOnClose = true;
     dialog->RegisterListener(eventName, this);

@@ -89,10 +89,6 @@ int Profiles::AddProfile(Profile* profile, bool makeActive) {
     trimmed.Trim();
     if (trimmed.getLength() == 0)
         return RESULT_BAD_NAME;
-    // A name that is no usable profile name would be refused at the next
-    // load, and with it the profile.
-    if (!trimmed.ProfileMatch())
-        return RESULT_BAD_NAME;
     if (IsNameTaken(trimmed, nullptr))
         return RESULT_NAME_TAKEN;
     profile->name = trimmed;
@@ -157,15 +153,15 @@ int Profiles::RenameProfile(const Brask::String& oldName, const Brask::String& n
     Brask::Ptr<Profile> profile = GetProfile(oldName);
     if (!profile)
         return RESULT_NO_SUCH_NAME;
-    const Brask::String trimmed = newName.Trim();
-    if (trimmed.getLength() == 0 || !trimmed.ProfileMatch())
-        return RESULT_BAD_NAME;
-    if (IsNameTaken(trimmed, profile.get()))
+    if (GetProfile(newName))
         return RESULT_NAME_TAKEN;
-    if (trimmed == oldName)
-        return RESULT_OK;
+    // The folder of an empty name is the profiles folder itself: the move
+    // would pour the profile's files into it, and removing the profile later
+    // would delete every profile's folder.
+    if (newName.isEmpty())
+        return RESULT_BAD_NAME;
     const Brask::String from = OnWritableDrive(profile->GetProfileDirectory());
-    const Brask::String to = OnWritableDrive(Profile::GetProfileDirectory(trimmed));
+    const Brask::String to = OnWritableDrive(Profile::GetProfileDirectory(newName));
     // A folder that cannot be moved keeps the old name: the profile's files
     // would otherwise be left behind under a name nobody has.
     if (FolderExists(from) && Brask::Utils::RenameDirectory(from.c_str(), to.c_str()) != 0) {
@@ -174,10 +170,10 @@ int Profiles::RenameProfile(const Brask::String& oldName, const Brask::String& n
     }
     const bool wasActive = activeProfile == profile;
     profiles.erase(oldName);
-    profile->name = trimmed;
-    profiles[trimmed] = profile;
+    profile->name = newName;
+    profiles[newName] = profile;
     if (wasActive)
-        SetActiveProfile(trimmed);
+        SetActiveProfile(newName);
     SaveProfilesToMemory();
     return RESULT_OK;
 }
@@ -203,6 +199,19 @@ int Profiles::SetActiveProfile(Profile* profile) {
     if (Game* game = GetQORGame())
         game->OnProfileChanged(stored);
     return RESULT_OK;
+}
+
+void Profiles::UpdateRank(int rank, int rankScore, int scoreToNextRank, int scoreToPrevRank) {
+    if (!activeProfile || !activeProfile->onlineAccount)
+        return;
+    Brask::Ptr<Brask::OnlineAccount> account = activeProfile->onlineAccount;
+    account->rank = rank;
+    account->OnDataUpdate();
+    account->SetRankScore(rankScore);
+    account->SetScoreToNextRank(scoreToNextRank);
+    account->SetScoreToPrevRank(scoreToPrevRank);
+    Brask::Ptr<ActiveProfileUpdateEvent> event(new ActiveProfileUpdateEvent());
+    InvokeListeners(event.get());
 }
 
 void Profiles::ClearProfiles() {
@@ -242,10 +251,10 @@ void Profiles::LoadProfilesFromMemory() {
         for (const Brask::Ptr<Brask::Config>& item : map.GetValueAsSeq("profiles")) {
             Brask::Ptr<Profile> profile = CreateEmptyProfileObject();
             profile->LoadFromConfig(item.get());
-            // The name becomes a folder name: one that is not a usable
-            // profile name is refused.
-            if (!profile->name.ProfileMatch()) {
-                Brask::ConsoleLog::Error(kLog, "a profile record with an unusable name is skipped");
+            // A record without a name would own the profiles folder itself as
+            // its folder: removing it would delete every profile's folder.
+            if (profile->name.isEmpty()) {
+                Brask::ConsoleLog::Error(kLog, "a profile record without a name is skipped");
                 continue;
             }
             profiles[profile->name] = profile;

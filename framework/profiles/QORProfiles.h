@@ -22,7 +22,7 @@ public:
         RESULT_NAME_TAKEN = 1,   // compared without regard to ASCII case
         RESULT_NO_SUCH_NAME = 2,
         RESULT_NO_PROFILE = 3,
-        RESULT_BAD_NAME = 4,     // empty after trimming, or not a usable profile name
+        RESULT_BAD_NAME = 4,     // an empty name (or, renaming, a folder that cannot be moved)
     };
 
     Profiles() = default;
@@ -48,8 +48,9 @@ public:
     virtual int RemoveProfile(const Brask::String& name);
     int RemoveProfile(int position);
     int RemoveProfile(Profile* profile);
-    // Renames a profile and moves its folder; the new name gets the checks
-    // of AddProfile (trimmed, a usable name, not taken by another profile).
+    // Renames a profile and moves its folder. The new name is taken as it is
+    // (callers check it): nothing happens when a profile has exactly that
+    // name (1), when it is empty (4) or when the folder cannot be moved (4).
     int RenameProfile(const Brask::String& oldName, const Brask::String& newName);
 
     virtual int SetActiveProfile(int position);
@@ -59,6 +60,11 @@ public:
     void SetNoActiveProfile() { activeProfile = nullptr; }
     // Empties the store without saving.
     void ClearProfiles();
+
+    // Sets the active profile's account's rank and scores and tells the
+    // listeners with an ActiveProfileUpdateEvent; nothing without an active
+    // profile or an account.
+    void UpdateRank(int rank, int rankScore, int scoreToNextRank, int scoreToPrevRank);
 
     // The factory used when loading; the game's store makes its own kind.
     virtual Brask::Ptr<Profile> CreateEmptyProfileObject() { return Brask::Ptr<Profile>(new Profile()); }

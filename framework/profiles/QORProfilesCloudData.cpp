@@ -39,22 +39,22 @@ Brask::String OnRamDrive(const Brask::String& folder) {
 
 void RemoveFolder(const Brask::String& folder) { Brask::Utils::DeleteDirectory(OnRamDrive(folder).c_str()); }
 
-// Keys of a record that must not leave the device.
-bool IsPrivateKey(const Brask::String& key) {
+// Keys that hold a secret: the account's password digest and session
+// token, and any such key in the custom data.
+bool IsSecretKey(const Brask::String& key) {
     std::string lower = key.c_str();
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return (char)std::tolower(c); });
-    return lower == "online_account" || lower.find("token") != std::string::npos ||
-           lower.find("password") != std::string::npos;
+    return lower.find("token") != std::string::npos || lower.find("password") != std::string::npos;
 }
 
-// A copy of the mapping without the private keys, at every depth.
+// A copy of the tree without the secret keys, at every depth.
 Brask::Ptr<Brask::Config> WithoutPrivateKeys(const Brask::Config* tree) {
     if (!tree)
         return nullptr;
     if (tree->IsMap()) {
         Brask::Ptr<Brask::ConfigMapping> copy(new Brask::ConfigMapping());
         for (const auto& [key, value] : tree->AsMap())
-            if (!IsPrivateKey(key) && value)
+            if (!IsSecretKey(key) && value)
                 copy->Add(key.c_str(), WithoutPrivateKeys(value.get()).get());
         return Brask::Ptr<Brask::Config>(copy.get());
     }
@@ -206,9 +206,8 @@ bool ProfilesCloudData::ReplaceLocalProfile(const DownloadProfileMsg& message, c
     incoming->name = incoming->name.Trim();
     Brask::Ptr<Profile> existing = store->GetProfile(localName);
     // Every check comes before the local profile goes, so a refusal leaves it whole.
-    if (incoming->name.isEmpty() || !incoming->name.ProfileMatch() ||
-        store->IsNameTaken(incoming->name, existing.get())) {
-        Brask::ConsoleLog::Error(kCloudLog, "a downloaded profile record has no usable name; it is refused");
+    if (incoming->name.isEmpty() || store->IsNameTaken(incoming->name, existing.get())) {
+        Brask::ConsoleLog::Error(kCloudLog, "a downloaded profile record has no name or another profile's; it is refused");
         return false;
     }
     RemoveFolder(kReplaceFolder);
@@ -242,7 +241,16 @@ void ProfilesCloudData::EndDownload(int32_t failed) {
 
 Brask::Ptr<Brask::Config> ProfilesCloudData::UploadRecord(const Profile& profile) {
     Brask::Ptr<Brask::Config> record = profile.CreateConfig();
-    return WithoutPrivateKeys(record.get());
+    // The whole record would put the account's password digest and session
+    // token on the server, a secret stored elsewhere in the clear: those go,
+    // while the rest of the account stays, so that a profile that comes back
+    // is still linked to its account.
+    Brask::Ptr<Brask::ConfigMapping> uploaded(new Brask::ConfigMapping());
+    for (const auto& [key, value] : record->AsMap()) {
+        const bool nested = key == "online_account" || key == "custom_data";
+        uploaded->Add(key.c_str(), nested ? WithoutPrivateKeys(value.get()).get() : value.get());
+    }
+    return Brask::Ptr<Brask::Config>(uploaded.get());
 }
 
 bool ProfilesCloudData::ZipLocalProfile(const Brask::String& localName) {
@@ -287,9 +295,7 @@ void ProfilesCloudData::UploadLocalProfile(const Brask::String& localName, int64
     Brask::File::fileDelete(archivePath.c_str());
     upload.time = time;
     upload.name = GetUploadProfileDBName(localName);
-    // The device's type, not its name: a device's name is often its
-    // owner's, which must not leave it.
-    upload.device = Brask::Utils::getDeviceTypeAsStr();
+    upload.device = Brask::Utils::getDeviceNameAsStr();
     upload.conf = UploadRecord(*profile);
     uploadDevice = upload.device;
     uploadedName = upload.name;

@@ -108,8 +108,8 @@ public:
     const Brask::String& GetArchivePath() const { return archivePath; }
     void SetArchivePath(const Brask::String& path) { archivePath = path; }
 
-    // The record as uploaded: no online account, nothing that holds a token
-    // or a password.
+    // The record as uploaded: the profile's record without the secrets of
+    // its account and custom data (keys naming a token or a password).
     static Brask::Ptr<Brask::Config> UploadRecord(const Profile& profile);
 
     // The hooks of a game.

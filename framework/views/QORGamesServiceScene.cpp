@@ -10,7 +10,7 @@
 
 namespace QOR {
 
-const char* const GamesServiceScene::CLASS_NAME = "GamesServiceScene";
+const char* const GamesServiceScene::CLASS_NAME = "GooglePlayScene";
 
 namespace {
 
@@ -120,8 +120,7 @@ void GamesServiceScene::loadResources() {
     closePicture->SetSize(setting.closeWidth, setting.closeHeight);
     closeArea->Add(Brask::Ptr<Component>(closePicture.get()), kCloseMargin, kCloseMargin);
 
-    title = new BMLabel(setting.title.font.c_str(), 0, 0, setting.title.width, setting.title.height,
-                        setting.title.text.c_str(), false);
+    title = new BMLabel(setting.title.font.c_str(), 0, 0, 800, 100, setting.title.text.c_str(), false);
     title->SetPivot(0.5f, 0.5f);
     title->SetHAlign(Brask::TextStyle::H_CENTER);
     title->SetVAlign(Brask::TextStyle::V_MIDDLE);

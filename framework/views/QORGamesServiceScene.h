@@ -17,7 +17,7 @@ class UITextButton;
 
 class GamesServiceScene : public Scene {
 public:
-    static const char* const CLASS_NAME; // "GamesServiceScene"
+    static const char* const CLASS_NAME; // "GooglePlayScene"
 
     struct Setting {
         struct TextArea {

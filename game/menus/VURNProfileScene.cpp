@@ -410,11 +410,12 @@ void ProfileScene::UpdateProfile() {
         return;
     const Brask::String name = nameInput->GetText().Trim();
     if (name != sceneProfile->name) {
-        // The store checks the new name as for a new profile (another
-        // spelling of the profile's own name is no clash) and moves its folder.
-        const int renamed = store->RenameProfile(sceneProfile->name, name);
-        if (renamed != QOR::Profiles::RESULT_OK) {
-            const bool malformed = renamed == QOR::Profiles::RESULT_BAD_NAME && name.getLength() > 0;
+        // The new name gets the checks of a new profile's (another spelling
+        // of the profile's own name is no clash); the store only moves it.
+        const bool malformed = name.getLength() > 0 && !name.ProfileMatch();
+        const bool refused = malformed || name.getLength() == 0 || store->IsNameTaken(name, sceneProfile.get()) ||
+                             store->RenameProfile(sceneProfile->name, name) != QOR::Profiles::RESULT_OK;
+        if (refused) {
             SetProfileErrorMsg(Text(malformed ? "prof_profile_name_err2" : "prof_profile_name_err1"));
             return;
         }

@@ -196,12 +196,19 @@ TEST_F(GameCenterTest, ReportsGoOneAtATimeAndAFailureAtOnceCountsAsTheAnswer) {
     EXPECT_EQ(gc.GetQueuedReports(), 0u);
 }
 
-TEST_F(GameCenterTest, TheReportQueueIsBounded) {
+TEST_F(GameCenterTest, EveryReportWaitsItsTurnAndNoneIsDropped) {
     GameCenter& gc = SignedIn();
     Brask::Ptr<Achievement> a = At("a", 10);
-    for (size_t i = 0; i < GameCenter::MAX_QUEUED_REPORTS + 10; ++i)
+    const size_t reports = 300;
+    for (size_t i = 0; i < reports; ++i)
         gc.ReportAchievement(a.get(), 0);
-    EXPECT_EQ(gc.GetQueuedReports(), GameCenter::MAX_QUEUED_REPORTS);
+    EXPECT_EQ(gc.GetQueuedReports(), reports);
+    const size_t before = script.calls.size();
+    for (size_t i = 1; i < reports; ++i)
+        Answer();
+    EXPECT_EQ(script.calls.size(), before + reports - 1) << "each answer sends the next";
+    Answer();
+    EXPECT_FALSE(gc.IsReportInFlight());
 }
 
 TEST_F(GameCenterTest, SynchronisationSendsOnlyProgressAboveTheGameCentres) {

@@ -181,6 +181,23 @@ TEST_F(AchievementsSync, ProgressPushedByTheServerIsShownAndNotSentBack) {
     EXPECT_LE(Get("first_win").GetLastChange(), achievements->GetLastSync()) << "not sent with the next synchronisation";
 }
 
+TEST_F(AchievementsSync, APushIsSavedAlsoWhenItChangesNoAchievement) {
+    achievements->ChangeOnlineAccount(account);
+    for (const char* brief : {"{name: unknown, progress: 1}", "{name: n_wars, progress: 0}"}) {
+        SCOPED_TRACE(brief);
+        Tick();
+        AchievementProgressMsg pushed;
+        pushed.Init(Brask::Config::LoadFromYamlString(Brask::String(brief)).get());
+        achievements->ProcessAchievementProgressMsg(pushed);
+        Brask::Ptr<SyncedAchievements> reread(new SyncedAchievements());
+        reread->SetDefinitionsPath("ram://defs/achi");
+        reread->Reset();
+        reread->UpdateProgressFromFile("");
+        EXPECT_GT(achievements->GetLastSync(), 0);
+        EXPECT_EQ(achievements->GetLastSync(), reread->GetLastSync()) << "the file keeps the moved lastSync";
+    }
+}
+
 TEST_F(AchievementsSync, AnAcknowledgementNeverMovesLastSyncPastAChangeTheServerHasNot) {
     achievements->ChangeOnlineAccount(account);
     achievements->ProcessSynchronizeAchievementsMsg(Answer("{list: []}"));

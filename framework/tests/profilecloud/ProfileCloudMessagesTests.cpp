@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace QOR;
 
@@ -79,6 +81,35 @@ TEST(ProfileCloudMessages, TheListReadsItemsAndIsAlwaysWritten) {
     ServerProfilesListMsg moved(std::move(copy));
     EXPECT_EQ(3u, moved.list.size());
     EXPECT_TRUE(copy.list.empty());
+}
+
+TEST(ProfileCloudMessages, AssigningCopiesTheListAndMovingSwapsTheTwoLists) {
+    auto withNames = [](std::initializer_list<const char*> names) {
+        ServerProfilesListMsg message;
+        for (const char* name : names) {
+            ServerProfileInfo info;
+            info.name = name;
+            message.list.push_back(info);
+        }
+        return message;
+    };
+    auto namesOf = [](const ServerProfilesListMsg& message) {
+        std::vector<std::string> names;
+        for (const ServerProfileInfo& info : message.list)
+            names.push_back(info.name.c_str());
+        return names;
+    };
+
+    ServerProfilesListMsg target = withNames({"a", "b"});
+    ServerProfilesListMsg source = withNames({"c"});
+    target = source;
+    EXPECT_EQ((std::vector<std::string>{"c"}), namesOf(target));
+    EXPECT_EQ((std::vector<std::string>{"c"}), namesOf(source)) << "a copy leaves its source as it was";
+
+    target = withNames({"a", "b"});
+    target = std::move(source);
+    EXPECT_EQ((std::vector<std::string>{"c"}), namesOf(target));
+    EXPECT_EQ((std::vector<std::string>{"a", "b"}), namesOf(source)) << "the target's old list goes to the source";
 }
 
 TEST(ProfileCloudMessages, DownloadAndUploadWriteTheirKeysAndLeaveConfOutWhenAbsent) {

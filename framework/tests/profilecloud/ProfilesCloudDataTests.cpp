@@ -5,6 +5,7 @@
 #include "BraskOnlineAccount.h"
 #include "CloudTestGame.h"
 #include "BraskFile.h"
+#include "BraskUtils.h"
 #include "BraskUtilsData.h"
 #include "QORProfilesCloudData.h"
 #include "s3eFile.h"
@@ -142,7 +143,7 @@ TEST_F(CloudProvider, AHostileOrBadDownloadIsRefusedWholeAndNothingLocalChanges)
         {"an entry leaving the folder", Archive({{"saves/ok.txt", "ok"}, {"../evil", "bad"}}), "{name: Eva}"},
         {"more than 16 MiB unpacked", Archive({{"saves/big.bin", std::string(17u << 20, '\0')}}), "{name: Eva}"},
         {"no archive at all", Brask::String("not a zip"), "{name: Eva}"},
-        {"a record without a usable name", Archive({{"saves/ok.txt", "ok"}}), "{name: '../x'}"},
+        {"a record without a name", Archive({{"saves/ok.txt", "ok"}}), "{name: '  '}"},
     };
     for (ProfilesCloudData::DownloadType type : {ProfilesCloudData::DOWNLOAD_REPLACE, ProfilesCloudData::DOWNLOAD_MERGE}) {
         for (const Case& c : cases) {
@@ -164,32 +165,69 @@ TEST_F(CloudProvider, AHostileOrBadDownloadIsRefusedWholeAndNothingLocalChanges)
     }
 }
 
-TEST_F(CloudProvider, TheUploadCarriesNoSecretAndLeavesNoArchive) {
+// The account goes up without its password digest or session token (a
+// secret would be stored on the server in the clear), but with what links
+// the profile to it, so the profile that comes back is still linked.
+TEST_F(CloudProvider, TheUploadKeepsTheAccountWithoutItsSecretsAndLeavesNoArchive) {
     eva->onlineAccount = Brask::OnlineAccount::CreateEmpty();
-    eva->onlineAccount->login = "eva@example.org";
+    eva->onlineAccount->login = "eva77";
+    eva->onlineAccount->userId = 42;
     eva->linked = true;
+    eva->pushTokenUploaded = true;
     eva->SetCustomDataItem("refresh_token", "t0ken");
     eva->SetCustomDataItem("games_won", 3);
     cloud->UploadLocalProfile("Nobody", 5);
     EXPECT_TRUE(game->Of(UploadProfileMsg::CLASS_NAME).empty()) << "no such profile";
 
-    cloud->UploadLocalProfile("Eva", 1234);
-    cloud->UploadLocalProfile("Eva", 99);
-    std::vector<CloudTest::Sent> uploads = game->Of(UploadProfileMsg::CLASS_NAME);
-    ASSERT_EQ(1u, uploads.size()) << "one upload at a time";
-    UploadProfileMsg sent;
-    sent.Init(uploads[0].tree.get());
-    ASSERT_TRUE(sent.conf && sent.conf->IsMap());
-    EXPECT_FALSE(sent.conf->HasKey("online_account"));
-    EXPECT_TRUE(sent.conf->HasKey("name"));
-    ASSERT_TRUE(sent.conf->HasMap("custom_data"));
-    EXPECT_FALSE(sent.conf->AsMapping()["custom_data"].HasKey("refresh_token"));
-    EXPECT_EQ(3, sent.conf->AsMapping()["custom_data"].AsMapping().GetValueAsInt("games_won", 0));
-    EXPECT_EQ("Eva", std::string(sent.name.c_str()));
-    EXPECT_EQ(1234, sent.time);
-    EXPECT_GT(sent.file.getLength(), 0) << "the folder packed";
-    EXPECT_FALSE(RamExists("tmpupload.zip"));
-    EXPECT_EQ(std::string::npos, std::string(sent.device.c_str()).find('.')) << "the device type, no host name";
+    struct Case {
+        const char* what;
+        const char* digest; // empty: the account signs in with its session token
+        const char* secretKey;
+    } cases[] = {{"a session token", "", "token_client"}, {"a password digest", "d1g3st", "password"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eva->onlineAccount->hashedPassword = c.digest;
+        eva->onlineAccount->clientToken = "s3ss10n";
+        ASSERT_TRUE(eva->CreateConfig()->AsMapping()["online_account"].HasKey(c.secretKey)) << "the stored record has it";
+        const size_t before = game->Of(UploadProfileMsg::CLASS_NAME).size();
+        cloud->UploadLocalProfile("Eva", 1234);
+        cloud->UploadLocalProfile("Eva", 99);
+        std::vector<CloudTest::Sent> uploads = game->Of(UploadProfileMsg::CLASS_NAME);
+        ASSERT_EQ(before + 1, uploads.size()) << "one upload at a time";
+        cloud->ProcessUploadProfilesAck();
+        UploadProfileMsg sent;
+        sent.Init(uploads.back().tree.get());
+        ASSERT_TRUE(sent.conf && sent.conf->IsMap());
+        ASSERT_TRUE(sent.conf->HasMap("online_account"));
+        const Brask::ConfigMapping& account = sent.conf->AsMapping()["online_account"].AsMapping();
+        EXPECT_FALSE(account.HasKey(c.secretKey));
+        EXPECT_STREQ("eva77", account.GetValueAsString("login", "").c_str());
+        EXPECT_TRUE(sent.conf->AsMapping().GetValueAsBool("linked", false));
+        EXPECT_TRUE(sent.conf->AsMapping().GetValueAsBool("firebase_token_uploaded", false)) << "a flag, no secret";
+        ASSERT_TRUE(sent.conf->HasMap("custom_data"));
+        EXPECT_FALSE(sent.conf->AsMapping()["custom_data"].HasKey("refresh_token"));
+        EXPECT_EQ(3, sent.conf->AsMapping()["custom_data"].AsMapping().GetValueAsInt("games_won", 0));
+        EXPECT_EQ("Eva", std::string(sent.name.c_str()));
+        EXPECT_EQ(1234, sent.time);
+        EXPECT_EQ(std::string(Brask::Utils::getDeviceNameAsStr().c_str()), std::string(sent.device.c_str()));
+        EXPECT_GT(sent.file.getLength(), 0) << "the folder packed";
+        EXPECT_FALSE(RamExists("tmpupload.zip"));
+
+        cloud->AskDownloadProfile("Eva", ProfilesCloudData::DOWNLOAD_REPLACE);
+        DownloadProfileMsg back;
+        back.name = "Eva";
+        back.file = sent.file;
+        back.conf = sent.conf;
+        cloud->ProcessDownloadProfile(back);
+        Brask::Ptr<Profile> returned = store->GetProfile("Eva");
+        ASSERT_TRUE(returned && returned->onlineAccount);
+        EXPECT_TRUE(returned->linked) << "still linked to its account";
+        EXPECT_STREQ("eva77", returned->onlineAccount->login.c_str());
+        EXPECT_EQ(42, returned->onlineAccount->userId);
+        EXPECT_TRUE(returned->onlineAccount->clientToken.isEmpty());
+        EXPECT_TRUE(returned->onlineAccount->hashedPassword.isEmpty());
+        eva = returned;
+    }
 }
 
 TEST_F(CloudProvider, AnAcknowledgementEndsTheUploadUnderWayAndAStrayOneIsIgnored) {

@@ -192,6 +192,28 @@ TEST_F(AchievementsTest, ProgressOnlyRisesAndCompletionIsToldBeforeTheChange) {
     EXPECT_TRUE(provider->told.empty());
 }
 
+// A reset goes through the game session as any change of progress does: a
+// replay of a saved game swallows it as often as the log recorded one.
+TEST_F(AchievementsTest, AResetEmptiesTheObjectivesAndIsCountedByTheSessionLikeAnyChange) {
+    QOR::Achievement& wars = Get("n_wars");
+    ASSERT_TRUE(wars.IsHidden());
+    wars.ResetProgress();
+    EXPECT_FALSE(wars.IsHidden()) << "recorded as progress 0";
+
+    wars.AchieveObjective(Brask::String("ROME"));
+    wars.SetProgress(3);
+    provider->SetLoadedAchievementCalls(1);
+    wars.ResetProgress();
+    EXPECT_EQ(wars.GetProgress(), 3) << "counted in the first run of the game";
+    EXPECT_EQ(provider->GetLoadedAchievementCalls(), 0);
+    EXPECT_FALSE(wars.HasObjective("ROME"));
+    provider->told.clear();
+    wars.ResetProgress();
+    EXPECT_EQ(wars.GetProgress(), 0);
+    EXPECT_EQ(wars.GetBestCompletedObjectivesCount(), 3) << "the best attempt stays";
+    EXPECT_TRUE(provider->told.empty()) << "a lower value reports nothing";
+}
+
 TEST_F(AchievementsTest, AttemptsRaiseTheBestAndOnlyCompleteAtTheCount) {
     QOR::Achievement& wars = Get("n_wars");
     wars.SetObjectivesAttempt(2);
@@ -338,7 +360,7 @@ TEST_F(AchievementsTest, ABatchOfChangesWritesTheFileOnce) {
     EXPECT_EQ(Fresh()->GetNewCount(), 0);
 }
 
-TEST_F(AchievementsTest, CountsReadFromTheFileAreClampedToTheObjectives) {
+TEST_F(AchievementsTest, CountsReadFromTheFileRaiseTheProgressAndTakeTheBestAsStored) {
     struct Row {
         const char* entry;
         int progress;
@@ -346,9 +368,9 @@ TEST_F(AchievementsTest, CountsReadFromTheFileAreClampedToTheObjectives) {
         float bestEver; // the larger of progress and the stored best
     };
     const std::vector<Row> rows = {
-        {"{objectivesAchieved: 99, bestprogress: 40}", 5, 5, 5.0f},
-        {"{progress: 7}", 5, 0, 5.0f},
-        {"{progress: -4, bestprogress: -2}", 0, 0, 0.0f},
+        {"{objectivesAchieved: 99, bestprogress: 40}", 99, 40, 99.0f},
+        {"{progress: 7}", 7, 0, 7.0f},
+        {"{progress: -4, bestprogress: -2}", 0, -2, 0.0f},
         {"{objectivesAchieved: 3, bestprogress: 4}", 3, 4, 4.0f},
         {"{objectivesAchieved: 4, bestprogress: 2}", 4, 2, 4.0f},
     };

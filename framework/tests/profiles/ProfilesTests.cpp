@@ -92,7 +92,7 @@ protected:
     Brask::Ptr<ProfileGame> game;
 };
 
-TEST_F(ProfilesTest, AddTrimsNamesAndRefusesEmptyTakenAndUnusableOnes) {
+TEST_F(ProfilesTest, AddTrimsNamesAndRefusesOnlyEmptyAndTakenOnes) {
     CountingProfiles store;
     struct Case {
         const char* name; // null: no profile given
@@ -103,8 +103,9 @@ TEST_F(ProfilesTest, AddTrimsNamesAndRefusesEmptyTakenAndUnusableOnes) {
         {"eva", QOR::Profiles::RESULT_NAME_TAKEN, nullptr},
         {"   ", QOR::Profiles::RESULT_BAD_NAME, nullptr},
         {nullptr, QOR::Profiles::RESULT_NO_PROFILE, nullptr},
-        {"a<b", QOR::Profiles::RESULT_BAD_NAME, nullptr},
-        {"twenty-one-letters-xy", QOR::Profiles::RESULT_BAD_NAME, nullptr},
+        {"a<b", QOR::Profiles::RESULT_OK, "a<b"},
+        {" a b ", QOR::Profiles::RESULT_OK, "a b"},
+        {"twenty-one-letters-xy", QOR::Profiles::RESULT_OK, "twenty-one-letters-xy"},
         {"Kim", QOR::Profiles::RESULT_OK, "Kim"},
     };
     int saves = 0;
@@ -121,7 +122,7 @@ TEST_F(ProfilesTest, AddTrimsNamesAndRefusesEmptyTakenAndUnusableOnes) {
         }
         EXPECT_EQ(saves, store.saves);
     }
-    EXPECT_EQ(2u, store.GetProfilesCount());
+    EXPECT_EQ(5u, store.GetProfilesCount());
     EXPECT_EQ(nullptr, store.GetActiveProfile()) << "none was asked to become active";
 }
 
@@ -134,6 +135,8 @@ TEST_F(ProfilesTest, EachProfileGetsAnEncodedFolderWithItsSaveFolder) {
         {"a&b", "profiles/a%26b/"},
         {"x-y_z", "profiles/x-y_z/"},
         {"..", "profiles/%2e%2e/"},
+        {"a b", "profiles/a%20b/"},
+        {"a/b", "profiles/a%2fb/"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,8 +162,10 @@ TEST_F(ProfilesTest, LoadingActivatesTheNamedOrElseTheFirstProfile) {
         {"a name no profile has", "activeProfile: Zed\nprofiles: [{name: Kim}]\n", "", 0, {"Kim"}},
         {"a later record of a name replaces the earlier",
          "profiles: [{name: Kim, gender: 1}, {name: Kim, gender: 0}]\n", "Kim", 1, {"Kim"}},
-        {"names unusable as folders are skipped", "profiles: [{name: 'a/..'}, {name: ''}, {name: Bo}]\n", "Bo", 1,
-         {"Bo"}},
+        // Only a record without a name is skipped: its folder would be the
+        // profiles folder itself, and removing it would delete every profile's.
+        {"any name but an empty one is kept", "profiles: [{name: 'a b'}, {name: ''}, {name: 'a/..'}, {name: Bo}]\n",
+         "a/..", 1, {"a/..", "a b", "Bo"}},
         {"not a mapping", "- a\n- b\n", "", 0, {}},
     };
     for (const Case& c : cases) {
@@ -178,6 +183,7 @@ TEST_F(ProfilesTest, LoadingActivatesTheNamedOrElseTheFirstProfile) {
             Brask::Ptr<Brask::Config> saved = ReadProfilesFile();
             ASSERT_TRUE(saved && saved->IsMap());
             EXPECT_STREQ(c.active, saved->AsMapping().GetValueAsString("activeProfile", "").c_str());
+            EXPECT_EQ((int)c.stored.size(), saved->AsMapping()["profiles"].GetSize()) << "the save keeps every record";
             EXPECT_GT(active->useTime, 0) << "activation stamps the use time";
         }
         if (c.stored.empty()) {
@@ -418,7 +424,7 @@ TEST_F(ProfilesTest, ActivatingTheActiveProfileAgainNeitherSavesNorTellsTheGame)
     EXPECT_EQ(QOR::Profiles::RESULT_NO_SUCH_NAME, store.SetActiveProfile("kim")) << "exact names only";
 }
 
-TEST_F(ProfilesTest, RenamingChecksTheNewNameAndMovesTheFolder) {
+TEST_F(ProfilesTest, RenamingTakesTheNewNameAsGivenAndMovesTheFolder) {
     QOR::Profiles store;
     for (const char* name : {"Kim", "Alex"})
         ASSERT_EQ(0, store.AddProfile(Named(name).get(), false));
@@ -431,22 +437,87 @@ TEST_F(ProfilesTest, RenamingChecksTheNewNameAndMovesTheFolder) {
         int result;
     } cases[] = {
         {"Nobody", "Zed", QOR::Profiles::RESULT_NO_SUCH_NAME},
-        {"Kim", "ALEX", QOR::Profiles::RESULT_NAME_TAKEN},
-        {"Kim", "  ", QOR::Profiles::RESULT_BAD_NAME},
-        {"Kim", "a/b", QOR::Profiles::RESULT_BAD_NAME},
-        {"Kim", " Kimberly ", QOR::Profiles::RESULT_OK},
+        {"Kim", "Alex", QOR::Profiles::RESULT_NAME_TAKEN},
+        {"Kim", "Kim", QOR::Profiles::RESULT_NAME_TAKEN},
+        // The folder of an empty name would be the profiles folder itself.
+        {"Kim", "", QOR::Profiles::RESULT_BAD_NAME},
+        {"Alex", "ALEX", QOR::Profiles::RESULT_OK},
+        {"Kim", " Kim b", QOR::Profiles::RESULT_OK},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.to);
         EXPECT_EQ(c.result, store.RenameProfile(c.from, c.to));
     }
-    EXPECT_EQ((std::vector<std::string>{"Kimberly", "Alex"}), StoredNames(store));
-    EXPECT_STREQ("Kimberly", store.GetActiveProfile()->name.c_str());
-    EXPECT_TRUE(fs::exists(root / "ram/profiles/kimberly/saves/game.events"));
+    EXPECT_EQ((std::vector<std::string>{" Kim b", "ALEX"}), StoredNames(store)) << "neither trimmed nor checked";
+    EXPECT_STREQ(" Kim b", store.GetActiveProfile()->name.c_str());
+    EXPECT_TRUE(fs::exists(root / "ram/profiles/%20kim%20b/saves/game.events"));
     EXPECT_FALSE(fs::exists(root / "ram/profiles/kim"));
     QOR::Profiles reloaded;
     reloaded.LoadProfilesFromMemory();
-    EXPECT_STREQ("Kimberly", reloaded.GetActiveProfile()->name.c_str());
+    EXPECT_STREQ(" Kim b", reloaded.GetActiveProfile()->name.c_str());
+}
+
+TEST_F(ProfilesTest, ALoginGivesTheProfileAnAccountAndItsLooksAndEndsALinkedProfilesOfflineMode) {
+    Brask::LoginServer::LoginResult result;
+    result.status = Brask::LoginServer::STATUS_SUCCESS;
+    result.login = "kim77";
+    result.avatar = "av_3";
+    result.sex = "female";
+    result.color = Brask::COLOR_RED;
+    struct Case {
+        const char* what;
+        bool account, linked;
+        bool offlineAfter;
+    } cases[] = {
+        {"no account yet", false, false, true},
+        {"an account, not linked", true, false, true},
+        {"a linked account", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Brask::Ptr<QOR::Profile> profile = Named("Kim");
+        profile->avatar = "old";
+        profile->gender = Brask::GENDER_MALE;
+        profile->linked = c.linked;
+        profile->offlineMode = true;
+        if (c.account)
+            profile->onlineAccount = Brask::OnlineAccount::CreateEmpty();
+        profile->UpdateWithLoginResponse(result);
+        ASSERT_TRUE(profile->onlineAccount);
+        EXPECT_STREQ("kim77", profile->onlineAccount->login.c_str());
+        EXPECT_STREQ("av_3", profile->avatar.c_str());
+        EXPECT_EQ(Brask::GENDER_FEMALE, profile->gender);
+        EXPECT_EQ(Brask::COLOR_RED, profile->favouriteColor);
+        EXPECT_EQ(c.offlineAfter, profile->offlineMode);
+    }
+}
+
+TEST_F(ProfilesTest, UpdatingTheRankSetsTheActiveAccountsScoresAndTellsTheListeners) {
+    struct Listener : Brask::DataListener {
+        void ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, Brask::DataProvider*) override {
+            events += event && event->Is(QOR::ActiveProfileUpdateEvent_ClassName);
+        }
+        int events = 0;
+    };
+    // The listener keeps its providers alive: the store is one of the heap's.
+    Brask::Ptr<QOR::Profiles> held(new QOR::Profiles());
+    QOR::Profiles& store = *held;
+    Listener counted;
+    Listener* listener = &counted;
+    store.RegisterListener(listener);
+    store.UpdateRank(5, 6, 7, 8);
+    Brask::Ptr<QOR::Profile> kim = Named("Kim");
+    ASSERT_EQ(0, store.AddProfile(kim.get(), true));
+    store.UpdateRank(5, 6, 7, 8);
+    EXPECT_EQ(0, listener->events) << "nothing without an active profile or an account";
+
+    kim->onlineAccount = Brask::OnlineAccount::CreateEmpty();
+    store.UpdateRank(5, 600, 70, 8);
+    EXPECT_EQ(1, listener->events);
+    EXPECT_EQ(5, kim->onlineAccount->rank);
+    EXPECT_EQ(600, kim->onlineAccount->rankScore);
+    EXPECT_EQ(70, kim->onlineAccount->scoreToNextRank);
+    EXPECT_EQ(8, kim->onlineAccount->scoreToPrevRank);
 }
 
 TEST_F(ProfilesTest, SortedProfilesPutTheMostRecentlyUsedFirst) {

@@ -22,11 +22,20 @@ class PixelSyncWindow : public ProfileSyncWindow {
 public:
     void InitContent() override {}
     Ptr<ProfilesListAdapter> CreateListAdapter() override { return new PixelAdapter(); }
-    Ptr<DownloadDialog> CreateDownloadDialog(const Ptr<Profile>& profile) override { return new DownloadDialog(profile); }
-    Ptr<RenameDialog> CreateRenameDialog(const Ptr<Profile>& profile, RenameDialog::Type type) override {
-        return new RenameDialog(profile, type);
+    // The window shows a dialog at the size its factory gives it.
+    Ptr<DownloadDialog> CreateDownloadDialog(const Ptr<Profile>& profile) override {
+        return Sized(new DownloadDialog(profile));
     }
-    Ptr<UploadDialog> CreateUploadDialog(const Ptr<Profile>& profile) override { return new UploadDialog(profile); }
+    Ptr<RenameDialog> CreateRenameDialog(const Ptr<Profile>& profile, RenameDialog::Type type) override {
+        return Sized(new RenameDialog(profile, type));
+    }
+    Ptr<UploadDialog> CreateUploadDialog(const Ptr<Profile>& profile) override { return Sized(new UploadDialog(profile)); }
+    template <typename Dialog>
+    Ptr<Dialog> Sized(Dialog* dialog) {
+        Ptr<Dialog> held(dialog);
+        held->SetSize(GetWidth() * 0.8f, GetHeight() * 0.8f);
+        return held;
+    }
 };
 
 class SyncPixels : public ComponentTest::GLFrameFixture<ViewsTest::Fixture> {

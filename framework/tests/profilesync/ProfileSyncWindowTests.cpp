@@ -23,11 +23,20 @@ class GameSyncWindow : public ProfileSyncWindow {
 public:
     void InitContent() override { ++contentMade; }
     Ptr<ProfilesListAdapter> CreateListAdapter() override { return new ListAdapter(); }
-    Ptr<DownloadDialog> CreateDownloadDialog(const Ptr<Profile>& profile) override { return new DownloadDialog(profile); }
-    Ptr<RenameDialog> CreateRenameDialog(const Ptr<Profile>& profile, RenameDialog::Type type) override {
-        return new RenameDialog(profile, type);
+    // The window shows a dialog at the size its factory gives it.
+    Ptr<DownloadDialog> CreateDownloadDialog(const Ptr<Profile>& profile) override {
+        return Sized(new DownloadDialog(profile));
     }
-    Ptr<UploadDialog> CreateUploadDialog(const Ptr<Profile>& profile) override { return new UploadDialog(profile); }
+    Ptr<RenameDialog> CreateRenameDialog(const Ptr<Profile>& profile, RenameDialog::Type type) override {
+        return Sized(new RenameDialog(profile, type));
+    }
+    Ptr<UploadDialog> CreateUploadDialog(const Ptr<Profile>& profile) override { return Sized(new UploadDialog(profile)); }
+    template <typename Dialog>
+    Ptr<Dialog> Sized(Dialog* dialog) {
+        Ptr<Dialog> held(dialog);
+        held->SetSize(GetWidth() * 0.8f, GetHeight() * 0.8f);
+        return held;
+    }
     int contentMade = 0;
 };
 
@@ -166,7 +175,7 @@ TEST_F(SyncWindow, ListsTheServersProfilesAndDownloadsANewNameAtOnce) {
     }));
 }
 
-TEST_F(SyncWindow, RenamingBeforeADownloadChecksTheNameAsANewProfileWould) {
+TEST_F(SyncWindow, RenamingBeforeADownloadTakesTheNameAsTypedAndRefusesALocalOne) {
     ServerHolds("{list: [{name: Eva, time: 1, device: ios}]}");
     Tap(Row(0));
     Tap(window->GetDownloadButton());
@@ -180,7 +189,13 @@ TEST_F(SyncWindow, RenamingBeforeADownloadChecksTheNameAsANewProfileWould) {
     struct Case {
         const char* typed;
         const char* error;
-    } refused[] = {{"max", "Profile already exists!"}, {"  MAX ", "Profile already exists!"}, {"../up", "Profile name is not valid!"}};
+    } refused[] = {
+        {"Max", "Profile already exists!"},
+        {"Eva", "Profile already exists!"},
+        // The store refuses an empty name: the download that follows would
+        // replace the very profile the player meant to keep.
+        {"", "Profile name is not valid!"},
+    };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.typed);
         rename->GetInput()->SetText(c.typed);
@@ -192,10 +207,10 @@ TEST_F(SyncWindow, RenamingBeforeADownloadChecksTheNameAsANewProfileWould) {
     }
     EXPECT_EQ(0u, Asked(QOR::AskDownloadProfileMsg::CLASS_NAME));
 
-    rename->GetInput()->SetText(" Zoe ");
+    rename->GetInput()->SetText(" max b");
     Tap(rename->GetRenameButton());
     EXPECT_FALSE(rename->IsShown());
-    EXPECT_TRUE(store->GetProfile("Zoe")) << "trimmed";
+    EXPECT_TRUE(store->GetProfile(" max b")) << "taken as typed";
     EXPECT_FALSE(store->GetProfile("Eva"));
     EXPECT_EQ(std::vector<std::string>{"ProfileSyncWindow::RenameEvent"}, recorder->heard);
     EXPECT_EQ(1u, Asked(QOR::AskDownloadProfileMsg::CLASS_NAME)) << "then the download replaces";

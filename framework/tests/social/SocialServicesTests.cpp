@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "BraskConsoleLog.h"
 #include "QORGameSocialServices.h"
+#include "QORGameStateLogger.h"
 #include "s3eDevice_internal.h"
 #include "s3eFile.h"
 
@@ -125,6 +127,21 @@ TEST_F(SocialServices, PassesCallsToEveryAdapterOrToTheNamedOne) {
     EXPECT_EQ(1, (int)std::count(log.begin(), log.end(), "score wins 3 Store"));
     EXPECT_EQ(1, (int)std::count(log.begin(), log.end(), "score wins 3 Centre"));
     EXPECT_EQ("board wins Centre", log.back());
+}
+
+std::vector<std::string> gHookLogLines;
+void KeepHookLogLine(bool, const Brask::String& category, const Brask::String& text) {
+    gHookLogLines.push_back(std::string(category.c_str()) + ": " + text.c_str());
+}
+
+// The achievement hook of the game-state log records nothing, whatever the value.
+TEST(GameStateLoggerHook, AnAchievementIsTakenAndNothingIsRecorded) {
+    const Brask::ConsoleLog::Sink previous = Brask::ConsoleLog::GetSink();
+    Brask::ConsoleLog::SetSink(&KeepHookLogLine);
+    for (int32_t value : {-1, 0, 1, 100})
+        QOR::GameStateLogger::LogAchievement("first_win", value);
+    Brask::ConsoleLog::SetSink(previous);
+    EXPECT_TRUE(gHookLogLines.empty());
 }
 
 } // namespace

@@ -40,8 +40,6 @@ GamesServiceScene::Setting MenuSetting(float rootWidth, const char* font = "fixe
     setting.title.text = "Games service";
     setting.title.font = font;
     setting.title.textColour = CIwColour{51, 29, 11, 255};
-    setting.title.width = 800;
-    setting.title.height = 100;
     QOR::GamesServiceScene::Setting::TextArea* looks[] = {&setting.signIn, &setting.achievements, &setting.leaderboard,
                                                           &setting.signOut};
     const char* texts[] = {"Sign in", "Achievements", "Leaderboards", "Sign out"};
@@ -154,6 +152,19 @@ TEST_F(GamesServicePopup, SignedInItOffersTheServiceAndSignsOut) {
     EXPECT_TRUE(PushAt(scene->GetButton(GamesServiceScene::SIGN_OUT)));
     EXPECT_EQ(calls, (std::vector<std::string>{"achievements", "board main", "sign out"}));
     EXPECT_TRUE(scene->IsClosing());
+}
+
+TEST_F(GamesServicePopup, TheTitleHasItsFixedFrameAndTheClassesTheirNames) {
+    Ptr<GamesServiceScene> scene = Open();
+    ASSERT_NE(scene->GetTitle(), nullptr);
+    EXPECT_EQ(scene->GetTitle()->GetWidth(), 800) << "not the text areas' default 600 x 200";
+    EXPECT_EQ(scene->GetTitle()->GetHeight(), 100);
+    const QOR::GamesServiceAdapter first;
+    const QOR::GamesServiceAdapter2 second;
+    EXPECT_STREQ(scene->GetQORClassName(), "GooglePlayScene");
+    EXPECT_STREQ(first.GetQORClassName(), "GooglePlayServices");
+    EXPECT_STREQ(second.GetQORClassName(), "GooglePlayServices2");
+    EXPECT_TRUE(second.Is("GooglePlayServices"));
 }
 
 TEST_F(GamesServicePopup, TheCloseButtonTakesTapsNearItsPicture) {
