@@ -26,11 +26,6 @@ constexpr const char* kLog = "CreditsScene";
 constexpr const char* kCompactStart = "quillfen44";
 constexpr const char* kCompactStartAlways = "t3mok";
 
-#ifdef VURN_DEVELOPER_TOOLS
-// Top left 1, bottom left 2, bottom right 3.
-constexpr const char* kAccessCode = "312213";
-#endif
-
 // Leaders whose card portraits stand for men and for a woman.
 const char* const kMaleLeaders[] = {
     "MENISTRAL",        "ELDOVAN",       "CORVAN_QUARVIN", "BRANNOC_MOLVEDARI", "DEMARION_THE_GREAT",
@@ -140,14 +135,6 @@ CreditsScene::~CreditsScene() = default;
 
 bool CreditsScene::Is(const char* className) const {
     return (className && std::strcmp(className, CLASS_NAME) == 0) || QOR::Scene::Is(className);
-}
-
-bool CreditsScene::HasHiddenCode() {
-#ifdef VURN_DEVELOPER_TOOLS
-    return true;
-#else
-    return false;
-#endif
 }
 
 Brask::String CreditsScene::CommonText(const char* key) const {
@@ -457,13 +444,11 @@ bool CreditsScene::OnBackButtonTapped() {
 }
 
 void CreditsScene::CheckAndProcessSecretPassword() {
-#ifdef VURN_DEVELOPER_TOOLS
     if (entered != kAccessCode)
         return;
     if (Game* game = GetVURNGame())
         game->SetDebugMode(!game->IsDebugMode());
     entered = "";
-#endif
 }
 
 } // namespace VURN

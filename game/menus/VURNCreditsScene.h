@@ -7,8 +7,8 @@
 // language has none). The page scrolls by itself and can be dragged; the
 // close button and the back key close it.
 //
-// In developer builds three invisible corner areas take a six-tap code that
-// switches the game's developer mode; player builds have no code.
+// Three invisible corner areas take a six-tap code that switches the game's
+// developer mode; it counts only as the first six taps after opening.
 #include "BraskSoftLink.h"
 #include "BraskString.h"
 #include "BraskUtils.h"
@@ -70,6 +70,8 @@ public:
     static const char* const CLASS_NAME;      // "CreditsScene"
     static const char* const BACKGROUND;      // "Credits/credits_bg_nahore.png"
     static constexpr float kScrollSpeed = 0.125f; // units per millisecond
+    // The corner code: top left 1, bottom left 2, bottom right 3.
+    static constexpr const char* kAccessCode = "312213";
 
     explicit CreditsScene(QOR::Scene* parent);
     ~CreditsScene() override;
@@ -91,8 +93,6 @@ public:
     bool ProcessGesture(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) override;
     bool OnBackButtonTapped() override;
     void CheckAndProcessSecretPassword();
-    // Whether this build has the corner code at all (developer builds).
-    static bool HasHiddenCode();
 
     Brask::String GetRandomMAvatar() const;
     Brask::String GetRandomFAvatar() const;

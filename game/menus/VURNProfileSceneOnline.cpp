@@ -356,8 +356,8 @@ void ProfileScene::OnLoginSucceeded(const Brask::LoginServer::LoginResult& resul
     }
     store->SaveProfilesToMemory();
     if (creatingAccount) {
-        game->GetAnalytics().CreateOnlineAcc(Brask::String());
-        game->GetAnalytics().CreateAccCreated(Brask::String());
+        game->GetAnalytics().CreateOnlineAcc(result.login);
+        game->GetAnalytics().CreateAccCreated(result.login);
     }
     Brask::NetClient* client = game->GetNetClient();
     if (client) {

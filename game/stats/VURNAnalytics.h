@@ -3,7 +3,7 @@
 // screens and game states. Each turns its arguments into text parameters
 // and hands one short upper-case code with them to the framework's
 // analytics interface. Without an interface every method does nothing.
-// No parameter carries a person's name, login or device identifier.
+// No parameter carries a device identifier.
 #include "BraskPlayerID.h"
 #include "BraskString.h"
 #include "BraskUtils.h"
@@ -86,25 +86,25 @@ class Profile;
     PLAIN(GDPRNo, "GDPRXN") PLAIN(GDPRPP, "GDPRPP")
 
 // The events whose parameters come straight from their arguments:
-// WITH(method, code, (arguments), statements filling the map `p`). An
-// argument that would identify a person (a profile or account name, a user
-// id) is taken and not sent; the login's account name alone goes with its
-// event, which is sent only with the player's consent as every event is.
+// WITH(method, code, (arguments), statements filling the map `p`). The
+// profile and account names and the other user's id go with their events,
+// which are sent only with the player's consent as every event is; the
+// profile chosen from the list ("PRXS") goes without its name.
 #define VURN_ANALYTICS_PARAM_EVENTS(WITH)                                                                \
     WITH(UpdateProfileOk, "UPXO", (int gender, int colour), p["Sex"] = Sex(gender); p["Color"] = Colour(colour);) \
-    WITH(CreateProfileCrate, "CPXN", (const Brask::String&, int gender, int colour),                    \
-         p["Sex"] = Sex(gender); p["Color"] = Colour(colour);)                                           \
-    WITH(CreateProfileEverytime, "PRCRE", (const Brask::String&, int gender, int colour),               \
-         p["Sex"] = Sex(gender); p["Color"] = Colour(colour);)                                           \
-    WITH(PLRemoveProfile, "PRDEL", (const Brask::String&), )                                            \
-    WITH(PLCancel, "PRXC", (const Brask::String&), )                                                    \
-    WITH(ProfileActivted, "PRCH", (const Brask::String&), )                                             \
+    WITH(CreateProfileCrate, "CPXN", (const Brask::String& name, int gender, int colour),               \
+         p["Sex"] = Sex(gender); p["Color"] = Colour(colour); p["PN"] = name;)                           \
+    WITH(CreateProfileEverytime, "PRCRE", (const Brask::String& name, int gender, int colour),          \
+         p["Sex"] = Sex(gender); p["Color"] = Colour(colour); p["PN"] = name;)                           \
+    WITH(PLRemoveProfile, "PRDEL", (const Brask::String& name), p["PN"] = name;)                        \
+    WITH(PLCancel, "PRXC", (const Brask::String& name), p["PN"] = name;)                                \
+    WITH(ProfileActivted, "PRCH", (const Brask::String& name), p["PN"] = name;)                         \
     WITH(PLSelect, "PRXS", (const Brask::String&), )                                                    \
     WITH(OLLogin, "OALOG", (const Brask::String& login), p["AN"] = login;)                              \
-    WITH(CreateAccCreated, "NAXN", (const Brask::String&), )                                            \
-    WITH(CreateOnlineAcc, "OACRE", (const Brask::String&), )                                            \
+    WITH(CreateAccCreated, "NAXN", (const Brask::String& login), p["AN"] = login;)                      \
+    WITH(CreateOnlineAcc, "OACRE", (const Brask::String& login), p["AN"] = login;)                      \
     WITH(ConnectedAccountsSelected, "FLAXL", (const Brask::String& login), p["AN"] = login;)            \
-    WITH(ProfileOpen, "PI", (int), )                                                                    \
+    WITH(ProfileOpen, "PI", (int userId), p["UID"] = Int(userId);)                                      \
     WITH(LobbyOpenSessionSelect, "LOO", (const QOR::MultiplayerSession* session),                       \
          if (session) p["ID"] = Int(SessionIdOf(session));)                                             \
     WITH(LobbyRunningSessionSelect, "LOR", (int sessionId), p["ID"] = Int(sessionId);)                  \

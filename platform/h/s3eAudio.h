@@ -81,6 +81,10 @@ bool s3eAudioIsCodecSupported(s3eAudioCodec codec);
 s3eAudioCodec s3eAudioDetermineFileFormat(const uint8* header, uint32 length);
 // Reads 32 bytes from the file's current position and tells the format.
 s3eAudioCodec s3eAudioGetFileFormat(s3eFile* file);
+// One pass of an Ogg Vorbis track in whole milliseconds, from a host path or
+// from memory; -1 when it cannot be read or is no such track. Any thread.
+int32 s3eAudioFileGetDuration(const char* path);
+int32 s3eAudioBufferGetDuration(const void* data, uint32 length);
 bool s3eAudioIsHTTPURL(const char* text);
 // Writes the codec's three-letter extension and a zero byte.
 bool s3eAudioGetFileExtensionForCodec(char* out, s3eAudioCodec codec);

@@ -139,6 +139,16 @@ int32 s3eDeviceNetworkCheckStart();
 int32 s3eDeviceNetworkCheckStop();
 int32 s3eDeviceGetOSVersion();
 double getIPhoneScaleFactor();
+// The 32-bit hash 5381, then hash * 33 + each byte taken as a signed char;
+// 0 and 1 are answered as 1 (null counts as the empty text).
+int32 s3eDeviceGetHash(const char* text);
+// The device's kind: a phone, a tablet, a television. A desktop is none.
+s3eBool s3eDeviceIsAnIPhone();
+s3eBool s3eDeviceIsAnIPad();
+s3eBool s3eDeviceIsAnAppleTV();
+// Back-buffer pixels per window point of the application's window; 2 when
+// there is no window.
+float s3eIOSGetBackingScaleFactor();
 
 // Ends the process after an orderly shutdown, with `code` as its status.
 [[noreturn]] void s3eDeviceExit(int32 code);

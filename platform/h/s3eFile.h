@@ -173,6 +173,10 @@ const char* s3eFileGetErrorString();
 s3eResult s3eFileSetDrivePrefix(const char* driveName, const char* hostFolder);
 /* The host folder of drive 0..14, "" for "raw://", null when not mounted. */
 const char* s3eFileGetDrivePrefix(int32 driveIndex);
+/* The folders of "rom://" (the installed data) and "ram://" (the user's
+ * data) copied into `buffer`: 0 when they fit with their zero, else 1. */
+int32 s3eFileGetInstalledLocation(char* buffer, int32 size);
+int32 s3eFileGetApplicationDataLocation(char* buffer, int32 size);
 /* Extra drives: `driveName` with its "://" (at most 15 characters). */
 s3eResult s3eFileMountDrive(const char* hostFolder, const char* driveName);
 s3eResult s3eFileUnmountDrive(const char* driveName);

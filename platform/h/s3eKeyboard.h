@@ -155,6 +155,11 @@ bool s3eKeyboardIsValidKey(s3eKey key);
 // "KeyAbsGameA" ... for the abstract keys, null for others.
 const char* s3eKeyboardGetIcfNameForAbsKey(s3eKey abstractKey);
 s3eKey s3eKeyboardGetAbstractGameKeyMapping(s3eKey abstractKey);
+// The key of a native key code: the characters "0" to "9" (48 to 57) give
+// s3eKey0 to s3eKey9, everything else s3eKeyFirst (0).
+s3eKey s3eKeyboardNativeKeyTos3eKey(int32 nativeKey);
+// Every key can be pressed on a desktop keyboard: 1.
+int32 s3eKeyboardIsKeySupported(s3eKey key);
 void s3eKeyboardAddAbstractKeyMapping(s3eKey abstractKey, s3eKey physicalKey);
 void s3eKeyboardReadAbstractMapFromConfig(s3eKey abstractKey);
 void s3eKeyboardInitialiseAbstractKeysMapping();

@@ -10,6 +10,8 @@
 // Milliseconds since the platform started (64-bit: no wrap).
 uint64 s3eTimerGetMs();
 int64 s3eTimerGetUST();
+// The system's monotonic clock in nanoseconds, for measuring durations.
+uint64 s3eTimerGetUSTNanoseconds();
 // UTC time in milliseconds since 1970.
 int64 s3eTimerGetUTC();
 // Offset of local time from UTC in milliseconds, positive east of Greenwich.

@@ -265,26 +265,36 @@ TEST_F(Credits, ThePageScrollsByItselfStopsWhileHeldAndAtItsEnd) {
     EXPECT_GT(PageTop(*credits), -30 * 50 * CreditsScene::kScrollSpeed);
 }
 
-TEST_F(Credits, CornerTapsCollectDigitsThatClosingClearsAndPlayerBuildsIgnore) {
+TEST_F(Credits, TheCornerCodeAsTheFirstSixTapsSwitchesDeveloperMode) {
     CreditsScene* credits = OpenCredits();
     ASSERT_NE(nullptr, credits);
     const bool before = game->IsDebugMode();
+    const auto tapDigits = [&](const std::string& digits) {
+        for (char digit : digits) {
+            ASSERT_NE(nullptr, credits->GetTapArea(digit - '1'));
+            TapOn(credits->GetTapArea(digit - '1'));
+        }
+    };
     // Top left 1, bottom left 2, bottom right 3.
-    for (int corner : {0, 1, 2, 2}) {
-        ASSERT_NE(nullptr, credits->GetTapArea(corner));
-        TapOn(credits->GetTapArea(corner));
-    }
+    tapDigits("1233");
     EXPECT_EQ("1233", std::string(credits->GetEnteredSequence().c_str()));
-    if (!CreditsScene::HasHiddenCode()) {
-        for (int corner : {0, 0}) // six taps of any digits change nothing
-            TapOn(credits->GetTapArea(corner));
-        EXPECT_EQ(before, game->IsDebugMode()) << "a player build has no code";
-    }
+    tapDigits("11");
+    EXPECT_EQ(before, game->IsDebugMode()) << "six taps that are not the code";
     TapOn(credits->GetCloseButton());
     EXPECT_EQ("", std::string(credits->GetEnteredSequence().c_str()));
     TapOn(menu->GetCreditsButton());
-    TapOn(credits->GetTapArea(1));
+    tapDigits("2");
     EXPECT_EQ("2", std::string(credits->GetEnteredSequence().c_str())) << "opening starts a new sequence";
+    tapDigits(CreditsScene::kAccessCode);
+    EXPECT_EQ(before, game->IsDebugMode()) << "a wrong tap before the code";
+    TapOn(credits->GetCloseButton());
+    TapOn(menu->GetCreditsButton());
+    tapDigits(CreditsScene::kAccessCode);
+    EXPECT_EQ(!before, game->IsDebugMode()) << "the code as the first six taps";
+    EXPECT_EQ("", std::string(credits->GetEnteredSequence().c_str())) << "a match empties the sequence";
+    tapDigits(CreditsScene::kAccessCode);
+    EXPECT_EQ(before, game->IsDebugMode()) << "the code again switches it back";
+    TapOn(credits->GetCloseButton());
 }
 
 } // namespace CreditsTest

@@ -253,6 +253,23 @@ TEST_F(OnlineMenu, ATakenLoginIsToldByTheServer) {
     EXPECT_EQ("login_taken", ErrorLine());
 }
 
+TEST_F(OnlineMenu, ANewAccountIsTaggedWithItsLogin) {
+    const std::string login = TestServerClient::UniqueUser("nia");
+    TapOn(menu->GetToProfileButton());
+    TapOn(menu->GetTapToLoginButton());
+    TapOn(Screen().GetSecondButton());
+    ASSERT_EQ(VURN::PVS_ACCOUNT_NEW, Screen().GetVisualizationStyle());
+    TypeInto(Screen().GetNameInput(), login);
+    TypeInto(Screen().GetEmailInput(), login + "@example.test");
+    TypeInto(Screen().GetPasswordInput(), "abcde");
+    TypeInto(Screen().GetRepeatInput(), "abcde");
+    TapOn(Screen().GetPrivacyCheck());
+    TapOn(Screen().GetConfirmButton());
+    ASSERT_TRUE(Until([&] { return LoginEnded(); }));
+    EXPECT_TRUE(Logged("OACRE AN=" + login)) << ErrorLine();
+    EXPECT_TRUE(Logged("NAXN AN=" + login));
+}
+
 TEST_F(OnlineMenu, TermsNotAcceptedAskForConsentBeforeAnyConnection) {
     const std::string login = AddAccount("eve", ",\"terms_accepted\":false");
     LogIn(login, kPassword);

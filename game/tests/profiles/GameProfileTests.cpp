@@ -237,7 +237,7 @@ TEST_F(GameProfile, TheShownMarksFlipOnceAndDoNotSave) {
     EXPECT_EQ(saves, store->saves);
 }
 
-TEST_F(GameProfile, CreatedAndActivatedProfilesAreTaggedWithoutTheirNames) {
+TEST_F(GameProfile, CreatedAndActivatedProfilesAreTaggedWithTheirNames) {
     Brask::Ptr<Profile> eva(new Profile());
     eva->name = "Eva";
     eva->gender = Brask::GENDER_FEMALE;
@@ -246,12 +246,12 @@ TEST_F(GameProfile, CreatedAndActivatedProfilesAreTaggedWithoutTheirNames) {
     SignIn("Kim");
     recorder.events.clear();
     ASSERT_EQ(0, store->SetActiveProfile("Eva"));
-    EXPECT_EQ((std::vector<std::string>{"PRCH"}), recorder.events);
+    EXPECT_EQ((std::vector<std::string>{"PRCH PN=Eva"}), recorder.events);
     recorder.events.clear();
     Brask::Ptr<Profile> taken(new Profile());
     taken->name = "eva";
     EXPECT_EQ(1, store->AddProfile(taken.get(), false));
-    EXPECT_EQ((std::vector<std::string>{"PRCRE Color=G Sex=M"}), recorder.events) << "tagged before the store decides";
+    EXPECT_EQ((std::vector<std::string>{"PRCRE Color=G Sex=M PN=eva"}), recorder.events) << "tagged before the store decides";
 }
 
 TEST_F(GameProfile, TheGameFindsItsOwnProfileTypeOnly) {

@@ -346,12 +346,14 @@ void s3eDeviceNotify_internal(int32 notification, int32 value)
         IwTrace(DEVICE_VERBOSE, ("pausing callbackso"));
         g.m_PauseRequest = 1;
         g.m_AppState = S3E_DEVICE_STATE_PAUSED;
+        s3eDeviceEnterSuspend_platform();
     } else if (notification == S3E_DEVICE_EXIT) {
         g.m_QuitRequest = 1;
     } else if (notification == S3E_DEVICE_UNPAUSE) {
         IwTrace(DEVICE_VERBOSE, ("unpausing callbacksok"));
         s3eKeyboardClear(false);
         g.m_AppState = S3E_DEVICE_STATE_RUNNING;
+        s3eDeviceLeaveSuspend_platform();
     }
     // The value travels in the data pointer itself.
     s3eCallbacksEnqueue(S3E_MODULE_DEVICE, notification, (void*)(intptr_t)value, 0, nullptr, S3E_FALSE,

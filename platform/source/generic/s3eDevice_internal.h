@@ -125,6 +125,14 @@ void s3eInitCommandLine(int argc, char** argv);
 // The arguments after the program name as one text, each in double quotes
 // unless it contains one, followed by a space; cut at `size`. The length.
 int32 s3eDesktopGetCommandLine(char* buffer, int32 size);
+// The value of environment variable `name`, cut to `size` with its zero: 0;
+// 1 when it is not set (the buffer then holds the empty text).
+int32 s3eDesktopGetEnvironmentVariable(const char* name, char* buffer, int32 size);
+// 16 for a folder, 0 for any other existing path, 1 when nothing is there.
+int32 s3eDesktopGetFileAttributes(const char* path);
+// The working folder copied into `buffer`, which is returned; null with the
+// empty text in the buffer when it does not fit or cannot be read.
+char* s3eDesktopGetWorkingDirectory(char* buffer, int32 size);
 
 // ---- Kernel back-end operations ----
 // Settings that override the data folders (group "s3e").
@@ -136,6 +144,10 @@ bool s3eExecSetupPaths();
 int32 s3eDeviceInit_platform();
 void s3eDeviceReadConfig_platform();
 void s3eDeviceTerminate_platform();
+// The application goes to the background and comes back (nothing to do on
+// a desktop).
+void s3eDeviceEnterSuspend_platform();
+void s3eDeviceLeaveSuspend_platform();
 bool s3eDeviceNetworkCheckStart_platform();
 int32 s3eDeviceNetworkCheckStop_platform();
 void s3eDeviceUnYield_platform();

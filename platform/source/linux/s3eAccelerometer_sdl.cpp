@@ -1,6 +1,6 @@
 // Accelerometer back end on SDL's sensors. A desktop usually has none; the
 // module then does not start. Readings are taken at the start of each event
-// pump, at most ten a second.
+// pump, at most twenty a second.
 #include <SDL.h>
 
 #include "s3eAccelerometer_internal.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr uint64 kReadingIntervalMs = 100;
+constexpr uint64 kReadingIntervalMs = 50;
 
 SDL_Sensor* g_Sensor = nullptr;
 bool g_Active = false;

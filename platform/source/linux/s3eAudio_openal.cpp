@@ -251,15 +251,26 @@ bool readThroughFileModule(const char* path, std::vector<uint8>& out) {
     return ok;
 }
 
+// A stream that does not open leaves the channel stopped: error 1000 when
+// it is no Ogg Vorbis stream (or a damaged one), 6 when it cannot be read.
 s3eResult playOpened(Player& player, int openResult, uint32 repeatCount) {
     if (openResult != 0) {
         IwTrace(AUDIO, ("not an Ogg Vorbis stream (%d)", openResult));
         player.ownedData.clear();
-        player.status = S3E_AUDIO_FAILED;
+        player.status = S3E_AUDIO_STOPPED;
+        const bool format = openResult == OV_ENOTVORBIS || openResult == OV_EBADHEADER || openResult == OV_EVERSION;
+        s3eErrorSet_internal(S3E_MODULE_AUDIO, format ? S3E_AUDIO_ERR_DATA_FORMAT : S3E_AUDIO_ERR_DEVICE,
+                             S3E_ERROR_PRI_NORMAL);
         return S3E_RESULT_ERROR;
     }
     startTrack(player, repeatCount);
     return S3E_RESULT_SUCCESS;
+}
+
+// Whole milliseconds of one pass of an opened stream; -1 when unknown.
+int32 durationOf(OggVorbis_File& vorbis) {
+    const double seconds = ov_time_total(&vorbis, -1);
+    return seconds >= 0 ? int32(seconds * 1000.0) : -1;
 }
 
 float gainOf(int32 volume) {
@@ -369,10 +380,11 @@ s3eResult s3eAudioPlayFromBuffer_platform(void* buffer, uint32 length, uint32 re
 }
 
 s3eResult s3eAudioStop_platform() {
-    Player* player = currentPlayer();
-    if (!player) {
+    // Without a channel there is nothing to stop, and nothing is recorded.
+    if (!g_Backend || g_Backend->channel < 0 || g_Backend->channel >= S3E_AUDIO_MAX_CHANNELS) {
         return S3E_RESULT_ERROR;
     }
+    Player* player = &g_Backend->players[g_Backend->channel];
     bool wasLoaded;
     {
         std::lock_guard<std::mutex> lock(g_Backend->mutex);
@@ -419,7 +431,8 @@ s3eResult s3eAudioResume_platform() {
 int32 s3eAudioGetInt_platform(int32 property) {
     Player* player = currentPlayer();
     if (!player) {
-        return property == S3E_AUDIO_STATUS ? S3E_AUDIO_FAILED : -1;
+        if (property == S3E_AUDIO_STATUS) return S3E_AUDIO_FAILED;
+        return property == S3E_AUDIO_POSITION || property == S3E_AUDIO_DURATION ? 0 : -1;
     }
     std::lock_guard<std::mutex> lock(g_Backend->mutex);
     switch (property) {
@@ -433,8 +446,8 @@ int32 s3eAudioGetInt_platform(int32 property) {
         if (player->totalSamples > 0) samples %= player->totalSamples;
         return int32(samples * 1000 / player->rate);
     }
-    case S3E_AUDIO_DURATION:
-        if (player->status != S3E_AUDIO_PLAYING || player->totalSamples == 0) return 0;
+    case S3E_AUDIO_DURATION:  // while a track is loaded, paused or not
+        if (!player->open || player->totalSamples == 0) return 0;
         return int32(player->totalSamples * 1000 / player->rate);
     case S3E_AUDIO_PLAYBACK_FROM_HTTP_AVAILABLE:
         return 0;
@@ -456,7 +469,7 @@ s3eResult s3eAudioSetInt_platform(int32 property, int32 value) {
         alSourcef(player->source, AL_GAIN, player->gain);
         return S3E_RESULT_SUCCESS;
     case S3E_AUDIO_POSITION: {
-        if (!player->open) return S3E_RESULT_ERROR;
+        if (!player->open) return S3E_RESULT_SUCCESS;  // nothing to move
         // Clamped to the track: before the start is the start, past the end the end.
         int64 sample = int64(std::max<int32>(value, 0)) * player->rate / 1000;
         if (player->totalSamples > 0) sample = std::min<int64>(sample, player->totalSamples);
@@ -479,6 +492,35 @@ s3eResult s3eAudioSetInt_platform(int32 property, int32 value) {
         s3eErrorSet_internal(S3E_MODULE_AUDIO, S3E_AUDIO_ERR_PARAM, S3E_ERROR_PRI_NORMAL);
         return S3E_RESULT_ERROR;
     }
+}
+
+int32 s3eAudioFileGetDuration(const char* path) {
+    FILE* file = path ? fopen(path, "rb") : nullptr;
+    if (!file) {
+        return -1;
+    }
+    OggVorbis_File vorbis;
+    if (ov_open_callbacks(file, &vorbis, nullptr, 0, OV_CALLBACKS_DEFAULT) != 0) {
+        fclose(file);
+        return -1;
+    }
+    const int32 duration = durationOf(vorbis);
+    ov_clear(&vorbis);  // closes the file too
+    return duration;
+}
+
+int32 s3eAudioBufferGetDuration(const void* data, uint32 length) {
+    if (!data) {
+        return -1;
+    }
+    MemoryStream memory{static_cast<const uint8*>(data), length, 0};
+    OggVorbis_File vorbis;
+    if (ov_open_callbacks(&memory, &vorbis, nullptr, 0, kMemoryCallbacks) != 0) {
+        return -1;
+    }
+    const int32 duration = durationOf(vorbis);
+    ov_clear(&vorbis);
+    return duration;
 }
 
 bool s3eAudioIsCodecSupported_platform(s3eAudioCodec codec) {

@@ -1,5 +1,10 @@
-// The process's arguments, kept for the configuration reader.
+// The process's arguments, kept for the configuration reader, and the
+// process's environment and working folder.
+#include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -34,4 +39,31 @@ int32 s3eDesktopGetCommandLine(char* buffer, int32 size)
     memcpy(buffer, text.data(), len);
     buffer[len] = 0;
     return (int32)len;
+}
+
+int32 s3eDesktopGetEnvironmentVariable(const char* name, char* buffer, int32 size)
+{
+    const char* value = name ? getenv(name) : nullptr;
+    if (buffer && size > 0)
+        snprintf(buffer, (size_t)size, "%s", value ? value : "");
+    return value ? 0 : 1;
+}
+
+int32 s3eDesktopGetFileAttributes(const char* path)
+{
+    struct stat info;
+    if (!path || stat(path, &info) != 0)
+        return 1;
+    return S_ISDIR(info.st_mode) ? 16 : 0;
+}
+
+char* s3eDesktopGetWorkingDirectory(char* buffer, int32 size)
+{
+    if (!buffer || size <= 0)
+        return nullptr;
+    if (!getcwd(buffer, (size_t)size)) {
+        buffer[0] = 0;
+        return nullptr;
+    }
+    return buffer;
 }

@@ -20,6 +20,7 @@
 #include "s3eDevice_internal.h"
 #include "s3eFile.h"
 #include "s3eHWUDID_internal.h"
+#include "s3eKeyboard_internal.h"
 
 namespace {
 
@@ -41,14 +42,6 @@ std::string Machine()
 {
     struct utsname u;
     return uname(&u) == 0 ? u.machine : "";
-}
-
-int32 ModelHash(const std::string& model)
-{
-    uint32 hash = 5381;
-    for (char c : model)
-        hash = hash * 33u + (uint32)(int32)(signed char)c;
-    return (int32)hash;
 }
 
 // "en_US.UTF-8" -> "en_US"; "C" and "POSIX" count as English.
@@ -100,16 +93,39 @@ std::string HomeSubFolder(const char* xdgVariable, const char* fallback)
     return "";
 }
 
-void SetDriveFolder(const char* drive, const std::string& folder)
+bool SetDriveFolder(const char* drive, const std::string& folder)
 {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec || folder.size() > 1022) {
         IwTrace(DEVICE, ("%s drive not set: '%s' is not usable", drive, folder.c_str()));
-        return;
+        return false;
     }
     s3eFileSetDrivePrefix(drive, folder.c_str());
     IwTrace(DEVICE, ("%s drive set: %s", drive, folder.c_str()));
+    return true;
+}
+
+// Moves everything in the ram folder into the cache folder, entry by entry;
+// an entry that cannot be moved stays where it is.
+void MoveRamIntoCache(const std::string& ram, const std::string& cache)
+{
+    IwTrace(DEVICE, ("Using [s3e] IOSFileMoveDataToCache"));
+    std::error_code ec;
+    std::filesystem::directory_iterator entries(ram, ec);
+    if (ram.empty() || ec) {
+        IwTrace(DEVICE, ("No files found to move"));
+        return;
+    }
+    for (const std::filesystem::directory_entry& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        const std::string from = ram + "/" + name;
+        const std::string to = cache + "/" + name;
+        IwTrace(DEVICE_VERBOSE, ("Moving: %s to %s", from.c_str(), to.c_str()));
+        std::error_code moveError;
+        std::filesystem::rename(from, to, moveError);
+    }
+    IwTrace(DEVICE, ("Existing files moved internally from ram:// to cache:// - these will no longer be backed up"));
 }
 
 }
@@ -125,12 +141,35 @@ void s3eDeviceReadConfig_platform()
     const std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
     if (!ec)
         SetDriveFolder("tmp://", (tmp / "vurn").string());
+    // The option names are the ones the configuration files already use on
+    // phones; here the cache folder is the user's cache folder.
+    const bool useCacheForRam = s3eConfigGetBool("IOSFileUseCacheForRam", S3E_FALSE) != 0;
+    const bool moveDataToCache = s3eConfigGetBool("IOSFileMoveDataToCache", S3E_FALSE) != 0;
     const std::string cache = HomeSubFolder("XDG_CACHE_HOME", ".cache");
-    if (!cache.empty())
-        SetDriveFolder("cache://", cache);
+    if (cache.empty() || !SetDriveFolder("cache://", cache)) {
+        if (cache.empty())
+            IwTrace(DEVICE, ("Find app home drive failed - extra drives not set"));
+        if (moveDataToCache)
+            IwTrace(DEVICE, ("Ignoring [s3e] IOSFileMoveDataFolderContents as cache folder is not available"));
+        if (useCacheForRam)
+            IwTrace(DEVICE, ("Ignoring [s3e] IOSFileUseCacheForRam as cache folder is not available"));
+        return;
+    }
+    const char* ram = s3eFileGetDrivePrefix(1);
+    if (moveDataToCache)
+        MoveRamIntoCache(ram ? ram : "", cache);
+    if (useCacheForRam) {
+        s3eFileSetDrivePrefix("ram://", cache.c_str());
+        IwTrace(DEVICE, ("Using [s3e] IOSFileUseCacheForRam: ram:// (and drive-less file operations) use %s",
+                         cache.c_str()));
+    }
 }
 
 void s3eDeviceTerminate_platform() {}
+
+void s3eDeviceEnterSuspend_platform() {}
+
+void s3eDeviceLeaveSuspend_platform() {}
 
 // No reachability monitor on the desktop: answers as a device without one.
 bool s3eDeviceNetworkCheckStart_platform()
@@ -198,23 +237,32 @@ int32 s3eDeviceGetInt_platform(int32 property)
     switch (property) {
     case S3E_DEVICE_OS: return S3E_OS_ID_LINUX;
     case S3E_DEVICE_CLASS: return kDeviceClassLinuxDesktop;
-    case S3E_DEVICE_ID: return ModelHash(Machine());
-    case S3E_DEVICE_UNIQUE_ID: return ModelHash(s3eHWUDID_internal());
+    case S3E_DEVICE_ID: return s3eDeviceGetHash(Machine().c_str());
+    // The installation identifier: a phone answers whatever the last string
+    // question left in its buffer, a "unique id" that changes with the
+    // question asked before it (the start-up log would name the machine or
+    // the system version as the device's id).
+    case S3E_DEVICE_UNIQUE_ID: return s3eDeviceGetHash(s3eHWUDID_internal());
     case S3E_DEVICE_LANGUAGE: return s3eDeviceLocaleToLang(Locale().c_str());
     case S3E_DEVICE_ARCHITECTURE: return Architecture();
-    case 10: {   // battery level in percent
+    case 10: {   // battery level in percent, -100 while it is unknown
         int percent = -1;
         SDL_GetPowerInfo(nullptr, &percent);
-        return percent >= 0 ? percent : 100;
+        return percent >= 0 ? percent : -100;
     }
-    case 11: return 1;   // a desktop keyboard has a numeric pad
+    case 11: return s3eKeyboardGetDefaultAbstractKeysMapping(s3eKeyAbsBSK) == s3eKeyLSK ? 1 : 0;
     case 12: {           // charging or on mains power
         const SDL_PowerState state = SDL_GetPowerInfo(nullptr, nullptr);
         return state != SDL_POWERSTATE_ON_BATTERY;
     }
+    // The version's numbers, which the start-up trace prints: a phone
+    // answers 0 here only because it reads no number from its system.
     case S3E_DEVICE_OS_VERSION: return OSVersion();
-    case S3E_DEVICE_FPU: return 0;
-    case 24: return 0;
+    case S3E_DEVICE_FPU: {  // 1 on the x86 machines, 3 on any other
+        const std::string m = Machine();
+        return m == "i386" || m == "x86_64" ? 1 : 3;
+    }
+    case 24: return -1;  // proximity monitoring is never switched on
     case S3E_DEVICE_MEM_TOTAL:
     case S3E_DEVICE_MEM_FREE: {
         struct sysinfo info;
@@ -245,7 +293,7 @@ const char* s3eDeviceGetString_platform(int32 property)
     case S3E_DEVICE_CLASS: return "LINUX_DESKTOP";
     case S3E_DEVICE_ID:
         return Answer(Machine());
-    case S3E_DEVICE_UNIQUE_ID: return Answer(s3eHWUDID_internal());
+    case S3E_DEVICE_UNIQUE_ID: return Answer(s3eHWUDID_internal());  // as its integer above
     case S3E_DEVICE_PHONE_NUMBER:
     case 26:
         s3eErrorSet_internal(S3E_MODULE_DEVICE, S3E_ERROR_UNAVAIL, S3E_ERROR_PRI_NORMAL);
@@ -287,4 +335,28 @@ void s3eDeviceBacklightOn_platform()
 void s3eDeviceExitLoader(int32 status)
 {
     exit(status);
+}
+
+int32 s3eDeviceGetHash(const char* text)
+{
+    uint32 hash = 5381;
+    for (const char* c = text ? text : ""; *c; ++c)
+        hash = hash * 33u + (uint32)(int32)(signed char)*c;
+    return hash == 0 || hash == 1 ? 1 : (int32)hash;
+}
+
+// A desktop tells its kind: none of the three.
+s3eBool s3eDeviceIsAnIPhone()
+{
+    return S3E_FALSE;
+}
+
+s3eBool s3eDeviceIsAnIPad()
+{
+    return S3E_FALSE;
+}
+
+s3eBool s3eDeviceIsAnAppleTV()
+{
+    return S3E_FALSE;
 }

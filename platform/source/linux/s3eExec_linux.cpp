@@ -86,30 +86,37 @@ bool s3eExecSetupPaths()
     if (ram.empty())
         ram = DefaultRamFolder();
 
-    if (rom.empty() || rom.size() > 1024) {
-        IwTrace(LOADER, ("ERROR: Unable to establish Bundle Root path."));
-    } else {
+    // Each folder goes into a 1024-byte prefix with its zero; a folder that
+    // is not known or does not fit stops the start-up.
+    if (!rom.empty())
         rom = AbsoluteFolder(rom);
-        s3eFileSetDrivePrefix("rom://", rom.c_str());
-        IwTrace(LOADER, ("bundleRoot = %s", rom.c_str()));
+    if (rom.empty() || rom.size() >= 1024) {
+        IwTrace(LOADER, ("ERROR: Unable to establish Bundle Root path."));
+        return false;
     }
-
-    std::error_code ec;
     if (!ram.empty())
-        std::filesystem::create_directories(ram, ec);
-    if (ram.empty() || ram.size() > 1024 || ec) {
+        ram = AbsoluteFolder(ram);
+    if (ram.empty() || ram.size() >= 1024) {
+        IwTrace(LOADER, ("ERROR: Unable to establish App's document path."));
+        return false;
+    }
+    IwTrace(LOADER, ("bundleRoot = %s", rom.c_str()));
+    s3eFileSetDrivePrefix("rom://", rom.c_str());
+    // A user folder that cannot be made leaves "ram://" unset: the program
+    // runs on and tells where it cannot save.
+    std::error_code ec;
+    std::filesystem::create_directories(ram, ec);
+    if (ec) {
         IwTrace(LOADER, ("ERROR: Unable to establish App's document path."));
     } else {
-        ram = AbsoluteFolder(ram);
-        s3eFileSetDrivePrefix("ram://", ram.c_str());
         IwTrace(LOADER, ("documentDir = %s", ram.c_str()));
+        s3eFileSetDrivePrefix("ram://", ram.c_str());
     }
-
-    if (!rom.empty() && chdir(rom.c_str()) != 0)
-        IwTrace(LOADER, ("cannot enter the data folder %s", rom.c_str()));
     char cwd[1024] = "";
     if (getcwd(cwd, sizeof cwd))
         IwTrace(LOADER, ("cwd = '%s'", cwd));
+    if (chdir(rom.c_str()) != 0)
+        IwTrace(LOADER, ("cannot enter the data folder %s", rom.c_str()));
     return true;
 }
 

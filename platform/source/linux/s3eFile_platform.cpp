@@ -71,6 +71,36 @@ void s3eFileFixSeperators(char* path)
             *path = '/';
 }
 
+namespace
+{
+
+int32 copyDriveFolder(int32 drive, char* buffer, int32 size)
+{
+    const char* folder = s3eFileGetDrivePrefix(drive);
+    if (!buffer || size <= 0)
+        return 1;
+    const size_t length = folder ? strlen(folder) : 0;
+    if (!folder || length >= (size_t)size)
+    {
+        buffer[0] = 0;
+        return 1;
+    }
+    memcpy(buffer, folder, length + 1);
+    return 0;
+}
+
+} // namespace
+
+int32 s3eFileGetInstalledLocation(char* buffer, int32 size)
+{
+    return copyDriveFolder(0, buffer, size);
+}
+
+int32 s3eFileGetApplicationDataLocation(char* buffer, int32 size)
+{
+    return copyDriveFolder(1, buffer, size);
+}
+
 int32 s3eFileCheckExists_platform(const char* hostPath)
 {
     struct stat info;

@@ -26,6 +26,14 @@ s3eKey s3eKeyboardGetDefaultAbstractKeysMapping(s3eKey abstractKey) {
     return kDefaults[abstractKey - s3eKeyAbsGameA];
 }
 
+s3eKey s3eKeyboardNativeKeyTos3eKey(int32 nativeKey) {
+    return nativeKey >= '0' && nativeKey <= '9' ? s3eKey(s3eKey0 + (nativeKey - '0')) : s3eKeyFirst;
+}
+
+int32 s3eKeyboardIsKeySupported(s3eKey) {
+    return 1;
+}
+
 s3eKey SDL_to_S3E_key(SDL_Scancode scancode) {
     int s = scancode;
     if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z) return s3eKey(s3eKeyA + (s - SDL_SCANCODE_A));

@@ -15,6 +15,13 @@ uint64 s3eTimerGetClockMs_platform()
     return (uint64)now.tv_sec * 1000u + (uint64)now.tv_nsec / 1000000u;
 }
 
+uint64 s3eTimerGetUSTNanoseconds()
+{
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (uint64)now.tv_sec * 1000000000u + (uint64)now.tv_nsec;
+}
+
 s3eResult s3eTimerInit_platform()
 {
     if (SDL_WasInit(SDL_INIT_TIMER))

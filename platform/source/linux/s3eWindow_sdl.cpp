@@ -3,6 +3,7 @@
 // surface-to-window ratio.
 #include "s3eDevice_internal.h"
 #include "s3eSurface.h"
+#include "s3eWindow.h"
 #include "s3eWindow_internal.h"
 
 #include <SDL_syswm.h>
@@ -74,4 +75,9 @@ float s3eSurfaceGetBackingScaleFactor_platform(SDL_Window* window) {
         return 1.0f;
     }
     return float(pixelWidth) / float(windowWidth);
+}
+
+float s3eIOSGetBackingScaleFactor() {
+    SDL_Window* window = s3eGetSDLWindow();
+    return window ? s3eSurfaceGetBackingScaleFactor_platform(window) : 2.0f;
 }

@@ -81,7 +81,7 @@ TEST_F(AudioTest, PlayPauseResumeStopWithTheStopNotification) {
     EXPECT_NEAR(250, s3eAudioGetInt(S3E_AUDIO_DURATION), 5);
     ASSERT_EQ(S3E_RESULT_SUCCESS, s3eAudioPause());
     EXPECT_EQ(S3E_AUDIO_PAUSED, s3eAudioGetInt(S3E_AUDIO_STATUS));
-    EXPECT_EQ(0, s3eAudioGetInt(S3E_AUDIO_DURATION)) << "known only while playing";
+    EXPECT_NEAR(250, s3eAudioGetInt(S3E_AUDIO_DURATION), 5) << "a paused track is still loaded";
     {
         ErrorsOn errors;
         EXPECT_EQ(S3E_RESULT_ERROR, s3eAudioPause());
@@ -91,6 +91,7 @@ TEST_F(AudioTest, PlayPauseResumeStopWithTheStopNotification) {
     EXPECT_EQ(S3E_AUDIO_PLAYING, s3eAudioGetInt(S3E_AUDIO_STATUS));
     ASSERT_EQ(S3E_RESULT_SUCCESS, s3eAudioStop());
     EXPECT_EQ(S3E_AUDIO_STOPPED, s3eAudioGetInt(S3E_AUDIO_STATUS));
+    EXPECT_EQ(0, s3eAudioGetInt(S3E_AUDIO_DURATION)) << "nothing loaded";
     EXPECT_TRUE(g_Stops.empty()) << "callbacks arrive only inside the yield";
     pump();
     EXPECT_EQ(std::vector<int32>{0}, g_Stops);
@@ -132,11 +133,13 @@ TEST_F(AudioTest, RefusesWhatItCannotPlay) {
     EXPECT_EQ(S3E_RESULT_ERROR, s3eAudioPlay(nullptr, 1));
     EXPECT_EQ(S3E_AUDIO_ERR_PARAM, s3eAudioGetError());
     EXPECT_EQ(S3E_RESULT_ERROR, s3eAudioPlay("missing.ogg", 1));
-    // A damaged track: an Ogg header and then noise. Refused, no crash.
+    // A damaged track: an Ogg header and then noise. Refused as a format
+    // this back end cannot play, the channel left stopped; no crash.
     std::string damaged = "OggS" + std::string(400, '\x5a');
     write("damaged.ogg", damaged);
     EXPECT_EQ(S3E_RESULT_ERROR, s3eAudioPlay("damaged.ogg", 1));
-    EXPECT_EQ(S3E_AUDIO_FAILED, s3eAudioGetInt(S3E_AUDIO_STATUS));
+    EXPECT_EQ(S3E_AUDIO_ERR_DATA_FORMAT, s3eAudioGetError());
+    EXPECT_EQ(S3E_AUDIO_STOPPED, s3eAudioGetInt(S3E_AUDIO_STATUS));
     std::string truncated = ogg_.substr(0, ogg_.size() / 2);
     write("truncated.ogg", truncated);
     if (s3eAudioPlay("truncated.ogg", 1) == S3E_RESULT_SUCCESS) {
@@ -201,7 +204,49 @@ TEST_F(AudioTest, PositionMovesWithinTheTrack) {
         EXPECT_NEAR(move.reads, s3eAudioGetInt(S3E_AUDIO_POSITION), 2) << move.to;
     }
     ASSERT_EQ(S3E_RESULT_SUCCESS, s3eAudioStop());
-    EXPECT_EQ(S3E_RESULT_ERROR, s3eAudioSetInt(S3E_AUDIO_POSITION, 100)) << "nothing loaded";
+    EXPECT_EQ(S3E_RESULT_SUCCESS, s3eAudioSetInt(S3E_AUDIO_POSITION, 100)) << "nothing loaded: nothing moves";
+    EXPECT_EQ(0, s3eAudioGetInt(S3E_AUDIO_POSITION));
+    EXPECT_EQ(S3E_AUDIO_STOPPED, s3eAudioGetInt(S3E_AUDIO_STATUS));
+}
+
+// A current channel outside the back end's sixteen: the questions answer as
+// for a failed channel with error 1001, a stop does nothing at all.
+TEST_F(AudioTest, AChannelOutOfRangeAnswersAsFailed) {
+    start();
+    ErrorsOn errors;
+    s3eAudioSetChannel_platform(S3E_AUDIO_MAX_CHANNELS);
+    const int32 before = s3eAudioGetError();
+    EXPECT_EQ(S3E_RESULT_ERROR, s3eAudioStop_platform());
+    EXPECT_EQ(before, s3eAudioGetError()) << "a stop records nothing";
+    const struct {
+        int32 property, answer;
+    } cases[] = {{S3E_AUDIO_STATUS, S3E_AUDIO_FAILED}, {S3E_AUDIO_POSITION, 0}, {S3E_AUDIO_DURATION, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.answer, s3eAudioGetInt_platform(c.property)) << c.property;
+        EXPECT_EQ(S3E_AUDIO_ERR_WRONG_STATE, s3eAudioGetError()) << c.property;
+    }
+    s3eAudioSetChannel_platform(0);
+}
+
+TEST_F(AudioTest, DurationsOfTracksInFilesAndInMemory) {
+    write("damaged.ogg", "OggS" + std::string(400, '\x5a'));
+    const std::string folder = root_;
+    const struct {
+        const char* what;
+        int32 duration;
+        int32 expected;
+    } cases[] = {
+        {"file", s3eAudioFileGetDuration((folder + "/music.ogg").c_str()), 250},
+        {"memory", s3eAudioBufferGetDuration(ogg_.data(), uint32(ogg_.size())), 250},
+        {"damaged file", s3eAudioFileGetDuration((folder + "/damaged.ogg").c_str()), -1},
+        {"missing file", s3eAudioFileGetDuration((folder + "/missing.ogg").c_str()), -1},
+        {"half a track in memory", s3eAudioBufferGetDuration(ogg_.data(), 40), -1},
+        {"no path", s3eAudioFileGetDuration(nullptr), -1},
+        {"no data", s3eAudioBufferGetDuration(nullptr, 10), -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(c.expected, c.duration, c.expected < 0 ? 0 : 5) << c.what;
+    }
 }
 
 TEST_F(AudioTest, SupportSettingDecidesForItsCodec) {

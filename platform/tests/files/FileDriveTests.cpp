@@ -52,6 +52,20 @@ TEST_F(FileTest, DrivePathsTranslateToHostPaths)
     EXPECT_EQ(systemPath("tmp://a", 4), host("tmp") + "/a");
 }
 
+TEST_F(FileTest, TheInstalledAndUserFoldersAreTheDrivesOfRomAndRam)
+{
+    char buffer[1024] = "";
+    EXPECT_EQ(0, s3eFileGetInstalledLocation(buffer, sizeof buffer));
+    EXPECT_EQ(host("rom"), buffer);
+    EXPECT_EQ(0, s3eFileGetApplicationDataLocation(buffer, sizeof buffer));
+    EXPECT_EQ(host("ram"), buffer);
+    const int32 exact = (int32)host("ram").size() + 1;
+    EXPECT_EQ(0, s3eFileGetApplicationDataLocation(buffer, exact)) << "the folder and its zero fit";
+    EXPECT_EQ(1, s3eFileGetApplicationDataLocation(buffer, exact - 1));
+    EXPECT_STREQ("", buffer) << "nothing half copied";
+    EXPECT_EQ(1, s3eFileGetInstalledLocation(buffer, 0));
+}
+
 TEST_F(FileTest, DrivelessPathsReadFromTheFirstDriveThatHoldsIt)
 {
     mountTmpAndCache();

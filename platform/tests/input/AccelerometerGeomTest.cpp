@@ -49,6 +49,7 @@ TEST_F(AccelerometerTest, WithoutASensorTheModuleStaysStopped) {
     EXPECT_EQ(S3E_RESULT_ERROR, s3eAccelerometerStart());
     EXPECT_EQ(0, s3eAccelerometerGetX());
     EXPECT_EQ(0, s3eAccelerometerGetZ());
+    EXPECT_EQ(20, s3eAccelerometerGetInt(S3E_ACCELEROMETER_READINGS_PER_SECOND)) << "one reading every 50 ms";
     s3eAccelerometerTerminate();
 }
 

@@ -153,6 +153,20 @@ TEST_F(KeyboardTest, MappingTableHoldsSixteenEntries) {
     EXPECT_EQ(1u, g_Events.size()) << "the dropped mapping raises no abstract event";
 }
 
+TEST(KeyboardNativeKeys, DigitsGiveTheirKeysAndEveryKeyIsSupported) {
+    const struct {
+        int32 native;
+        s3eKey key;
+    } cases[] = {{'0', s3eKey0}, {'5', s3eKey5}, {'9', s3eKey9}, {'/', s3eKeyFirst}, {':', s3eKeyFirst},
+                 {'a', s3eKeyFirst}, {0, s3eKeyFirst}, {-1, s3eKeyFirst}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.key, s3eKeyboardNativeKeyTos3eKey(c.native)) << c.native;
+    }
+    for (s3eKey key : {s3eKeyFirst, s3eKeyEsc, s3eKeyA, s3eKeyAbsBSK}) {
+        EXPECT_EQ(1, s3eKeyboardIsKeySupported(key)) << key;
+    }
+}
+
 TEST(KeyboardNames, ConfigurationNamesAndDisplayNames) {
     test::assertions().clear();
     IwAssertRegisterCallback(test::recordAssertion);

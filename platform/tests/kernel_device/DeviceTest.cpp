@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/utsname.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -209,6 +210,49 @@ TEST_F(DeviceTest, ExitCodeIsTheOnlySettableProperty)
     EXPECT_GE(s3eDeviceGetInt(S3E_DEVICE_NUM_CPU_CORES), 1);
     EXPECT_STREQ("LINUX", s3eDeviceGetString(S3E_DEVICE_OS));
     EXPECT_EQ(1.0, getIPhoneScaleFactor()) << "no window: no scaling";
+}
+
+TEST_F(DeviceTest, PropertiesAnswerFromThisMachine)
+{
+    struct utsname u;
+    ASSERT_EQ(0, uname(&u));
+    const std::string machine = u.machine;
+    EXPECT_EQ(s3eDeviceGetHash(machine.c_str()), s3eDeviceGetInt(S3E_DEVICE_ID));
+    EXPECT_EQ(machine, s3eDeviceGetString(S3E_DEVICE_ID));
+    int percent = -1;
+    SDL_GetPowerInfo(nullptr, &percent);
+    EXPECT_EQ(percent >= 0 ? percent : -100, s3eDeviceGetInt(10)) << "battery level, -100 while unknown";
+    EXPECT_EQ(1, s3eDeviceGetInt(11)) << "abstract key 210 is the left soft key";
+    EXPECT_EQ(machine == "x86_64" || machine == "i386" ? 1 : 3, s3eDeviceGetInt(S3E_DEVICE_FPU));
+    EXPECT_EQ(-1, s3eDeviceGetInt(24)) << "proximity is never watched";
+    EXPECT_EQ(0, s3eDeviceIsAnIPhone() + s3eDeviceIsAnIPad() + s3eDeviceIsAnAppleTV()) << "a desktop";
+    EXPECT_EQ(2.0f, s3eIOSGetBackingScaleFactor()) << "no window";
+    // The unique id is the installation's, whatever string was asked before.
+    const std::string id = s3eDeviceGetString(S3E_DEVICE_UNIQUE_ID);
+    EXPECT_FALSE(id.empty());
+    for (int32 before : {S3E_DEVICE_ID, S3E_DEVICE_OS_VERSION}) {
+        s3eDeviceGetString(before);
+        EXPECT_EQ(id, s3eDeviceGetString(S3E_DEVICE_UNIQUE_ID)) << "after string " << before;
+    }
+    EXPECT_EQ(s3eDeviceGetHash(id.c_str()), s3eDeviceGetInt(S3E_DEVICE_UNIQUE_ID));
+}
+
+TEST(DeviceHash, TimesThirtyThreePlusEachSignedByteNeverZero)
+{
+    const struct {
+        const char* m_Text;
+        int32 m_Hash;
+    } cases[] = {
+        {"", 5381},
+        {nullptr, 5381},
+        {"a", 5381 * 33 + 'a'},
+        {"\xff", 5381 * 33 - 1},
+        {"x86_64", 601793588},
+        {"wixbbe\xf9\x84\x9d", 1}, // hashes to 0
+        {"qevdsql\x9f\x9d", 1},     // hashes to 1
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.m_Hash, s3eDeviceGetHash(c.m_Text)) << (c.m_Text ? c.m_Text : "(null)");
 }
 
 TEST_F(DeviceTest, VersionTextsAndNumbersAgree)

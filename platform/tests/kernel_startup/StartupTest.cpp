@@ -279,6 +279,99 @@ TEST_F(StartupTest, RelativeDataFoldersStillFindTheirFiles)
     EXPECT_EQ("1", s_SeenFromApp) << "rom://app.icf was read";
 }
 
+TEST_F(StartupTest, AFolderTooLongForItsDriveStopsTheStart)
+{
+    // Relative, so the absolute folder is longer still: past the 1024 bytes
+    // a drive's folder may hold.
+    const std::string deep(1020, 'd');
+    const std::string rom = (m_Folder / "rom").string(), ram = (m_Folder / "ram").string();
+    const struct {
+        const char* m_Name;
+        std::string m_Rom, m_Ram;
+    } cases[] = {{"rom", deep, ram}, {"ram", rom, deep}};
+    for (const auto& c : cases) {
+        kerneltest::AssertRecorder asserts;
+        s_Log.clear();
+        const int result = RunPlatform({"vurn", "--s3e:RomPath=" + c.m_Rom, "--s3e:RamPath=" + c.m_Ram}, Entry,
+                                       kModules, kModuleCount);
+        if (result != 0)
+            s3eDeviceTerminate();
+        EXPECT_EQ(1, result) << c.m_Name;
+        EXPECT_TRUE(asserts.Contains("Setting data paths failed")) << c.m_Name;
+        EXPECT_EQ(s_Log.end(), std::find_if(s_Log.begin(), s_Log.end(),
+                                            [](const std::string& l) { return l.rfind("entry", 0) == 0; }))
+            << c.m_Name;
+    }
+    std::error_code ec;
+    EXPECT_FALSE(std::filesystem::exists(deep, ec)) << "no folder made for a path that does not fit";
+}
+
+std::string s_RamFileSeen;
+
+int EntryLookingForTheKeptFile()
+{
+    s_RamFileSeen = s3eFileCheckExists("ram://kept.txt") ? "seen" : "absent";
+    return 0;
+}
+
+// The user's folder may live in the cache folder, and what it held may be
+// moved there first.
+TEST_F(StartupTest, TheCacheOptionsMoveAndServeTheUserFolder)
+{
+    const std::filesystem::path cache = m_Folder / "cache" / "vurn";
+    const struct {
+        const char* m_Name;
+        std::vector<std::string> m_Options;
+        const char* m_Seen;
+        bool m_Moved;
+    } cases[] = {
+        {"no option", {}, "seen", false},
+        {"cache for ram", {"--s3e:IOSFileUseCacheForRam=1"}, "absent", false},
+        {"both", {"--s3e:IOSFileUseCacheForRam=1", "--s3e:IOSFileMoveDataToCache=1"}, "seen", true},
+        {"move only", {"--s3e:IOSFileMoveDataToCache=1"}, "absent", true},
+    };
+    for (const auto& c : cases) {
+        std::error_code ec;
+        std::filesystem::remove_all(m_Folder / "cache", ec);
+        Write("ram/kept.txt", "kept");
+        std::vector<std::string> args = {"vurn", "--s3e:RomPath=" + (m_Folder / "rom").string(),
+                                         "--s3e:RamPath=" + (m_Folder / "ram").string()};
+        args.insert(args.end(), c.m_Options.begin(), c.m_Options.end());
+        s_RamFileSeen.clear();
+        ASSERT_EQ(0, RunPlatform(args, EntryLookingForTheKeptFile, kModules, kModuleCount)) << c.m_Name;
+        EXPECT_EQ(c.m_Seen, s_RamFileSeen) << c.m_Name;
+        EXPECT_EQ(c.m_Moved, std::filesystem::exists(cache / "kept.txt")) << c.m_Name;
+        EXPECT_EQ(!c.m_Moved, std::filesystem::exists(m_Folder / "ram" / "kept.txt")) << c.m_Name;
+    }
+}
+
+TEST(DesktopTest, EnvironmentAttributesAndWorkingFolder)
+{
+    char buffer[8] = "x";
+    setenv("VURN_DESKTOP_TEST", "abcdefghij", 1);
+    EXPECT_EQ(0, s3eDesktopGetEnvironmentVariable("VURN_DESKTOP_TEST", buffer, sizeof buffer));
+    EXPECT_STREQ("abcdefg", buffer) << "cut to the buffer with its zero";
+    unsetenv("VURN_DESKTOP_TEST");
+    EXPECT_EQ(1, s3eDesktopGetEnvironmentVariable("VURN_DESKTOP_TEST", buffer, sizeof buffer));
+
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("desktop_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "file") << "x";
+    EXPECT_EQ(16, s3eDesktopGetFileAttributes(folder.string().c_str()));
+    EXPECT_EQ(0, s3eDesktopGetFileAttributes((folder / "file").string().c_str()));
+    EXPECT_EQ(1, s3eDesktopGetFileAttributes((folder / "none").string().c_str()));
+
+    char cwd[4096] = "";
+    ASSERT_NE(nullptr, getcwd(cwd, sizeof cwd));
+    char answer[4096] = "x";
+    EXPECT_EQ(answer, s3eDesktopGetWorkingDirectory(answer, sizeof answer));
+    EXPECT_STREQ(cwd, answer);
+    char tooSmall[2] = "x";
+    EXPECT_EQ(nullptr, s3eDesktopGetWorkingDirectory(tooSmall, sizeof tooSmall));
+    EXPECT_STREQ("", tooSmall);
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(StartupTest, DeferredDisplayStartsWhenTheEngineAsks)
 {
     s_EntryCallsDisplay = true;

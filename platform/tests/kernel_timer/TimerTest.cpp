@@ -61,6 +61,18 @@ TEST_F(TimerTest, TheClockIsSixtyFourBit)
     EXPECT_GT(s3eTimerGetMs(), a);
 }
 
+TEST_F(TimerTest, TheNanosecondClockIsTheMonotonicClock)
+{
+    struct timespec before, after;
+    clock_gettime(CLOCK_MONOTONIC, &before);
+    const uint64 ns = s3eTimerGetUSTNanoseconds();
+    clock_gettime(CLOCK_MONOTONIC, &after);
+    EXPECT_GE(ns, (uint64)before.tv_sec * 1000000000u + (uint64)before.tv_nsec);
+    EXPECT_LE(ns, (uint64)after.tv_sec * 1000000000u + (uint64)after.tv_nsec);
+    SDL_Delay(2);
+    EXPECT_GE(s3eTimerGetUSTNanoseconds() - ns, 2000000u);
+}
+
 TEST_F(TimerTest, TheClockKeepsRisingAcrossAnSDLRestart)
 {
     // SDL's own tick counter starts again from 0 with every SDL_Init; the

@@ -142,6 +142,7 @@ TEST_F(WindowSurfaceTest, DummyDriverRunsTheNoopRenderer) {
     EXPECT_EQ(s3eSurfaceGetHeight(), s3eSurfaceGetInt(S3E_SURFACE_DISPLAY_HEIGHT));
     EXPECT_EQ(-1, s3eSurfaceGetInt(2));
     EXPECT_FLOAT_EQ(1.0f, s3eSurfaceToWindowRatio());
+    EXPECT_FLOAT_EQ(1.0f, s3eIOSGetBackingScaleFactor()) << "the window's own pixels per point";
     EXPECT_EQ(1u, s3eSurfaceSwapBuffers());
     EXPECT_EQ(2u, s3eSurfaceSwapBuffers());
     EXPECT_EQ(3u, s3eSurfaceSwapBuffers());
