@@ -49,6 +49,12 @@ Brask::Ptr<Brask::Config> Profile::CreateConfig() const {
     return record;
 }
 
+void Profile::UpdateWithLoginResponse(const Brask::LoginServer::LoginResult& result) {
+    QOR::Profile::UpdateWithLoginResponse(result);
+    if (result.status == Brask::LoginServer::STATUS_PRIVACY_POLICY)
+        SetOfflineMode(true);
+}
+
 void Profile::SaveStore() {
     if (QOR::Game* game = QOR::GetQORGame(); game && game->GetProfiles())
         game->GetProfiles()->SaveProfilesToMemory();

@@ -30,6 +30,9 @@ public:
 
     void LoadFromConfig(Brask::Config* record) override;
     Brask::Ptr<Brask::Config> CreateConfig() const override;
+    // The framework's handling; an account that has not accepted the
+    // privacy policy leaves the profile in offline mode.
+    void UpdateWithLoginResponse(const Brask::LoginServer::LoginResult& result) override;
 
     // Each setter stores the value and saves the running game's store.
     void SetTurnReplaySpeedAI(TurnReplaySpeed speed);

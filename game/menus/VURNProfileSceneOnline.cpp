@@ -336,9 +336,8 @@ void ProfileScene::OnLoginSucceeded(const Brask::LoginServer::LoginResult& resul
     if (!profile->onlineAccount)
         profile->onlineAccount = new Brask::OnlineAccount();
     profile->onlineAccount->loginServerIndex = result.loginServerIndex;
-    profile->UpdateWithLoginResponse(result);
+    profile->UpdateWithLoginResponse(result); // offline mode for a reply that waits for consent
     if (result.status == Brask::LoginServer::STATUS_PRIVACY_POLICY) {
-        profile->SetOfflineMode(true);
         // A reply that waits for consent carries no client token: the
         // connection the consent opens logs in with the digest, and its
         // success replaces it by the token.

@@ -12,8 +12,10 @@
 
 #include "BraskConfig.h"
 #include "BraskConfigLoader.h"
+#include "BraskOnlineAccount.h"
 #include "BraskOptions.h"
 #include "BraskConsoleLog.h"
+#include "BraskLoginServer.h"
 #include "RecordingAnalytics.h"
 #include "VURNConfigPlayer.h"
 #include "VURNGame.h"
@@ -148,6 +150,32 @@ TEST_F(GameProfile, AWonGameCountsAndPromptsForARatingOnceThenLimitsDouble) {
     profile->LogEndGame(false);
     EXPECT_EQ(1, profile->GetGamesLost());
     EXPECT_FALSE(profile->ShouldAskForRating()) << "a lost game never prompts";
+}
+
+// The net client hands its login reply to the profile it signs in; a reply
+// saying the privacy policy is not yet accepted leaves the profile offline.
+TEST_F(GameProfile, ALoginReplyWaitingForThePrivacyPolicyPutsTheProfileOffline) {
+    struct Case {
+        Brask::LoginServer::ResponseStatus status;
+        bool offline;
+        const char* login; // what the account took over
+    } cases[] = {
+        {Brask::LoginServer::STATUS_SUCCESS, false, "ann"},
+        {Brask::LoginServer::STATUS_PRIVACY_POLICY, true, "ann"},
+        {Brask::LoginServer::STATUS_WRONG_PASSWORD, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        Profile profile;
+        profile.onlineAccount = new Brask::OnlineAccount();
+        Brask::LoginServer::LoginResult result;
+        result.status = c.status;
+        result.login = "ann";
+        Brask::NetClientProfile& signedIn = profile;
+        signedIn.UpdateWithLoginResponse(result);
+        EXPECT_EQ(c.offline, profile.offlineMode);
+        EXPECT_EQ(std::string(c.login), profile.onlineAccount->login.c_str());
+    }
 }
 
 TEST_F(GameProfile, TheRatingWaitIsComputedIn64BitsAndCappedAtAYear) {
