@@ -20,8 +20,6 @@ public:
     enum ScenarioType : int8_t { ST_ORIGINAL = 0, ST_EXPANSION = 1, ST_MIX = 2 };
 
     static constexpr int64_t kDayMs = 86400000;
-    // The waiting time between rating prompts doubles up to this many days.
-    static constexpr int64_t kMaxRateDays = 365;
 
     Profile() = default;
 
@@ -46,7 +44,7 @@ public:
     // Counts a finished game under "games_won" or "games_lost" and saves.
     void LogEndGame(bool won);
     // After a won game: true when the prompt is due; each prompt then needs
-    // one game won more and twice the waiting time (at most a year).
+    // one game won more and twice the waiting time.
     bool ShouldAskForRating();
     long long GetGamesWon() const { return GetCustomDataInt("games_won", 0); }
     long long GetGamesLost() const { return GetCustomDataInt("games_lost", 0); }

@@ -178,7 +178,7 @@ TEST_F(GameProfile, ALoginReplyWaitingForThePrivacyPolicyPutsTheProfileOffline) 
     }
 }
 
-TEST_F(GameProfile, TheRatingWaitIsComputedIn64BitsAndCappedAtAYear) {
+TEST_F(GameProfile, TheRatingWaitDoublesAtEveryPromptAndIsComputedIn64Bits) {
     const long long now = s3eTimerGetUTC();
     struct Case {
         const char* what;
@@ -187,11 +187,11 @@ TEST_F(GameProfile, TheRatingWaitIsComputedIn64BitsAndCappedAtAYear) {
         long long nextDays;
     } cases[] = {
         {"30 days after a prompt with a 365-day wait", 365, 30 * Profile::kDayMs, false, 365},
-        {"a year and a day after", 365, 366 * Profile::kDayMs, true, 365},
-        {"doubling stops at a year", 300, 301 * Profile::kDayMs, true, 365},
+        {"a year and a day after", 365, 366 * Profile::kDayMs, true, 730},
+        {"after the tenth prompt the wait doubles on", 512, 513 * Profile::kDayMs, true, 1024},
         {"already rated", 1, 2 * Profile::kDayMs, false, 1},
         // Damaged or hostile records: bounded, not overflowed.
-        {"a wait of 2^62 days counts as a year", 1LL << 62, 366 * Profile::kDayMs, true, 365},
+        {"a wait of 2^62 days is not yet over", 1LL << 62, 366 * Profile::kDayMs, false, 1LL << 62},
         {"a prompt far in the future counts as one just now", 1, -(1LL << 62), false, 1},
     };
     for (const Case& c : cases) {
