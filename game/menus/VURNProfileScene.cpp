@@ -119,7 +119,6 @@ void ProfileScene::BuildComponents() {
     nameInput = new LabelInput(Text("prof_profile_name"), 0, 0, kInputWidth, kInputHeight);
     errorLabel = MakeLabel(Label::STYLE_BASIC_SMALLER, kProfileSceneTextHeight);
     errorLabel->SetColor(240, 50, 50, 255);
-    noticeLabel = MakeLabel(Label::STYLE_BASIC, 200);
     confirmButton = new ButtonRound("", kConfirmWidth, ButtonRound::Standard);
     secondButton = new ButtonRound("", kWideButtonWidth, kProfileSceneButtonHeight, ButtonRound::Secondary);
     profileList = new QOR::UIScrollList(QOR::UIScrollList::LIST_PLAIN, true, false);
@@ -154,13 +153,15 @@ void ProfileScene::SetVisualizationStyle(ProfileVisualizationStyle value) {
         manager->SetTabSceneOverride(this);
     nameInput->Enable();
     errorLabel->SetVisible(false);
+    noticeShown = false;
     if (style == PVS_LIST)
         profileList->Enable();
     else
         profileList->Disable();
     if (style == PVS_UPDATE && sceneProfile) {
         avatarChooser->SetByProfile(sceneProfile);
-        // The name is changed here too: it starts as the profile's own.
+        // The editor renames the profile too: a player could change a
+        // profile's name nowhere else. It starts as the profile's own.
         nameInput->SetText(sceneProfile->name.c_str());
     }
     LayOutStyle(true);
@@ -198,7 +199,11 @@ void ProfileScene::LayOutStyle(bool fill) {
         manager->ClearSceneConnections(this);
     titleLabel->SetText(Text(ProfileSceneRules::TitleKey(style)).c_str());
     confirmButton->SetText(Text(ProfileSceneRules::ConfirmKey(style)).c_str());
-    float y = PlaceCentred(titleLabel, kTop) + kSmallGap;
+    // Style 5 has no title: the active profile's big avatar stands there.
+    float y = PlaceCentred(style == PVS_ACCOUNT_MANAGE ? Brask::Ptr<QOR::Component>(bigAvatar.get())
+                                                       : Brask::Ptr<QOR::Component>(titleLabel.get()),
+                           kTop) +
+              kSmallGap;
     nameInput->SetSize(kInputWidth, kInputHeight); // the login styles narrow it
     nameInput->SetHint(Text("prof_profile_name").c_str()); // the account styles give their own
     if (ProfileSceneRules::NeedsServer(style)) {
@@ -404,7 +409,7 @@ void ProfileScene::UpdateProfile() {
         // spelling of the profile's own name is no clash) and moves its folder.
         const int renamed = store->RenameProfile(sceneProfile->name, name);
         if (renamed != QOR::Profiles::RESULT_OK) {
-            const bool malformed = renamed == QOR::Profiles::RESULT_BAD_NAME && name.getLength() > 0;
+            const bool malformed = renamed == QOR::Profiles::RESULT_BAD_NAME;
             SetProfileErrorMsg(Text(malformed ? "prof_profile_name_err2" : "prof_profile_name_err1"));
             return;
         }
@@ -477,6 +482,10 @@ void ProfileScene::SetSceneActive(bool value) {
                 game->GetAnalytics().CreateProfileCancel();
             else if (style == PVS_UPDATE)
                 game->GetAnalytics().UpdateProfileCancel();
+            else if (style == PVS_ACCOUNT_NEW)
+                game->GetAnalytics().CreateAccClose();
+            else if (style == PVS_LOGIN || style == PVS_LOGIN_REMEMBERED || style == PVS_LOGIN_LINKED)
+                game->GetAnalytics().OLClose();
             else if (style == PVS_LIST)
                 game->GetAnalytics().PLCancel(sceneProfile ? sceneProfile->name : Brask::String());
         }
