@@ -49,6 +49,12 @@ Brask::Ptr<Brask::Config> Profile::CreateConfig() const {
     return record;
 }
 
+void Profile::UpdateWithLoginResponse(const Brask::LoginServer::LoginResult& result) {
+    QOR::Profile::UpdateWithLoginResponse(result);
+    if (result.status == Brask::LoginServer::STATUS_PRIVACY_POLICY)
+        SetOfflineMode(true);
+}
+
 void Profile::SaveStore() {
     if (QOR::Game* game = QOR::GetQORGame(); game && game->GetProfiles())
         game->GetProfiles()->SaveProfilesToMemory();
@@ -77,13 +83,13 @@ bool Profile::ShouldAskForRating() {
     const int64_t now = s3eTimerGetUTC();
     CustomDataMapping(true);
     const long long won = GetCustomDataInt("games_won", 0);
-    const long long days = std::clamp<long long>(GetCustomDataInt("rate_days_limit", 1), 1LL, kMaxRateDays);
+    const long long days = std::clamp<long long>(GetCustomDataInt("rate_days_limit", 1), 1LL, kProfileCountCap);
     const long long attempts = std::clamp<long long>(GetCustomDataInt("rate_attempt_limit", 1), 1LL, kProfileCountCap);
     // A prompt in the future counts as one just now.
     const long long last = std::clamp<long long>(GetCustomDataInt("rate_attempt_timestamp", 0), 0LL, (long long)now);
     if (won < attempts || last + days * kDayMs >= now)
         return false;
-    SetCustomDataItem("rate_days_limit", std::min<long long>(days * 2, kMaxRateDays));
+    SetCustomDataItem("rate_days_limit", days * 2);
     SetCustomDataItem("rate_attempt_limit", attempts + 1);
     SetCustomDataItem("rate_attempt_timestamp", (long long)now);
     SaveStore();

@@ -20,8 +20,6 @@ public:
     enum ScenarioType : int8_t { ST_ORIGINAL = 0, ST_EXPANSION = 1, ST_MIX = 2 };
 
     static constexpr int64_t kDayMs = 86400000;
-    // The waiting time between rating prompts doubles up to this many days.
-    static constexpr int64_t kMaxRateDays = 365;
 
     Profile() = default;
 
@@ -30,6 +28,9 @@ public:
 
     void LoadFromConfig(Brask::Config* record) override;
     Brask::Ptr<Brask::Config> CreateConfig() const override;
+    // The framework's handling; an account that has not accepted the
+    // privacy policy leaves the profile in offline mode.
+    void UpdateWithLoginResponse(const Brask::LoginServer::LoginResult& result) override;
 
     // Each setter stores the value and saves the running game's store.
     void SetTurnReplaySpeedAI(TurnReplaySpeed speed);
@@ -43,7 +44,7 @@ public:
     // Counts a finished game under "games_won" or "games_lost" and saves.
     void LogEndGame(bool won);
     // After a won game: true when the prompt is due; each prompt then needs
-    // one game won more and twice the waiting time (at most a year).
+    // one game won more and twice the waiting time.
     bool ShouldAskForRating();
     long long GetGamesWon() const { return GetCustomDataInt("games_won", 0); }
     long long GetGamesLost() const { return GetCustomDataInt("games_lost", 0); }

@@ -120,7 +120,6 @@ void ProfileScene::BuildComponents() {
     nameInput = new LabelInput(Text("prof_profile_name"), 0, 0, kInputWidth, kInputHeight);
     errorLabel = MakeLabel(Label::STYLE_BASIC_SMALLER, kProfileSceneTextHeight);
     errorLabel->SetColor(240, 50, 50, 255);
-    noticeLabel = MakeLabel(Label::STYLE_BASIC, 200);
     confirmButton = new ButtonRound("", kConfirmWidth, ButtonRound::Standard);
     secondButton = new ButtonRound("", kWideButtonWidth, kProfileSceneButtonHeight, ButtonRound::Secondary);
     profileList = new QOR::UIScrollList(QOR::UIScrollList::LIST_PLAIN, true, false);
@@ -157,13 +156,15 @@ void ProfileScene::SetVisualizationStyle(ProfileVisualizationStyle value) {
         manager->SetTabSceneOverride(this);
     nameInput->Enable();
     errorLabel->SetVisible(false);
+    noticeShown = false;
     if (style == PVS_LIST)
         profileList->Enable();
     else
         profileList->Disable();
     if (style == PVS_UPDATE && sceneProfile) {
         avatarChooser->SetByProfile(sceneProfile);
-        // The name is changed here too: it starts as the profile's own.
+        // The editor renames the profile too: a player could change a
+        // profile's name nowhere else. It starts as the profile's own.
         nameInput->SetText(sceneProfile->name.c_str());
     }
     LayOutStyle(true);
@@ -202,7 +203,11 @@ void ProfileScene::LayOutStyle(bool fill) {
         manager->ClearSceneConnections(this);
     titleLabel->SetText(Text(ProfileSceneRules::TitleKey(style)).c_str());
     confirmButton->SetText(Text(ProfileSceneRules::ConfirmKey(style)).c_str());
-    float y = PlaceCentred(titleLabel, kTop) + kSmallGap;
+    // Style 5 has no title: the active profile's big avatar stands there.
+    float y = PlaceCentred(style == PVS_ACCOUNT_MANAGE ? Brask::Ptr<QOR::Component>(bigAvatar.get())
+                                                       : Brask::Ptr<QOR::Component>(titleLabel.get()),
+                           kTop) +
+              kSmallGap;
     nameInput->SetSize(kInputWidth, kInputHeight); // the login styles narrow it
     nameInput->SetHint(Text("prof_profile_name").c_str()); // the account styles give their own
     if (ProfileSceneRules::NeedsServer(style)) {
@@ -412,8 +417,9 @@ void ProfileScene::UpdateProfile() {
     if (name != sceneProfile->name) {
         // The new name gets the checks of a new profile's (another spelling
         // of the profile's own name is no clash); the store only moves it.
-        const bool malformed = name.getLength() > 0 && !name.ProfileMatch();
-        const bool refused = malformed || name.getLength() == 0 || store->IsNameTaken(name, sceneProfile.get()) ||
+        // An unusable name, empty ones too, is told as such.
+        const bool malformed = name.getLength() == 0 || !name.ProfileMatch();
+        const bool refused = malformed || store->IsNameTaken(name, sceneProfile.get()) ||
                              store->RenameProfile(sceneProfile->name, name) != QOR::Profiles::RESULT_OK;
         if (refused) {
             SetProfileErrorMsg(Text(malformed ? "prof_profile_name_err2" : "prof_profile_name_err1"));
@@ -488,6 +494,10 @@ void ProfileScene::SetSceneActive(bool value) {
                 game->GetAnalytics().CreateProfileCancel();
             else if (style == PVS_UPDATE)
                 game->GetAnalytics().UpdateProfileCancel();
+            else if (style == PVS_ACCOUNT_NEW)
+                game->GetAnalytics().CreateAccClose();
+            else if (style == PVS_LOGIN || style == PVS_LOGIN_REMEMBERED || style == PVS_LOGIN_LINKED)
+                game->GetAnalytics().OLClose();
             else if (style == PVS_LIST)
                 game->GetAnalytics().PLCancel(sceneProfile ? sceneProfile->name : Brask::String());
         }

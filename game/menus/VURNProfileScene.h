@@ -18,6 +18,7 @@ class UICheckBox;
 
 namespace VURN {
 
+class Avatar;
 class AvatarChooser;
 class ConfirmDialog;
 class Label;
@@ -68,6 +69,9 @@ public:
     Label* GetTitleLabel() const { return titleLabel.get(); }
     Label* GetErrorLabel() const { return errorLabel.get(); }
     Label* GetNoticeLabel() const { return noticeLabel.get(); }
+    QOR::Area* GetNoticeMark() const { return noticeMark.get(); }
+    // Style 5's avatar of the active profile, in the title's place.
+    Avatar* GetBigAvatar() const { return bigAvatar.get(); }
     ButtonRound* GetConfirmButton() const { return confirmButton.get(); }
     ButtonRound* GetSecondButton() const { return secondButton.get(); }
     QOR::UIScrollList* GetProfileList() const { return profileList.get(); }
@@ -127,6 +131,11 @@ private:
     Brask::Ptr<QOR::UICheckBox> privacyCheck;
     Brask::Ptr<ButtonRound> privacyLink, thirdButton;
     Brask::Ptr<QOR::Area> connectingSign;
+    Brask::Ptr<QOR::Area> noticeMark; // beside the online-information notice
+    Brask::Ptr<Avatar> bigAvatar;
+    // The login styles show the online-information notice while the main
+    // menu, their opener, still has it to tell.
+    bool noticeShown = false;
     Brask::LoginServer::LoginRequest loginRequest;
     // The running request's password digest, kept for a reply that waits
     // for consent; never logged.
@@ -170,7 +179,7 @@ private:
     Brask::Ptr<Label> nameCaption;
     Brask::Ptr<LabelInput> nameInput;
     Brask::Ptr<Label> errorLabel;
-    Brask::Ptr<Label> noticeLabel; // the account styles' notice
+    Brask::Ptr<Label> noticeLabel; // the login styles' online-information notice
     Brask::Ptr<ButtonRound> confirmButton;
     Brask::Ptr<ButtonRound> secondButton;
     Brask::Ptr<QOR::UIScrollList> profileList;

@@ -36,6 +36,9 @@ namespace {
 
 constexpr float kAccountWindowWidth = 1400;
 constexpr float kAccountInputWidth = 800, kAccountInputHeight = 110;
+constexpr float kLoginInputWidth = 600;
+constexpr float kNoticeMarkWidth = 40, kNoticeHeight = 100, kNoticeTextWidth = 900, kNoticeMarkGap = 20;
+constexpr float kBigAvatarScale = 0.6f;
 constexpr float kAccountGap = 30, kAccountCaptionHeight = 60, kRowLeft = 60, kCaptionWidth = 460;
 constexpr float kThirdButtonWidth = 800, kThirdButtonHeight = 123;
 constexpr float kSignSize = 128;
@@ -87,6 +90,16 @@ void ProfileScene::BuildAccountComponents() {
     privacyLink = new ButtonRound(Text("gdpr_link"), 420, 100, ButtonRound::SecondaryAlt);
     privacyLink->Enable(true);
     thirdButton = new ButtonRound("", kThirdButtonWidth, kThirdButtonHeight, ButtonRound::Secondary);
+    noticeLabel = Brask::Ptr<Label>(new Label("", 0, 0, Label::STYLE_BASIC, kNoticeTextWidth, kNoticeHeight));
+    noticeLabel->SetHAlign(Brask::TextStyle::H_LEFT);
+    noticeLabel->SetVAlign(Brask::TextStyle::V_MIDDLE);
+    noticeMark = QOR::Area::CreateImage("common/exclamation_mark.png");
+    noticeMark->SetBgType(QOR::Area::BgImage);
+    noticeMark->SetSize(kNoticeMarkWidth, kNoticeHeight);
+    bigAvatar = new Avatar();
+    bigAvatar->SetBig(kBigAvatarScale);
+    bigAvatar->SetVisibleOnlineStatus(true);
+    bigAvatar->AcceptTap(false);
 }
 
 // An emptied field no longer takes the keys: focused, it hid its hint, and
@@ -125,6 +138,8 @@ float ProfileScene::LayOutAccount(float y, bool fill) {
     y += kAccountGap;
     if (style == PVS_ACCOUNT_MANAGE) {
         Brask::Ptr<QOR::Profile> profile = sceneProfile;
+        bigAvatar->LoadFromProfile(profile);
+        bigAvatar->SetOfflineMode(profile && profile->linked && profile->offlineMode);
         if (profile && profile->linked) {
             button(secondButton, profile->offlineMode ? "prof_go_online" : "prof_go_offline");
         } else {
@@ -159,9 +174,7 @@ float ProfileScene::LayOutAccount(float y, bool fill) {
         login = sceneProfile->onlineAccount->login;
     else if (sceneProfile)
         login = sceneProfile->name;
-    // As wide as the password input under it: a narrower login field
-    // ended short of the column the two share.
-    nameInput->SetSize(kAccountInputWidth, kAccountInputHeight);
+    nameInput->SetSize(kLoginInputWidth, kAccountInputHeight);
     if (fill)
         nameInput->SetText(login.c_str());
     nameInput->SetHint(Text("prof_hint_login").c_str());
@@ -184,6 +197,20 @@ float ProfileScene::LayOutAccount(float y, bool fill) {
         y = PlaceCentred(orLabel, y - kAccountGap * 0.5f) - kAccountGap * 0.5f;
         button(secondButton, "prof_new_account");
     }
+    if (fill) {
+        const MenuScene1* menu = GetMainMenuScene();
+        noticeShown = menu && menu->ShouldShowOnlineInfoNotif();
+    }
+    if (noticeShown) {
+        // The mark stands at the left of the notice's line.
+        noticeLabel->SetText(Text("prof_account_info").c_str());
+        const float left = (kAccountWindowWidth - kNoticeMarkWidth - kNoticeMarkGap - kNoticeTextWidth) * 0.5f;
+        contentArea->Add(noticeMark, left, y);
+        contentArea->Add(noticeLabel, left + kNoticeMarkWidth + kNoticeMarkGap, y);
+        y += kNoticeHeight;
+    }
+    noticeLabel->SetVisible(noticeShown);
+    noticeMark->SetVisible(noticeShown);
     return y;
 }
 
@@ -262,7 +289,9 @@ void ProfileScene::StartLogin() {
     loginRequest = Brask::LoginServer::RequestLogin(Brask::LoginServer::CreateCommonRequestData(account), auth, 0);
     pendingDigest = password.GetMD5();
     loginRunning = true;
-    EmptyPasswords(); // the request holds its own copy
+    // Emptied once sent rather than at the next style change: the request
+    // holds its own copy, and a typed password is kept no longer than it is needed.
+    EmptyPasswords();
 }
 
 void ProfileScene::CreateOnlineAccount() {
@@ -295,7 +324,7 @@ void ProfileScene::CreateOnlineAccount() {
                                                             Brask::Utils::GetGenderAsStr((Brask::Gender)gender), avatar);
     pendingDigest = password.GetMD5();
     loginRunning = true;
-    EmptyPasswords();
+    EmptyPasswords(); // once sent, as for a login
 }
 
 void ProfileScene::FollowLoginRequest() {
@@ -323,6 +352,9 @@ void ProfileScene::OnLoginSucceeded(const Brask::LoginServer::LoginResult& resul
         return;
     SetConnectingAnimationVisible(false);
     Brask::Ptr<QOR::Profile> profile = sceneProfile;
+    // An account created from a stored profile keeps that profile's name:
+    // renamed behind the store's back, the one profile would stand in the
+    // store under two names, its folder left under the old one.
     const bool newProfile = !profile || !store->GetProfile(profile->name);
     if (newProfile) {
         // A new profile takes the login as its name only when the store takes it.
@@ -337,9 +369,8 @@ void ProfileScene::OnLoginSucceeded(const Brask::LoginServer::LoginResult& resul
     if (!profile->onlineAccount)
         profile->onlineAccount = new Brask::OnlineAccount();
     profile->onlineAccount->loginServerIndex = result.loginServerIndex;
-    profile->UpdateWithLoginResponse(result);
+    profile->UpdateWithLoginResponse(result); // offline mode for a reply that waits for consent
     if (result.status == Brask::LoginServer::STATUS_PRIVACY_POLICY) {
-        profile->SetOfflineMode(true);
         // A reply that waits for consent carries no client token: the
         // connection the consent opens logs in with the digest, and its
         // success replaces it by the token.
@@ -365,7 +396,8 @@ void ProfileScene::OnLoginSucceeded(const Brask::LoginServer::LoginResult& resul
         client->InvokeListeners(event.get());
     }
     SetVisualizationStyle(PVS_NONE);
-    // A reply that asks for consent connects nothing until it is given.
+    // A reply that asks for consent connects nothing until it is given:
+    // the consent window opens the connection once the player agrees.
     if (client && result.status == Brask::LoginServer::STATUS_SUCCESS)
         client->OpenConnection(profile.get(), result.connectionParams);
 }
@@ -388,6 +420,9 @@ void ProfileScene::OnLoginFailed(const Brask::LoginServer::LoginResult& result) 
     }
     const Brask::NetClientStatus status = Brask::NetClient::AnalyzeLoginStatus(result.status, result.errorText);
     Game* game = GetVURNGame();
+    // The reason in the player's language (untrusted certificate, server
+    // down, network) rather than a bare client or server problem: an
+    // untrusted server and one that is down read alike to players.
     if (status.state == Brask::NetClientStatus::FAILED_CLIENT_ERROR ||
         status.state == Brask::NetClientStatus::FAILED_SERVER_ERROR) {
         SetLoginErrorMsg(Text("err_connection_failed") + " " +

@@ -71,9 +71,9 @@ const char* ProfileSceneRules::ConfirmKey(int style) {
 const char* ProfileSceneRules::CheckNewProfileName(const Brask::String& name, const QOR::Profiles& store) {
     Brask::String trimmed = name;
     trimmed.Trim();
-    if (trimmed.getLength() > 0 && !trimmed.ProfileMatch())
+    if (!trimmed.ProfileMatch())
         return "prof_profile_name_err2";
-    if (trimmed.getLength() == 0 || store.IsNameTaken(trimmed))
+    if (store.IsNameTaken(trimmed))
         return "prof_profile_name_err1";
     return "";
 }

@@ -50,7 +50,8 @@ struct ProfileSceneRules {
     // The error key for a new profile name (trimmed), or empty when the
     // store takes it: "prof_profile_name_err2" for a name that is not a
     // profile name (1 to 20 characters without space, "<", ">", "/" or
-    // backslash), "prof_profile_name_err1" for an empty or taken one.
+    // backslash; so also an empty one), "prof_profile_name_err1" for a
+    // taken one.
     static const char* CheckNewProfileName(const Brask::String& name, const QOR::Profiles& store);
 };
 

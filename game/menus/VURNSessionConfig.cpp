@@ -98,14 +98,6 @@ bool SessionConfig::LoadFromConfig(const Brask::Config* tree, bool localiseNames
     if (!tree || !tree->IsMap())
         return false;
     const Brask::ConfigMapping& map = tree->AsMapping();
-    const Brask::Config::Seq& players = map.GetValueAsSeq("configPlayers");
-    // Checked before anything changes, so a refused record leaves this one whole.
-    if ((int)players.size() > kMaxConfigPlayers) {
-        IwTrace(GAME, ("Session configuration lists %d players; at most %d can be seated. Not loaded",
-                       (int)players.size(), kMaxConfigPlayers));
-        return false;
-    }
-
     name = map.GetValueAsString("name", "");
     if (map.HasKey("scenario")) {
         scenario = map.GetValueAsString("scenario", "");
@@ -136,7 +128,7 @@ bool SessionConfig::LoadFromConfig(const Brask::Config* tree, bool localiseNames
     else if (cardSet < 1 || cardSet > 4)
         cardSet = 0;
 
-    for (const Brask::Ptr<Brask::Config>& node : players) {
+    for (const Brask::Ptr<Brask::Config>& node : map.GetValueAsSeq("configPlayers")) {
         Brask::Ptr<ConfigPlayer> player(new ConfigPlayer(node.get()));
         if (localiseNames && !scenario.isEmpty() && !player->isDefaultName) {
             Brask::String shown = player->GetName();

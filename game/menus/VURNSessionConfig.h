@@ -15,7 +15,8 @@ namespace VURN {
 
 class SessionConfig : public Brask::RefCount {
 public:
-    // The most seats a game has; a stored record with more is refused.
+    // The most seats a game has. The record itself keeps every player it
+    // reads: whoever starts a game from it refuses a table it cannot seat.
     static constexpr int kMaxConfigPlayers = 4;
 
     SessionConfig() = default;
@@ -36,9 +37,9 @@ public:
 
     // A new mapping with the record's tree form; flag mappings are shared.
     Brask::Ptr<Brask::Config> GetAsConfig() const;
-    // Fills the record from a tree form, appending the players read behind
+    // Fills the record from a tree form, appending every player read behind
     // those already here. False, with the record unchanged, for a node that
-    // is no mapping or that lists more than four players.
+    // is no mapping.
     bool LoadFromConfig(const Brask::Config* tree, bool localiseNames);
 
     // Stores the tree form as path + ".v2" (folders created first); false,

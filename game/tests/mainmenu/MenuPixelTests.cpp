@@ -295,9 +295,12 @@ bool BoxesMeet(const TextLegibility::Box& a, const TextLegibility::Box& b) {
 } // namespace
 
 // The profile page's invitation to log in, in English and in German: its
-// caption ends before the red mark at the button's end; the login screen
-// it opens has the login field as wide as the password field under it.
-TEST_F(MenuPixels, TheLoginInvitationClearsItsMarkAndOpensFieldsOfOneWidth) {
+// caption ends before the red mark at the button's end. The login screen
+// it opens has its 600-wide login field over the password field, one left
+// edge for both, and, while the menu still has it to tell, the
+// online-information notice with its mark at the foot, read inside the
+// window; the next time the notice is no longer there.
+TEST_F(MenuPixels, TheLoginInvitationClearsItsMarkAndOpensTheLoginWithItsNotice) {
     for (const char* language : {"EN", "DE"}) {
         SCOPED_TRACE(language);
         VURNTest::UseTexts(*game, language);
@@ -329,10 +332,37 @@ TEST_F(MenuPixels, TheLoginInvitationClearsItsMarkAndOpensFieldsOfOneWidth) {
         Draw(*game, *renderer, CIwColour(0, 0, 0, 255));
         ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/mainmenu_login_fields_" + language + ".png",
                                    kWidth, kHeight, true);
-        const TextLegibility::Box name = TextLegibility::WorldBox(*login->GetNameInput());
+        VURN::LabelInput& nameInput = *login->GetNameInput();
+        EXPECT_EQ(600, nameInput.GetWidth());
+        EXPECT_EQ(110, nameInput.GetHeight());
+        const TextLegibility::Box name = TextLegibility::WorldBox(nameInput);
         const TextLegibility::Box password = TextLegibility::WorldBox(*login->GetPasswordInput());
         EXPECT_NEAR(password.x0, name.x0, 1) << "one left edge";
-        EXPECT_NEAR(password.x1, name.x1, 1) << "one right edge";
+        EXPECT_LT(name.y1, password.y0) << "the login above the password";
+
+        QOR::BMLabel& notice = *login->GetNoticeLabel();
+        QOR::Area& noticeMark = *login->GetNoticeMark();
+        ASSERT_TRUE(notice.GetParent() && notice.IsVisible()) << "the notice is shown";
+        ASSERT_TRUE(noticeMark.GetParent() && noticeMark.IsVisible()) << "with its mark";
+        EXPECT_EQ(std::string(game->GetCommonTexts()->GetText("prof_account_info").c_str()), std::string(notice.GetText()));
+        const TextLegibility::Box window = TextLegibility::WorldBox(*login->GetWindow());
+        const TextLegibility::Box inNotice = TextLegibility::TextBoxInLabel(notice);
+        const TextLegibility::Box noticeText =
+            TextLegibility::WorldBox(notice, inNotice.x0, inNotice.y0, inNotice.x1, inNotice.y1);
+        const TextLegibility::Box noticeMarkBox = TextLegibility::WorldBox(noticeMark);
+        EXPECT_FALSE(BoxesMeet(noticeText, noticeMarkBox)) << "the mark stands beside the notice";
+        EXPECT_TRUE(TextLegibility::Inside(noticeMarkBox, window));
+        EXPECT_LT(TextLegibility::WorldBox(*login->GetSecondButton()).y1, noticeText.y0) << "at the foot";
+        for (const std::string& fault : TextLegibility::Faults(notice, window))
+            ADD_FAILURE() << fault;
+
+        login->SetVisualizationStyle(VURN::PVS_NONE);
+        Frames(20);
+        TapOn(&invitation);
+        Frames(60);
+        ASSERT_EQ(VURN::PVS_LOGIN, login->GetVisualizationStyle());
+        EXPECT_FALSE(notice.GetParent() && notice.IsVisible()) << "told once";
+        EXPECT_FALSE(noticeMark.GetParent() && noticeMark.IsVisible());
         game->RemoveScene(login, false);
     }
 }

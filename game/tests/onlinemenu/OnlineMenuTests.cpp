@@ -270,6 +270,35 @@ TEST_F(OnlineMenu, ANewAccountIsTaggedWithItsLogin) {
     EXPECT_TRUE(Logged("NAXN AN=" + login));
 }
 
+// An account created while a stored profile is active signs that profile
+// in under its own name: renamed to the login it would stand in the store
+// twice, its folder left under the old name.
+TEST_F(OnlineMenu, AnAccountCreatedFromAStoredProfileKeepsTheProfilesName) {
+    const std::string login = TestServerClient::UniqueUser("kit");
+    TapOn(menu->GetToProfileButton());
+    TapOn(menu->GetTapToLoginButton());
+    TapOn(Screen().GetSecondButton());
+    ASSERT_EQ(VURN::PVS_ACCOUNT_NEW, Screen().GetVisualizationStyle());
+    TypeInto(Screen().GetNameInput(), login);
+    TypeInto(Screen().GetEmailInput(), login + "@example.test");
+    TypeInto(Screen().GetPasswordInput(), "abcde");
+    TypeInto(Screen().GetRepeatInput(), "abcde");
+    TapOn(Screen().GetPrivacyCheck());
+    TapOn(Screen().GetConfirmButton());
+    ASSERT_TRUE(Until([&] { return LoginEnded() && !Screen().IsActive(); })) << "error line '" << ErrorLine() << "'";
+    Brask::Ptr<QOR::Profiles> store = game->GetProfiles();
+    EXPECT_EQ(profile.get(), game->GetActiveProfile().get());
+    EXPECT_EQ("ann", std::string(profile->name.c_str()));
+    ASSERT_TRUE(profile->onlineAccount);
+    EXPECT_EQ(login, std::string(profile->onlineAccount->login.c_str()));
+    EXPECT_EQ(1u, store->GetProfilesCount());
+    EXPECT_EQ(nullptr, store->GetProfile(login.c_str()));
+    Brask::Ptr<QOR::Profiles> stored(new VURN::Profiles());
+    stored->LoadProfilesFromMemory();
+    EXPECT_EQ(1u, stored->GetProfilesCount());
+    ASSERT_TRUE(stored->GetProfile("ann") && stored->GetProfile("ann")->onlineAccount) << "saved with its account";
+}
+
 TEST_F(OnlineMenu, TermsNotAcceptedAskForConsentBeforeAnyConnection) {
     const std::string login = AddAccount("eve", ",\"terms_accepted\":false");
     LogIn(login, kPassword);

@@ -12,8 +12,10 @@
 
 #include "BraskConfig.h"
 #include "BraskConfigLoader.h"
+#include "BraskOnlineAccount.h"
 #include "BraskOptions.h"
 #include "BraskConsoleLog.h"
+#include "BraskLoginServer.h"
 #include "RecordingAnalytics.h"
 #include "VURNConfigPlayer.h"
 #include "VURNGame.h"
@@ -150,7 +152,33 @@ TEST_F(GameProfile, AWonGameCountsAndPromptsForARatingOnceThenLimitsDouble) {
     EXPECT_FALSE(profile->ShouldAskForRating()) << "a lost game never prompts";
 }
 
-TEST_F(GameProfile, TheRatingWaitIsComputedIn64BitsAndCappedAtAYear) {
+// The net client hands its login reply to the profile it signs in; a reply
+// saying the privacy policy is not yet accepted leaves the profile offline.
+TEST_F(GameProfile, ALoginReplyWaitingForThePrivacyPolicyPutsTheProfileOffline) {
+    struct Case {
+        Brask::LoginServer::ResponseStatus status;
+        bool offline;
+        const char* login; // what the account took over
+    } cases[] = {
+        {Brask::LoginServer::STATUS_SUCCESS, false, "ann"},
+        {Brask::LoginServer::STATUS_PRIVACY_POLICY, true, "ann"},
+        {Brask::LoginServer::STATUS_WRONG_PASSWORD, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        Profile profile;
+        profile.onlineAccount = new Brask::OnlineAccount();
+        Brask::LoginServer::LoginResult result;
+        result.status = c.status;
+        result.login = "ann";
+        Brask::NetClientProfile& signedIn = profile;
+        signedIn.UpdateWithLoginResponse(result);
+        EXPECT_EQ(c.offline, profile.offlineMode);
+        EXPECT_EQ(std::string(c.login), profile.onlineAccount->login.c_str());
+    }
+}
+
+TEST_F(GameProfile, TheRatingWaitDoublesAtEveryPromptAndIsComputedIn64Bits) {
     const long long now = s3eTimerGetUTC();
     struct Case {
         const char* what;
@@ -159,11 +187,11 @@ TEST_F(GameProfile, TheRatingWaitIsComputedIn64BitsAndCappedAtAYear) {
         long long nextDays;
     } cases[] = {
         {"30 days after a prompt with a 365-day wait", 365, 30 * Profile::kDayMs, false, 365},
-        {"a year and a day after", 365, 366 * Profile::kDayMs, true, 365},
-        {"doubling stops at a year", 300, 301 * Profile::kDayMs, true, 365},
+        {"a year and a day after", 365, 366 * Profile::kDayMs, true, 730},
+        {"after the tenth prompt the wait doubles on", 512, 513 * Profile::kDayMs, true, 1024},
         {"already rated", 1, 2 * Profile::kDayMs, false, 1},
         // Damaged or hostile records: bounded, not overflowed.
-        {"a wait of 2^62 days counts as a year", 1LL << 62, 366 * Profile::kDayMs, true, 365},
+        {"a wait of 2^62 days is not yet over", 1LL << 62, 366 * Profile::kDayMs, false, 1LL << 62},
         {"a prompt far in the future counts as one just now", 1, -(1LL << 62), false, 1},
     };
     for (const Case& c : cases) {

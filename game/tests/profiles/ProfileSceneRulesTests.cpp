@@ -23,7 +23,7 @@ TEST(ProfileSceneRules, NewNamesAreCheckedAsTheStoreWillTakeThem) {
         {"a<b", "prof_profile_name_err2"},
         {"a b", "prof_profile_name_err2"},
         {"EVA", "prof_profile_name_err1"},
-        {"   ", "prof_profile_name_err1"},
+        {"   ", "prof_profile_name_err2"}, // empty once trimmed: no profile name
         {"  Kim ", ""},
         {"abcdefghijklmnopqrst", ""}, // 20 letters
     };

@@ -4,10 +4,12 @@
 // program as PNG.
 #include "PixelWorld.h"
 
+#include "BraskOnlineAccount.h"
 #include "BraskOptions.h"
 #include "BraskRenderer.h"
 #include "ScenePixels.h"
 #include "TextLegibility.h"
+#include "VURNAvatar.h"
 #include "VURNAvatarChooser.h"
 #include "VURNLabel.h"
 #include "VURNLabelInput.h"
@@ -56,6 +58,36 @@ TEST_F(ProfilePixels, CreationWindowDrawsOverADarkScene) {
     EXPECT_GT(Differing(*screen->GetNameInput(), kClear, 30), 2000) << "the name input";
     EXPECT_GT(Differing(*screen->GetConfirmButton(), kClear, 30), 2000) << "the confirm button";
     EXPECT_GT(Differing(*screen->GetAvatarChooser(), kClear, 30), 2000) << "the avatar chooser";
+    game->RemoveScene(screen.get(), false);
+}
+
+// The account page of a profile with an account it has not linked: the
+// profile's big avatar at the top of the window, drawn, clear of the two
+// buttons under it, and every text inside the window and legible.
+TEST_F(ProfilePixels, TheAccountPageDrawsTheBigAvatarAboveItsButtons) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    Ptr<QOR::Area> dark(QOR::Area::CreateColor(kClear.r, kClear.g, kClear.b, 255));
+    dark->SetSize(2048, 1536);
+    scene->GetRootArea()->Add(dark, 0, 0);
+    Ptr<QOR::Profile> kim = game->GetProfiles()->CreateEmptyProfileObject();
+    kim->name = "Kim";
+    kim->onlineAccount = new Brask::OnlineAccount();
+    ASSERT_EQ(QOR::Profiles::RESULT_OK, game->GetProfiles()->AddProfile(kim.get(), true));
+    Ptr<VURN::ProfileScene> screen(new VURN::ProfileScene(scene.get(), VURN::PVS_ACCOUNT_MANAGE));
+    game->AddScene(screen.get());
+    screen->SetSceneActive(true);
+    Frames(60);
+    ScenePixels::Draw(*game, *renderer, kClear);
+    SaveFrame("profile_account_page.png");
+
+    VURN::Avatar& avatar = *screen->GetBigAvatar();
+    const TextLegibility::Box window = TextLegibility::WorldBox(*screen->GetWindow());
+    const TextLegibility::Box portrait = TextLegibility::WorldBox(avatar);
+    EXPECT_TRUE(TextLegibility::Inside(portrait, window));
+    EXPECT_LT(portrait.y1, TextLegibility::WorldBox(*screen->GetSecondButton()).y0) << "above the buttons";
+    EXPECT_GT(Differing(avatar, CIwColour(236, 221, 192, 255), 60), 2000) << "the avatar is drawn";
+    for (const std::string& fault : TextLegibility::Faults(*screen->GetWindow(), window))
+        ADD_FAILURE() << fault;
     game->RemoveScene(screen.get(), false);
 }
 

@@ -53,6 +53,7 @@ TEST_F(ProfileScreen, RefusedNamesShowTheirErrorAndAddNothing) {
         {"abcdefghijklmnopqrstu", "prof_profile_name_err2"}, // 21 letters
         {"a<b", "prof_profile_name_err2"},
         {"a/b", "prof_profile_name_err2"},
+        {"   ", "prof_profile_name_err2"}, // enables the button, empty once trimmed
         {"kIM", "prof_profile_name_err1"}, // taken in another letter case
     };
     for (const Case& c : cases) {
@@ -88,6 +89,9 @@ TEST_F(ProfileScreen, OnlyCancellableStylesCloseOnBackKeyOrOutsideTap) {
         {VURN::PVS_CREATE_NO_CANCEL, true, false, ""}, {VURN::PVS_CREATE_NO_CANCEL, false, false, ""},
         {VURN::PVS_CREATE, false, false, ""},          {VURN::PVS_CREATE, true, true, "CPXC"},
         {VURN::PVS_UPDATE, false, true, "UPXC"},       {VURN::PVS_LIST, false, true, "PRXC"},
+        {VURN::PVS_ACCOUNT_NEW, false, false, ""},     {VURN::PVS_ACCOUNT_NEW, true, true, "NAXC"},
+        {VURN::PVS_LOGIN, true, true, "OLXC"},         {VURN::PVS_LOGIN_REMEMBERED, true, true, "OLXC"},
+        {VURN::PVS_LOGIN_LINKED, true, true, "OLXC"},  {VURN::PVS_ACCOUNT_MANAGE, true, true, ""},
     };
     for (const Case& c : cases) {
         events.events.clear();
@@ -98,13 +102,34 @@ TEST_F(ProfileScreen, OnlyCancellableStylesCloseOnBackKeyOrOutsideTap) {
             Tap(30, 30);
         EXPECT_EQ(!c.closes, screen->IsActive()) << c.style << (c.backKey ? " back key" : " outside tap");
         EXPECT_EQ(!c.closes, kit->IsPaused()) << c.style << ": the opener resumes only when it closes";
-        for (const char* code : {"CPXC", "UPXC", "PRXC"})
+        for (const char* code : {"CPXC", "UPXC", "PRXC", "NAXC", "OLXC"})
             EXPECT_EQ(std::string(code) == c.cancelEvent, Logged(code)) << c.style << " " << code;
         game->RemoveScene(screen.get(), false);
         screen = nullptr;
     }
     Open(VURN::PVS_CREATE_NO_CANCEL);
     EXPECT_FALSE(screen->GetWindow()->GetCloseBtn()->IsVisible());
+}
+
+// The account page has no title: the active profile's big avatar stands
+// in its place, above the page's buttons.
+TEST_F(ProfileScreen, TheAccountPageShowsTheActiveProfilesBigAvatarInPlaceOfTheTitle) {
+    AddStored("Kim", 1);
+    ASSERT_EQ(QOR::Profiles::RESULT_OK, store->SetActiveProfile("Kim"));
+    Open(VURN::PVS_ACCOUNT_MANAGE);
+    VURN::Avatar* avatar = screen->GetBigAvatar();
+    ASSERT_NE(nullptr, avatar);
+    EXPECT_NE(nullptr, avatar->GetParent()) << "the avatar is shown";
+    EXPECT_EQ(nullptr, screen->GetTitleLabel()->GetParent()) << "no title";
+    EXPECT_EQ("Kim", std::string(avatar->GetNameLabel()->GetText()));
+    EXPECT_GE(avatar->GetWidth(), 300.0f) << "the big layout";
+    const CIwFVec2 avatarFoot = avatar->GetWorldPosCenter2(CIwFVec2(0, avatar->GetHeight()));
+    QOR::Component& first = *screen->GetSecondButton();
+    EXPECT_LE(avatarFoot.y, first.GetWorldPosCenter2(CIwFVec2(0, 0)).y) << "above the buttons";
+    // Other styles keep their title.
+    screen->SetVisualizationStyle(VURN::PVS_UPDATE);
+    EXPECT_NE(nullptr, screen->GetTitleLabel()->GetParent());
+    EXPECT_EQ(nullptr, avatar->GetParent());
 }
 
 TEST_F(ProfileScreen, ListShowsMostRecentlyUsedFirst) {

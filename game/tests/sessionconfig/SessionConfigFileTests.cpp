@@ -90,8 +90,6 @@ TEST_F(SessionConfigFileTest, MissingAndCorruptFilesAreReportedAndChangeNothing)
     EXPECT_FALSE(config->LoadFromFile("ram://list", false));
     write("bad.yaml", "{unclosed: [1, 2\n");
     EXPECT_FALSE(config->LoadFromFile("ram://bad", false));
-    write("crowd.yaml", "configPlayers: [{name: a}, {name: b}, {name: c}, {name: d}, {name: e}]\n");
-    EXPECT_FALSE(config->LoadFromFile("ram://crowd", false));
     EXPECT_EQ(yaml(*config), before);
     // A corrupt binary file beside a readable YAML form: the YAML form is read.
     write("both.v2", "garbage");

@@ -312,18 +312,20 @@ TEST(SessionConfigLoad, AppendsBehindPlayersAlreadyThere) {
     EXPECT_EQ(config->configPlayers[2]->name, "B");
 }
 
-TEST(SessionConfigLoad, RefusesMoreThanFourPlayersAndOtherNodes) {
+TEST(SessionConfigLoad, ReadsEveryListedPlayerAndRefusesOnlyANodeThatIsNoMapping) {
     Ptr<SessionConfig> config = Loaded("{seed: 5, configPlayers: [{name: A}]}");
-    EXPECT_FALSE(config->LoadFromConfig(
-        YamlTree("{seed: 9, configPlayers: [{name: 1}, {name: 2}, {name: 3}, {name: 4}, {name: 5}]}").get(), false));
     EXPECT_FALSE(config->LoadFromConfig(YamlTree("[1, 2]").get(), false));
     EXPECT_FALSE(config->LoadFromConfig(nullptr, false));
     EXPECT_EQ(config->seed, 5);
     ASSERT_EQ(config->configPlayers.size(), 1u);
-    EXPECT_EQ(config->configPlayers[0]->name, "A");
-    // Four is a full table.
+    // The record keeps a table of any size: the game and the challenges
+    // refuse one they cannot seat when they start from it.
     EXPECT_TRUE(config->LoadFromConfig(
-        YamlTree("{configPlayers: [{name: 1}, {name: 2}, {name: 3}, {name: 4}]}").get(), false));
+        YamlTree("{seed: 9, configPlayers: [{name: 1}, {name: 2}, {name: 3}, {name: 4}, {name: 5}]}").get(), false));
+    EXPECT_EQ(config->seed, 9);
+    ASSERT_EQ(config->configPlayers.size(), 6u);
+    EXPECT_EQ(config->configPlayers[0]->name, "A");
+    EXPECT_EQ(config->configPlayers[5]->name, "5");
 }
 
 std::vector<std::string> Names(const SessionConfig& config) {
