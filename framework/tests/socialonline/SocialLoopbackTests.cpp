@@ -152,7 +152,8 @@ TEST_F(SocialLoopback, APrivateMessageReachesBothAndIsSeenAfterTheMark) {
     const NetChatMessage& line = *groupOfB->GetMessages().rbegin();
     EXPECT_EQ(std::string(line.text.c_str()), "hello");
     EXPECT_EQ(line.authorId, a->userId);
-    EXPECT_GT(line.timestamp, 1600000000000LL) << "the server's time in milliseconds";
+    EXPECT_GT(line.timestamp, 1600000000LL) << "the server's time in seconds";
+    EXPECT_LT(line.timestamp, 100000000000LL) << "not in milliseconds";
     ASSERT_TRUE(a->PollUntil([&] { return a->Count("ChatMessageReceived") == 1; })) << "the author gets it too";
     EXPECT_EQ(groupOfA->GetUnseenMsgsCnt(), 0) << "one's own line counts as seen";
 
