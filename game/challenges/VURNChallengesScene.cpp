@@ -127,6 +127,9 @@ void ChallengesScene::loadResources() {
         resources->LoadAtlas("Atlases/scenarios_jpeg", true, "scenarios_jpeg");
         resources->LoadAtlas("Atlases/scenarios_ui", true, "scenarios_ui");
     }
+    // The server shows the account's friends that it is playing.
+    if (Game* game = GetVURNGame(); game && game->GetActiveProfileOnlineAccount())
+        game->SendClientOnlineState(Brask::BraskOnlineState::IN_GAME, nullptr);
     if (Window* shown = GetWindow())
         shown->SetBgVisible(false);
     if (contentArea)
@@ -138,10 +141,15 @@ void ChallengesScene::loadResources() {
         close->RemoveFromParent();
         shown->Add(close.get());
     }
-    LoadScenariosToScrollArea(true);
-    if (Brask::BaseGame* game = Brask::GetGame())
+    if (Game* game = GetVURNGame()) {
+        // Building the screen took time that is not the first frame's.
+        game->skipNextFrameTime = true;
+        fillingSuspended = true;
         game->RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
                                    QOR::ProfilesCloudData_ClassName);
+        fillingSuspended = false;
+    }
+    LoadScenariosToScrollArea(true);
     BuildBookmarks();
     Resize(GameUIScaling());
 }
@@ -222,11 +230,15 @@ void ChallengesScene::BuildDescription(float w, float h) {
     bottomGradient->SetSize(descriptionArea->GetWidth(), 80);
     bottomGradient->SetVisible(false);
     contentArea->Add(bottomGradient.get(), left, bottom - 80);
+    // Empty until a challenge fills it: a placeholder figure would show as
+    // a best result on a card set without challenges.
     detailText = new QOR::UITextArea("", QOR::UITextArea::FIT_SHRINK_IF_OVERFLOW, VURN::FontKeys::kTitle);
     detailText->SetHtml(true);
     detailText->SetSize(descriptionArea->GetWidth(), 100);
     detailText->SetPivot(0.5f, 0.5f);
     detailText->SetMultiline(Brask::TextStyle::WRAP_AT_BREAKS);
+    if (QOR::BMLabel* lines = detailText->GetTextLabel())
+        lines->SetLinesOffset(10);
     detailText->SetPadding(7, 7, 7, 7);
     detailText->SetTextColor(96, 64, 16, 255);
     contentArea->Add(detailText.get(), 0.75f * w, bottom + 25);
@@ -235,6 +247,7 @@ void ChallengesScene::BuildDescription(float w, float h) {
     scrollHint->SetSize(55, 110);
     scrollHint->SetPivot(0.5f, 0.5f);
     scrollHint->SetAlpha(0);
+    scrollHint->SetVisualState(QOR::Component::Pulsing, false);
     contentArea->Add(scrollHint.get(), left + descriptionArea->GetWidth() - 30, bottom - 60);
 }
 
@@ -307,6 +320,8 @@ void ChallengesScene::LoadScenariosToScrollArea(bool reload) {
     ShowDomination();
     UpdateDescription(true);
     catalogue->UpdateAchievements();
+    if (game)
+        game->skipNextFrameTime = true;
 }
 
 void ChallengesScene::ShowDomination() {

@@ -4,11 +4,17 @@
 // the refusal of scenarios that seat no valid game.
 #include "ChallengesWorld.h"
 
+#include "BraskOnlineAccount.h"
 #include "VURNChallengesScene.h"
 #include "VURNProfilesCloudData.h"
 #include "VURNSessionConfig.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -299,3 +305,43 @@ TEST_F(Screen, AFinishedCloudMergeRefillsTheListWithTheMergedProgress) {
     Frames(2);
     EXPECT_TRUE(SignIs(Named("raiders"), "scenarios/images/finished.png")) << "the list was read again";
 }
+
+namespace {
+
+// Opening the screen: the server hears that a player with an account is
+// in the game, the first frame after the screen is built or its list
+// refilled carries no time, the scroll hint pulses and the detail lines
+// stand 10 apart.
+TEST_F(Screen, OpeningTellsTheServerAndStartsTheClockAfresh) {
+    const struct {
+        const char* name;
+        bool account;
+        std::vector<int> states;
+    } rows[] = {{"an online account", true, {Brask::BraskOnlineState::IN_GAME}}, {"a local profile", false, {}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        profile->onlineAccount = row.account ? Brask::OnlineAccount::CreateEmpty() : nullptr;
+        static_cast<ChallengesGame*>(game.get())->onlineStates.clear();
+        game->skipNextFrameTime = false;
+        screen = new ChallengesScene(GameSession::CS_ORIGINAL);
+        game->AddScene(screen.get());
+        EXPECT_EQ(OnlineStates(), row.states);
+        EXPECT_TRUE(game->skipNextFrameTime) << "the time spent building is not the first frame's";
+        game->skipNextFrameTime = false;
+        screen->SetSceneActive(true);
+        EXPECT_TRUE(game->skipNextFrameTime) << "nor the time spent filling the list";
+        Frames(10);
+        EXPECT_TRUE(screen->GetScrollHint()->HasVisualState(QOR::Component::Pulsing));
+        ASSERT_TRUE(screen->GetDetailText()->GetTextLabel());
+        EXPECT_EQ(screen->GetDetailText()->GetTextLabel()->GetTextObject()->GetStyleBlock().linesOffset, 10);
+        game->skipNextFrameTime = false;
+        TapOn(screen->GetTab(screen->GetCardSet()));
+        EXPECT_EQ(screen->GetCardSet(), GameSession::CS_EXPANSION);
+        EXPECT_TRUE(game->skipNextFrameTime) << "a tab refills the list";
+        game->RemoveScene(screen.get(), false);
+        screen = nullptr;
+    }
+}
+
+} // namespace
+
