@@ -333,7 +333,9 @@ void ChallengesScene::ShowDomination() {
                 total += challenge->bestResult;
                 anyWon = true;
             }
-    if (!anyWon) {
+    // Only tied wins show no plate either; one left up would keep the
+    // total of the card set shown before.
+    if (total <= 0 || !anyWon) {
         if (dominationSlot)
             dominationSlot->SetVisible(false);
         return;

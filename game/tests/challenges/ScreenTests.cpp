@@ -343,5 +343,27 @@ TEST_F(Screen, OpeningTellsTheServerAndStartsTheClockAfresh) {
     }
 }
 
+// The total is shown only when it is above 0: tied wins alone show no
+// plate, also after a tab from a card set that showed one.
+TEST_F(Screen, TiedWinsAloneShowNoDominationTotal) {
+    WriteState("challenges_state", "listOfResults:\n  - {challengeID: raiders, bestResult: 7}\n");
+    WriteState("challenges_exp_state", "listOfResults:\n  - {challengeID: raiders_exp, bestResult: 0}\n");
+    Open(GameSession::CS_ORIGINAL);
+    ASSERT_TRUE(screen->GetDominationSlot());
+    EXPECT_TRUE(screen->GetDominationSlot()->IsVisible());
+    TapOn(screen->GetTab(screen->GetCardSet()));
+    ASSERT_EQ(screen->GetCardSet(), GameSession::CS_EXPANSION);
+    EXPECT_TRUE(Named("raiders_exp").IsWon()) << "a tie is a win";
+    EXPECT_FALSE(screen->GetDominationSlot()->IsVisible()) << "a total of 0";
+    screen->SetSceneActive(false);
+    game->RemoveScene(screen.get(), false);
+
+    screen = new ChallengesScene(GameSession::CS_EXPANSION);
+    game->AddScene(screen.get());
+    screen->SetSceneActive(true);
+    Frames(10);
+    EXPECT_FALSE(screen->GetDominationSlot() && screen->GetDominationSlot()->IsVisible());
+}
+
 } // namespace
 
