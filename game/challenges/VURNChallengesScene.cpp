@@ -837,10 +837,11 @@ void ChallengesScene::DialogLoadLastGame() {
         return;
     }
     if (!continueDialog) {
-        continueDialog = new ConfirmDialog(this, 1400, 400, "continue_", false);
+        continueDialog = new ConfirmDialog(this, 1400, 400, "continue_", true);
         contentArea->Add(continueDialog.get());
     }
-    continueDialog->SetTextIdentifier("continue_last_game_campaign");
+    continueDialog->SetTextIdentifier("load_game");
+    continueDialog->SetText(commonText("continue_last_game_campaign"));
     continueDialog->SetPivot(0.5f, 0.5f);
     continueDialog->SetPosition(width / 2, height / 2);
     continueDialog->answer = ConfirmDialog::Closed;

@@ -365,5 +365,28 @@ TEST_F(Screen, TiedWinsAloneShowNoDominationTotal) {
     EXPECT_FALSE(screen->GetDominationSlot() && screen->GetDominationSlot()->IsVisible());
 }
 
+// The question about a saved game can be closed: nothing starts, nothing
+// changes, and play asks again.
+TEST_F(Screen, ClosingTheContinueQuestionLeavesEverythingAsItWas) {
+    WriteState("challenges_state", "activeChallenge: raiders\nlistOfResults: []\n");
+    SaveGameOf("raiders");
+    Open(GameSession::CS_ORIGINAL);
+    TapOn(screen->GetPlayButton());
+    VURN::ConfirmDialog* dialog = screen->GetContinueDialog();
+    ASSERT_TRUE(dialog && dialog->open);
+    EXPECT_EQ(dialog->GetTextKey(), "load_game");
+    EXPECT_EQ(std::string(dialog->GetMessageLabel()->GetText()), Text("common", "continue_last_game_campaign"));
+    ASSERT_TRUE(dialog->GetCloseBtn()) << "the question has a close button";
+    TapOn(dialog->GetCloseBtn().get());
+    EXPECT_FALSE(dialog->open);
+    EXPECT_FALSE(dialog->IsVisible());
+    EXPECT_TRUE(Logged("CHRXC"));
+    EXPECT_FALSE(Running()) << "no game starts";
+    EXPECT_FALSE(NextScene()) << "the screen stays";
+    EXPECT_EQ(screen->GetSelected()->id, "raiders");
+    TapOn(screen->GetPlayButton());
+    EXPECT_TRUE(dialog->open) << "play asks again";
+}
+
 } // namespace
 
