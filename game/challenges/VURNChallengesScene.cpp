@@ -26,8 +26,6 @@ namespace {
 
 constexpr const char* kParticles = "scenarios/UI_imgs/particles.xml";
 constexpr int kNoticeMs = 4000;
-// Tables give at most this many description or rules paragraphs.
-constexpr int kMaxParagraphs = 16;
 // Seats a challenge may have, the local player included.
 constexpr int kMinSeats = 2;
 // The description's least height: its text's top offset and opening
@@ -54,7 +52,9 @@ Brask::Ptr<QOR::Area> Patch9(const char* image, float w, float h) {
     return area;
 }
 
-// The table of a card set's challenge texts.
+// The table of a card set's challenge texts. The expansion's and the mixed
+// set's challenges have their texts only in their own tables: read from the
+// base table alone, they would show no title and no description.
 const char* ChallengeTable(int cardSet) {
     if (cardSet == GameSession::CS_EXPANSION)
         return "challengeStringsExp";
@@ -85,20 +85,28 @@ Brask::String ChallengesScene::commonText(const char* key) {
     return common ? common->GetText(key) : Brask::String(key);
 }
 
-Brask::String ChallengesScene::ChallengeText(const Brask::String& key) const {
+Brask::Ptr<QOR::StringManager> ChallengesScene::ChallengeTexts(const Brask::String& key) const {
     Game* game = GetVURNGame();
     if (!game)
-        return Brask::String();
-    for (const char* table : {ChallengeTable(cardSet), "challengeStrings"}) {
-        Brask::Ptr<QOR::StringManager> texts = game->GetStringManager(table);
-        if (!texts)
-            continue;
-        // A missing key reads as a notice, not as empty: ask for the key itself.
-        const std::vector<Brask::String> keys = texts->GetKeysList();
-        if (std::find(keys.begin(), keys.end(), key) != keys.end())
-            return texts->GetText(key);
-    }
-    return Brask::String();
+        return nullptr;
+    for (const char* table : {ChallengeTable(cardSet), "challengeStrings"})
+        if (Brask::Ptr<QOR::StringManager> texts = game->GetStringManager(table); texts && texts->HasText(key))
+            return texts;
+    return nullptr;
+}
+
+Brask::String ChallengesScene::ChallengeText(const Brask::String& key) const {
+    Brask::Ptr<QOR::StringManager> texts = ChallengeTexts(key);
+    return texts ? texts->GetText(key) : Brask::String();
+}
+
+Brask::String ChallengesScene::ChallengeTitle(const Brask::String& id) const {
+    const Brask::String key = Brask::String::Format("sc-%s-name", id.c_str());
+    if (Brask::Ptr<QOR::StringManager> texts = ChallengeTexts(key))
+        return texts->GetText(key);
+    Game* game = GetVURNGame();
+    Brask::Ptr<QOR::StringManager> texts = game ? game->GetStringManager(ChallengeTable(cardSet)) : nullptr;
+    return texts ? texts->GetText(key) : Brask::String(key);
 }
 
 Brask::String ChallengesScene::GetDifficulty(int difficulty) {
@@ -384,7 +392,7 @@ void ChallengesScene::UpdateDescription(bool scrollToSelected) {
                                selected->tile->GetHeight() * selected->tile->GetScaleY() * row,
                            0, Brask::ANIM_EASE_LINEAR);
 
-    titleLabel->SetText(ChallengeText(Brask::String::Format("sc-%s-name", selected->id.c_str())).c_str());
+    titleLabel->SetText(ChallengeTitle(selected->id).c_str());
 
     if (largePicture)
         largePicture->RemoveFromParent();
@@ -397,18 +405,20 @@ void ChallengesScene::UpdateDescription(bool scrollToSelected) {
     // The story in a lighter brown than the rules, 4.9 : 1 on the page
     // (the former a06030 read at 3.5 : 1).
     Brask::String text("<div color='864c1c'><br />");
-    for (int n = 0; n < kMaxParagraphs; ++n) {
-        const Brask::String paragraph = ChallengeText(Brask::String::Format("sc-%s-desc%d", selected->id.c_str(), n));
-        if (paragraph.isEmpty())
+    for (int n = 0;; ++n) {
+        const Brask::String key = Brask::String::Format("sc-%s-desc%d", selected->id.c_str(), n);
+        Brask::Ptr<QOR::StringManager> texts = ChallengeTexts(key);
+        if (!texts)
             break;
-        text.Append(paragraph).Append("<br /><br />");
+        text.Append(texts->GetText(key)).Append("<br /><br />");
     }
     text.Append("</div><div color='604010'>");
-    for (int n = 0; n < kMaxParagraphs; ++n) {
-        const Brask::String rule = ChallengeText(Brask::String::Format("sc-%s-rules%d", selected->id.c_str(), n));
-        if (rule.isEmpty())
+    for (int n = 0;; ++n) {
+        const Brask::String key = Brask::String::Format("sc-%s-rules%d", selected->id.c_str(), n);
+        Brask::Ptr<QOR::StringManager> texts = ChallengeTexts(key);
+        if (!texts)
             break;
-        text.Append(n > 0 ? "<br /><br />" : "").Append(rule);
+        text.Append(n > 0 ? "<br /><br />" : "").Append(texts->GetText(key));
     }
     text.Append("</div>");
 
@@ -452,10 +462,11 @@ void ChallengesScene::FillOpponents() {
         Brask::Ptr<Avatar> avatar(new Avatar());
         avatar->SetAvatarFile(selected->opponentAvatars[i]);
         avatar->SetSmall();
-        const Brask::String name =
-            ChallengeText(Brask::String::Format("sc-%s-player%d", selected->id.c_str(), int(i)));
+        const Brask::String key = Brask::String::Format("sc-%s-player%d", selected->id.c_str(), int(i));
+        const bool named = ChallengeTexts(key) != nullptr;
+        const Brask::String name = ChallengeText(key);
         float offset = 10.0f;
-        if (!name.isEmpty()) {
+        if (named) {
             avatar->SetLoginName(name);
             avatar->SetVisibleName(true);
             offset = 0.0f;
@@ -463,7 +474,7 @@ void ChallengesScene::FillOpponents() {
             avatar->SetVisibleName(false);
         }
         if (avatar->GetWidth() > 0) {
-            const float scale = (name.isEmpty() ? 200.0f : 180.0f) / avatar->GetWidth();
+            const float scale = (named ? 180.0f : 200.0f) / avatar->GetWidth();
             avatar->SetScaleXY(scale, scale);
         }
         avatar->SetPivot(0.5f, 0.5f);

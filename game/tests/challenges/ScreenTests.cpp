@@ -388,5 +388,32 @@ TEST_F(Screen, ClosingTheContinueQuestionLeavesEverythingAsItWas) {
     EXPECT_TRUE(dialog->open) << "play asks again";
 }
 
+// Paragraphs run as long as the table has their keys, however many and
+// however short; a name the table lacks shows what the table answers for
+// an unknown key.
+TEST_F(Screen, TheDescriptionTakesEveryParagraphTheTableHas) {
+    WriteState("challenges_state", "listOfResults:\n  - {challengeID: raiders, bestResult: 2}\n");
+    Brask::Ptr<QOR::StringManager> texts = game->GetStringManager("challengeStrings");
+    for (int n = 0; n < 20; ++n)
+        texts->SetText(Brask::String::Format("sc-sailors-desc%d", n), n == 3 ? "" : Brask::String::Format("story%d", n));
+    for (int n = 0; n < 18; ++n)
+        texts->SetText(Brask::String::Format("sc-sailors-rules%d", n), Brask::String::Format("rule%d", n));
+    Open(GameSession::CS_ORIGINAL);
+    TapOn(Named("sailors").tile.get());
+    ASSERT_EQ(screen->GetSelected()->id, "sailors");
+    const std::string description = screen->GetDescriptionLabel()->GetText();
+    for (const char* part : {"story2<br /><br /><br /><br />story4", "story19<br /><br /></div>", "rule16<br /><br />rule17</div>"})
+        EXPECT_NE(description.find(part), std::string::npos) << part << " in " << description;
+
+    game->RemoveScene(screen.get(), false);
+    WriteState("challenges_state", "listOfResults:\n  - {challengeID: sailors, bestResult: 2}\n");
+    Open(GameSession::CS_ORIGINAL);
+    Named("rainy_years").id = "lost_one";
+    TapOn(Named("lost_one").tile.get());
+    ASSERT_EQ(screen->GetSelected()->id, "lost_one");
+    EXPECT_EQ(std::string(screen->GetTitleLabel()->GetText()), texts->GetText("sc-lost_one-name").c_str());
+    EXPECT_FALSE(std::string(screen->GetTitleLabel()->GetText()).empty());
+}
+
 } // namespace
 
