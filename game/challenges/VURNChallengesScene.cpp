@@ -440,9 +440,14 @@ void ChallengesScene::UpdateDescription(bool scrollToSelected) {
     FillOpponents();
     playLabel->SetText(commonText(selected->SaveFileExists() ? "start_or_cont" : "start_game").c_str());
     Resize(scale);
-    // Whether the text, in the font Resize gives it, runs past the
-    // description's place as Resize leaves it.
-    const bool scrolls = descriptionArea->GetHeight() < descriptionLabel->GetY() + descriptionLabel->GetTextHeight();
+    // Against the place as Resize lays it out under the picture: before it,
+    // at the screen's opening, the place is the one first built, some 200
+    // units taller, and a text cut by the place shown would get no sign.
+    ShowScrollSigns();
+}
+
+void ChallengesScene::ShowScrollSigns() {
+    const bool scrolls = descriptionArea->GetHeight() < descriptionLabel->GetTextHeight() + 50;
     bottomGradient->SetVisible(scrolls);
     scrollHint->SetAlpha(scrolls ? 140 : 0);
 }

@@ -417,3 +417,58 @@ TEST_F(Screen, TheDescriptionTakesEveryParagraphTheTableHas) {
 
 } // namespace
 
+namespace {
+
+// The description's place and its text, in the place's units.
+struct Place {
+    float height, textTop, textHeight, line;
+    int lines;
+};
+Place PlaceOf(ChallengesScene& screen) {
+    QOR::BMLabel& text = *screen.GetDescriptionLabel();
+    const int lines = text.GetLinesCount();
+    return {screen.GetDescriptionArea()->GetHeight(), screen.GetDescriptionArea()->GetCanvas()->GetY() + text.GetY(),
+            text.GetTextHeight(), lines > 0 ? text.GetTextHeight() / float(lines) : 0, lines};
+}
+
+// The fade and the hint show while the place is lower than its text and
+// 50 more, also for a text that fits whole with less than 50 to spare,
+// and from the screen's opening on (the place then laid out under the
+// picture, not as first built).
+TEST_F(Screen, TheScrollSignsShowWhileThePlaceIsLowerThanTheTextAndFifty) {
+    Brask::Ptr<QOR::StringManager> texts = game->GetStringManager("challengeStrings");
+    texts->SetText("sc-sailors-desc1", "A second story of the sailors that runs over several lines of the place, "
+                                       "and on, and on, so that the place cuts it at its foot.");
+    texts->SetText("sc-sailors-desc2", "A third story of the sailors that runs over several lines as well.");
+    WriteState("challenges_state", "activeChallenge: sailors\nlistOfResults: []\n");
+    UseSurface(1280, 800);
+    screen = new ChallengesScene(GameSession::CS_ORIGINAL);
+    game->AddScene(screen.get()); // the program opens it so, without an activation
+    ASSERT_EQ(screen->GetSelected()->id, "sailors");
+    const Place opened = PlaceOf(*screen);
+    ASSERT_LT(opened.height, opened.textTop + opened.textHeight) << "the place cuts the text";
+    EXPECT_TRUE(screen->GetBottomFade()->IsVisible());
+    EXPECT_EQ(screen->GetScrollHint()->GetColor().a, 140);
+
+    UseSurface(2048, 1536);
+    Frames(10);
+    TapOn(Named("raiders").tile.get());
+    ASSERT_EQ(screen->GetSelected()->id, "raiders");
+    const Place tall = PlaceOf(*screen);
+    ASSERT_GT(tall.height, tall.textHeight + 50) << "room to spare on a 4 : 3 canvas";
+    EXPECT_FALSE(screen->GetBottomFade()->IsVisible());
+    EXPECT_EQ(screen->GetScrollHint()->GetColor().a, 0);
+
+    // A window whose canvas is this much lower gives the place 46 more
+    // than the text: the text fits whole, with less than 50 to spare.
+    const float canvas = 1536 - (tall.height - (tall.textHeight + 46));
+    UseSurface(1280, int(std::lround(1280 * canvas / 2048)));
+    Frames(2);
+    const Place close = PlaceOf(*screen);
+    ASSERT_NEAR(close.height, close.textHeight + 46, 2) << "the place follows the canvas";
+    EXPECT_LE(close.textTop + close.textHeight, close.height) << "the text fits whole";
+    EXPECT_TRUE(screen->GetBottomFade()->IsVisible());
+    EXPECT_EQ(screen->GetScrollHint()->GetColor().a, 140);
+}
+
+} // namespace
