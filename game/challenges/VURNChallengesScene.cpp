@@ -39,6 +39,10 @@ constexpr float kPictureTop = 250.0f;
 constexpr float kTopFadeEnd = 75.0f;
 // The description's text starts no higher than this in its place.
 constexpr float kTextTop = 30.0f;
+// The fade over the description's foot at its full height.
+constexpr float kBottomFadeHeight = 80.0f;
+// A 16 : 10 window's canvas height, on which the screen lays out at scale 1.
+constexpr float kFullScaleCanvasHeight = 1280.0f;
 
 Brask::Ptr<QOR::Area> Patch3(const char* image, float u0, float u1, float w, float h) {
     Brask::Ptr<QOR::Area> area(QOR::Area::Create3Patch(image, u0, u1));
@@ -535,7 +539,7 @@ void ChallengesScene::LayOut() {
     if (continueDialog) {
         contentArea->Add(continueDialog.get());
         continueDialog->SetPosition(width / 2, height / 2);
-        continueDialog->SetScaleXY(GameUIScaling(), GameUIScaling());
+        continueDialog->SetScaleXY(LayoutScale(GameUIScaling()), LayoutScale(GameUIScaling()));
     }
     Resize(GameUIScaling());
 }
@@ -551,9 +555,44 @@ float ChallengesScene::PictureScale(float scale, float s, float top) const {
     return std::min(scale, std::max(room / height, kLeastPictureScale));
 }
 
+float ChallengesScene::LayoutScale(float scale) const {
+    const float s = Brask::Utils::IsUltraWideScreen() ? std::min(scale, 0.8f) : scale;
+    // The interface scale falls below 1 on canvases between 4 : 3 and 3 : 2,
+    // taller than a 16 : 10 one, where the screen fits at 1: its texts
+    // would be drawn smaller than on a 16 : 10 window of the same width.
+    // On any canvas the screen keeps the 16 : 10 layout's share of the
+    // canvas's height.
+    return std::max(s, std::min(1.0f, height / kFullScaleCanvasHeight));
+}
+
+// The fade over the description's foot lies only on what the place cuts
+// off of the line that crosses its lower edge: a line shown whole is never
+// faded, and the fade is gone once the last line shows.
+void ChallengesScene::FitBottomFade() {
+    if (!bottomGradient || !descriptionArea || !descriptionLabel)
+        return;
+    const int lines = descriptionLabel->GetLinesCount();
+    const float line = lines > 0 ? descriptionLabel->GetTextHeight() / float(lines) : 0.0f;
+    const float place = descriptionArea->GetHeight();
+    const float canvasY = descriptionArea->GetCanvas() ? descriptionArea->GetCanvas()->GetY() : 0.0f;
+    const float firstTop = canvasY + descriptionLabel->GetY();
+    float cut = 0;
+    if (line > 0 && place > firstTop) {
+        const float crossing = std::floor((place - firstTop) / line);
+        if (crossing < float(lines))
+            cut = place - (firstTop + crossing * line);
+    }
+    const float faded = std::min(kBottomFadeHeight, cut);
+    if (bottomGradient->GetHeight() != faded)
+        bottomGradient->SetSize(bottomGradient->GetWidth(), faded);
+    const float y = descriptionArea->GetY() + place - faded;
+    if (bottomGradient->GetY() != y || bottomGradient->GetX() != descriptionArea->GetX())
+        bottomGradient->SetPosition(descriptionArea->GetX(), y);
+}
+
 void ChallengesScene::Resize(float scale) {
     const bool ultraWide = Brask::Utils::IsUltraWideScreen();
-    const float s = ultraWide ? std::min(scale, 0.8f) : scale;
+    const float s = LayoutScale(scale);
     if (playSlot) {
         playSlot->SetScaleXY(s, s);
         playSlot->SetPosition(0.75f * width, height - playSlot->GetScaledHeight() / 2);
@@ -587,6 +626,7 @@ void ChallengesScene::Resize(float scale) {
         if (descriptionArea->GetCanvas())
             descriptionArea->SetCanvasSize(descriptionArea->GetWidth(),
                                            descriptionLabel->GetY() + descriptionLabel->GetTextHeight() + 40);
+        FitBottomFade();
     }
     if (titleLabel)
         titleLabel->SetScaleXY(std::max(s, 0.4f), std::max(s, 0.4f));
@@ -679,6 +719,8 @@ bool ChallengesScene::update(float dt) {
         for (const Brask::Ptr<Challenge>& challenge : group)
             challenge->UpdateAnim(dt);
     UpdateVictoryEffects(dt);
+    // The description may have scrolled under the fade.
+    FitBottomFade();
     return result;
 }
 
@@ -863,7 +905,8 @@ void ChallengesScene::DialogLoadLastGame() {
     continueDialog->answer = ConfirmDialog::Closed;
     continueDialog->open = true;
     continueDialog->SetVisible(true);
-    const float scale = GameUIScaling();
+    // As large as the screen's own texts.
+    const float scale = LayoutScale(GameUIScaling());
     continueDialog->SetScaleXY(scale, scale);
     if (game)
         game->GetAnalytics().ChallengeDialogOpened();

@@ -306,6 +306,7 @@ TEST_F(Screen, AFinishedCloudMergeRefillsTheListWithTheMergedProgress) {
     EXPECT_TRUE(SignIs(Named("raiders"), "scenarios/images/finished.png")) << "the list was read again";
 }
 
+
 namespace {
 
 // Opening the screen: the server hears that a player with an account is
@@ -469,6 +470,102 @@ TEST_F(Screen, TheScrollSignsShowWhileThePlaceIsLowerThanTheTextAndFifty) {
     EXPECT_LE(close.textTop + close.textHeight, close.height) << "the text fits whole";
     EXPECT_TRUE(screen->GetBottomFade()->IsVisible());
     EXPECT_EQ(screen->GetScrollHint()->GetColor().a, 140);
+}
+
+// Where each line of the description lies against the fade at its foot:
+// no line shown whole lies under it, the fade ends at the place's foot,
+// and it has a height exactly when a line is cut there.
+void ExpectNoWholeLineFaded(ChallengesScene& screen) {
+    const Place place = PlaceOf(screen);
+    QOR::Area& fade = *screen.GetBottomFade();
+    ASSERT_TRUE(fade.IsVisible());
+    const float fadeTop = fade.GetY() - screen.GetDescriptionArea()->GetY();
+    EXPECT_NEAR(fadeTop + fade.GetHeight(), place.height, 0.5f) << "the fade ends at the place's foot";
+    bool cut = false;
+    for (int k = 0; k < place.lines; ++k) {
+        const float top = place.textTop + float(k) * place.line, bottom = top + place.line;
+        if (top >= 0 && bottom <= place.height + 0.01f) {
+            EXPECT_LE(bottom, fadeTop + 0.5f) << "line " << k << " is shown whole under the fade";
+        }
+        cut = cut || (top < place.height - 0.5f && bottom > place.height + 0.01f);
+    }
+    EXPECT_EQ(cut, fade.GetHeight() > 0.5f) << "a fade exactly where a line is cut";
+}
+
+// A long description at several window shapes: at rest, scrolled a
+// little and scrolled to its end the fade lies only on the cut line.
+TEST_F(Screen, TheFadeAtTheDescriptionsFootLiesOnlyOnTheLineItCuts) {
+    Brask::Ptr<QOR::StringManager> texts = game->GetStringManager("challengeStrings");
+    for (int n = 1; n < 9; ++n)
+        texts->SetText(Brask::String::Format("sc-raiders-desc%d", n), "Another story of the coast and its raiders.");
+    Open(GameSession::CS_ORIGINAL);
+    for (const auto& [w, h] : {std::pair{1280, 800}, {1000, 700}, {1280, 560}, {2048, 1536}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        UseSurface(w, h);
+        Frames(2);
+        ASSERT_GT(PlaceOf(*screen).textHeight, PlaceOf(*screen).height) << "the text runs past its place";
+        ExpectNoWholeLineFaded(*screen);
+        QOR::UIScrollArea& area = *screen->GetDescriptionArea();
+        const CIwFVec2 middle = CentreOf(area);
+        const float line = PlaceOf(*screen).line * area.GetWorldScreenScaleY();
+        Drag(middle.x, middle.y, middle.x, middle.y - 0.4f * line);
+        Frames(30);
+        EXPECT_LT(area.GetCanvas()->GetY(), 0) << "scrolled";
+        ExpectNoWholeLineFaded(*screen);
+        for (int i = 0; i < 6; ++i)
+            Drag(middle.x, middle.y + 0.4f * area.GetHeight() * area.GetWorldScreenScaleY(), middle.x,
+                 middle.y - 0.4f * area.GetHeight() * area.GetWorldScreenScaleY());
+        Frames(60);
+        ExpectNoWholeLineFaded(*screen);
+        EXPECT_LT(screen->GetBottomFade()->GetHeight(), 0.5f) << "at the end nothing is cut";
+        area.ScrollTo(0, 0, 0, Brask::ANIM_EASE_LINEAR);
+    }
+}
+
+// The height in surface pixels of each text's lines, by text, for every
+// text of the screen shown now (the smallest where a text shows twice).
+void CollectTextSizes(QOR::Component& c, float pixelsPerUnit, std::map<std::string, float>& sizes) {
+    if (!c.IsVisible() || c.GetColor().a < 40)
+        return;
+    for (const auto& child : c.GetChildren())
+        if (child)
+            CollectTextSizes(*child, pixelsPerUnit, sizes);
+    auto* label = dynamic_cast<QOR::BMLabel*>(&c);
+    if (!label || !*label->GetText() || label->GetLinesCount() < 1)
+        return;
+    float pixels = pixelsPerUnit * label->GetTextHeight() / float(label->GetLinesCount());
+    for (const QOR::Component* up = label; up; up = up->GetParent())
+        pixels *= std::fabs(up->GetScaleY());
+    auto [at, added] = sizes.emplace(label->GetText(), pixels);
+    if (!added)
+        at->second = std::min(at->second, pixels);
+}
+
+// Every text of the screen keeps at least its size on a 1280 x 800 window
+// scaled by the window, not only the smallest one.
+TEST_F(Screen, EveryTextKeepsItsSizeOnA16To10WindowScaledByTheWindow) {
+    std::map<std::string, float> reference;
+    UseSurface(1280, 800);
+    Open(GameSession::CS_ORIGINAL);
+    for (const auto& [w, h] : {std::pair{1280, 800}, {1000, 700}, {1280, 560}, {700, 760}, {1100, 800}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        UseSurface(w, h);
+        Frames(2);
+        std::map<std::string, float> sizes;
+        CollectTextSizes(*screen->GetRootArea(), float(w) / game->GetVirtualScreen()->canvasWidth, sizes);
+        EXPECT_GE(sizes.size(), 5u) << "title, description, detail lines, play button and bookmarks";
+        if (reference.empty())
+            reference = sizes;
+        const float scale = std::min(float(w) / 1280.0f, float(h) / 800.0f);
+        for (const auto& [text, pixels] : sizes) {
+            auto at = reference.find(text);
+            if (at != reference.end()) {
+                EXPECT_GE(pixels * 1.01f, at->second * scale)
+                    << "\"" << text.substr(0, 60) << "\" is drawn in lines of " << pixels << " pixels, at 1280 x 800 "
+                    << at->second << ", scaled by the window " << at->second * scale;
+            }
+        }
+    }
 }
 
 } // namespace
