@@ -77,14 +77,14 @@ void reportDecidedWar(const GameSession& session, Player* attacker, Player* winn
         if (Brask::Ptr<QOR::Achievements> all = Rules::GameAchievements())
             all->StoreAchievementObjectives("n_wars", difference);
     const PlayerImage& won = *winner->GetPlayerImage();
-    if (won.tactic && session.CanSendAchievements(winner, true)) {
-        // Every tactic that won a war is one objective; the improved form of
-        // a shared tactic counts apart.
+    if (won.tactic && session.CanRegisterAchievements(winner, true)) {
+        // Every tactic that won a war is one objective; a tactic taken from
+        // the shared ones counts apart from the same tactic played alone.
         Brask::String objective = won.tactic->GetIdentifier();
         if (!won.tactic->IsFromExpansion())
             achieveObjective("feat_all_tactics", objective);
-        if (won.tacticImproved)
-            objective.Append("+PV");
+        if (session.IsTacticCommon(session.GetPlayerTactic(winner).get()))
+            objective.Append("+ST");
         achieveObjective("feat_all_tactics_exp", objective);
     }
     if (session.CanSendAchievements(winner, false)) {
