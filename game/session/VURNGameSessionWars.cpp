@@ -128,11 +128,10 @@ void applyWarCard(GameSession& session, Transaction* t, const Brask::String& id,
         const bool hybrid = id == "WAR_HYBRID";
         if (hybrid && winner->HasFeat("lastUprising") && session.CanSendAchievements(winner, true))
             achieve("first_hybrid_uprising");
-        // The nuclear-project achievement counts the margin up to the wonder's strength.
-        if (Civil* manhattan = winner->GetPlayerImage()->GetWonder("MANHATTAN_PROJECT")) {
-            const int strength = manhattan->GetStrength();
-            t->AddAchManhattan(difference > strength ? strength : difference + (hybrid ? 0 : 5));
-        }
+        // The nuclear-project achievement counts the margin, 5 more for a
+        // war over culture, up to the wonder's strength.
+        if (Civil* manhattan = winner->GetPlayerImage()->GetWonder("MANHATTAN_PROJECT"))
+            t->AddAchManhattan(std::min(difference + (hybrid ? 0 : 5), manhattan->GetStrength()));
         n = std::min(amount, (int)lost.culturePoints);
         t->SetTargetPlayer(loser);
         t->AddChangeCulture(-n);

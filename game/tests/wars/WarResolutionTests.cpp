@@ -216,6 +216,34 @@ TEST(WarResolution, AchievementsAndFeatsOfADecidedWar) {
     }
 }
 
+// A war over culture or a hybrid war won by the owner of the finished
+// nuclear project adds the margin (5 more for culture) to its counter, never
+// more than the wonder's strength.
+TEST(WarResolution, TheNuclearProjectCountsTheMarginUpToItsStrength) {
+    const struct {
+        const char* card;
+        int strength, counted;
+    } cases[] = {{"WAR_OVER_CULTURE", 20, 12}, {"WAR_OVER_CULTURE", 10, 10}, {"WAR_OVER_CULTURE", 5, 5},
+                 {"WAR_HYBRID", 20, 7},        {"WAR_HYBRID", 5, 5},         {"WAR_OVER_TERRITORY", 20, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.card) + " against a strength of " + std::to_string(c.strength));
+        WarTable table;
+        RulesWorld& world = table.world;
+        Ptr<VURN::Civil> project(new VURN::Civil(*VURNTest::YamlTree(
+            "{id: MANHATTAN_PROJECT, statId: 148, age: 3, type: W, effect: {x: " + std::to_string(c.strength) + "}}")));
+        world.Image(0).finishedWonders.push_back(project.get());
+        world.DeclareWar(c.card, 9, 2); // a margin of 7
+        Ptr<Transaction> t(new Transaction());
+        ASSERT_TRUE(world.session->ResolveCurrentWar(t.get()));
+        int counted = -1;
+        for (const Ptr<VURN::Atomic>& atomic : t->atomics)
+            if (atomic->type == VURN::Atomic::AAchManhattan)
+                counted = atomic->value1;
+        EXPECT_EQ(counted, c.counted);
+        world.Image(0).finishedWonders.clear();
+    }
+}
+
 TEST(WarResolution, NoWarAchievementInAPassAndPlayGame) {
     WarTable table;
     RulesWorld& world = table.world;
