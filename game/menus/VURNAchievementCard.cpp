@@ -6,11 +6,12 @@
 #include "VURNGame.h"
 #include "VURNProfile.h"
 
+#include <algorithm>
+
 namespace VURN {
 
 namespace {
 
-constexpr float kBadgeUnits = 595;
 constexpr float kBadgeWidth = 275;
 constexpr float kBadgeHeight = 318;
 
@@ -94,7 +95,9 @@ AchievementCard BuildAchievementCard(const QOR::Achievement& achievement, const 
 
     const float backgroundWidth = card.background->GetWidth();
     const float backgroundHeight = card.background->GetHeight();
-    card.title = CentredLabel(FontKeys::kTitle, AchievementTitle(achievement), look.titleWidth, look.titleHeight, look.titleScale);
+    // The label is the box less its bottom margin: the text centres there.
+    card.title = CentredLabel(FontKeys::kTitle, AchievementTitle(achievement), look.titleWidth,
+                              std::max(0.0f, look.titleHeight - look.titleBottomMargin), look.titleScale);
     const float titleBottom = look.titleY + look.titleHeight;
     card.separator = new QOR::Area(KitPicture("separator", done).c_str(), QOR::Area::BgImage);
     card.separator->SetSize(backgroundWidth - 40, look.separatorHeight);
@@ -102,7 +105,7 @@ AchievementCard BuildAchievementCard(const QOR::Achievement& achievement, const 
     card.background->Add(card.separator, 0, titleBottom - look.separatorLift);
     card.background->Add(card.title, look.titleX, look.titleY);
 
-    const float s = look.side / kBadgeUnits;
+    const float s = look.side / kCardSideUnits;
     card.pointsBadge = new QOR::Area(KitPicture("points_bg", done).c_str(), QOR::Area::BgImage);
     card.pointsBadge->SetSize(kBadgeWidth * s, kBadgeHeight * s);
     card.background->Add(card.pointsBadge, backgroundWidth - kBadgeWidth * s,

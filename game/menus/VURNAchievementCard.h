@@ -24,6 +24,8 @@ struct AchievementCardLook {
     bool completed = true;
     const char* image = ""; // the file name under "achievements/images/"
     float titleX = 0, titleY = 0, titleWidth = 0, titleHeight = 0;
+    // The title's text is centred in its box less this at the box's foot.
+    float titleBottomMargin = 0;
     int titleScale = 35;
     float separatorLift = 50, separatorHeight = 100;
     uint8_t separatorAlpha = 255;
@@ -45,6 +47,9 @@ struct AchievementCard {
     Brask::Ptr<QOR::BMLabel> points;
     Brask::Ptr<QOR::BMLabel> description;
 };
+
+// The plate's side in the units its badge and margins are given in.
+inline constexpr float kCardSideUnits = 595;
 
 // The description's colour on a completed plate.
 inline constexpr uint8_t kAchievedText[3] = {253, 225, 170};
