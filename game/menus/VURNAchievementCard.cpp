@@ -89,8 +89,13 @@ AchievementCard BuildAchievementCard(const QOR::Achievement& achievement, const 
     card.frame->SetSize(look.side, look.side);
     card.background = QOR::Area::Create3Patch(KitPicture("achiev_bg", done).c_str(), 0.40f, 0.42f);
     card.background->SetSize(look.width - look.side, look.side);
-    card.plate->Add(card.background, look.side + 5, 0);
-    card.plate->Add(card.image, look.imageX, look.imageY);
+    if (look.imageUnderBackground) {
+        card.plate->Add(card.image, look.imageX, look.imageY);
+        card.plate->Add(card.background, look.side + 5, 0);
+    } else {
+        card.plate->Add(card.background, look.side + 5, 0);
+        card.plate->Add(card.image, look.imageX, look.imageY);
+    }
     card.plate->Add(card.frame, 30, 0);
 
     const float backgroundWidth = card.background->GetWidth();
@@ -126,6 +131,10 @@ AchievementCard BuildAchievementCard(const QOR::Achievement& achievement, const 
         card.description->SetColor(kAchievedText[0], kAchievedText[1], kAchievedText[2], 255);
     if (look.descriptionShrinks)
         card.description->SetTextAutoresizing(true);
+    if (look.descriptionLines > 0)
+        for (int size = card.description->GetFontSize2Scale();
+             card.description->GetLinesCount() > look.descriptionLines && size > 1;)
+            card.description->SetFontSize2Scale(--size);
     card.background->Add(card.description, look.descriptionX, titleBottom + 10);
     return card;
 }

@@ -34,6 +34,11 @@ struct AchievementCardLook {
     float descriptionX = 0, descriptionWidth = 0, descriptionHeight = 0;
     int descriptionScale = 26;
     bool descriptionShrinks = false;
+    // At most this many lines of description (0: as many as fit), the font
+    // shrinking further where the text needs more.
+    int descriptionLines = 0;
+    // The picture under the background strip (the popup), else over it.
+    bool imageUnderBackground = false;
 };
 
 struct AchievementCard {
