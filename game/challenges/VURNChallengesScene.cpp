@@ -35,12 +35,8 @@ constexpr float kLeastDescription = 265.0f;
 constexpr float kLeastPictureScale = 0.25f;
 // Where the picture's top lies at scale 1.
 constexpr float kPictureTop = 250.0f;
-// The fade over the description's top edge ends this far below it.
-constexpr float kTopFadeEnd = 75.0f;
-// The description's text starts no higher than this in its place.
-constexpr float kTextTop = 30.0f;
-// The fade over the description's foot at its full height.
-constexpr float kBottomFadeHeight = 80.0f;
+// The fades over the description's ends at their full height.
+constexpr float kFadeHeight = 80.0f;
 // A 16 : 10 window's canvas height, on which the screen lays out at scale 1.
 constexpr float kFullScaleCanvasHeight = 1280.0f;
 
@@ -236,7 +232,7 @@ void ChallengesScene::BuildDescription(float w, float h) {
     topGradient->SetBgType(QOR::Area::BgImage);
     topGradient->SetSize(descriptionArea->GetWidth(), 80);
     topGradient->SetScaleXY(1, -1);
-    contentArea->Add(topGradient.get(), left, top + kTopFadeEnd);
+    contentArea->Add(topGradient.get(), left, top + 80);
     bottomGradient = QOR::Area::CreateImage("scenarios/UI_imgs/right_page_gradient.png");
     bottomGradient->SetBgType(QOR::Area::BgImage);
     bottomGradient->SetSize(descriptionArea->GetWidth(), 80);
@@ -565,29 +561,41 @@ float ChallengesScene::LayoutScale(float scale) const {
     return std::max(s, std::min(1.0f, height / kFullScaleCanvasHeight));
 }
 
-// The fade over the description's foot lies only on what the place cuts
-// off of the line that crosses its lower edge: a line shown whole is never
-// faded, and the fade is gone once the last line shows.
-void ChallengesScene::FitBottomFade() {
-    if (!bottomGradient || !descriptionArea || !descriptionLabel)
+// The fades over the description's ends lie only on what the place cuts
+// off of the lines that cross its edges: a line shown whole is never
+// faded, and each fade is gone while no line crosses its edge (the top one
+// at rest, the foot one once the last line shows).
+void ChallengesScene::FitFades() {
+    if (!bottomGradient || !topGradient || !descriptionArea || !descriptionLabel)
         return;
     const int lines = descriptionLabel->GetLinesCount();
     const float line = lines > 0 ? descriptionLabel->GetTextHeight() / float(lines) : 0.0f;
     const float place = descriptionArea->GetHeight();
     const float canvasY = descriptionArea->GetCanvas() ? descriptionArea->GetCanvas()->GetY() : 0.0f;
     const float firstTop = canvasY + descriptionLabel->GetY();
-    float cut = 0;
-    if (line > 0 && place > firstTop) {
-        const float crossing = std::floor((place - firstTop) / line);
-        if (crossing < float(lines))
-            cut = place - (firstTop + crossing * line);
-    }
-    const float faded = std::min(kBottomFadeHeight, cut);
-    if (bottomGradient->GetHeight() != faded)
-        bottomGradient->SetSize(bottomGradient->GetWidth(), faded);
-    const float y = descriptionArea->GetY() + place - faded;
-    if (bottomGradient->GetY() != y || bottomGradient->GetX() != descriptionArea->GetX())
-        bottomGradient->SetPosition(descriptionArea->GetX(), y);
+    // What shows of the line crossing the height `edge` of the place: below
+    // the edge for the top, above it for the foot.
+    const auto shownOfCrossing = [&](float edge, bool foot) {
+        if (line <= 0)
+            return 0.0f;
+        const float crossing = std::floor((edge - firstTop) / line);
+        if (crossing < 0 || crossing >= float(lines))
+            return 0.0f;
+        const float top = firstTop + crossing * line;
+        return foot ? edge - top : top + line - edge;
+    };
+    const float left = descriptionArea->GetX();
+    const float foot = std::min(kFadeHeight, shownOfCrossing(place, true));
+    if (bottomGradient->GetHeight() != foot)
+        bottomGradient->SetSize(bottomGradient->GetWidth(), foot);
+    if (bottomGradient->GetY() != descriptionArea->GetY() + place - foot || bottomGradient->GetX() != left)
+        bottomGradient->SetPosition(left, descriptionArea->GetY() + place - foot);
+    // Turned over: it spans upwards from its position.
+    const float head = std::min(kFadeHeight, shownOfCrossing(0, false));
+    if (topGradient->GetHeight() != head)
+        topGradient->SetSize(topGradient->GetWidth(), head);
+    if (topGradient->GetY() != descriptionArea->GetY() + head || topGradient->GetX() != left)
+        topGradient->SetPosition(left, descriptionArea->GetY() + head);
 }
 
 void ChallengesScene::Resize(float scale) {
@@ -615,18 +623,12 @@ void ChallengesScene::Resize(float scale) {
         const float left = descriptionArea->GetX();
         const float bottom = top + descriptionHeight;
         bottomGradient->SetPosition(left, bottom - bottomGradient->GetHeight());
-        topGradient->SetPosition(left, top + kTopFadeEnd);
+        topGradient->SetPosition(left, top + 75);
         detailText->SetPosition(detailText->GetX(), bottom + 25 * s);
         scrollHint->SetPosition(left + descriptionArea->GetWidth() - 30, bottom - 60);
-        // The first line after the opening break starts below the top
-        // fade: in a smaller font it rose into the fade, which cut its top.
-        const int lines = descriptionLabel->GetLinesCount();
-        const float line = lines > 0 ? descriptionLabel->GetTextHeight() / float(lines) : 0.0f;
-        descriptionLabel->SetPosition(0, std::max(kTextTop, kTopFadeEnd + 5 - line));
         if (descriptionArea->GetCanvas())
-            descriptionArea->SetCanvasSize(descriptionArea->GetWidth(),
-                                           descriptionLabel->GetY() + descriptionLabel->GetTextHeight() + 40);
-        FitBottomFade();
+            descriptionArea->SetCanvasSize(descriptionArea->GetWidth(), descriptionLabel->GetTextHeight() + 70);
+        FitFades();
     }
     if (titleLabel)
         titleLabel->SetScaleXY(std::max(s, 0.4f), std::max(s, 0.4f));
@@ -719,8 +721,8 @@ bool ChallengesScene::update(float dt) {
         for (const Brask::Ptr<Challenge>& challenge : group)
             challenge->UpdateAnim(dt);
     UpdateVictoryEffects(dt);
-    // The description may have scrolled under the fade.
-    FitBottomFade();
+    // The description may have scrolled under the fades.
+    FitFades();
     return result;
 }
 

@@ -109,7 +109,7 @@ private:
     // The bottom fade and the scroll hint while the description's place is
     // lower than its text and 50 more.
     void ShowScrollSigns();
-    void FitBottomFade();
+    void FitFades();
     void BuildPages(float width, float height);
     void BuildDescription(float width, float height);
     // The three bookmarks, the front one highlighted, as high as the screen allows.

@@ -472,29 +472,37 @@ TEST_F(Screen, TheScrollSignsShowWhileThePlaceIsLowerThanTheTextAndFifty) {
     EXPECT_EQ(screen->GetScrollHint()->GetColor().a, 140);
 }
 
-// Where each line of the description lies against the fade at its foot:
-// no line shown whole lies under it, the fade ends at the place's foot,
+// Where each line of the description lies against the fades at its ends:
+// no line shown whole lies under one, each fade reaches the place's edge,
 // and it has a height exactly when a line is cut there.
 void ExpectNoWholeLineFaded(ChallengesScene& screen) {
     const Place place = PlaceOf(screen);
-    QOR::Area& fade = *screen.GetBottomFade();
-    ASSERT_TRUE(fade.IsVisible());
-    const float fadeTop = fade.GetY() - screen.GetDescriptionArea()->GetY();
-    EXPECT_NEAR(fadeTop + fade.GetHeight(), place.height, 0.5f) << "the fade ends at the place's foot";
-    bool cut = false;
+    const float areaY = screen.GetDescriptionArea()->GetY();
+    QOR::Area& foot = *screen.GetBottomFade();
+    ASSERT_TRUE(foot.IsVisible());
+    const float footTop = foot.GetY() - areaY;
+    EXPECT_NEAR(footTop + foot.GetHeight(), place.height, 0.5f) << "the foot's fade ends at the place's foot";
+    // The top fade is turned over: it spans upwards from its position.
+    QOR::Area& head = *screen.GetTopFade();
+    const float headBottom = head.GetY() - areaY;
+    EXPECT_NEAR(headBottom - head.GetHeight(), 0, 0.5f) << "the top fade starts at the place's top";
+    bool cutAtFoot = false, cutAtTop = false;
     for (int k = 0; k < place.lines; ++k) {
         const float top = place.textTop + float(k) * place.line, bottom = top + place.line;
-        if (top >= 0 && bottom <= place.height + 0.01f) {
-            EXPECT_LE(bottom, fadeTop + 0.5f) << "line " << k << " is shown whole under the fade";
+        if (top >= -0.01f && bottom <= place.height + 0.01f) {
+            EXPECT_LE(bottom, footTop + 0.5f) << "line " << k << " is shown whole under the foot's fade";
+            EXPECT_GE(top, headBottom - 0.5f) << "line " << k << " is shown whole under the top fade";
         }
-        cut = cut || (top < place.height - 0.5f && bottom > place.height + 0.01f);
+        cutAtFoot = cutAtFoot || (top < place.height - 0.5f && bottom > place.height + 0.01f);
+        cutAtTop = cutAtTop || (top < -0.01f && bottom > 0.5f);
     }
-    EXPECT_EQ(cut, fade.GetHeight() > 0.5f) << "a fade exactly where a line is cut";
+    EXPECT_EQ(cutAtFoot, foot.GetHeight() > 0.5f) << "a fade exactly where a line is cut at the foot";
+    EXPECT_EQ(cutAtTop, head.GetHeight() > 0.5f) << "a fade exactly where a line is cut at the top";
 }
 
 // A long description at several window shapes: at rest, scrolled a
-// little and scrolled to its end the fade lies only on the cut line.
-TEST_F(Screen, TheFadeAtTheDescriptionsFootLiesOnlyOnTheLineItCuts) {
+// little and scrolled to its end the fades lie only on the cut lines.
+TEST_F(Screen, TheFadesAtTheDescriptionsEndsLieOnlyOnTheLinesTheyCut) {
     Brask::Ptr<QOR::StringManager> texts = game->GetStringManager("challengeStrings");
     for (int n = 1; n < 9; ++n)
         texts->SetText(Brask::String::Format("sc-raiders-desc%d", n), "Another story of the coast and its raiders.");
