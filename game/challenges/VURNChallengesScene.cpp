@@ -26,8 +26,6 @@ namespace {
 
 constexpr const char* kParticles = "scenarios/UI_imgs/particles.xml";
 constexpr int kNoticeMs = 4000;
-// Tables give at most this many description or rules paragraphs.
-constexpr int kMaxParagraphs = 16;
 // Seats a challenge may have, the local player included.
 constexpr int kMinSeats = 2;
 // The description's least height: its text's top offset and opening
@@ -37,10 +35,10 @@ constexpr float kLeastDescription = 265.0f;
 constexpr float kLeastPictureScale = 0.25f;
 // Where the picture's top lies at scale 1.
 constexpr float kPictureTop = 250.0f;
-// The fade over the description's top edge ends this far below it.
-constexpr float kTopFadeEnd = 75.0f;
-// The description's text starts no higher than this in its place.
-constexpr float kTextTop = 30.0f;
+// The fades over the description's ends at their full height.
+constexpr float kFadeHeight = 80.0f;
+// A 16 : 10 window's canvas height, on which the screen lays out at scale 1.
+constexpr float kFullScaleCanvasHeight = 1280.0f;
 
 Brask::Ptr<QOR::Area> Patch3(const char* image, float u0, float u1, float w, float h) {
     Brask::Ptr<QOR::Area> area(QOR::Area::Create3Patch(image, u0, u1));
@@ -54,7 +52,9 @@ Brask::Ptr<QOR::Area> Patch9(const char* image, float w, float h) {
     return area;
 }
 
-// The table of a card set's challenge texts.
+// The table of a card set's challenge texts. The expansion's and the mixed
+// set's challenges have their texts only in their own tables: read from the
+// base table alone, they would show no title and no description.
 const char* ChallengeTable(int cardSet) {
     if (cardSet == GameSession::CS_EXPANSION)
         return "challengeStringsExp";
@@ -85,20 +85,28 @@ Brask::String ChallengesScene::commonText(const char* key) {
     return common ? common->GetText(key) : Brask::String(key);
 }
 
-Brask::String ChallengesScene::ChallengeText(const Brask::String& key) const {
+Brask::Ptr<QOR::StringManager> ChallengesScene::ChallengeTexts(const Brask::String& key) const {
     Game* game = GetVURNGame();
     if (!game)
-        return Brask::String();
-    for (const char* table : {ChallengeTable(cardSet), "challengeStrings"}) {
-        Brask::Ptr<QOR::StringManager> texts = game->GetStringManager(table);
-        if (!texts)
-            continue;
-        // A missing key reads as a notice, not as empty: ask for the key itself.
-        const std::vector<Brask::String> keys = texts->GetKeysList();
-        if (std::find(keys.begin(), keys.end(), key) != keys.end())
-            return texts->GetText(key);
-    }
-    return Brask::String();
+        return nullptr;
+    for (const char* table : {ChallengeTable(cardSet), "challengeStrings"})
+        if (Brask::Ptr<QOR::StringManager> texts = game->GetStringManager(table); texts && texts->HasText(key))
+            return texts;
+    return nullptr;
+}
+
+Brask::String ChallengesScene::ChallengeText(const Brask::String& key) const {
+    Brask::Ptr<QOR::StringManager> texts = ChallengeTexts(key);
+    return texts ? texts->GetText(key) : Brask::String();
+}
+
+Brask::String ChallengesScene::ChallengeTitle(const Brask::String& id) const {
+    const Brask::String key = Brask::String::Format("sc-%s-name", id.c_str());
+    if (Brask::Ptr<QOR::StringManager> texts = ChallengeTexts(key))
+        return texts->GetText(key);
+    Game* game = GetVURNGame();
+    Brask::Ptr<QOR::StringManager> texts = game ? game->GetStringManager(ChallengeTable(cardSet)) : nullptr;
+    return texts ? texts->GetText(key) : Brask::String(key);
 }
 
 Brask::String ChallengesScene::GetDifficulty(int difficulty) {
@@ -127,6 +135,9 @@ void ChallengesScene::loadResources() {
         resources->LoadAtlas("Atlases/scenarios_jpeg", true, "scenarios_jpeg");
         resources->LoadAtlas("Atlases/scenarios_ui", true, "scenarios_ui");
     }
+    // The server shows the account's friends that it is playing.
+    if (Game* game = GetVURNGame(); game && game->GetActiveProfileOnlineAccount())
+        game->SendClientOnlineState(Brask::BraskOnlineState::IN_GAME, nullptr);
     if (Window* shown = GetWindow())
         shown->SetBgVisible(false);
     if (contentArea)
@@ -138,10 +149,15 @@ void ChallengesScene::loadResources() {
         close->RemoveFromParent();
         shown->Add(close.get());
     }
-    LoadScenariosToScrollArea(true);
-    if (Brask::BaseGame* game = Brask::GetGame())
+    if (Game* game = GetVURNGame()) {
+        // Building the screen took time that is not the first frame's.
+        game->skipNextFrameTime = true;
+        fillingSuspended = true;
         game->RegisterDataListener(Brask::WeakPtr<Brask::DataListener>(static_cast<Brask::DataListener*>(this)),
                                    QOR::ProfilesCloudData_ClassName);
+        fillingSuspended = false;
+    }
+    LoadScenariosToScrollArea(true);
     BuildBookmarks();
     Resize(GameUIScaling());
 }
@@ -216,17 +232,21 @@ void ChallengesScene::BuildDescription(float w, float h) {
     topGradient->SetBgType(QOR::Area::BgImage);
     topGradient->SetSize(descriptionArea->GetWidth(), 80);
     topGradient->SetScaleXY(1, -1);
-    contentArea->Add(topGradient.get(), left, top + kTopFadeEnd);
+    contentArea->Add(topGradient.get(), left, top + 80);
     bottomGradient = QOR::Area::CreateImage("scenarios/UI_imgs/right_page_gradient.png");
     bottomGradient->SetBgType(QOR::Area::BgImage);
     bottomGradient->SetSize(descriptionArea->GetWidth(), 80);
     bottomGradient->SetVisible(false);
     contentArea->Add(bottomGradient.get(), left, bottom - 80);
+    // Empty until a challenge fills it: a placeholder figure would show as
+    // a best result on a card set without challenges.
     detailText = new QOR::UITextArea("", QOR::UITextArea::FIT_SHRINK_IF_OVERFLOW, VURN::FontKeys::kTitle);
     detailText->SetHtml(true);
     detailText->SetSize(descriptionArea->GetWidth(), 100);
     detailText->SetPivot(0.5f, 0.5f);
     detailText->SetMultiline(Brask::TextStyle::WRAP_AT_BREAKS);
+    if (QOR::BMLabel* lines = detailText->GetTextLabel())
+        lines->SetLinesOffset(10);
     detailText->SetPadding(7, 7, 7, 7);
     detailText->SetTextColor(96, 64, 16, 255);
     contentArea->Add(detailText.get(), 0.75f * w, bottom + 25);
@@ -235,6 +255,7 @@ void ChallengesScene::BuildDescription(float w, float h) {
     scrollHint->SetSize(55, 110);
     scrollHint->SetPivot(0.5f, 0.5f);
     scrollHint->SetAlpha(0);
+    scrollHint->SetVisualState(QOR::Component::Pulsing, false);
     contentArea->Add(scrollHint.get(), left + descriptionArea->GetWidth() - 30, bottom - 60);
 }
 
@@ -307,6 +328,8 @@ void ChallengesScene::LoadScenariosToScrollArea(bool reload) {
     ShowDomination();
     UpdateDescription(true);
     catalogue->UpdateAchievements();
+    if (game)
+        game->skipNextFrameTime = true;
 }
 
 void ChallengesScene::ShowDomination() {
@@ -318,7 +341,9 @@ void ChallengesScene::ShowDomination() {
                 total += challenge->bestResult;
                 anyWon = true;
             }
-    if (!anyWon) {
+    // Only tied wins show no plate either; one left up would keep the
+    // total of the card set shown before.
+    if (total <= 0 || !anyWon) {
         if (dominationSlot)
             dominationSlot->SetVisible(false);
         return;
@@ -367,7 +392,7 @@ void ChallengesScene::UpdateDescription(bool scrollToSelected) {
                                selected->tile->GetHeight() * selected->tile->GetScaleY() * row,
                            0, Brask::ANIM_EASE_LINEAR);
 
-    titleLabel->SetText(ChallengeText(Brask::String::Format("sc-%s-name", selected->id.c_str())).c_str());
+    titleLabel->SetText(ChallengeTitle(selected->id).c_str());
 
     if (largePicture)
         largePicture->RemoveFromParent();
@@ -380,18 +405,20 @@ void ChallengesScene::UpdateDescription(bool scrollToSelected) {
     // The story in a lighter brown than the rules, 4.9 : 1 on the page
     // (the former a06030 read at 3.5 : 1).
     Brask::String text("<div color='864c1c'><br />");
-    for (int n = 0; n < kMaxParagraphs; ++n) {
-        const Brask::String paragraph = ChallengeText(Brask::String::Format("sc-%s-desc%d", selected->id.c_str(), n));
-        if (paragraph.isEmpty())
+    for (int n = 0;; ++n) {
+        const Brask::String key = Brask::String::Format("sc-%s-desc%d", selected->id.c_str(), n);
+        Brask::Ptr<QOR::StringManager> texts = ChallengeTexts(key);
+        if (!texts)
             break;
-        text.Append(paragraph).Append("<br /><br />");
+        text.Append(texts->GetText(key)).Append("<br /><br />");
     }
     text.Append("</div><div color='604010'>");
-    for (int n = 0; n < kMaxParagraphs; ++n) {
-        const Brask::String rule = ChallengeText(Brask::String::Format("sc-%s-rules%d", selected->id.c_str(), n));
-        if (rule.isEmpty())
+    for (int n = 0;; ++n) {
+        const Brask::String key = Brask::String::Format("sc-%s-rules%d", selected->id.c_str(), n);
+        Brask::Ptr<QOR::StringManager> texts = ChallengeTexts(key);
+        if (!texts)
             break;
-        text.Append(n > 0 ? "<br /><br />" : "").Append(rule);
+        text.Append(n > 0 ? "<br /><br />" : "").Append(texts->GetText(key));
     }
     text.Append("</div>");
 
@@ -413,9 +440,14 @@ void ChallengesScene::UpdateDescription(bool scrollToSelected) {
     FillOpponents();
     playLabel->SetText(commonText(selected->SaveFileExists() ? "start_or_cont" : "start_game").c_str());
     Resize(scale);
-    // Whether the text, in the font Resize gives it, runs past the
-    // description's place as Resize leaves it.
-    const bool scrolls = descriptionArea->GetHeight() < descriptionLabel->GetY() + descriptionLabel->GetTextHeight();
+    // Against the place as Resize lays it out under the picture: before it,
+    // at the screen's opening, the place is the one first built, some 200
+    // units taller, and a text cut by the place shown would get no sign.
+    ShowScrollSigns();
+}
+
+void ChallengesScene::ShowScrollSigns() {
+    const bool scrolls = descriptionArea->GetHeight() < descriptionLabel->GetTextHeight() + 50;
     bottomGradient->SetVisible(scrolls);
     scrollHint->SetAlpha(scrolls ? 140 : 0);
 }
@@ -435,10 +467,11 @@ void ChallengesScene::FillOpponents() {
         Brask::Ptr<Avatar> avatar(new Avatar());
         avatar->SetAvatarFile(selected->opponentAvatars[i]);
         avatar->SetSmall();
-        const Brask::String name =
-            ChallengeText(Brask::String::Format("sc-%s-player%d", selected->id.c_str(), int(i)));
+        const Brask::String key = Brask::String::Format("sc-%s-player%d", selected->id.c_str(), int(i));
+        const bool named = ChallengeTexts(key) != nullptr;
+        const Brask::String name = ChallengeText(key);
         float offset = 10.0f;
-        if (!name.isEmpty()) {
+        if (named) {
             avatar->SetLoginName(name);
             avatar->SetVisibleName(true);
             offset = 0.0f;
@@ -446,7 +479,7 @@ void ChallengesScene::FillOpponents() {
             avatar->SetVisibleName(false);
         }
         if (avatar->GetWidth() > 0) {
-            const float scale = (name.isEmpty() ? 200.0f : 180.0f) / avatar->GetWidth();
+            const float scale = (named ? 180.0f : 200.0f) / avatar->GetWidth();
             avatar->SetScaleXY(scale, scale);
         }
         avatar->SetPivot(0.5f, 0.5f);
@@ -502,7 +535,7 @@ void ChallengesScene::LayOut() {
     if (continueDialog) {
         contentArea->Add(continueDialog.get());
         continueDialog->SetPosition(width / 2, height / 2);
-        continueDialog->SetScaleXY(GameUIScaling(), GameUIScaling());
+        continueDialog->SetScaleXY(LayoutScale(GameUIScaling()), LayoutScale(GameUIScaling()));
     }
     Resize(GameUIScaling());
 }
@@ -518,9 +551,56 @@ float ChallengesScene::PictureScale(float scale, float s, float top) const {
     return std::min(scale, std::max(room / height, kLeastPictureScale));
 }
 
+float ChallengesScene::LayoutScale(float scale) const {
+    const float s = Brask::Utils::IsUltraWideScreen() ? std::min(scale, 0.8f) : scale;
+    // The interface scale falls below 1 on canvases between 4 : 3 and 3 : 2,
+    // taller than a 16 : 10 one, where the screen fits at 1: its texts
+    // would be drawn smaller than on a 16 : 10 window of the same width.
+    // On any canvas the screen keeps the 16 : 10 layout's share of the
+    // canvas's height.
+    return std::max(s, std::min(1.0f, height / kFullScaleCanvasHeight));
+}
+
+// The fades over the description's ends lie only on what the place cuts
+// off of the lines that cross its edges: a line shown whole is never
+// faded, and each fade is gone while no line crosses its edge (the top one
+// at rest, the foot one once the last line shows).
+void ChallengesScene::FitFades() {
+    if (!bottomGradient || !topGradient || !descriptionArea || !descriptionLabel)
+        return;
+    const int lines = descriptionLabel->GetLinesCount();
+    const float line = lines > 0 ? descriptionLabel->GetTextHeight() / float(lines) : 0.0f;
+    const float place = descriptionArea->GetHeight();
+    const float canvasY = descriptionArea->GetCanvas() ? descriptionArea->GetCanvas()->GetY() : 0.0f;
+    const float firstTop = canvasY + descriptionLabel->GetY();
+    // What shows of the line crossing the height `edge` of the place: below
+    // the edge for the top, above it for the foot.
+    const auto shownOfCrossing = [&](float edge, bool foot) {
+        if (line <= 0)
+            return 0.0f;
+        const float crossing = std::floor((edge - firstTop) / line);
+        if (crossing < 0 || crossing >= float(lines))
+            return 0.0f;
+        const float top = firstTop + crossing * line;
+        return foot ? edge - top : top + line - edge;
+    };
+    const float left = descriptionArea->GetX();
+    const float foot = std::min(kFadeHeight, shownOfCrossing(place, true));
+    if (bottomGradient->GetHeight() != foot)
+        bottomGradient->SetSize(bottomGradient->GetWidth(), foot);
+    if (bottomGradient->GetY() != descriptionArea->GetY() + place - foot || bottomGradient->GetX() != left)
+        bottomGradient->SetPosition(left, descriptionArea->GetY() + place - foot);
+    // Turned over: it spans upwards from its position.
+    const float head = std::min(kFadeHeight, shownOfCrossing(0, false));
+    if (topGradient->GetHeight() != head)
+        topGradient->SetSize(topGradient->GetWidth(), head);
+    if (topGradient->GetY() != descriptionArea->GetY() + head || topGradient->GetX() != left)
+        topGradient->SetPosition(left, descriptionArea->GetY() + head);
+}
+
 void ChallengesScene::Resize(float scale) {
     const bool ultraWide = Brask::Utils::IsUltraWideScreen();
-    const float s = ultraWide ? std::min(scale, 0.8f) : scale;
+    const float s = LayoutScale(scale);
     if (playSlot) {
         playSlot->SetScaleXY(s, s);
         playSlot->SetPosition(0.75f * width, height - playSlot->GetScaledHeight() / 2);
@@ -543,17 +623,12 @@ void ChallengesScene::Resize(float scale) {
         const float left = descriptionArea->GetX();
         const float bottom = top + descriptionHeight;
         bottomGradient->SetPosition(left, bottom - bottomGradient->GetHeight());
-        topGradient->SetPosition(left, top + kTopFadeEnd);
+        topGradient->SetPosition(left, top + 75);
         detailText->SetPosition(detailText->GetX(), bottom + 25 * s);
         scrollHint->SetPosition(left + descriptionArea->GetWidth() - 30, bottom - 60);
-        // The first line after the opening break starts below the top
-        // fade: in a smaller font it rose into the fade, which cut its top.
-        const int lines = descriptionLabel->GetLinesCount();
-        const float line = lines > 0 ? descriptionLabel->GetTextHeight() / float(lines) : 0.0f;
-        descriptionLabel->SetPosition(0, std::max(kTextTop, kTopFadeEnd + 5 - line));
         if (descriptionArea->GetCanvas())
-            descriptionArea->SetCanvasSize(descriptionArea->GetWidth(),
-                                           descriptionLabel->GetY() + descriptionLabel->GetTextHeight() + 40);
+            descriptionArea->SetCanvasSize(descriptionArea->GetWidth(), descriptionLabel->GetTextHeight() + 70);
+        FitFades();
     }
     if (titleLabel)
         titleLabel->SetScaleXY(std::max(s, 0.4f), std::max(s, 0.4f));
@@ -646,6 +721,8 @@ bool ChallengesScene::update(float dt) {
         for (const Brask::Ptr<Challenge>& challenge : group)
             challenge->UpdateAnim(dt);
     UpdateVictoryEffects(dt);
+    // The description may have scrolled under the fades.
+    FitFades();
     return result;
 }
 
@@ -820,16 +897,18 @@ void ChallengesScene::DialogLoadLastGame() {
         return;
     }
     if (!continueDialog) {
-        continueDialog = new ConfirmDialog(this, 1400, 400, "continue_", false);
+        continueDialog = new ConfirmDialog(this, 1400, 400, "continue_", true);
         contentArea->Add(continueDialog.get());
     }
-    continueDialog->SetTextIdentifier("continue_last_game_campaign");
+    continueDialog->SetTextIdentifier("load_game");
+    continueDialog->SetText(commonText("continue_last_game_campaign"));
     continueDialog->SetPivot(0.5f, 0.5f);
     continueDialog->SetPosition(width / 2, height / 2);
     continueDialog->answer = ConfirmDialog::Closed;
     continueDialog->open = true;
     continueDialog->SetVisible(true);
-    const float scale = GameUIScaling();
+    // As large as the screen's own texts.
+    const float scale = LayoutScale(GameUIScaling());
     continueDialog->SetScaleXY(scale, scale);
     if (game)
         game->GetAnalytics().ChallengeDialogOpened();

@@ -49,6 +49,8 @@ public:
     void LoadScenariosToScrollArea(bool reload);
     void UpdateDescription(bool scrollToSelected);
     void Resize(float scale);
+    // Resize's scale for the interface scale `scale`.
+    float LayoutScale(float scale) const;
     // The window over the whole canvas, then Resize at the game's scale.
     void LayOut() override;
     void UpdateVictoryEffects(float dt);
@@ -88,8 +90,11 @@ public:
     QOR::UIScrollArea* GetDescriptionArea() const { return descriptionArea.get(); }
     ConfirmDialog* GetContinueDialog() const { return continueDialog.get(); }
     QOR::BMLabel* GetDescriptionLabel() const { return descriptionLabel.get(); }
-    // The fade over the description's top edge.
+    // The fades over the description's top and bottom edges.
     QOR::Area* GetTopFade() const { return topGradient.get(); }
+    QOR::Area* GetBottomFade() const { return bottomGradient.get(); }
+    QOR::Area* GetScrollHint() const { return scrollHint.get(); }
+    QOR::UITextArea* GetDetailText() const { return detailText.get(); }
     const Brask::String& GetDifficultyText() const { return difficultyText; }
     const Brask::String& GetDominationText() const { return dominationText; }
     Challenge* GetJustWon() const { return justWon; }
@@ -101,6 +106,10 @@ private:
     // The picture's scale for the scene's `scale`, the play slot's `s` and
     // the picture's top.
     float PictureScale(float scale, float s, float top) const;
+    // The bottom fade and the scroll hint while the description's place is
+    // lower than its text and 50 more.
+    void ShowScrollSigns();
+    void FitFades();
     void BuildPages(float width, float height);
     void BuildDescription(float width, float height);
     // The three bookmarks, the front one highlighted, as high as the screen allows.
@@ -112,9 +121,14 @@ private:
     void FillOpponents();
     void Select(const Brask::Ptr<Challenge>& challenge);
     void AddEffect(Challenge* challenge, const char* effect, float scale, float down);
-    // The challenge texts of the card set's table, else of the base table;
-    // empty when neither has the key.
+    // The card set's table when it has the key, else the base table when
+    // that has it; null when neither has it.
+    Brask::Ptr<QOR::StringManager> ChallengeTexts(const Brask::String& key) const;
+    // The key's text from ChallengeTexts; empty when neither table has it.
     Brask::String ChallengeText(const Brask::String& key) const;
+    // The challenge's name; without the key, what the card set's table
+    // answers for a key it does not have.
+    Brask::String ChallengeTitle(const Brask::String& id) const;
     static Brask::String commonText(const char* key);
     void StartSession(const Brask::Ptr<SessionConfig>& config);
 

@@ -71,9 +71,10 @@ void AddNewLabel(AchievementItem& item, float side) {
     item.newLabel->Add(AutoLabel(CommonText("new"), width - 2 * inset, height - 2 * inset, 33), inset, inset);
 }
 
-void AddExpansionIcon(AchievementItem& item, bool completed) {
+// `titleHeight` is the title's box, its bottom margin included.
+void AddExpansionIcon(AchievementItem& item, bool completed, float titleHeight) {
     QOR::BMLabel& title = *item.card.title;
-    const float side = std::max(0.0f, title.GetHeight() - 10);
+    const float side = std::max(0.0f, titleHeight - 10);
     item.expansionIcon = new QOR::Area(completed ? "achievements/achievements_expansion_icon.png"
                                                  : "achievements/achievements_expansion_icon_dimmed.png",
                                        QOR::Area::BgImage);
@@ -122,6 +123,7 @@ AchievementItem AchievAdapter::BuildItem(const QOR::Achievement& achievement, fl
     look.titleY = 7;
     look.titleWidth = backgroundWidth - 40 - 130 * u;
     look.titleHeight = 70 * u;
+    look.titleBottomMargin = 10 * side / kCardSideUnits;
     look.separatorAlpha = 90;
     look.descriptionX = look.titleX;
     look.descriptionWidth = look.titleWidth;
@@ -134,7 +136,7 @@ AchievementItem AchievAdapter::BuildItem(const QOR::Achievement& achievement, fl
         AddNewLabel(item, side);
     const auto* ours = dynamic_cast<const Achievement*>(&achievement);
     if (ours && ours->IsExpansion())
-        AddExpansionIcon(item, completed);
+        AddExpansionIcon(item, completed, look.titleHeight);
     return item;
 }
 

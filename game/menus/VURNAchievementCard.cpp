@@ -6,11 +6,12 @@
 #include "VURNGame.h"
 #include "VURNProfile.h"
 
+#include <algorithm>
+
 namespace VURN {
 
 namespace {
 
-constexpr float kBadgeUnits = 595;
 constexpr float kBadgeWidth = 275;
 constexpr float kBadgeHeight = 318;
 
@@ -88,13 +89,20 @@ AchievementCard BuildAchievementCard(const QOR::Achievement& achievement, const 
     card.frame->SetSize(look.side, look.side);
     card.background = QOR::Area::Create3Patch(KitPicture("achiev_bg", done).c_str(), 0.40f, 0.42f);
     card.background->SetSize(look.width - look.side, look.side);
-    card.plate->Add(card.background, look.side + 5, 0);
-    card.plate->Add(card.image, look.imageX, look.imageY);
+    if (look.imageUnderBackground) {
+        card.plate->Add(card.image, look.imageX, look.imageY);
+        card.plate->Add(card.background, look.side + 5, 0);
+    } else {
+        card.plate->Add(card.background, look.side + 5, 0);
+        card.plate->Add(card.image, look.imageX, look.imageY);
+    }
     card.plate->Add(card.frame, 30, 0);
 
     const float backgroundWidth = card.background->GetWidth();
     const float backgroundHeight = card.background->GetHeight();
-    card.title = CentredLabel(FontKeys::kTitle, AchievementTitle(achievement), look.titleWidth, look.titleHeight, look.titleScale);
+    // The label is the box less its bottom margin: the text centres there.
+    card.title = CentredLabel(FontKeys::kTitle, AchievementTitle(achievement), look.titleWidth,
+                              std::max(0.0f, look.titleHeight - look.titleBottomMargin), look.titleScale);
     const float titleBottom = look.titleY + look.titleHeight;
     card.separator = new QOR::Area(KitPicture("separator", done).c_str(), QOR::Area::BgImage);
     card.separator->SetSize(backgroundWidth - 40, look.separatorHeight);
@@ -102,7 +110,7 @@ AchievementCard BuildAchievementCard(const QOR::Achievement& achievement, const 
     card.background->Add(card.separator, 0, titleBottom - look.separatorLift);
     card.background->Add(card.title, look.titleX, look.titleY);
 
-    const float s = look.side / kBadgeUnits;
+    const float s = look.side / kCardSideUnits;
     card.pointsBadge = new QOR::Area(KitPicture("points_bg", done).c_str(), QOR::Area::BgImage);
     card.pointsBadge->SetSize(kBadgeWidth * s, kBadgeHeight * s);
     card.background->Add(card.pointsBadge, backgroundWidth - kBadgeWidth * s,
@@ -123,6 +131,10 @@ AchievementCard BuildAchievementCard(const QOR::Achievement& achievement, const 
         card.description->SetColor(kAchievedText[0], kAchievedText[1], kAchievedText[2], 255);
     if (look.descriptionShrinks)
         card.description->SetTextAutoresizing(true);
+    if (look.descriptionLines > 0)
+        for (int size = card.description->GetFontSize2Scale();
+             card.description->GetLinesCount() > look.descriptionLines && size > 1;)
+            card.description->SetFontSize2Scale(--size);
     card.background->Add(card.description, look.descriptionX, titleBottom + 10);
     return card;
 }

@@ -24,6 +24,8 @@ struct AchievementCardLook {
     bool completed = true;
     const char* image = ""; // the file name under "achievements/images/"
     float titleX = 0, titleY = 0, titleWidth = 0, titleHeight = 0;
+    // The title's text is centred in its box less this at the box's foot.
+    float titleBottomMargin = 0;
     int titleScale = 35;
     float separatorLift = 50, separatorHeight = 100;
     uint8_t separatorAlpha = 255;
@@ -32,6 +34,11 @@ struct AchievementCardLook {
     float descriptionX = 0, descriptionWidth = 0, descriptionHeight = 0;
     int descriptionScale = 26;
     bool descriptionShrinks = false;
+    // At most this many lines of description (0: as many as fit), the font
+    // shrinking further where the text needs more.
+    int descriptionLines = 0;
+    // The picture under the background strip (the popup), else over it.
+    bool imageUnderBackground = false;
 };
 
 struct AchievementCard {
@@ -45,6 +52,9 @@ struct AchievementCard {
     Brask::Ptr<QOR::BMLabel> points;
     Brask::Ptr<QOR::BMLabel> description;
 };
+
+// The plate's side in the units its badge and margins are given in.
+inline constexpr float kCardSideUnits = 595;
 
 // The description's colour on a completed plate.
 inline constexpr uint8_t kAchievedText[3] = {253, 225, 170};

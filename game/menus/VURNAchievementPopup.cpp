@@ -54,6 +54,8 @@ AchievementPopup::AchievementPopup(const QOR::Achievement& achievement) : QOR::A
     look.descriptionHeight = 70;
     look.descriptionScale = 25;
     look.descriptionShrinks = true;
+    look.descriptionLines = 2;
+    look.imageUnderBackground = true;
     card = BuildAchievementCard(achievement, look);
     Add(card.plate, 0, 0);
     if (resources)

@@ -77,14 +77,14 @@ void reportDecidedWar(const GameSession& session, Player* attacker, Player* winn
         if (Brask::Ptr<QOR::Achievements> all = Rules::GameAchievements())
             all->StoreAchievementObjectives("n_wars", difference);
     const PlayerImage& won = *winner->GetPlayerImage();
-    if (won.tactic && session.CanSendAchievements(winner, true)) {
-        // Every tactic that won a war is one objective; the improved form of
-        // a shared tactic counts apart.
+    if (won.tactic && session.CanRegisterAchievements(winner, true)) {
+        // Every tactic that won a war is one objective; a tactic taken from
+        // the shared ones counts apart from the same tactic played alone.
         Brask::String objective = won.tactic->GetIdentifier();
         if (!won.tactic->IsFromExpansion())
             achieveObjective("feat_all_tactics", objective);
-        if (won.tacticImproved)
-            objective.Append("+PV");
+        if (session.IsTacticCommon(session.GetPlayerTactic(winner).get()))
+            objective.Append("+ST");
         achieveObjective("feat_all_tactics_exp", objective);
     }
     if (session.CanSendAchievements(winner, false)) {
@@ -128,11 +128,10 @@ void applyWarCard(GameSession& session, Transaction* t, const Brask::String& id,
         const bool hybrid = id == "WAR_HYBRID";
         if (hybrid && winner->HasFeat("lastUprising") && session.CanSendAchievements(winner, true))
             achieve("first_hybrid_uprising");
-        // The nuclear-project achievement counts the margin up to the wonder's strength.
-        if (Civil* manhattan = winner->GetPlayerImage()->GetWonder("MANHATTAN_PROJECT")) {
-            const int strength = manhattan->GetStrength();
-            t->AddAchManhattan(difference > strength ? strength : difference + (hybrid ? 0 : 5));
-        }
+        // The nuclear-project achievement counts the margin, 5 more for a
+        // war over culture, up to the wonder's strength.
+        if (Civil* manhattan = winner->GetPlayerImage()->GetWonder("MANHATTAN_PROJECT"))
+            t->AddAchManhattan(std::min(difference + (hybrid ? 0 : 5), manhattan->GetStrength()));
         n = std::min(amount, (int)lost.culturePoints);
         t->SetTargetPlayer(loser);
         t->AddChangeCulture(-n);

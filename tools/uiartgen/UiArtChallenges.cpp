@@ -22,9 +22,11 @@
 //                                         the glow over the front one; these
 //                                         replace the wide plates of the
 //                                         shared screens' table
-//   ui_imgs/right_page_gradient.png       200 x 80: the page's colour fading out
+//   ui_imgs/right_page_gradient.png       200 x 80: the page's colour fading in
 //                                         downwards, laid over the ends of the
-//                                         scrolling description
+//                                         scrolling description (as it is at
+//                                         the foot, turned over at the top):
+//                                         clear on the text, full at the edge
 //   ui_imgs/slot_shadow.png               420 x 408: the soft shadow under a
 //                                         tile
 //   ui_imgs/play.png, ui_imgs/dominance.png
@@ -177,7 +179,7 @@ Image Half(const Image& full) {
 Image PageFade() {
     return Draw(200, 80, [&](float, float y, Colour& c) {
         const float v = (y + 40.0f) / 80.0f;
-        Over(c, Colour{0.90f, 0.84f, 0.70f, 1.0f - v}, 1);
+        Over(c, Colour{0.90f, 0.84f, 0.70f, v}, 1);
     });
 }
 

@@ -150,3 +150,19 @@ TEST_F(Items, EveryShippedAchievementShowsItsOwnPictureOnceCompleted) {
     }
     EXPECT_EQ(all.size(), pictures.size()) << "two achievements share a picture";
 }
+
+// The title's text centres in its box less a bottom margin of 10 badge
+// units; the expansion icon keeps the box's height less 10.
+TEST_F(Items, TheTitleCentresAboveItsBottomMargin) {
+    Fresh();
+    const VURN::AchievementItem item = Build("triplet_britain");
+    const float u = VURN::InterfaceScale();
+    const float side = u * (VURN::EmblemSide() + 33);
+    const QOR::BMLabel& title = *item.card.title;
+    EXPECT_FLOAT_EQ(title.GetX(), 50);
+    EXPECT_FLOAT_EQ(title.GetY(), 7);
+    EXPECT_NEAR(title.GetHeight(), 70 * u - 10 * side / 595, 0.01f);
+    ASSERT_TRUE(item.expansionIcon);
+    EXPECT_NEAR(item.expansionIcon->GetHeight(), 70 * u - 10, 0.01f);
+    EXPECT_NEAR(item.card.separator->GetY(), 7 + 70 * u - 50, 0.01f) << "the box's foot places the separator";
+}

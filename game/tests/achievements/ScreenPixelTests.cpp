@@ -129,3 +129,28 @@ TEST_F(ScreenPixels, ABestResultStaysInItsOwnRow) {
 }
 
 } // namespace
+
+// The popup lays the picture under its background strip, the frame over
+// both, and keeps its description to two lines, however long (in the
+// game's own fonts, which wrap and shrink it).
+TEST_F(ScreenPixels, ThePopupLaysThePictureUnderItsStripAndKeepsTwoLinesOfDescription) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    QOR::Achievement* achievement = Get("triplet_russian");
+    ASSERT_TRUE(achievement);
+    game->GetStringManager("achievementsStrings")
+        ->SetText(achievement->GetCurrentText(),
+                  "A description that runs on and on, over the width of the popup's strip more than twice, so "
+                  "that at its first size it would need three lines or more to be shown whole, and then it runs "
+                  "on further still, with more words than any of the shipped descriptions has, to the very end. "
+                  "A description that runs on and on, over the width of the popup's strip more than twice, so "
+                  "that at its first size it would need three lines or more to be shown whole, and then it runs "
+                  "on further still, with more words than any of the shipped descriptions has, to the very end.");
+    Brask::Ptr<VURN::AchievementPopup> popup(new VURN::AchievementPopup(*achievement));
+    const VURN::AchievementCard& card = popup->GetCard();
+    const QOR::Component& plate = *card.plate;
+    EXPECT_LT(plate.GetChildIndex(card.image.get()), plate.GetChildIndex(card.background.get()));
+    EXPECT_LT(plate.GetChildIndex(card.background.get()), plate.GetChildIndex(card.frame.get()));
+    EXPECT_LE(card.description->GetLinesCount(), 2);
+    EXPECT_GE(card.description->GetLinesCount(), 1);
+    EXPECT_LE(card.description->GetTextHeight(), card.description->GetHeight() + 0.01f) << "inside its box";
+}

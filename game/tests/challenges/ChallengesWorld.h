@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace ChallengesTest {
 
@@ -38,16 +39,24 @@ inline const char* const kTwoGroups = R"(groups:
       - {id: "b3"}
 )";
 
-// The game with the scene it is to change to in view.
+// The game with the scene it is to change to in view, and the online
+// states it tells the server.
 class ChallengesGame : public WindowsTest::WindowsGame {
 public:
     Brask::BaseScene* NextScene() const { return nextMainScene.get(); }
+    void SendClientOnlineState(Brask::BraskOnlineState::OnlineState state,
+                               Brask::Ptr<Brask::ConfigMapping> data) override {
+        onlineStates.push_back(int(state));
+        WindowsTest::WindowsGame::SendClientOnlineState(state, data);
+    }
+    std::vector<int> onlineStates;
 };
 
 class World : public KitTest::World {
 protected:
     WindowsTest::WindowsGame* NewGame() override { return new ChallengesGame(); }
     Brask::BaseScene* NextScene() const { return static_cast<ChallengesGame*>(game.get())->NextScene(); }
+    const std::vector<int>& OnlineStates() const { return static_cast<ChallengesGame*>(game.get())->onlineStates; }
 
     void SetUp() override {
         KitTest::World::SetUp();

@@ -4,11 +4,17 @@
 // the refusal of scenarios that seat no valid game.
 #include "ChallengesWorld.h"
 
+#include "BraskOnlineAccount.h"
 #include "VURNChallengesScene.h"
 #include "VURNProfilesCloudData.h"
 #include "VURNSessionConfig.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -299,3 +305,275 @@ TEST_F(Screen, AFinishedCloudMergeRefillsTheListWithTheMergedProgress) {
     Frames(2);
     EXPECT_TRUE(SignIs(Named("raiders"), "scenarios/images/finished.png")) << "the list was read again";
 }
+
+
+namespace {
+
+// Opening the screen: the server hears that a player with an account is
+// in the game, the first frame after the screen is built or its list
+// refilled carries no time, the scroll hint pulses and the detail lines
+// stand 10 apart.
+TEST_F(Screen, OpeningTellsTheServerAndStartsTheClockAfresh) {
+    const struct {
+        const char* name;
+        bool account;
+        std::vector<int> states;
+    } rows[] = {{"an online account", true, {Brask::BraskOnlineState::IN_GAME}}, {"a local profile", false, {}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        profile->onlineAccount = row.account ? Brask::OnlineAccount::CreateEmpty() : nullptr;
+        static_cast<ChallengesGame*>(game.get())->onlineStates.clear();
+        game->skipNextFrameTime = false;
+        screen = new ChallengesScene(GameSession::CS_ORIGINAL);
+        game->AddScene(screen.get());
+        EXPECT_EQ(OnlineStates(), row.states);
+        EXPECT_TRUE(game->skipNextFrameTime) << "the time spent building is not the first frame's";
+        game->skipNextFrameTime = false;
+        screen->SetSceneActive(true);
+        EXPECT_TRUE(game->skipNextFrameTime) << "nor the time spent filling the list";
+        Frames(10);
+        EXPECT_TRUE(screen->GetScrollHint()->HasVisualState(QOR::Component::Pulsing));
+        ASSERT_TRUE(screen->GetDetailText()->GetTextLabel());
+        EXPECT_EQ(screen->GetDetailText()->GetTextLabel()->GetTextObject()->GetStyleBlock().linesOffset, 10);
+        game->skipNextFrameTime = false;
+        TapOn(screen->GetTab(screen->GetCardSet()));
+        EXPECT_EQ(screen->GetCardSet(), GameSession::CS_EXPANSION);
+        EXPECT_TRUE(game->skipNextFrameTime) << "a tab refills the list";
+        game->RemoveScene(screen.get(), false);
+        screen = nullptr;
+    }
+}
+
+// The total is shown only when it is above 0: tied wins alone show no
+// plate, also after a tab from a card set that showed one.
+TEST_F(Screen, TiedWinsAloneShowNoDominationTotal) {
+    WriteState("challenges_state", "listOfResults:\n  - {challengeID: raiders, bestResult: 7}\n");
+    WriteState("challenges_exp_state", "listOfResults:\n  - {challengeID: raiders_exp, bestResult: 0}\n");
+    Open(GameSession::CS_ORIGINAL);
+    ASSERT_TRUE(screen->GetDominationSlot());
+    EXPECT_TRUE(screen->GetDominationSlot()->IsVisible());
+    TapOn(screen->GetTab(screen->GetCardSet()));
+    ASSERT_EQ(screen->GetCardSet(), GameSession::CS_EXPANSION);
+    EXPECT_TRUE(Named("raiders_exp").IsWon()) << "a tie is a win";
+    EXPECT_FALSE(screen->GetDominationSlot()->IsVisible()) << "a total of 0";
+    screen->SetSceneActive(false);
+    game->RemoveScene(screen.get(), false);
+
+    screen = new ChallengesScene(GameSession::CS_EXPANSION);
+    game->AddScene(screen.get());
+    screen->SetSceneActive(true);
+    Frames(10);
+    EXPECT_FALSE(screen->GetDominationSlot() && screen->GetDominationSlot()->IsVisible());
+}
+
+// The question about a saved game can be closed: nothing starts, nothing
+// changes, and play asks again.
+TEST_F(Screen, ClosingTheContinueQuestionLeavesEverythingAsItWas) {
+    WriteState("challenges_state", "activeChallenge: raiders\nlistOfResults: []\n");
+    SaveGameOf("raiders");
+    Open(GameSession::CS_ORIGINAL);
+    TapOn(screen->GetPlayButton());
+    VURN::ConfirmDialog* dialog = screen->GetContinueDialog();
+    ASSERT_TRUE(dialog && dialog->open);
+    EXPECT_EQ(dialog->GetTextKey(), "load_game");
+    EXPECT_EQ(std::string(dialog->GetMessageLabel()->GetText()), Text("common", "continue_last_game_campaign"));
+    ASSERT_TRUE(dialog->GetCloseBtn()) << "the question has a close button";
+    TapOn(dialog->GetCloseBtn().get());
+    EXPECT_FALSE(dialog->open);
+    EXPECT_FALSE(dialog->IsVisible());
+    EXPECT_TRUE(Logged("CHRXC"));
+    EXPECT_FALSE(Running()) << "no game starts";
+    EXPECT_FALSE(NextScene()) << "the screen stays";
+    EXPECT_EQ(screen->GetSelected()->id, "raiders");
+    TapOn(screen->GetPlayButton());
+    EXPECT_TRUE(dialog->open) << "play asks again";
+}
+
+// Paragraphs run as long as the table has their keys, however many and
+// however short; a name the table lacks shows what the table answers for
+// an unknown key.
+TEST_F(Screen, TheDescriptionTakesEveryParagraphTheTableHas) {
+    WriteState("challenges_state", "listOfResults:\n  - {challengeID: raiders, bestResult: 2}\n");
+    Brask::Ptr<QOR::StringManager> texts = game->GetStringManager("challengeStrings");
+    for (int n = 0; n < 20; ++n)
+        texts->SetText(Brask::String::Format("sc-sailors-desc%d", n), n == 3 ? "" : Brask::String::Format("story%d", n));
+    for (int n = 0; n < 18; ++n)
+        texts->SetText(Brask::String::Format("sc-sailors-rules%d", n), Brask::String::Format("rule%d", n));
+    Open(GameSession::CS_ORIGINAL);
+    TapOn(Named("sailors").tile.get());
+    ASSERT_EQ(screen->GetSelected()->id, "sailors");
+    const std::string description = screen->GetDescriptionLabel()->GetText();
+    for (const char* part : {"story2<br /><br /><br /><br />story4", "story19<br /><br /></div>", "rule16<br /><br />rule17</div>"})
+        EXPECT_NE(description.find(part), std::string::npos) << part << " in " << description;
+
+    game->RemoveScene(screen.get(), false);
+    WriteState("challenges_state", "listOfResults:\n  - {challengeID: sailors, bestResult: 2}\n");
+    Open(GameSession::CS_ORIGINAL);
+    Named("rainy_years").id = "lost_one";
+    TapOn(Named("lost_one").tile.get());
+    ASSERT_EQ(screen->GetSelected()->id, "lost_one");
+    EXPECT_EQ(std::string(screen->GetTitleLabel()->GetText()), texts->GetText("sc-lost_one-name").c_str());
+    EXPECT_FALSE(std::string(screen->GetTitleLabel()->GetText()).empty());
+}
+
+} // namespace
+
+namespace {
+
+// The description's place and its text, in the place's units.
+struct Place {
+    float height, textTop, textHeight, line;
+    int lines;
+};
+Place PlaceOf(ChallengesScene& screen) {
+    QOR::BMLabel& text = *screen.GetDescriptionLabel();
+    const int lines = text.GetLinesCount();
+    return {screen.GetDescriptionArea()->GetHeight(), screen.GetDescriptionArea()->GetCanvas()->GetY() + text.GetY(),
+            text.GetTextHeight(), lines > 0 ? text.GetTextHeight() / float(lines) : 0, lines};
+}
+
+// The fade and the hint show while the place is lower than its text and
+// 50 more, also for a text that fits whole with less than 50 to spare,
+// and from the screen's opening on (the place then laid out under the
+// picture, not as first built).
+TEST_F(Screen, TheScrollSignsShowWhileThePlaceIsLowerThanTheTextAndFifty) {
+    Brask::Ptr<QOR::StringManager> texts = game->GetStringManager("challengeStrings");
+    texts->SetText("sc-sailors-desc1", "A second story of the sailors that runs over several lines of the place, "
+                                       "and on, and on, so that the place cuts it at its foot.");
+    texts->SetText("sc-sailors-desc2", "A third story of the sailors that runs over several lines as well.");
+    WriteState("challenges_state", "activeChallenge: sailors\nlistOfResults: []\n");
+    UseSurface(1280, 800);
+    screen = new ChallengesScene(GameSession::CS_ORIGINAL);
+    game->AddScene(screen.get()); // the program opens it so, without an activation
+    ASSERT_EQ(screen->GetSelected()->id, "sailors");
+    const Place opened = PlaceOf(*screen);
+    ASSERT_LT(opened.height, opened.textTop + opened.textHeight) << "the place cuts the text";
+    EXPECT_TRUE(screen->GetBottomFade()->IsVisible());
+    EXPECT_EQ(screen->GetScrollHint()->GetColor().a, 140);
+
+    UseSurface(2048, 1536);
+    Frames(10);
+    TapOn(Named("raiders").tile.get());
+    ASSERT_EQ(screen->GetSelected()->id, "raiders");
+    const Place tall = PlaceOf(*screen);
+    ASSERT_GT(tall.height, tall.textHeight + 50) << "room to spare on a 4 : 3 canvas";
+    EXPECT_FALSE(screen->GetBottomFade()->IsVisible());
+    EXPECT_EQ(screen->GetScrollHint()->GetColor().a, 0);
+
+    // A window whose canvas is this much lower gives the place 46 more
+    // than the text: the text fits whole, with less than 50 to spare.
+    const float canvas = 1536 - (tall.height - (tall.textHeight + 46));
+    UseSurface(1280, int(std::lround(1280 * canvas / 2048)));
+    Frames(2);
+    const Place close = PlaceOf(*screen);
+    ASSERT_NEAR(close.height, close.textHeight + 46, 2) << "the place follows the canvas";
+    EXPECT_LE(close.textTop + close.textHeight, close.height) << "the text fits whole";
+    EXPECT_TRUE(screen->GetBottomFade()->IsVisible());
+    EXPECT_EQ(screen->GetScrollHint()->GetColor().a, 140);
+}
+
+// Where each line of the description lies against the fades at its ends:
+// no line shown whole lies under one, each fade reaches the place's edge,
+// and it has a height exactly when a line is cut there.
+void ExpectNoWholeLineFaded(ChallengesScene& screen) {
+    const Place place = PlaceOf(screen);
+    const float areaY = screen.GetDescriptionArea()->GetY();
+    QOR::Area& foot = *screen.GetBottomFade();
+    ASSERT_TRUE(foot.IsVisible());
+    const float footTop = foot.GetY() - areaY;
+    EXPECT_NEAR(footTop + foot.GetHeight(), place.height, 0.5f) << "the foot's fade ends at the place's foot";
+    // The top fade is turned over: it spans upwards from its position.
+    QOR::Area& head = *screen.GetTopFade();
+    const float headBottom = head.GetY() - areaY;
+    EXPECT_NEAR(headBottom - head.GetHeight(), 0, 0.5f) << "the top fade starts at the place's top";
+    bool cutAtFoot = false, cutAtTop = false;
+    for (int k = 0; k < place.lines; ++k) {
+        const float top = place.textTop + float(k) * place.line, bottom = top + place.line;
+        if (top >= -0.01f && bottom <= place.height + 0.01f) {
+            EXPECT_LE(bottom, footTop + 0.5f) << "line " << k << " is shown whole under the foot's fade";
+            EXPECT_GE(top, headBottom - 0.5f) << "line " << k << " is shown whole under the top fade";
+        }
+        cutAtFoot = cutAtFoot || (top < place.height - 0.5f && bottom > place.height + 0.01f);
+        cutAtTop = cutAtTop || (top < -0.01f && bottom > 0.5f);
+    }
+    EXPECT_EQ(cutAtFoot, foot.GetHeight() > 0.5f) << "a fade exactly where a line is cut at the foot";
+    EXPECT_EQ(cutAtTop, head.GetHeight() > 0.5f) << "a fade exactly where a line is cut at the top";
+}
+
+// A long description at several window shapes: at rest, scrolled a
+// little and scrolled to its end the fades lie only on the cut lines.
+TEST_F(Screen, TheFadesAtTheDescriptionsEndsLieOnlyOnTheLinesTheyCut) {
+    Brask::Ptr<QOR::StringManager> texts = game->GetStringManager("challengeStrings");
+    for (int n = 1; n < 9; ++n)
+        texts->SetText(Brask::String::Format("sc-raiders-desc%d", n), "Another story of the coast and its raiders.");
+    Open(GameSession::CS_ORIGINAL);
+    for (const auto& [w, h] : {std::pair{1280, 800}, {1000, 700}, {1280, 560}, {2048, 1536}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        UseSurface(w, h);
+        Frames(2);
+        ASSERT_GT(PlaceOf(*screen).textHeight, PlaceOf(*screen).height) << "the text runs past its place";
+        ExpectNoWholeLineFaded(*screen);
+        QOR::UIScrollArea& area = *screen->GetDescriptionArea();
+        const CIwFVec2 middle = CentreOf(area);
+        const float line = PlaceOf(*screen).line * area.GetWorldScreenScaleY();
+        Drag(middle.x, middle.y, middle.x, middle.y - 0.4f * line);
+        Frames(30);
+        EXPECT_LT(area.GetCanvas()->GetY(), 0) << "scrolled";
+        ExpectNoWholeLineFaded(*screen);
+        for (int i = 0; i < 6; ++i)
+            Drag(middle.x, middle.y + 0.4f * area.GetHeight() * area.GetWorldScreenScaleY(), middle.x,
+                 middle.y - 0.4f * area.GetHeight() * area.GetWorldScreenScaleY());
+        Frames(60);
+        ExpectNoWholeLineFaded(*screen);
+        EXPECT_LT(screen->GetBottomFade()->GetHeight(), 0.5f) << "at the end nothing is cut";
+        area.ScrollTo(0, 0, 0, Brask::ANIM_EASE_LINEAR);
+    }
+}
+
+// The height in surface pixels of each text's lines, by text, for every
+// text of the screen shown now (the smallest where a text shows twice).
+void CollectTextSizes(QOR::Component& c, float pixelsPerUnit, std::map<std::string, float>& sizes) {
+    if (!c.IsVisible() || c.GetColor().a < 40)
+        return;
+    for (const auto& child : c.GetChildren())
+        if (child)
+            CollectTextSizes(*child, pixelsPerUnit, sizes);
+    auto* label = dynamic_cast<QOR::BMLabel*>(&c);
+    if (!label || !*label->GetText() || label->GetLinesCount() < 1)
+        return;
+    float pixels = pixelsPerUnit * label->GetTextHeight() / float(label->GetLinesCount());
+    for (const QOR::Component* up = label; up; up = up->GetParent())
+        pixels *= std::fabs(up->GetScaleY());
+    auto [at, added] = sizes.emplace(label->GetText(), pixels);
+    if (!added)
+        at->second = std::min(at->second, pixels);
+}
+
+// Every text of the screen keeps at least its size on a 1280 x 800 window
+// scaled by the window, not only the smallest one.
+TEST_F(Screen, EveryTextKeepsItsSizeOnA16To10WindowScaledByTheWindow) {
+    std::map<std::string, float> reference;
+    UseSurface(1280, 800);
+    Open(GameSession::CS_ORIGINAL);
+    for (const auto& [w, h] : {std::pair{1280, 800}, {1000, 700}, {1280, 560}, {700, 760}, {1100, 800}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        UseSurface(w, h);
+        Frames(2);
+        std::map<std::string, float> sizes;
+        CollectTextSizes(*screen->GetRootArea(), float(w) / game->GetVirtualScreen()->canvasWidth, sizes);
+        EXPECT_GE(sizes.size(), 5u) << "title, description, detail lines, play button and bookmarks";
+        if (reference.empty())
+            reference = sizes;
+        const float scale = std::min(float(w) / 1280.0f, float(h) / 800.0f);
+        for (const auto& [text, pixels] : sizes) {
+            auto at = reference.find(text);
+            if (at != reference.end()) {
+                EXPECT_GE(pixels * 1.01f, at->second * scale)
+                    << "\"" << text.substr(0, 60) << "\" is drawn in lines of " << pixels << " pixels, at 1280 x 800 "
+                    << at->second << ", scaled by the window " << at->second * scale;
+            }
+        }
+    }
+}
+
+} // namespace

@@ -145,8 +145,8 @@ protected:
         return layout;
     }
 
-    // The screen's smallest text now, kept under `when` with the window's
-    // scale against 1280 x 800.
+    // The screen's texts now, each and the smallest, kept under `when`
+    // with the window's scale against 1280 x 800.
     void MeasureTexts(TableDriver& table, const Screen& screen, const std::string& when) {
         QOR::Component* root = screen.texts ? screen.texts(table) : nullptr;
         if (!root)
@@ -154,18 +154,22 @@ protected:
         const Steps::TextSize smallest = Steps::SmallestText(table, *root);
         EXPECT_GT(smallest.pixels, 0) << "no text of the " << screen.name << " shows at " << when;
         smallestTexts[when] = {smallest, Steps::WindowScale(table)};
+        everyText[when] = {Steps::ShownTextSizes(table, *root), Steps::WindowScale(table)};
     }
 
     // No text smaller than the screen's smallest text opened at 1280 x 800,
-    // scaled by the window: the texts of a screen laid out for a smaller
-    // window may shrink with it, no more.
+    // and no text smaller than itself there, scaled by the window: the
+    // texts of a screen laid out for a smaller window may shrink with it,
+    // no more.
     void ExpectTextsNoSmallerThanAt1280x800(const Screen& screen) {
         if (!screen.texts)
             return;
         Steps::ExpectTextsNoSmallerThan(smallestTexts, "1280x800 opened there");
+        Steps::ExpectEveryTextNoSmallerThan(everyText, "1280x800 opened there");
     }
 
     Steps::SmallestTexts smallestTexts;
+    Steps::MeasuredTexts everyText;
 
     // The screen opened at the first shape, then the window sized to each
     // shape after it.
@@ -432,6 +436,22 @@ Screen ChallengesScreen() {
         const SDL_Rect first = Steps::OnWindow(table, *text, 0, line, text->GetWidth(), 2 * line);
         EXPECT_GE(first.y, faded.y + faded.h) << "the description's first line lies at " << Steps::Text(first)
                                               << ", the fade over its top at " << Steps::Text(faded);
+        // No line shown whole lies under a fade: the one at the foot lies
+        // only on what the place cuts off of the line that crosses it.
+        QOR::Area* foot = challenges->GetBottomFade();
+        ASSERT_TRUE(foot);
+        const SDL_Rect footFaded = Steps::OnWindow(table, *foot);
+        for (int i = 1; i < lines; ++i) {
+            const SDL_Rect at = Steps::OnWindow(table, *text, 0, line * float(i), text->GetWidth(), line * float(i + 1));
+            if (at.y < top || at.y + at.h > bottom)
+                continue;
+            const bool underFoot = TableDriver::Shown(foot) && footFaded.h > 0 && at.y + at.h > footFaded.y + 1 &&
+                                   at.y < footFaded.y + footFaded.h;
+            const bool underTop = at.y < faded.y + faded.h - 1 && at.y + at.h > faded.y;
+            EXPECT_FALSE(underFoot || underTop)
+                << "line " << i << " of the description is shown whole at " << Steps::Text(at) << " under a fade at "
+                << Steps::Text(underFoot ? footFaded : faded);
+        }
     };
     return screen;
 }

@@ -148,6 +148,8 @@ TEST(WarResolution, AchievementsAndFeatsOfADecidedWar) {
         const char* card;
         int attacker, defender;
         bool improvedTactic;
+        bool sharedTactic;  // the winner's tactic lies among the shared ones
+        bool loading;       // a replayed turn: progress is registered, not sent
         bool unevenUnits;   // the winner has only warriors, the loser modern infantry
         bool uprisingFeat;  // the winner has the feat "lastUprising"
         int victory, defeat, stored, best;
@@ -155,17 +157,22 @@ TEST(WarResolution, AchievementsAndFeatsOfADecidedWar) {
         Lines tactics, tacticsExp;
     };
     const Case cases[] = {
-        {"this device wins", "WAR_OVER_CULTURE", 9, 2, false, false, false, 1, 0, 7, 7, false, false,
+        {"this device wins", "WAR_OVER_CULTURE", 9, 2, false, false, false, false, false, 1, 0, 7, 7, false, false,
          {"FIGHTING_BAND"}, {"FIGHTING_BAND"}},
-        {"with the improved tactic", "WAR_OVER_CULTURE", 9, 2, true, false, false, 1, 0, 7, 7, false, false,
-         {"FIGHTING_BAND"}, {"FIGHTING_BAND+PV"}},
-        {"old units beat modern ones", "WAR_OVER_TERRITORY", 9, 2, false, true, false, 1, 0, 7, 7, true, false,
-         {"FIGHTING_BAND"}, {"FIGHTING_BAND"}},
-        {"a hybrid war after an uprising", "WAR_HYBRID", 9, 2, false, false, true, 1, 0, 7, 7, false, true,
-         {"FIGHTING_BAND"}, {"FIGHTING_BAND"}},
-        {"this device loses: only the defeat", "WAR_OVER_CULTURE", 2, 9, false, false, false, 0, 1, 0, 0, false,
-         false, {}, {}},
-        {"a draw: nothing", "WAR_OVER_CULTURE", 5, 5, false, false, false, 0, 0, 0, 0, false, false, {}, {}},
+        {"with the improved tactic", "WAR_OVER_CULTURE", 9, 2, true, false, false, false, false, 1, 0, 7, 7, false,
+         false, {"FIGHTING_BAND"}, {"FIGHTING_BAND"}},
+        {"with a shared tactic", "WAR_OVER_CULTURE", 9, 2, false, true, false, false, false, 1, 0, 7, 7, false, false,
+         {"FIGHTING_BAND"}, {"FIGHTING_BAND+ST"}},
+        {"a replayed turn: the tactics only", "WAR_OVER_CULTURE", 9, 2, false, false, true, false, false, 0, 0, 7, 0,
+         false, false, {"FIGHTING_BAND"}, {"FIGHTING_BAND"}},
+        {"old units beat modern ones", "WAR_OVER_TERRITORY", 9, 2, false, false, false, true, false, 1, 0, 7, 7, true,
+         false, {"FIGHTING_BAND"}, {"FIGHTING_BAND"}},
+        {"a hybrid war after an uprising", "WAR_HYBRID", 9, 2, false, false, false, false, true, 1, 0, 7, 7, false,
+         true, {"FIGHTING_BAND"}, {"FIGHTING_BAND"}},
+        {"this device loses: only the defeat", "WAR_OVER_CULTURE", 2, 9, false, false, false, false, false, 0, 1, 0, 0,
+         false, false, {}, {}},
+        {"a draw: nothing", "WAR_OVER_CULTURE", 5, 5, false, false, false, false, false, 0, 0, 0, 0, false, false, {},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,6 +182,12 @@ TEST(WarResolution, AchievementsAndFeatsOfADecidedWar) {
         PlayerImage& winner = world.Image(deviceWins ? 0 : 1);
         winner.tactic = world.Mil("FIGHTING_BAND");
         winner.tacticImproved = c.improvedTactic;
+        if (c.sharedTactic) {
+            Ptr<VURN::MilitaryCard> shared(new VURN::MilitaryCard(winner.tactic));
+            world.session->GetCommonTactics().push_back(shared);
+            world.session->SetPlayerTactic(world.Seat(deviceWins ? 0 : 1), shared);
+        }
+        world.session->SetIsLoading(c.loading);
         if (c.unevenUnits) {
             world.Develop(0, "WARRIORS", 1);
             world.Develop(1, "MODERN_INFANTRY", 1);
@@ -193,13 +206,41 @@ TEST(WarResolution, AchievementsAndFeatsOfADecidedWar) {
         EXPECT_EQ(table.Achievement("first_hybrid_uprising").GetProgress(), c.uprising ? 1 : 0);
         for (const auto& [name, expected] : {std::pair{"feat_all_tactics", c.tactics}, {"feat_all_tactics_exp", c.tacticsExp}}) {
             Lines met;
-            for (const char* objective : {"FIGHTING_BAND", "FIGHTING_BAND+PV"})
+            for (const char* objective : {"FIGHTING_BAND", "FIGHTING_BAND+ST", "FIGHTING_BAND+PV"})
                 if (table.Achievement(name).HasObjective(objective))
                     met.push_back(objective);
             EXPECT_EQ(met, expected) << name;
         }
         // The loser's feat is kept whichever seat lost.
         EXPECT_EQ(world.Seat(deviceWins ? 1 : 0)->HasFeat("lostWar"), c.attacker != c.defender);
+    }
+}
+
+// A war over culture or a hybrid war won by the owner of the finished
+// nuclear project adds the margin (5 more for culture) to its counter, never
+// more than the wonder's strength.
+TEST(WarResolution, TheNuclearProjectCountsTheMarginUpToItsStrength) {
+    const struct {
+        const char* card;
+        int strength, counted;
+    } cases[] = {{"WAR_OVER_CULTURE", 20, 12}, {"WAR_OVER_CULTURE", 10, 10}, {"WAR_OVER_CULTURE", 5, 5},
+                 {"WAR_HYBRID", 20, 7},        {"WAR_HYBRID", 5, 5},         {"WAR_OVER_TERRITORY", 20, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.card) + " against a strength of " + std::to_string(c.strength));
+        WarTable table;
+        RulesWorld& world = table.world;
+        Ptr<VURN::Civil> project(new VURN::Civil(*VURNTest::YamlTree(
+            "{id: MANHATTAN_PROJECT, statId: 148, age: 3, type: W, effect: {x: " + std::to_string(c.strength) + "}}")));
+        world.Image(0).finishedWonders.push_back(project.get());
+        world.DeclareWar(c.card, 9, 2); // a margin of 7
+        Ptr<Transaction> t(new Transaction());
+        ASSERT_TRUE(world.session->ResolveCurrentWar(t.get()));
+        int counted = -1;
+        for (const Ptr<VURN::Atomic>& atomic : t->atomics)
+            if (atomic->type == VURN::Atomic::AAchManhattan)
+                counted = atomic->value1;
+        EXPECT_EQ(counted, c.counted);
+        world.Image(0).finishedWonders.clear();
     }
 }
 

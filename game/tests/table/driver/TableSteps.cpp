@@ -383,6 +383,40 @@ void ExpectTextsNoSmallerThan(const SmallestTexts& measured, const std::string& 
     }
 }
 
+namespace {
+
+// The smallest size of each text among `sizes`.
+std::map<std::string, float> ByText(const std::vector<TextSize>& sizes) {
+    std::map<std::string, float> smallest;
+    for (const TextSize& size : sizes) {
+        auto [at, added] = smallest.emplace(size.text, size.pixels);
+        if (!added)
+            at->second = std::min(at->second, size.pixels);
+    }
+    return smallest;
+}
+
+} // namespace
+
+void ExpectEveryTextNoSmallerThan(const MeasuredTexts& measured, const std::string& reference) {
+    auto found = measured.find(reference);
+    ASSERT_NE(measured.end(), found) << reference;
+    const std::map<std::string, float> at1280x800 = ByText(found->second.first);
+    for (const auto& [when, sizesAndScale] : measured) {
+        const float scale = sizesAndScale.second;
+        for (const auto& [text, pixels] : ByText(sizesAndScale.first)) {
+            auto there = at1280x800.find(text);
+            if (there == at1280x800.end())
+                continue; // shown at one shape only
+            // Half a pixel for the rounding of the glyphs' boxes.
+            EXPECT_GE(pixels + 0.5f, there->second * scale)
+                << "at " << when << " \"" << text.substr(0, 80) << "\" is drawn in lines of " << pixels
+                << " pixels; at 1280 x 800 in lines of " << there->second << ", which the window's scale " << scale
+                << " makes " << there->second * scale;
+        }
+    }
+}
+
 bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;

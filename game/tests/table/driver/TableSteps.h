@@ -162,6 +162,12 @@ using SmallestTexts = std::map<std::string, std::pair<TextSize, float>>;
 // times the window's scale: a screen laid out for a smaller window may
 // shrink its texts with it, no more.
 void ExpectTextsNoSmallerThan(const SmallestTexts& measured, const std::string& reference);
+// Every text measured at each moment, with the window's scale then.
+using MeasuredTexts = std::map<std::string, std::pair<std::vector<TextSize>, float>>;
+// Each text shown at a moment and at `reference` (1280 x 800) is no
+// smaller than there times the window's scale: a screen whose smallest
+// text keeps its size may still shrink a larger one below it.
+void ExpectEveryTextNoSmallerThan(const MeasuredTexts& measured, const std::string& reference);
 
 // A text that is a string key rather than words.
 bool LooksLikeKey(const std::string& text);
