@@ -56,6 +56,14 @@ TEST_F(Windows, CloseButtonSitsAQuarterOfItsWidthInFromTheCorner) {
     EXPECT_FLOAT_EQ(900 - 0.75f * 61, window->GetCloseBtn()->GetX());
     EXPECT_FLOAT_EQ(0.25f * 61 + 0.5f * 61, window->GetCloseBtn()->GetY());
 
+    // Sizing again places the button by its own 122 x 122: the scale it
+    // keeps does not move it out of the usual corner spot.
+    window->SetSize(1200, 800);
+    EXPECT_FLOAT_EQ(0.5f, window->GetCloseBtn()->GetScaleX());
+    EXPECT_FLOAT_EQ(122, window->GetCloseBtn()->GetWidth());
+    EXPECT_FLOAT_EQ(1200 - 91.5f, window->GetCloseBtn()->GetX());
+    EXPECT_FLOAT_EQ(91.5f, window->GetCloseBtn()->GetY());
+
     window->SetBgVisible(false);
     EXPECT_EQ(QOR::Area::BgNone, window->GetBgType());
     window->SetBgVisible(true);
