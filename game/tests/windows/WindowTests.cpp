@@ -184,4 +184,22 @@ TEST_F(Windows, InformationDialogShowsTheTextOverItsOkButtonAndATapOnOkClosesIt)
     EXPECT_EQ(nullptr, dialog->GetParent()) << "removed when closed";
 }
 
+// A scene that paused its input still gets the message's OK: the dialog
+// wakes the input of the screen it is shown over.
+TEST_F(Windows, TheInformationDialogWakesTheInputOfTheSceneUnderIt) {
+    Ptr<QOR::UIComponent> owner(new QOR::UIComponent());
+    owner->SetSize(2048, 1536);
+    owner->Enable();
+    scene->GetRootArea()->Add(owner);
+    scene->PauseInput();
+    ASSERT_TRUE(scene->IsInputPaused());
+    Ptr<VURN::UIInfoDialog> dialog = VURN::UIInfoDialog::CreateAndShow(owner.get(), "Synchronised.", true);
+    ASSERT_NE(nullptr, dialog.get());
+    EXPECT_FALSE(scene->IsInputPaused());
+    Frames(30);
+    const CIwFVec2 at = CentreOf(*dialog->GetOkButton());
+    Tap(at.x, at.y);
+    EXPECT_TRUE(dialog->submitted) << "the OK answered";
+}
+
 } // namespace
