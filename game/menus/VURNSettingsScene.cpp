@@ -158,8 +158,9 @@ void SettingsScene::LayOut() {
     // The rows the person looked at stay in view.
     if (languageList && firstLanguageRow >= 0)
         languageList->ScrollToPos(firstLanguageRow);
-    if (marker > 0)
-        SetLanguageMarker(marker);
+    // The marker as it stood: an update seen on the language tab stays seen.
+    if (languageMarker)
+        languageMarker->SetNumber(marker, false);
     dimLayer->SetVisible(open);
     window->SetVisible(open);
     window->SetAlpha(open ? 255 : 0);
@@ -229,6 +230,7 @@ void SettingsScene::BuildTabs() {
         window->Add(tab, 30 + float(i) * tabWidth, y);
         tabs.push_back(tab);
     }
+    BuildLanguageMarker();
 }
 
 void SettingsScene::HideAllTabs() {
@@ -423,7 +425,10 @@ void SettingsScene::SaveVolumes() {
 }
 
 // Volumes and the frame rate follow the slider at once; the options file is
-// written when the slider is let go (a tap is let go at once).
+// written when the slider is let go (a tap is let go at once). Saved with
+// every gesture the slider takes, the whole file would be serialised,
+// enciphered, flushed and replaced on the main thread for each pointer
+// move: dozens of rewrites a second while a finger drags.
 bool SettingsScene::HandleSliders(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event) {
     Game* game = GetVURNGame();
     Slider* handled = nullptr;
@@ -496,6 +501,17 @@ bool SettingsScene::OnBackButtonTapped() {
             dropdown->Close();
             return true;
         }
+    if (langPopup && langPopup->IsShown()) {
+        langPopup->CloseWindow(true);
+        return true;
+    }
+    // The back key closes the topmost window and nothing else: the download
+    // popup too, or the settings would close under it and leave it standing
+    // over the screen that opened them.
+    if (langDownloadPopup && langDownloadPopup->IsShown()) {
+        langDownloadPopup->CloseWindow(true);
+        return true;
+    }
     SetSceneActive(false, false);
     return true;
 }

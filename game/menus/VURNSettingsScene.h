@@ -75,8 +75,8 @@ public:
     void InitValues();
     // Applies a frame rate at once; with save, stores the option too.
     void SetFPS(int fps, bool save);
-    // The graphics OK: a changed low-resolution choice is saved; from the
-    // main menu a new main menu then takes over.
+    // The graphics OK: a changed low-resolution choice is saved and a new
+    // main menu takes over, whichever menu opened the settings.
     void MakeGraphicSettingChanges();
 
     // ---- what tests and the owner read ----
@@ -200,6 +200,9 @@ private:
     void SelectLanguage(const Brask::String& code);
     // The popups' closing; true when consumed.
     bool HandlePackPopups(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event);
+    // The language tab's red circle, made with the tabs: 1 when the pack
+    // provider has an update for the language in use, else nothing.
+    void BuildLanguageMarker();
     // The tab's marker: 1 or nothing; and the main menu's settings badge cleared.
     void SetLanguageMarker(int count);
     // The pack of the selected row, or null.

@@ -83,16 +83,21 @@ QOR::DownloadedLanguage* SettingsScene::SelectedPack() const {
     return row ? row->pack.get() : nullptr;
 }
 
-void SettingsScene::SetLanguageMarker(int count) {
+void SettingsScene::BuildLanguageMarker() {
     const int tab = TabIndex(TAB_LANGUAGE);
     if (tab < 0)
         return;
-    if (!languageMarker && count > 0) {
-        languageMarker = new QOR::NotifCircle(Brask::String("Friendlist/redcircle.png"));
-        languageMarker->SetSize(60, 60);
-        languageMarker->SetPivot(0.5f, 0.5f);
-        tabs[size_t(tab)]->Add(languageMarker, tabs[size_t(tab)]->GetWidth() - 20, 20);
-    }
+    languageMarker = new QOR::NotifCircle(Brask::String("Friendlist/redcircle.png"));
+    languageMarker->SetSize(60, 60);
+    languageMarker->SetPivot(0.5f, 0.5f);
+    tabs[size_t(tab)]->Add(languageMarker, tabs[size_t(tab)]->GetWidth() - 20, 40);
+    QOR::LanguageDownloader* provider = LangPopup::Provider();
+    languageMarker->SetNumber(provider && provider->HasUpdateFor(currentLanguage) ? 1 : 0, false);
+}
+
+void SettingsScene::SetLanguageMarker(int count) {
+    if (TabIndex(TAB_LANGUAGE) < 0)
+        return;
     if (languageMarker)
         languageMarker->SetNumber(count, true);
     if (count == 0 && parentScene && parentScene->Is(MenuScene1::CLASS_NAME))

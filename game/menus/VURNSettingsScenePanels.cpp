@@ -133,7 +133,10 @@ void SettingsScene::BuildSoundPanel() {
     Brask::Ptr<QOR::UITextArea> caption = MakeCaption("setting-notify", kCaptionWidth, 45);
     content.Add(caption, soundSlider->GetX(), soundSlider->GetBottom() + 120);
     notifDropdown = MakeDropdown(TAB_SOUND, kNotifEntries);
-    // A little more room than the caption's own margin, so the two never touch.
+    // 60 below the caption's foot, not 40: the caption's letters fill its
+    // box to the foot, and a dropdown 40 below (its top edge on that foot)
+    // draws its outline over their lower edge. The gap keeps every letter
+    // whole (nothing is to be drawn over a text).
     content.Add(notifDropdown, caption->GetX(), caption->GetBottom() + 60);
 }
 
@@ -174,9 +177,7 @@ void SettingsScene::BuildGraphicsPanel() {
     lowResBox->SetSize(100, 100);
     lowResBox->SetChecked(options && options->GetBool("sd", false));
     content.Add(lowResBox, 300, fpsLabel->GetBottom() - 20);
-    // From a running game the choice waits for the next main menu, and says so.
-    const char* key = languageTabOffered ? "setting_gr_low_res" : "setting_gr_low_res_next_menu";
-    lowResLabel = new Label(Text(key).c_str(), 0, 0, Label::STYLE_BASIC, 800, 50);
+    lowResLabel = new Label(Text("setting_gr_low_res").c_str(), 0, 0, Label::STYLE_BASIC, 800, 50);
     lowResLabel->SetHAlign(Brask::TextStyle::H_LEFT);
     content.Add(lowResLabel, lowResBox->GetRight() + 15, lowResBox->GetY() - 30);
     // The screen cut-out switch exists on phones only.
@@ -223,9 +224,9 @@ void SettingsScene::MakeGraphicSettingChanges() {
     options->Save();
     // The friends panel holds pictures of the old resolution: made anew.
     game->ResetFriendlist();
-    // A running game is never replaced: the next main menu takes the choice.
-    if (languageTabOffered)
-        game->GoToMainMenu();
+    // A new main menu shows the new pictures, also over a running game
+    // (opened from the pause menu): its events are kept as they happen.
+    game->GoToMainMenu();
 }
 
 } // namespace VURN

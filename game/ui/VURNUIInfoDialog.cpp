@@ -1,5 +1,7 @@
 #include "VURNUIInfoDialog.h"
 
+#include "BraskBaseGame.h"
+#include "BraskBaseScene.h"
 #include "QORStringManager.h"
 #include "VURNGame.h"
 #include "VURNGameShortcuts.h"
@@ -42,6 +44,13 @@ UIInfoDialog::UIInfoDialog(const Brask::String& text) : QOR::UIConfirmDialogText
     button.SetPadding(20, 30, 30, 30);
     noButton->SetVisible(false);
     noButton->AcceptTap(true);
+
+    // The message is shown over whatever screen is up: that screen takes
+    // input again, so its OK can be pushed even where the scene had paused
+    // its input.
+    if (Brask::BaseGame* game = Brask::GetGame())
+        if (Brask::Ptr<Brask::BaseScene> scene = game->getCurrentScene())
+            scene->ResumeInput();
 }
 
 UIInfoDialog::~UIInfoDialog() = default;

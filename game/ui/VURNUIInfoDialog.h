@@ -9,7 +9,8 @@ class UIInfoDialog : public QOR::UIConfirmDialogText {
 public:
     static const char* const CLASS_NAME; // "UIInfoDialog"
 
-    // The text is markup: callers escape text that came from outside.
+    // The text is markup: callers escape text that came from outside. The
+    // current scene's input is resumed, so the OK can be pushed.
     explicit UIInfoDialog(const Brask::String& text);
     ~UIInfoDialog() override;
 

@@ -115,7 +115,11 @@ void UpdateNewsWindow::SetSize(float width, float height) {
     const float screenHeight = screen ? screen->canvasHeight : height + 200;
     const float scale = GetScaleY() > 0 ? GetScaleY() : 1.0f;
     const float room = (screenHeight - (Brask::Utils::IsUltraWideScreen() ? 0.0f : 200.0f)) / scale;
-    // The scroll area takes what the column leaves, so it holds the whole text area.
+    // The window is 30 taller than text + 830: the scroll area takes what the
+    // column leaves, so it holds the whole text area, which is 30 taller than
+    // its text with the text centred in it. Sized by the text alone, the
+    // window would cut the last line in half until the player scrolls (the
+    // what's-new texts are to be shown whole, never cut by their frame).
     QOR::UIWindow::SetSize(width, std::min(textHeight + 30 + 830, room));
     loader.Resize(true);
     text->SetSize(text->GetWidth(), textHeight + 30);

@@ -52,7 +52,7 @@ void Window::Init(const Brask::String& framePicture, float cornerMax) {
     closeButton = new Button(CLOSE_PICTURE, CLOSE_PUSHED_PICTURE);
     closeButton->SetSize(kInitialCloseSize, kInitialCloseSize);
     closeButton->SetPivot(0.5f, 0.5f);
-    PlaceCloseButton();
+    PlaceCloseButton(false);
     closeButton->AcceptTap(false);
     Add(closeButton);
 }
@@ -72,12 +72,16 @@ void Window::SetSize(float width, float height) {
         Add(closeButton);
     }
     closeButton->SetSize(kCloseSize, kCloseSize);
-    PlaceCloseButton();
+    // Sizing places the button by its own 122 x 122, whatever scale an
+    // earlier ScaleCloseButton left on it.
+    PlaceCloseButton(false);
 }
 
-void Window::PlaceCloseButton() {
-    const float w = closeButton->GetWidth() * closeButton->GetScaleX();
-    const float h = closeButton->GetHeight() * closeButton->GetScaleY();
+void Window::PlaceCloseButton(bool scaled) {
+    const float sx = scaled ? closeButton->GetScaleX() : 1.0f;
+    const float sy = scaled ? closeButton->GetScaleY() : 1.0f;
+    const float w = closeButton->GetWidth() * sx;
+    const float h = closeButton->GetHeight() * sy;
     closeButton->SetPosition(GetWidth() - 0.75f * w, 0.25f * w + 0.5f * h);
 }
 
@@ -85,7 +89,7 @@ void Window::ScaleCloseButton(float scale) {
     if (!closeButton)
         return;
     closeButton->SetScaleXY(scale, scale);
-    PlaceCloseButton();
+    PlaceCloseButton(true);
 }
 
 void Window::ShowDarkening(int layer, float opacity, float fadeTime) {

@@ -27,11 +27,13 @@ public:
     // earlier one, without it any close button is released.
     void Init(const Brask::String& framePicture, float cornerMax);
     // With the flag the close button (made when missing) becomes 122 x 122
-    // in the corner; without it any close button is released.
+    // and is placed in the corner by that size, any scale it has kept;
+    // without it any close button is released.
     void SetSize(float width, float height) override;
 
     Brask::Ptr<Button> GetCloseBtn() const { return closeButton; }
-    // Nothing without a close button.
+    // Nothing without a close button; otherwise scales it and places it in
+    // the corner by its scaled size.
     void ScaleCloseButton(float scale);
     // Lays one black area (made once, then reused) over the current scene's
     // root on `layer` and fades it linearly from transparent to `opacity`
@@ -47,8 +49,9 @@ public:
     void SetAppropriateScale();
 
 private:
-    // The button's centre a quarter of its width in from the right and top.
-    void PlaceCloseButton();
+    // The button's centre a quarter of its width in from the right and top,
+    // measured with its scaled size or with its own size.
+    void PlaceCloseButton(bool scaled);
 
     Brask::Ptr<Button> closeButton;
     bool hasCloseButton;

@@ -69,10 +69,12 @@ const HelperTable kHelperTables[] = {
     {"game/ui/VURNActionMenu", "Text", "*", "gameStrings"},
     {"game/session/VURNEvent", "Text", "*", "gameStrings"},
     // VURN::BaseScene sets `strings` to the common table; the settings
-    // scene its `texts`; LangPopup::Text reads the common table.
+    // scene its `texts`, which its Text reads in every file of the scene;
+    // LangPopup::Text reads the common table.
     {"game/menus/", "*", "strings", "common"},
     {"game/menus/VURNProfileScene", "Text", "", "common"},
     {"game/menus/VURNSettingsScene", "*", "texts", "common"},
+    {"game/menus/VURNSettingsScene", "Text", "", "common"},
     {"game/menus/VURNLang", "Text", "LangPopup", "common"},
     // The profile window's settings carry the common table.
     {"", "Msg", "commonTexts", "common"},

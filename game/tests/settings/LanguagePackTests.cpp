@@ -262,4 +262,75 @@ TEST_F(LanguagePacks, AnUpdateOfTheLanguageInUseMarksTheTabUntilItIsOpened) {
     EXPECT_EQ(std::string(RowView(7)->GetStatus()->GetText().c_str()), Text("lang_update"));
 }
 
+// An update the provider already knows marks the language tab as the
+// settings open, before any new list arrives; the pause menu's settings
+// have no language tab and no marker.
+TEST_F(LanguagePacks, AnUpdateKnownAtOpeningMarksTheTabAtOnce) {
+    struct Case {
+        const char* name;
+        bool updated;
+    };
+    for (const Case& c : {Case{"an update of the language in use", true}, Case{"no update", false}}) {
+        SCOPED_TRACE(c.name);
+        game->GetOptions()->SetLanguage("FI", false);
+        std::string fi = PackEntry("FI", "Suomi", true);
+        if (c.updated)
+            fi.insert(fi.size() - 1, ", updated: true");
+        Offer({fi});
+        ASSERT_EQ(c.updated, provider->HasUpdateFor("FI"));
+        Open(true);
+        QOR::NotifCircle* marker = settings->GetLanguageMarker();
+        ASSERT_NE(nullptr, marker);
+        VURN::SettingsTab* tab = Tab(1);
+        EXPECT_EQ(tab, marker->GetParent());
+        EXPECT_FLOAT_EQ(tab->GetWidth() - 20, marker->GetX());
+        EXPECT_FLOAT_EQ(40, marker->GetY());
+        EXPECT_FLOAT_EQ(60, marker->GetWidth());
+        EXPECT_EQ(c.updated, marker->IsVisible());
+        EXPECT_EQ(c.updated ? 1 : 0, marker->GetNumber());
+        // A new shape of the window keeps what the marker showed.
+        UseSurface(1600, 1200);
+        Frames(3);
+        ASSERT_NE(nullptr, settings->GetLanguageMarker());
+        EXPECT_EQ(c.updated, settings->GetLanguageMarker()->IsVisible());
+        game->RemoveScene(settings.get(), false);
+        settings = nullptr;
+    }
+    Open(false);
+    EXPECT_EQ(nullptr, settings->GetLanguageMarker());
+}
+
+// The back key closes a pack's popup first, as it closes an open list: the
+// settings stay open under it; the next back key closes them.
+TEST_F(LanguagePacks, TheBackKeyClosesAPackPopupBeforeTheSettings) {
+    struct Case {
+        const char* name;
+        bool download;
+    };
+    for (const Case& c : {Case{"the information popup", false}, Case{"the download popup", true}}) {
+        SCOPED_TRACE(c.name);
+        Offer({PackEntry("PL", "Polski", false)});
+        OpenLanguages();
+        TapOn(RowView(7));
+        QOR::UIWindow* popup = settings->GetLangPopup();
+        ASSERT_NE(nullptr, popup);
+        if (c.download) {
+            TapOn(settings->GetLangPopup()->GetDownloadButton());
+            Frames(30);
+            popup = settings->GetLangDownloadPopup();
+            ASSERT_NE(nullptr, popup);
+        }
+        ASSERT_TRUE(popup->IsShown());
+        BackKey();
+        Frames(30);
+        EXPECT_FALSE(popup->IsShown());
+        EXPECT_TRUE(settings->IsOpen()) << "the settings stay";
+        EXPECT_EQ(0, settings->GetLanguageList()->GetSelectedIndex()) << "the choice of the pack is dropped";
+        BackKey();
+        EXPECT_FALSE(settings->IsOpen());
+        game->RemoveScene(settings.get(), false);
+        settings = nullptr;
+    }
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "QORUIDropdown.h"
 #include "QORUITextArea.h"
 #include "VURNInterfaceFonts.h"
+#include "QORStringManager.h"
 #include "QORUIScrollList.h"
 #include "ScenePixels.h"
 #include "TextLegibility.h"
@@ -21,6 +22,8 @@
 #include "VURNWindow.h"
 
 #include <bgfx/bgfx.h>
+
+#include <cstdlib>
 
 using Brask::Ptr;
 
@@ -84,6 +87,36 @@ TEST_F(SettingsPixels, TheSoundTabShowsBothSlidersHalfWay) {
     }
     EXPECT_GT(Differing(*settings->GetNotifDropdown(), paper, 30), 300) << "the notification dropdown";
     EXPECT_GT(Differing(*settings->GetOkButton(0), paper, 30), 300) << "the OK button";
+}
+
+// The caption's letters reach down to the foot of its box, and the
+// dropdown's outline stands a pixel above its own: right under the caption
+// it would cover the letters' lower edge. Paper shows between them.
+TEST_F(SettingsPixels, TheNotificationCaptionStandsWholeAboveItsDropdown) {
+    QOR::UIDropdown& notif = *settings->GetNotifDropdown();
+    QOR::Component* caption = nullptr;
+    for (const Ptr<QOR::Component>& child : notif.GetParent()->GetChildren())
+        if (child->Is(QOR::UITextArea::CLASS_NAME) &&
+            static_cast<QOR::UITextArea*>(child.get())->GetText() == game->GetCommonTexts()->GetText("setting-notify"))
+            caption = child.get();
+    ASSERT_NE(nullptr, caption);
+    ScenePixels::Draw(*game, *renderer, kClear);
+    const CIwColour paper = Paper();
+    // Both have their pivot at their centre.
+    const float w = caption->GetWidth(), h = caption->GetHeight();
+    const CIwFVec2 from = caption->GetWorldPos2(CIwFVec2(-0.5f * w, -0.5f * h));
+    const CIwFVec2 to = caption->GetWorldPos2(CIwFVec2(0.5f * w, 0.5f * h));
+    const float dropdownTop = notif.GetWorldPos2(CIwFVec2(0, -0.5f * notif.GetHeight())).y;
+    float lowestInk = -1;
+    // The dropdown's own outline stands a pixel above its box.
+    for (float y = from.y; y < dropdownTop - 2 * kUnitsPerPixel; y += kUnitsPerPixel)
+        for (float x = from.x; x < to.x; x += kUnitsPerPixel) {
+            const Pixel p = At(x, y);
+            if (std::abs(p[0] - paper.r) + std::abs(p[1] - paper.g) + std::abs(p[2] - paper.b) > 90)
+                lowestInk = y;
+        }
+    ASSERT_GT(lowestInk, from.y) << "the caption is drawn";
+    EXPECT_LT(lowestInk, dropdownTop - 3 * kUnitsPerPixel) << "paper between the caption's letters and the dropdown";
 }
 
 TEST_F(SettingsPixels, TheLanguageTabWritesEachNameInItsOwnScript) {

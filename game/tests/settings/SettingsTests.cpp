@@ -16,6 +16,9 @@
 #include "VURNSlider.h"
 #include "VURNWindow.h"
 
+#include <filesystem>
+#include <functional>
+
 using Brask::Ptr;
 using SettingsTest::World;
 
@@ -114,6 +117,71 @@ TEST_F(Settings, TheMusicVolumeFollowsTheDragAndIsSavedWhenLetGo) {
     Tap(XOf(music, 80), PointOf(music).y + 40);
     EXPECT_EQ(32, music.GetProgress());
     EXPECT_FLOAT_EQ(0.32f, Stored()->GetMusicVolume());
+}
+
+// Each slider's value takes effect while it is dragged; the options file is
+// written once it is let go, not for every move of the pointer (each save
+// rewrites the whole file on the main thread).
+TEST_F(Settings, EverySliderSavesTheOptionsWhenLetGoNotOnEveryMove) {
+    struct Case {
+        const char* name;
+        int tab; // from the pause menu: 0 sounds, 2 graphics
+        VURN::Slider* (VURN::SettingsScene::*slider)() const;
+        std::vector<float> moves;
+        int value;
+        std::function<float(const Brask::Options&)> stored;
+    };
+    const Case cases[] = {
+        {"music", 0, &VURN::SettingsScene::GetMusicSlider, {45, 38, 30.2f}, 30,
+         [](const Brask::Options& o) { return o.GetMusicVolume() * 100; }},
+        {"sound", 0, &VURN::SettingsScene::GetSoundSlider, {55.3f, 61.3f, 70.3f}, 70,
+         [](const Brask::Options& o) { return o.GetSoundVolume() * 100; }},
+        {"frame rate", 2, &VURN::SettingsScene::GetFpsSlider, {80, 100, 118}, 120,
+         [](const Brask::Options& o) { return float(o.GetFPS()); }},
+    };
+    Open(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenTab(c.tab);
+        VURN::Slider& slider = *(settings.get()->*c.slider)();
+        std::filesystem::remove(root / "ram" / "options.v2");
+        Grab(slider);
+        for (float raw : c.moves) {
+            MoveTo(slider, raw);
+            EXPECT_FALSE(Exists(SettingsTest::kOptionsFile)) << "no save while dragging, at " << raw;
+        }
+        EXPECT_EQ(c.value, slider.GetProgress());
+        EXPECT_FLOAT_EQ(float(c.value), c.stored(*game->GetOptions())) << "applied at once";
+        LetGo(slider);
+        ASSERT_TRUE(Exists(SettingsTest::kOptionsFile)) << "saved when let go";
+        EXPECT_NEAR(float(c.value), c.stored(*Stored()), 0.01f);
+    }
+}
+
+// The sound tab's controls one below the other: music slider and its label,
+// sound slider and its label, the notification caption and its dropdown.
+TEST_F(Settings, TheSoundTabStacksItsControlsAtTheirDistances) {
+    Open(true);
+    VURN::Slider& music = *settings->GetMusicSlider();
+    VURN::Slider& sound = *settings->GetSoundSlider();
+    QOR::UIDropdown& notif = *settings->GetNotifDropdown();
+    EXPECT_FLOAT_EQ(100, music.GetY());
+    QOR::Component* content = music.GetParent();
+    ASSERT_NE(nullptr, content);
+    const QOR::Component* caption = nullptr;
+    for (const Ptr<QOR::Component>& child : content->GetChildren())
+        if (child->Is(QOR::UITextArea::CLASS_NAME) &&
+            static_cast<QOR::UITextArea*>(child.get())->GetText() == game->GetCommonTexts()->GetText("setting-notify"))
+            caption = child.get();
+    ASSERT_NE(nullptr, caption);
+    EXPECT_FLOAT_EQ(sound.GetBottom() + 120, caption->GetY());
+    EXPECT_FLOAT_EQ(750, caption->GetWidth());
+    EXPECT_FLOAT_EQ(45, caption->GetHeight());
+    EXPECT_FLOAT_EQ(caption->GetX(), notif.GetX());
+    // 60, not 40: the dropdown would cover the caption's letters (pixel test).
+    EXPECT_FLOAT_EQ(caption->GetBottom() + 60, notif.GetY()) << "the dropdown 60 below its caption";
+    EXPECT_FLOAT_EQ(600, notif.GetWidth());
+    EXPECT_FLOAT_EQ(80, notif.GetHeight());
 }
 
 TEST_F(Settings, ABurstOfSoundVolumeChangesPlaysOneSampleAfterItsFirstChange) {
@@ -286,14 +354,12 @@ TEST_F(Settings, TheBackKeyClosesAnOpenListFirstThenTheSettings) {
 
 class LowResolution : public Settings, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(LowResolution, IsSavedByTheGraphicsOkAndRebuildsOnlyTheMainMenu) {
+TEST_P(LowResolution, IsSavedByTheGraphicsOkAndANewMainMenuShowsIt) {
     const bool fromMainMenu = GetParam();
     Open(fromMainMenu);
     const int graphics = fromMainMenu ? 3 : 2;
     OpenTab(graphics);
-    EXPECT_STREQ(fromMainMenu ? "Low resolution pictures"
-                              : "Low resolution pictures (from the next visit to the main menu)",
-                 settings->GetLowResLabel()->GetText());
+    EXPECT_STREQ("Low resolution pictures", settings->GetLowResLabel()->GetText());
     QOR::UICheckBox* box = settings->GetLowResBox();
     EXPECT_FALSE(box->IsChecked());
     TapOn(box);
@@ -307,9 +373,9 @@ TEST_P(LowResolution, IsSavedByTheGraphicsOkAndRebuildsOnlyTheMainMenu) {
     EXPECT_FALSE(settings->IsOpen());
     EXPECT_EQ(nullptr, game->GetFriendScene()) << "the friends corner is made anew in the new pictures";
     EXPECT_EQ(nullptr, game->GetFriendList());
-    // A running game is never replaced from the pause menu.
-    EXPECT_EQ(fromMainMenu, game->GetPendingSceneChange() == VURN::Game::CST_MAIN_MENU);
-    // The pictures switch when a main menu is next shown.
+    // A new main menu takes over, from the pause menu too.
+    EXPECT_EQ(VURN::Game::CST_MAIN_MENU, game->GetPendingSceneChange());
+    // The pictures switch when that main menu is shown.
     EXPECT_FALSE(resources->IsUsingSD());
     game->GoTo(VURN::Game::CST_MAIN_MENU);
     EXPECT_TRUE(resources->IsUsingSD());

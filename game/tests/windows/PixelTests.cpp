@@ -149,6 +149,18 @@ TEST_F(WindowPixels, TheShippedNewsShowTheirTextOnTheParchment) {
             const Pixel p = At(x, y);
             dark += p[0] < 120 && p[1] < 120 && p[2] < 120;
         }
+    // The text is centred in its area, which is 30 taller than the text:
+    // its last line's letters stand below the text's own height, so the
+    // scroll area must show the whole area, not only the text's height.
+    const CIwFVec2 top = text->GetWorldPos2(CIwFVec2(0, 0));
+    float lowestInk = -1;
+    for (float y = top.y; y < top.y + text->GetHeight(); y += kUnitsPerPixel)
+        for (float x = a.x; x < a.x + scroll->GetWidth(); x += kUnitsPerPixel) {
+            const Pixel p = At(x, y);
+            if (p[0] < 120 && p[1] < 120 && p[2] < 120)
+                lowestInk = y - top.y;
+        }
+    EXPECT_LE(lowestInk, scroll->GetHeight()) << "the last line's letters are shown whole";
     EXPECT_GE(scroll->GetHeight() + 1, text->GetHeight()) << "the whole text has room";
     QOR::BMLabel* label = static_cast<QOR::UITextArea*>(text)->GetTextLabel();
     ASSERT_NE(nullptr, label);

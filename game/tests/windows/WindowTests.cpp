@@ -56,6 +56,14 @@ TEST_F(Windows, CloseButtonSitsAQuarterOfItsWidthInFromTheCorner) {
     EXPECT_FLOAT_EQ(900 - 0.75f * 61, window->GetCloseBtn()->GetX());
     EXPECT_FLOAT_EQ(0.25f * 61 + 0.5f * 61, window->GetCloseBtn()->GetY());
 
+    // Sizing again places the button by its own 122 x 122: the scale it
+    // keeps does not move it out of the usual corner spot.
+    window->SetSize(1200, 800);
+    EXPECT_FLOAT_EQ(0.5f, window->GetCloseBtn()->GetScaleX());
+    EXPECT_FLOAT_EQ(122, window->GetCloseBtn()->GetWidth());
+    EXPECT_FLOAT_EQ(1200 - 91.5f, window->GetCloseBtn()->GetX());
+    EXPECT_FLOAT_EQ(91.5f, window->GetCloseBtn()->GetY());
+
     window->SetBgVisible(false);
     EXPECT_EQ(QOR::Area::BgNone, window->GetBgType());
     window->SetBgVisible(true);
@@ -174,6 +182,24 @@ TEST_F(Windows, InformationDialogShowsTheTextOverItsOkButtonAndATapOnOkClosesIt)
     EXPECT_EQ(1, closes) << "the owner heard the close";
     Frames(30);
     EXPECT_EQ(nullptr, dialog->GetParent()) << "removed when closed";
+}
+
+// A scene that paused its input still gets the message's OK: the dialog
+// wakes the input of the screen it is shown over.
+TEST_F(Windows, TheInformationDialogWakesTheInputOfTheSceneUnderIt) {
+    Ptr<QOR::UIComponent> owner(new QOR::UIComponent());
+    owner->SetSize(2048, 1536);
+    owner->Enable();
+    scene->GetRootArea()->Add(owner);
+    scene->PauseInput();
+    ASSERT_TRUE(scene->IsInputPaused());
+    Ptr<VURN::UIInfoDialog> dialog = VURN::UIInfoDialog::CreateAndShow(owner.get(), "Synchronised.", true);
+    ASSERT_NE(nullptr, dialog.get());
+    EXPECT_FALSE(scene->IsInputPaused());
+    Frames(30);
+    const CIwFVec2 at = CentreOf(*dialog->GetOkButton());
+    Tap(at.x, at.y);
+    EXPECT_TRUE(dialog->submitted) << "the OK answered";
 }
 
 } // namespace
