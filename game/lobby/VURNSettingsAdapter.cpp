@@ -57,7 +57,8 @@ Brask::Ptr<QOR::Component> SettingsAdapter::GetComponent(int position, QOR::Comp
         card->GetIcon()->SetVisible(false); // an icon path would show it unplaced
     } else if (card->GetFrame()->IsVisible() && !card->GetIcon()->IsVisible()) {
         // An entry that brings no icon (the settings screen's pickers) leaves
-        // no empty frame either: the text takes the row.
+        // no empty frame either: players read an empty icon square as a
+        // picture that failed to load. The text takes the row.
         card->SetCommonVisual(listWidth, selected, false, fit);
     }
     return Brask::Ptr<QOR::Component>(card.get());
