@@ -246,8 +246,10 @@ TEST_F(Catalogue, StampsAreLocalSecondsInAZoneAwayFromUTC) {
         const int64_t before = LocalSecondsNow();
         writer.stamp();
         const int64_t stamp = Challenges::GetLastUpdateTime(GameSession::CS_ORIGINAL);
+        // The game's clock and the C library's round their seconds apart:
+        // one second either way.
         EXPECT_GE(stamp, before - 1);
-        EXPECT_LE(stamp, LocalSecondsNow());
+        EXPECT_LE(stamp, LocalSecondsNow() + 1);
     }
 }
 
