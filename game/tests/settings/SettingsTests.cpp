@@ -116,6 +116,21 @@ TEST_F(Settings, TheMusicVolumeFollowsTheDragAndIsSavedWhenLetGo) {
     EXPECT_FLOAT_EQ(0.32f, Stored()->GetMusicVolume());
 }
 
+// The music slider steps by two: from 99 a tap past the right end stops at
+// the maximum, so the stored volume never goes above 1.
+TEST_F(Settings, ATapPastTheEndOfTheMusicVolumeStopsAtItsMaximum) {
+    game->GetOptions()->SetMusicVolume(0.99f, true);
+    Open(true);
+    VURN::Slider& music = *settings->GetMusicSlider();
+    ASSERT_EQ(99, music.GetProgress());
+
+    Tap(XOf(music, 100) + 100, PointOf(music).y + 40); // on the right cap, clear of the point
+    EXPECT_EQ(100, music.GetProgress());
+    EXPECT_FLOAT_EQ(1.0f, Stored()->GetMusicVolume());
+    EXPECT_FLOAT_EQ(1.0f, game->GetOptions()->GetMusicVolume());
+    EXPECT_FLOAT_EQ(music.GetTrack()->GetWidth(), music.GetFill()->GetWidth()) << "the fill ends at the track's end";
+}
+
 TEST_F(Settings, ABurstOfSoundVolumeChangesPlaysOneSampleAfterItsFirstChange) {
     Open(true);
     VURN::Slider& sound = *settings->GetSoundSlider();
