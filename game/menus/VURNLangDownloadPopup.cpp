@@ -80,7 +80,7 @@ void LangDownloadPopup::SetSize(float width, float height) {
     title->SetPosition(100 + inner * 0.5f, 135);
     message->SetSize(inner, 100);
     if (QOR::BMLabel* label = message->GetTextLabel())
-        message->SetSize(inner, label->GetTextHeight() + 10);
+        message->SetSize(inner, label->GetTextHeight());
     message->SetPosition(100, 170 + 50);
     const float buttonsY = message->GetBottom() + 50;
     cancelButton->SetSize(200, 100);

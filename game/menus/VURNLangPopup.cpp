@@ -18,10 +18,10 @@ namespace {
 const CIwColour kPaleText(163, 137, 115, 255);
 const CIwColour kDarkText(81, 59, 40, 255);
 
-// The height a text area needs for its text at its width.
+// A text area as high as its text at its width.
 void FitHeight(QOR::UITextArea& area) {
     QOR::BMLabel* label = area.GetTextLabel();
-    area.SetSize(area.GetWidth(), label ? label->GetTextHeight() + 10 : area.GetHeight());
+    area.SetSize(area.GetWidth(), label ? label->GetTextHeight() : area.GetHeight());
 }
 
 bool Accepts(Brask::GestureAccepter* sender, const Brask::Ptr<QOR::UITextButton>& button) {

@@ -148,9 +148,10 @@ void LanguageItem::Set(const LangData& row, bool selected) {
     status->SetAlpha(opacity);
     if (!special)
         name->SetSize((status->IsVisible() ? status->GetX() : status->GetRight()) - name->GetX(), kNameHeight);
-    // The full row picture carries a green play disc: the community row
-    // (fetching, none yet, no connection) starts nothing when tapped, so it
-    // takes the plain picture, its text still at full opacity.
+    // The full row picture carries a green play disc, the mark of a row a
+    // tap starts: on the community row (fetching, none yet, no connection) a
+    // tap starts nothing, so a disc there would promise a download that never
+    // comes. It takes the plain picture, its text still at full opacity.
     const bool dimmed = !row.selectable || special || (row.pack && !row.pack->downloaded);
     SetTexture(selected ? SELECTED_ROW_PICTURE : dimmed ? DIMMED_ROW_PICTURE : ROW_PICTURE);
 }

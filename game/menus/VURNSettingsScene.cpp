@@ -331,18 +331,18 @@ void SettingsScene::SetSceneActive(bool show, bool onLanguageTab) {
     Pause();
     if (parentScene)
         parentScene->Resume();
-    TagOptionsExit();
+    Brask::Options* options = game ? game->GetOptions() : nullptr;
+    TagOptionsExit(options && options->GetBool("fullscreen", true));
 }
 
-void SettingsScene::TagOptionsExit() {
+void SettingsScene::TagOptionsExit(bool fullScreen) {
     Game* game = GetVURNGame();
     if (!game)
         return;
-    Brask::Options* options = game->GetOptions();
     const Brask::Ptr<Profile> profile = game->GetActiveVURNProfile();
     game->GetAnalytics().OptionsExit(game->GetCurrentLanguageAsString(), musicSlider ? musicSlider->GetProgress() : 0,
-                                     soundSlider ? soundSlider->GetProgress() : 0, profile.get(),
-                                     options && options->GetBool("fullscreen", true), game->GetUIScaling());
+                                     soundSlider ? soundSlider->GetProgress() : 0, profile.get(), fullScreen,
+                                     game->GetUIScaling());
 }
 
 bool SettingsScene::update(float ms) {

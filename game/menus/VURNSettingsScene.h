@@ -143,7 +143,9 @@ private:
     void ApplyLanguageOrClose();
     // A row chosen in the language list becomes the pending language.
     void SelectLanguageRow();
-    void TagOptionsExit();
+    // The "options closed" event. The closing sends the "fullscreen"
+    // option; a language change reports full screen off.
+    void TagOptionsExit(bool fullScreen);
 
     std::vector<Brask::Ptr<SettingsTab>> tabs;
     QOR::Scene* parentScene;

@@ -106,7 +106,7 @@ void SettingsScene::ApplyLanguageOrClose() {
     if (pack)
         game->AddDownloadedLanguageFonts(pack->GetAsConfig().get());
     game->SetAndSaveLanguage(code);
-    TagOptionsExit();
+    TagOptionsExit(false);
     // The new main menu replaces the menu and this overlay.
     game->GoToMainMenu();
 }

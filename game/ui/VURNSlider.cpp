@@ -83,6 +83,8 @@ float Slider::GetUnit() const {
 }
 
 void Slider::SetProgress(int value) {
+    // Clamped: one step from 99 on a 0 to 100 slider of step 2 ends at 100,
+    // not at 101, a music volume the options would store as 1.01.
     progress = maximum > minimum ? std::clamp(value, minimum, maximum) : minimum;
     const float offset = GetUnit() * float(progress - minimum);
     fill->SetSize(offset, fill->GetHeight());

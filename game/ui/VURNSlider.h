@@ -3,7 +3,10 @@
 // the track's left end to a draggable sliding point, a value bubble above
 // the point and optional minimum and maximum labels. It raises no events:
 // its owner routes gestures to ProcessGesture and reads the value. The
-// value always stays within the range.
+// value always stays within the range: a tap beside a point one step short
+// of an end would otherwise step past it, and the owner would take a value
+// its range does not have (a music volume of 101 of 100, stored as 1.01,
+// with the fill running over the end cap).
 #include "QORArea.h"
 #include "QORBMLabel.h"
 
@@ -26,8 +29,8 @@ public:
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override { return CLASS_NAME; }
 
-    // Stores the value clamped to the range and moves fill, point, bubble
-    // and value text.
+    // Stores the value clamped to the range (see above) and moves fill,
+    // point, bubble and value text.
     void SetProgress(int value);
     int GetProgress() const { return progress; }
     // Drag: the value under a screen position, snapped to the step when

@@ -44,7 +44,8 @@ protected:
             " {id: FI, name: Suomi, downloaded: true, timestamp: 2},"
             " {id: PL, name: Polski, url: \"https://127.0.0.1:1/PL.zip\", downloading: \"Pobieranie…\","
             " downloadFailed: \"Pobieranie nie powiodło się\", retry: \"Ponów\", cancel: \"Anuluj\","
-            " download: \"Pobierz\", madeBy: \"Tłumacze\", translators: [Ala, Olek]}]");
+            " download: \"Pobierz\", madeBy: \"Tłumacze\", translators: [Ala, Olek],"
+            " joinUs: \"Dołącz do nas\", disclaimer: \"Tłumaczenie graczy\"}]");
         ASSERT_TRUE(list && list->IsSeq());
         provider->ProcessLangList(list->AsSequence(), true);
         Ptr<QOR::Area> dark(QOR::Area::CreateColor(kPackPixelsClear.r, kPackPixelsClear.g, kPackPixelsClear.b, 255));
@@ -67,6 +68,23 @@ protected:
         const CIwFVec2 at = CentreOf(*component);
         Tap(at.x, at.y);
     }
+    // Drags the language list up until the row at `position` is well inside it.
+    bool ScrollToRow(int position) {
+        QOR::UIScrollList* list = settings->GetLanguageList();
+        auto inside = [&] {
+            auto found = list->GetViews().find(position);
+            if (found == list->GetViews().end())
+                return false;
+            const float y = CentreOf(*found->second).y;
+            return y < list->GetWorldPos2(CIwFVec2(0, 0.5f * list->GetHeight())).y - 60;
+        };
+        for (int drags = 0; drags < 6 && !inside(); ++drags) {
+            const CIwFVec2 centre = CentreOf(*list);
+            Drag(centre.x, centre.y + 200, centre.x, centre.y - 200);
+            Frames(30);
+        }
+        return inside();
+    }
 
     Ptr<QOR::LanguageDownloader> provider;
     Ptr<VURN::SettingsScene> settings;
@@ -76,20 +94,7 @@ TEST_F(PackPixels, ThePacksADownloadAndItsFailureAreDrawn) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
     TapOn(settings->GetTabs().at(1).get());
     QOR::UIScrollList* list = settings->GetLanguageList();
-    // Dragged up until the last pack's row (Polski, 9) is well inside the list.
-    auto inside = [&] {
-        auto found = list->GetViews().find(9);
-        if (found == list->GetViews().end())
-            return false;
-        const float y = CentreOf(*found->second).y;
-        return y < list->GetWorldPos2(CIwFVec2(0, 0.5f * list->GetHeight())).y - 60;
-    };
-    for (int drags = 0; drags < 6 && !inside(); ++drags) {
-        const CIwFVec2 centre = CentreOf(*list);
-        Drag(centre.x, centre.y + 200, centre.x, centre.y - 200);
-        Frames(30);
-    }
-    ASSERT_TRUE(inside());
+    ASSERT_TRUE(ScrollToRow(9)) << "the last pack's row, Polski";
     ScenePixels::Draw(*game, *renderer, kPackPixelsClear);
     SaveFrame("settings_language_packs.png");
     TapOn(list->GetViews().at(9).get());
@@ -113,6 +118,39 @@ TEST_F(PackPixels, ThePacksADownloadAndItsFailureAreDrawn) {
     SaveFrame("settings_language_pack_failed.png");
     EXPECT_GT(Differing(*popup->GetRetryButton(), kPackPixelsClear, 30), 300) << "the retry button";
     EXPECT_GT(Differing(*popup->GetMessage(), paper, 60), 50) << "the failure text's ink";
+}
+
+// Both popups stack their texts as high as the texts are: the invitation,
+// the disclaimer and the download message take their text's own height, and
+// the buttons and the window's foot follow from them.
+TEST_F(PackPixels, ThePopupsTextsAreAsHighAsTheirTextAndTheButtonsFollow) {
+    TapOn(settings->GetTabs().at(1).get());
+    ASSERT_TRUE(ScrollToRow(9));
+    TapOn(settings->GetLanguageList()->GetViews().at(9).get());
+    VURN::LangPopup* info = settings->GetLangPopup();
+    ASSERT_NE(info, nullptr);
+    Frames(20);
+    auto textHeight = [](QOR::UITextArea& area) { return area.GetTextLabel()->GetTextHeight(); };
+    QOR::UITextArea& invitation = *info->GetInvitation();
+    QOR::UITextArea& disclaimer = *info->GetDisclaimer();
+    ASSERT_GT(textHeight(invitation), 0);
+    ASSERT_GT(textHeight(disclaimer), 0);
+    EXPECT_FLOAT_EQ(info->GetTranslators()->GetBottom(), invitation.GetY());
+    EXPECT_FLOAT_EQ(textHeight(invitation), invitation.GetHeight());
+    EXPECT_FLOAT_EQ(invitation.GetBottom() + 50, disclaimer.GetY());
+    EXPECT_FLOAT_EQ(textHeight(disclaimer), disclaimer.GetHeight());
+    EXPECT_FLOAT_EQ(disclaimer.GetBottom() + 50, info->GetDownloadButton()->GetY());
+    EXPECT_FLOAT_EQ(info->GetDownloadButton()->GetBottom() + 100, info->GetPanel()->GetHeight());
+
+    TapOn(info->GetDownloadButton());
+    Frames(40);
+    VURN::LangDownloadPopup* download = settings->GetLangDownloadPopup();
+    ASSERT_NE(download, nullptr);
+    QOR::UITextArea& message = *download->GetMessage();
+    ASSERT_GT(textHeight(message), 0);
+    EXPECT_FLOAT_EQ(textHeight(message), message.GetHeight());
+    EXPECT_FLOAT_EQ(message.GetBottom() + 50, download->GetCancelButton()->GetY());
+    EXPECT_FLOAT_EQ(download->GetCancelButton()->GetBottom() + 100, download->GetPanel()->GetHeight());
 }
 
 // The community row of a list that cannot be fetched (the shipped

@@ -184,6 +184,21 @@ TEST_F(Settings, TheSoundTabStacksItsControlsAtTheirDistances) {
     EXPECT_FLOAT_EQ(80, notif.GetHeight());
 }
 
+// The music slider steps by two: from 99 a tap past the right end stops at
+// the maximum, so the stored volume never goes above 1.
+TEST_F(Settings, ATapPastTheEndOfTheMusicVolumeStopsAtItsMaximum) {
+    game->GetOptions()->SetMusicVolume(0.99f, true);
+    Open(true);
+    VURN::Slider& music = *settings->GetMusicSlider();
+    ASSERT_EQ(99, music.GetProgress());
+
+    Tap(XOf(music, 100) + 100, PointOf(music).y + 40); // on the right cap, clear of the point
+    EXPECT_EQ(100, music.GetProgress());
+    EXPECT_FLOAT_EQ(1.0f, Stored()->GetMusicVolume());
+    EXPECT_FLOAT_EQ(1.0f, game->GetOptions()->GetMusicVolume());
+    EXPECT_FLOAT_EQ(music.GetTrack()->GetWidth(), music.GetFill()->GetWidth()) << "the fill ends at the track's end";
+}
+
 TEST_F(Settings, ABurstOfSoundVolumeChangesPlaysOneSampleAfterItsFirstChange) {
     Open(true);
     VURN::Slider& sound = *settings->GetSoundSlider();
@@ -272,6 +287,9 @@ struct LanguageOk {
     int okTab; // by position among the four tabs
     const char* expected;
     bool rebuilt;
+    // The "options closed" event: a language change reports full screen
+    // off, a plain closing sends the option (on by default).
+    const char* fullScreen;
 };
 
 class LanguageOks : public Settings, public ::testing::WithParamInterface<LanguageOk> {};
@@ -290,7 +308,16 @@ TEST_P(LanguageOks, AChosenLanguageIsAppliedByTheOkOfTheSoundLanguageAndReplayTa
 
     if (c.okTab != 1) // a tap on the language header shows the language in use again
         OpenTab(c.okTab);
+    events.events.clear();
     TapOn(settings->GetOkButton(c.okTab));
+    std::vector<std::string> closed;
+    for (const std::string& line : events.events)
+        if (line.rfind("OPX ", 0) == 0)
+            closed.push_back(line);
+    ASSERT_EQ(1u, closed.size()) << "tagged once";
+    for (const std::string& field : {"Language=" + std::string(c.expected), std::string("M_level=50"),
+                                     std::string("S_level=50"), std::string(c.fullScreen)})
+        EXPECT_NE(std::string::npos, (closed[0] + " ").find(" " + field + " ")) << closed[0];
     EXPECT_STREQ(c.expected, game->GetOptions()->GetLanguage().c_str());
     if (c.rebuilt) {
         EXPECT_STREQ(c.expected, Stored()->GetLanguage().c_str());
@@ -301,9 +328,10 @@ TEST_P(LanguageOks, AChosenLanguageIsAppliedByTheOkOfTheSoundLanguageAndReplayTa
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabs, LanguageOks,
-                         ::testing::Values(LanguageOk{"replay", 2, "DE", true}, LanguageOk{"language", 1, "DE", true},
-                                           LanguageOk{"sound", 0, "DE", true},
-                                           LanguageOk{"graphics", 3, "EN", false}),
+                         ::testing::Values(LanguageOk{"replay", 2, "DE", true, "FS=false"},
+                                           LanguageOk{"language", 1, "DE", true, "FS=false"},
+                                           LanguageOk{"sound", 0, "DE", true, "FS=false"},
+                                           LanguageOk{"graphics", 3, "EN", false, "FS=true"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Settings, ComingBackToTheLanguageTabSelectsTheLanguageInUseAgain) {

@@ -67,6 +67,8 @@ TEST_F(Sliders, ATapStepsTowardsItWhateverTheDistanceAndStaysInTheRange) {
         {"right of the point", 0, 100, 1, 50, 80, 51},
         {"left of the point", 0, 100, 2, 40, 10, 38},
         {"well right of the point", 0, 100, 2, 40, 60, 42},
+        // Clamped on purpose: unclamped, a step from 99 would give 101, a
+        // value the range does not have (a volume above its maximum).
         {"beyond the right end: not above the maximum", 0, 100, 2, 99, 115, 100},
         {"beyond the left end: not below the minimum", 0, 100, 3, 1, -15, 0},
     };
