@@ -416,13 +416,26 @@ void MenuGameSetting::ShowTrainingNotice() {
 
 void MenuGameSetting::PlaceTrainingNotice() {
     Game* game = GetVURNGame();
-    // The interface's scale, but never wider or taller than the window (a
-    // portrait one scales the interface up beyond the notice's room).
-    const float scale =
-        std::min({game ? game->GetUIScaling() : 1.0f, rootArea->GetWidth() * kNoticeWindowShare / kNoticeWidth,
-                  rootArea->GetHeight() * kNoticeWindowShare / kNoticeHeight});
+    // The notice stands in the window's room below the title: centred on
+    // the whole window, a 16:10 one, it covered the title's lower half.
+    float top = 0;
+    if (titleLabel) {
+        const float h = titleLabel->GetHeight();
+        const float bottom = std::max(h, (h + titleLabel->GetTextHeight()) / 2);
+        const float rootScale = rootArea->GetWorldScaleY();
+        if (rootScale > 0)
+            top = (titleLabel->GetWorldPosCenter2(CIwFVec2(0, bottom)).y - rootArea->GetWorldPos2(CIwFVec2(0, 0)).y) /
+                  rootScale;
+        top = std::clamp(top, 0.0f, rootArea->GetHeight() / 2);
+    }
+    const float room = rootArea->GetHeight() - top;
+    // The interface's scale, but never wider or taller than that room (a
+    // portrait window scales the interface up beyond the notice's room).
+    const float scale = std::min({game ? game->GetUIScaling() : 1.0f,
+                                  rootArea->GetWidth() * kNoticeWindowShare / kNoticeWidth,
+                                  room * kNoticeWindowShare / kNoticeHeight});
     trainingInfoDialog->SetScaleXY(scale, scale);
-    trainingInfoDialog->SetPosition(rootArea->GetWidth() * 0.5f, rootArea->GetHeight() * 0.5f);
+    trainingInfoDialog->SetPosition(rootArea->GetWidth() * 0.5f, top + room * 0.5f);
 }
 
 // ---- records ----

@@ -498,9 +498,13 @@ public:
     QOR::BMLabel* GetHintLabel();
     QOR::Area* GetHintBar();
     // Lifts the instruction bar to the layer of the card detail area (made
-    // after that area, the bar is then drawn over an enlarged card), or lays
-    // it back under the board's overlays.
+    // after that area, the bar is then drawn over an enlarged card) and into
+    // the top bar, clear of the card and its panel; or lays it back under
+    // the board's overlays, below the card row.
     void SetHintBarOverCardDetail(bool over);
+    // The box the enlarged card and its action panel take on the screen
+    // (world units); false while no card is enlarged.
+    bool GetCardDetailBounds(float& left, float& top, float& right, float& bottom);
 
     // ---- layout ----
     bool IsTutorialScene() const { return tutorial; }
@@ -677,6 +681,8 @@ private:
     Brask::String endOfAgeText;
     std::array<bool, BP_COUNT> boardPartVisible{};
     Brask::Ptr<QOR::Area> hintBar;
+    // Where the instruction bar's top stands, over an enlarged card or not.
+    float HintBarTop(bool overCardDetail) const;
     Brask::Ptr<QOR::BMLabel> hintLabel;
 };
 

@@ -2,6 +2,10 @@
 // step, and the instruction line under the board.
 #include "VURNGameScene.h"
 
+#include "VURNCardDetailArea.h"
+
+#include <algorithm>
+
 namespace VURN {
 
 namespace {
@@ -44,6 +48,23 @@ void GameScene::SetBoardPartVisibility(BoardPart part, bool visible, bool animat
     (this->*kSetters[(size_t)part])(visible, animated);
 }
 
+float GameScene::HintBarTop(bool overCardDetail) const {
+    // An enlarged card and its panel stand right under the card row, where
+    // the bar stands otherwise: over them the bar covered the card and the
+    // panel's words. It takes the top bar above the card row then (where a
+    // game outside the tutorial writes its own instruction, a line the
+    // tutorial leaves empty), when that bar is high enough.
+    const float rowTop = cardRow ? cardRow->GetY() : 0.0f;
+    if (overCardDetail && rowTop >= kHintBarHeight)
+        return (rowTop - kHintBarHeight) / 2;
+    // Below the strip of national ratings, which lies under the card row
+    // from the tutorial's second round on: the bar never covers it.
+    float top = GetCardRowBottom() + 10;
+    if (nationRatingsArea)
+        top += nationRatingsArea->GetHeight() * nationRatingsArea->GetScaleY() + 10;
+    return top;
+}
+
 QOR::Area* GameScene::GetHintBar() {
     QOR::Area* root = GetRootArea();
     if (!hintBar && root) {
@@ -51,12 +72,8 @@ QOR::Area* GameScene::GetHintBar() {
         const float width = root->GetWidth() * kHintBarWidthShare;
         hintBar->SetSize(width, kHintBarHeight);
         hintBar->SetDrawLayer(kHintLayer);
-        // Below the strip of national ratings, which lies under the card row
-        // from the tutorial's second round on: the bar never covers it.
-        float top = GetCardRowBottom() + 10;
-        if (nationRatingsArea)
-            top += nationRatingsArea->GetHeight() * nationRatingsArea->GetScaleY() + 10;
-        root->Add(Brask::Ptr<QOR::Component>(hintBar.get()), (root->GetWidth() - width) / 2, top);
+        root->Add(Brask::Ptr<QOR::Component>(hintBar.get()), (root->GetWidth() - width) / 2,
+                  HintBarTop(IsCardDetailShown()));
     }
     return hintBar.get();
 }
@@ -68,6 +85,8 @@ QOR::BMLabel* GameScene::GetHintLabel() {
         hintLabel->SetSize(bar->GetWidth() - 40, bar->GetHeight());
         hintLabel->SetVAlign(Brask::TextStyle::V_MIDDLE);
         hintLabel->SetHAlign(Brask::TextStyle::H_CENTER);
+        // A long instruction (German) ran out of the bar at the instruction's size.
+        hintLabel->SetTextAutoresizing(true);
         hintLabel->SetDrawLayer(kHintLayer);
         bar->Add(Brask::Ptr<QOR::Component>(hintLabel.get()), 20, 0);
     }
@@ -79,6 +98,32 @@ void GameScene::SetHintBarOverCardDetail(bool over) {
     for (QOR::Component* part : {(QOR::Component*)hintBar.get(), (QOR::Component*)hintLabel.get()})
         if (part && part->GetDrawLayer(layer) != layer)
             part->SetDrawLayer(layer);
+    if (hintBar) {
+        const float top = HintBarTop(over);
+        if (hintBar->GetY() != top)
+            hintBar->SetY(top);
+    }
+}
+
+bool GameScene::GetCardDetailBounds(float& left, float& top, float& right, float& bottom) {
+    if (!IsCardDetailShown())
+        return false;
+    bool any = false;
+    const auto take = [&](QOR::Component* part) {
+        if (!part || !part->IsVisible())
+            return;
+        const CIwFVec2 a = part->GetWorldPosCenter2(CIwFVec2(0, 0));
+        const CIwFVec2 b = part->GetWorldPosCenter2(CIwFVec2(part->GetWidth(), part->GetHeight()));
+        const float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+        left = any ? std::min(left, x0) : x0;
+        top = any ? std::min(top, y0) : y0;
+        right = any ? std::max(right, x1) : x1;
+        bottom = any ? std::max(bottom, y1) : y1;
+        any = true;
+    };
+    take(cardDetailArea->GetEnlargedCard());
+    take(cardDetailArea->GetActionMenu());
+    return any;
 }
 
 } // namespace VURN

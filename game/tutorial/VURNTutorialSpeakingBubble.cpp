@@ -206,6 +206,30 @@ void TutorialTools::SpeakingBubble::Create(QOR::Scene* scene, float x, float y, 
         if (QOR::Area* bar = board ? board->GetHintBar() : nullptr)
             KeepClearOfBar(layout, bar->GetX(), bar->GetY(), bar->GetX() + bar->GetWidth(),
                            bar->GetY() + bar->GetHeight(), root->GetHeight());
+        // Nor may it cover the words of an enlarged card and its panel: it
+        // hangs below them from its point, when there is room there (a body
+        // that stands above or beside its point turns to hang below it).
+        float left = 0, top = 0, right = 0, bottom = 0;
+        const auto covers = [&](const Layout& l) {
+            const float bodyLeft = l.x + l.bodyX, bodyTop = l.y + l.bodyY;
+            return l.valid && bodyLeft < right && bodyLeft + l.bodyWidth > left && bodyTop < bottom &&
+                   bodyTop + l.bodyHeight > top;
+        };
+        if (board && board->GetCardDetailBounds(left, top, right, bottom) && covers(layout)) {
+            // Above or right of the point hangs on the left arrow, above or
+            // left of it on the right one.
+            const int hanging = (kind == 1 || kind == 4) ? 0 : (kind == 3 || kind == 5) ? 2 : kind;
+            Layout below = hanging == kind ? layout
+                                           : ComputeLayout(x, y, hanging, limit, textWidth, textHeight, arrow->GetWidth());
+            if (hanging != kind)
+                KeepOnScreen(below, y, root->GetWidth(), root->GetHeight());
+            KeepClearOfBar(below, left, top, right, bottom, root->GetHeight());
+            if (!covers(below)) {
+                layout = below;
+                if (hanging != kind)
+                    arrow = new QOR::Area(ArrowImage(hanging, true).c_str(), QOR::Area::BgImage);
+            }
+        }
     }
 
     background = QOR::Area::Create9Patch("GameScene/Tutorial/Bubble.png", 0.3f, 0.7f, 0.3f, 0.7f);

@@ -66,6 +66,7 @@ public:
         return detailButtons;
     }
     QOR::BMLabel* GetBody() const { return body.get(); }
+    FancyLabel* GetCaption() const { return caption.get(); }
 
 private:
     void PrepareSummary(bool createButtons);

@@ -4,6 +4,12 @@
 
 namespace VURN {
 
+namespace {
+// The share of the banner's height the ribbon takes inside its gold lines.
+constexpr float kRibbonShare = 0.5f;
+constexpr float kLift = 0.2f;
+} // namespace
+
 FancyLabel::FancyLabel() : FancyLabel(400, kDesignHeight) {}
 
 FancyLabel::FancyLabel(float width, float height) : FancyArea(NoInit{}) { FancyLabel::Init(width, height); }
@@ -32,8 +38,14 @@ void FancyLabel::SetSize(float width, float height) {
     if (!label)
         return;
     const float inset = kEndWidth * height / kDesignHeight / 3;
-    label->SetPosition(inset, 0);
-    label->SetSize(GetWidth() - 2 * inset, height);
+    // The text keeps to the ribbon between its gold lines: on the whole
+    // height its descenders ran into the lower rule. The title font keeps
+    // room for accents above its capitals, so a line's letters stand low
+    // in its box and its descenders hang below it: the box is lifted by a
+    // fifth of the ribbon.
+    const float ribbon = height * kRibbonShare;
+    label->SetPosition(inset, (height - ribbon) / 2 - ribbon * kLift);
+    label->SetSize(GetWidth() - 2 * inset, ribbon);
 }
 
 void FancyLabel::SetText(const Brask::String& text) {

@@ -47,14 +47,17 @@ TEST_F(Banners, FancyLabelKeepsItsTextAThirdOfAnEndFromEachEnd) {
     Ptr<VURN::FancyLabel> label(new VURN::FancyLabel(400, 128));
     QOR::BMLabel& text = *label->GetLabel();
     EXPECT_NEAR(31.33f, text.GetX(), 0.01f);
-    EXPECT_FLOAT_EQ(0, text.GetY());
     EXPECT_NEAR(337.33f, text.GetWidth(), 0.01f);
-    EXPECT_FLOAT_EQ(128, text.GetHeight());
+    // The ribbon between the gold lines, half the banner's height, lifted
+    // by a fifth of it for the letters that stand low in their line.
+    EXPECT_FLOAT_EQ(64, text.GetHeight());
+    EXPECT_FLOAT_EQ(32 - 64 * 0.2f, text.GetY());
     EXPECT_STREQ("Super Nadpis", text.GetText()) << "the placeholder until a text is set";
     label->SetText("Politics");
     EXPECT_STREQ("Politics", text.GetText());
     label->SetSize(400, 64);
     EXPECT_NEAR(15.67f, text.GetX(), 0.01f);
+    EXPECT_FLOAT_EQ(32, text.GetHeight());
 }
 
 // The game accordion answers as the framework's with the same items.

@@ -7,7 +7,9 @@
 
 #include "VURNButtonRound.h"
 #include "VURNExitDialog.h"
+#include "VURNConfirmDialog.h"
 #include "VURNLabel.h"
+#include "VURNMenuGameSetting.h"
 #include "VURNMenuScene1.h"
 #include "VURNSimplePopupMessage.h"
 
@@ -107,6 +109,56 @@ TEST(MenuNotices, EscapeClosesTheNoticeOnTopAndNothingUnderIt) {
         },
         kStartFrames * 2);
     EXPECT_TRUE(ran);
+}
+
+// The notice of the training opponent, opened by the first game against
+// the computer in a 1280 x 800 window, in English and in German: it
+// stands below the set-up's title, whose letters it covered, and its own
+// text lies inside it.
+TEST(MenuNotices, TheTrainingNoticeLeavesTheSetUpsTitleUncovered) {
+    for (const char* language : {"EN", "DE"}) {
+        SCOPED_TRACE(language);
+        TableDriver table(std::string("training-notice-") + language);
+        table.beforeStart = [language] { Steps::SeatProfileIn(language); };
+        const bool ran = table.Run(
+            [&] {
+                ASSERT_TRUE(Steps::MainMenuShown(table));
+                ASSERT_TRUE(Steps::ClickText(table, "common", "local_game", "main menu"));
+                ASSERT_TRUE(Steps::ClickText(table, "common", "custom_game", "main menu, local game"));
+                VURN::MenuGameSetting* setup = nullptr;
+                ASSERT_TRUE(table.WaitFor(
+                    [&] {
+                        setup = Steps::SceneOf<VURN::MenuGameSetting>(table);
+                        return setup && setup->GetTrainingInfoDialog() &&
+                               TableDriver::Shown(setup->GetTrainingInfoDialog());
+                    },
+                    kScreenFrames));
+                table.Frames(60);
+                table.Screenshot("training-notice");
+                VURN::Label& title = *setup->GetTitleLabel();
+                const float w = title.GetWidth(), h = title.GetHeight();
+                const float tw = title.GetTextWidth(), th = title.GetTextHeight();
+                const SDL_Rect words =
+                    Steps::OnWindow(table, title, (w - tw) / 2, (h - th) / 2, (w + tw) / 2, (h + th) / 2);
+                VURN::ConfirmDialog& notice = *setup->GetTrainingInfoDialog();
+                const SDL_Rect frame = Steps::OnWindow(table, notice);
+                EXPECT_LE(words.y + words.h, frame.y)
+                    << "the title " << Steps::Text(words) << " under the notice " << Steps::Text(frame);
+                QOR::BMLabel& text = *notice.GetMessageLabel();
+                EXPECT_TRUE(Steps::Inside(Steps::OnWindow(table, text), frame)) << "the notice's text inside it";
+                ASSERT_TRUE(Steps::ClickText(table, "common", "ok", "notice of the training opponent"));
+                table.Frames(30);
+                EXPECT_FALSE(TableDriver::Shown(&notice)) << "OK closes it";
+                // Back from the set-up to the main menu, and out.
+                table.Key(SDL_SCANCODE_ESCAPE);
+                ASSERT_TRUE(table.WaitFor([&] { return Steps::Current(table, VURN::MenuScene1::CLASS_NAME); },
+                                          kScreenFrames));
+                if (!HasFatalFailure())
+                    Steps::ExitProgram(table);
+            },
+            kStartFrames * 2);
+        EXPECT_TRUE(ran);
+    }
 }
 
 } // namespace TableTest::MenuNotices

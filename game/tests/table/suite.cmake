@@ -128,6 +128,7 @@ endforeach()
 # Escape on each notice of the main menu's Extras page closes the notice
 # alone (xvfb-run with x11).
 table_caller_driver_test(${suite_target}_MenuNotices MenuNotices.EscapeClosesTheNoticeOnTopAndNothingUnderIt 60)
+table_caller_driver_test(${suite_target}_TrainingNotice MenuNotices.TheTrainingNoticeLeavesTheSetUpsTitleUncovered 60)
 # The main menu, set-up and board in each translated language, drawn on
 # OpenGL under the caller's driver (xvfb-run with x11).
 foreach(language CS DE ES ZH KO)

@@ -9,6 +9,7 @@
 
 #include "VURNConfirmEndTurnDialog.h"
 #include "VURNEventChoiceDialog.h"
+#include "VURNFancyLabel.h"
 #include "VURNKeyTexts.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
@@ -206,6 +207,49 @@ TEST_F(TurnDialogPixels, TheEndOfTurnWarningsWithTheirDetailButton) {
     const CIwFVec2 c = button.GetWorldPosOfCenter2();
     const CIwFVec2 d = dialog.GetWorldPos2(CIwFVec2(0, dialog.GetHeight()));
     EXPECT_LT(c.y, d.y) << "the detail button lies inside the dialog";
+}
+
+// The heading's banner is a ribbon edged above and below by a gold line
+// over a dark rule: the heading's letters, descenders and capitals
+// included, stay on the ribbon, so the gold line next to each rule runs
+// whole under and over the words. In each language the game ships;
+// saved as confirm_end_turn_<language>.png.
+TEST_F(TurnDialogPixels, TheEndOfTurnHeadingStaysClearOfItsBannersRules) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    seats[0]->GetPlayerImage()->civilActions = 2;
+    for (const char* language : {"EN", "DE", "ES", "ZH", "KO", "CS"}) {
+        SCOPED_TRACE(language);
+        VURNTest::UseTexts(*game, language);
+        // Made after the texts: the heading takes its text when made.
+        Ptr<VURN::ConfirmEndTurnDialog> dialog(new VURN::ConfirmEndTurnDialog());
+        dialog->SetPivot(0.5f, 0.5f);
+        scene->GetRootArea()->Add(Ptr<QOR::Component>(dialog.get()), 1024, 768);
+        dialog->Show(seats[0].get());
+        Save(("confirm_end_turn_" + std::string(language) + ".png").c_str());
+        VURN::FancyLabel& banner = *dialog->GetCaption();
+        QOR::BMLabel& heading = *banner.GetLabel();
+        const TextLegibility::Box inLabel = TextLegibility::TextBoxInLabel(heading);
+        const TextLegibility::Box words =
+            TextLegibility::WorldBox(heading, inLabel.x0, inLabel.y0, inLabel.x1, inLabel.y1);
+        const TextLegibility::Box ribbon = TextLegibility::WorldBox(*banner.GetMiddle());
+        ASSERT_GT(words.x0, ribbon.x0 + 8) << "the ribbon shows left of the words";
+        // The rules, found down and up a column of bare ribbon left of the words.
+        const float bare = ribbon.x0 + 4, middle = (ribbon.y0 + ribbon.y1) / 2;
+        const auto dark = [](const Pixel& p) { return p[0] < 120; };
+        float lower = 0, upper = 0;
+        for (float y = middle; y < ribbon.y1 && !lower; y += kUnitsPerPixel)
+            lower = dark(At(bare, y)) ? y : 0;
+        for (float y = middle; y > ribbon.y0 && !upper; y -= kUnitsPerPixel)
+            upper = dark(At(bare, y)) ? y : 0;
+        ASSERT_TRUE(lower && upper) << "the ribbon's rules are drawn";
+        for (const float y : {lower - kUnitsPerPixel, upper + kUnitsPerPixel}) {
+            ASSERT_FALSE(dark(At(bare, y))) << "the gold line beside the rule";
+            const int cut = Count(words.x0, y, words.x1, y + 1, dark);
+            EXPECT_EQ(0, cut) << "letters run into the " << (y > middle ? "lower" : "upper") << " rule";
+        }
+        EXPECT_GT(Count(words.x0, upper, words.x1, lower, dark), 50) << "the heading is written";
+        dialog->RemoveFromParent();
+    }
 }
 
 TEST_F(TurnDialogPixels, TheEventChoiceDialogWithItsNoticeAndRows) {

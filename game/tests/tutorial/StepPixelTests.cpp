@@ -19,6 +19,9 @@
 #include "VURNCivilCard.h"
 #include "VURNCardListScene.h"
 #include "TutorialDriver.h"
+#include "TextLegibility.h"
+#include "VURNKeyTexts.h"
+#include "VURNTutorialSpeakingBubble.h"
 
 #include <bgfx/bgfx.h>
 
@@ -363,5 +366,133 @@ TEST_F(TutorialStepPixels, TheOpponentsBidIsMarkedBesideItsAvatarInTheAuction) {
     EXPECT_LT(mark.x + mark.width / 2, face.x + face.width / 2 - face.width / 5) << "left of the avatar's middle";
     EXPECT_TRUE(driver.refused.empty());
 }
+
+} // namespace
+
+namespace {
+
+bool Overlap(const TextLegibility::Box& a, const TextLegibility::Box& b) {
+    return std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > TextLegibility::kSlack &&
+           std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > TextLegibility::kSlack;
+}
+
+std::string Where(const TextLegibility::Box& b) {
+    return "(" + std::to_string(int(b.x0)) + ", " + std::to_string(int(b.y0)) + ") - (" + std::to_string(int(b.x1)) +
+           ", " + std::to_string(int(b.y1)) + ")";
+}
+
+// What covers what while a card is enlarged in the first round: the
+// instruction's words read on their bar and lie on neither the enlarged
+// card nor its action panel nor under the tutor's bubble, and the bubble covers none of the
+// enlarged card's texts, on the frame drawn last. Empty when nothing does.
+std::vector<std::string> CoveredWhileEnlarged(VURN::GameScene& board, VURN::Tutorial& tutorial) {
+    std::vector<std::string> faults;
+    VURN::CardDetailArea* detail = board.GetCardDetailArea();
+    if (!detail || !detail->IsShown() || !detail->GetEnlargedCard())
+        return {"no card is enlarged"};
+    std::vector<std::pair<std::string, TextLegibility::Box>> covers = {
+        {"the enlarged card", TextLegibility::WorldBox(*detail->GetEnlargedCard())}};
+    if (QOR::Component* panel = detail->GetActionMenu(); panel && panel->IsVisible())
+        covers.push_back({"the action panel", TextLegibility::WorldBox(*panel)});
+    VURN::TutorialTools::SpeakingBubble* bubble = tutorial.GetBubble();
+    const bool bubbleShown = bubble && bubble->IsVisible() && bubble->GetParent();
+    if (bubbleShown)
+        covers.push_back({"the bubble", TextLegibility::WorldBox(*bubble->GetBody())});
+    QOR::BMLabel* hint = board.GetHintLabel();
+    if (!hint || hint->GetColor().a < 150 || !TextLegibility::HasWords(hint->GetText()))
+        return {"no instruction shows"};
+    const TextLegibility::Box inLabel = TextLegibility::TextBoxInLabel(*hint);
+    const TextLegibility::Box words = TextLegibility::WorldBox(*hint, inLabel.x0, inLabel.y0, inLabel.x1, inLabel.y1);
+    // The instruction lies on its bar and reads on it.
+    for (const std::string& fault : TextLegibility::Faults(*hint, TextLegibility::WorldBox(*board.GetHintBar())))
+        faults.push_back("the instruction: " + fault);
+    for (const auto& [what, box] : covers)
+        if (Overlap(words, box))
+            faults.push_back("the instruction " + Where(words) + " lies on " + what + " " + Where(box));
+    if (bubbleShown) {
+        const TextLegibility::Box body = TextLegibility::WorldBox(*bubble->GetBody());
+        // The arrow is a wedge of the bubble's paper: it covers a text where
+        // that paper shows in the text's box.
+        QOR::Area* arrow = bubble->GetArrow() && bubble->GetArrow()->GetParent() ? bubble->GetArrow() : nullptr;
+        const TextLegibility::Box wedge = arrow ? TextLegibility::WorldBox(*arrow) : TextLegibility::Box{0, 0, 0, 0};
+        const auto paper = [](const Pixel& p) {
+            return std::abs(p[0] - 248) + std::abs(p[1] - 238) + std::abs(p[2] - 212) < 24;
+        };
+        TextLegibility::ForEachShownText(
+            *detail, nullptr, [&](QOR::BMLabel& label, const TextLegibility::Box&, const TextLegibility::Box& text) {
+                const std::string what = "\"" + std::string(label.GetText()) + "\" " + Where(text);
+                if (Overlap(text, body))
+                    faults.push_back("the bubble " + Where(body) + " covers " + what);
+                if (arrow && Overlap(text, wedge)) {
+                    int under = 0;
+                    for (float y = std::max(text.y0, wedge.y0); y < std::min(text.y1, wedge.y1); y += kUnitsPerPixel)
+                        for (float x = std::max(text.x0, wedge.x0); x < std::min(text.x1, wedge.x1); x += kUnitsPerPixel)
+                            under += paper(At(x, y)) ? 1 : 0;
+                    if (under > 0)
+                        faults.push_back("the bubble's arrow covers " + what);
+                }
+            });
+    }
+    return faults;
+}
+
+} // namespace
+
+namespace {
+
+// The first round's enlarged cards as the tutorial player meets them: the
+// leader Menistral opened from the row, with the tutor's line and the
+// instruction to put it back (step 6), and the tutor's own card opened
+// when the tutor asks for it (step 7), with the instruction to drag it
+// into the hand. Nothing of the instruction, the bubble or the card
+// covers another's text; in English and in German. Saved as
+// tutorial_enlarged_<language>_<step>.png.
+class EnlargedCardLanguages : public TutorialStepPixels, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EnlargedCardLanguages, TheInstructionAndTheBubbleLeaveTheEnlargedCardsTextsUncovered) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    const std::string language = GetParam();
+    VURNTest::UseTexts(*world->game, language);
+    std::unique_ptr<TutorialTest::TutorialDriver> played = PlayedTo(6, 60000);
+    ASSERT_TRUE(played);
+    VURN::Tutorial* tutorial = world->tutorial();
+    VURN::GameScene& board = *world->scene;
+    const std::string putBack = tutorial->FormatText("tut-hint-unzoom-card").c_str();
+    // The tutor's line typed out and the instruction faded in, untouched.
+    for (int i = 0; i < 600 && !(board.GetHintLabel() && board.GetHintLabel()->GetText() == putBack &&
+                                 board.GetHintLabel()->GetColor().a >= 200);
+         ++i)
+        Rest(1);
+    Rest(30);
+    ASSERT_EQ(tutorial->GetPhase(), 6);
+    ASSERT_TRUE(tutorial->GetBubble() && tutorial->GetBubble()->IsFinished()) << "the tutor's line";
+    ScenePixels::Draw(*world->game, *renderer, CIwColour(0, 0, 0, 255), world->scene.get());
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/tutorial_enlarged_" + language + "_6.png", kWidth, kHeight, true);
+    for (const std::string& fault : CoveredWhileEnlarged(board, *tutorial))
+        ADD_FAILURE() << "step 6: " << fault;
+
+    // On to the tutor's request, then his card enlarged as a tap does it.
+    ASSERT_TRUE(played->PlayUntil(
+        [&] { return tutorial->GetPhase() == 7 && tutorial->WaitsForAction() && !board.IsCardDetailShown(); }, 20000))
+        << played->Head();
+    Rest(60); // the driver closed Menistral without the animation clock
+    Brask::Ptr<VURN::CivilCard> tutor = board.GetCardRow()->GetCardBySlotIndex(0);
+    ASSERT_TRUE(tutor);
+    ASSERT_EQ(0, world->session->TutorialCheckAction("zoom-card", tutor.get()));
+    board.ShowCardDetail(tutor.get());
+    const std::string take = tutorial->FormatText("tut-hint-take-card").c_str();
+    for (int i = 0; i < 600 && !(board.GetHintLabel()->GetText() == take && board.GetHintLabel()->GetColor().a >= 200);
+         ++i)
+        Rest(1);
+    Rest(30);
+    ScenePixels::Draw(*world->game, *renderer, CIwColour(0, 0, 0, 255), world->scene.get());
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/tutorial_enlarged_" + language + "_7.png", kWidth, kHeight, true);
+    EXPECT_EQ(take, std::string(board.GetHintLabel()->GetText()));
+    for (const std::string& fault : CoveredWhileEnlarged(board, *tutorial))
+        ADD_FAILURE() << "step 7: " << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EnlargedCardLanguages, ::testing::Values("EN", "DE"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace
