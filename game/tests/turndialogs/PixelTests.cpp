@@ -7,8 +7,11 @@
 #include "GameScenePixels.h"
 #include "TextLegibility.h"
 
+#include "VURNAggressionResultDialog.h"
+#include "VURNColonisationResultDialog.h"
 #include "VURNConfirmEndTurnDialog.h"
 #include "VURNEventChoiceDialog.h"
+#include "VURNGameEventsMilitary.h"
 #include "VURNKeyTexts.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
@@ -300,6 +303,58 @@ TEST_F(TurnDialogPixels, TheEventsCardAndChoicesStandInsideTheFrame) {
             EXPECT_TRUE(TextLegibility::Inside(row, inner)) << "a choice inside the frame";
         }
         dialog->RemoveFromParent();
+    }
+}
+
+// The card of an aggression's result and of a colonisation's result stands
+// inside the dialog's frame, not over its left side, and every text right
+// of it, inside the frame too; in English and in Spanish. Saved as
+// <dialog>_frame_<language>.png.
+TEST_F(TurnDialogPixels, TheResultsCardStandsInsideTheFrame) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    seats[0]->SetName("Ann");
+    seats[1]->SetName("Ben");
+    seats[1]->GetPlayerImage()->resources = 4;
+    seats[1]->GetPlayerImage()->food = 3;
+    for (const char* language : {"EN", "ES"}) {
+        VURNTest::UseTexts(*game, language);
+        Ptr<VURN::EventSacrificeUnits> sent(new VURN::EventSacrificeUnits(seats[0].get(), {}, {}));
+        const struct {
+            const char* name;
+            Ptr<VURN::BasicInfoDialog> dialog;
+        } results[] = {
+            {"aggression_result",
+             Ptr<VURN::BasicInfoDialog>(new VURN::AggressionResultDialog(
+                 loader->TouchCertainMilitary("PLUNDER_1"), seats[0].get(), seats[1].get(), 5, false, 2, 1, {}, nullptr))},
+            {"colonisation_result",
+             Ptr<VURN::BasicInfoDialog>(new VURN::ColonisationResultDialog(
+                 sent.get(), seats[0].get(), loader->TouchCertainMilitary("INHABITED_TERRITORY_1"), 1, ""))},
+        };
+        for (const auto& result : results) {
+            const std::string frameName = std::string(result.name) + "_frame_" + language + ".png";
+            SCOPED_TRACE(frameName);
+            VURN::BasicInfoDialog& dialog = *result.dialog;
+            scene->GetRootArea()->Add(result.dialog);
+            dialog.CenterDialog();
+            dialog.Show();
+            Save(frameName.c_str());
+            // The frame's picture takes the dialog's outer 30 units.
+            const float w = dialog.GetWidth(), h = dialog.GetHeight();
+            const TextLegibility::Box inner = TextLegibility::WorldBox(dialog, 30, 30, w - 30, h - 30);
+            ASSERT_NE(nullptr, dialog.GetCardImage());
+            const TextLegibility::Box card = TextLegibility::WorldBox(*dialog.GetCardImage());
+            EXPECT_TRUE(TextLegibility::Inside(card, inner))
+                << "the card from " << card.x0 << ", the frame's inside from " << inner.x0;
+            TextLegibility::ForEachShownText(dialog, nullptr, [&](QOR::BMLabel& label, const TextLegibility::Box&,
+                                                                  const TextLegibility::Box& text) {
+                for (QOR::Component* up = &label; up; up = up->GetParent())
+                    if (up == dialog.GetCardImage() || up == dialog.GetTitleBar() || up == dialog.GetOkButton())
+                        return; // the card's own texts, the title on its plate, OK on its button
+                EXPECT_GE(text.x0, card.x1 - TextLegibility::kSlack) << "\"" << label.GetText() << "\" right of the card";
+                EXPECT_TRUE(TextLegibility::Inside(text, inner)) << "\"" << label.GetText() << "\" inside the frame";
+            });
+            dialog.RemoveFromParent();
+        }
     }
 }
 
