@@ -439,8 +439,10 @@ int32_t FirstLetterOf(const std::string& text) {
 
 // The options of the events a person answers in the dialog, in each
 // language the game ships: every option starts with a capital (a letter
-// that has one), and every row's text is set in one font size. The civil
-// life's options are saved as event_options_<language>.png.
+// that has one), every row's text is set in one font size and reads at
+// 4.5 : 1 or more on its button, whatever colours it names. The civil
+// life's options are saved as event_options_<language>.png, the warfare's
+// as event_options_warfare_<language>.png.
 class EventOptionLanguages : public TurnDialogPixels, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(EventOptionLanguages, EveryOptionStartsWithACapitalInOneFontSize) {
@@ -473,9 +475,13 @@ TEST_P(EventOptionLanguages, EveryOptionStartsWithACapitalInOneFontSize) {
         dialog->Show();
         if (std::string(event) == "DEVELOPMENT_OF_CIVIL_LIFE")
             Save(("event_options_" + language + ".png").c_str());
+        else if (std::string(event) == "DEVELOPMENT_OF_WARFARE")
+            Save(("event_options_warfare_" + language + ".png").c_str());
         else
             Frames(60);
         ASSERT_FALSE(dialog->GetChoiceButtons().empty());
+        ASSERT_NE(nullptr, dialog->GetChoiceList());
+        const TextLegibility::Box view = TextLegibility::WorldBox(*dialog->GetChoiceList());
         std::set<int> sizes;
         for (const auto& button : dialog->GetChoiceButtons()) {
             QOR::BMLabel* text = button->GetTextLabel();
@@ -484,6 +490,22 @@ TEST_P(EventOptionLanguages, EveryOptionStartsWithACapitalInOneFontSize) {
             const int32_t letter = FirstLetterOf(shown);
             EXPECT_TRUE(letter == 0 || utf8proc_toupper(letter) == letter) << "starts in lower case: " << shown;
             sizes.insert(text->GetFontSize2Scale());
+            // Every option wholly in the list's view reads on its button, the
+            // names of cards in their kind's colour too; a disabled one is
+            // dimmer, its words still read.
+            const TextLegibility::Box row = TextLegibility::WorldBox(*button);
+            if (!TextLegibility::Inside(row, view))
+                continue;
+            if (button->GetState() != VURN::Button::Disabled) {
+                for (const std::string& fault : TextLegibility::Faults(*button, row))
+                    ADD_FAILURE() << fault;
+                continue;
+            }
+            const TextLegibility::Box inLabel = TextLegibility::TextBoxInLabel(*text);
+            EXPECT_GE(TextLegibility::Contrast(
+                          TextLegibility::WorldBox(*text, inLabel.x0, inLabel.y0, inLabel.x1, inLabel.y1)),
+                      TextLegibility::kLeastContrast)
+                << "disabled: " << shown;
         }
         EXPECT_EQ(1u, sizes.size()) << "the rows' texts are set in " << sizes.size() << " font sizes";
         dialog->RemoveFromParent();
