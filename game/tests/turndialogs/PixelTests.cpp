@@ -8,6 +8,7 @@
 #include "TextLegibility.h"
 
 #include "VURNAggressionResultDialog.h"
+#include "VURNCivilCard.h"
 #include "VURNColonisationResultDialog.h"
 #include "VURNConfirmEndTurnDialog.h"
 #include "VURNEventChoiceDialog.h"
@@ -373,6 +374,48 @@ TEST_F(TurnDialogPixels, TheScoringDialogRevealsEveryRow) {
         const CIwFVec2 a = gain->GetWorldPos2(CIwFVec2(0, 0));
         const CIwFVec2 b = gain->GetWorldPos2(CIwFVec2(gain->GetWidth(), gain->GetHeight()));
         EXPECT_GT(Count(a.x, a.y, b.x, b.y, [](const Pixel& p) { return p[0] > 200 && p[1] > 190; }), 10);
+    }
+}
+
+// A finished wonder's dialog: the card inside the dialog's frame, and the
+// wonder's title, in English and in Spanish, reads on the card (4.5 : 1 or
+// more) with no rule of the card's top band running through it. Saved as
+// wonder_scoring_<language>.png.
+TEST_F(TurnDialogPixels, TheWondersCardStandsInTheFrameWithItsTitleClearAndLegible) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    seats[0]->GetPlayerImage()->culturePoints = 95;
+    for (const char* language : {"EN", "ES"}) {
+        SCOPED_TRACE(language);
+        VURNTest::UseTexts(*game, language);
+        Ptr<VURN::ScoringDialog> dialog(new VURN::ScoringDialog(loader->TouchCertainCivil("FIRST_SPACE_FLIGHT"),
+                                                                {{seats[0].get(), 13}}, true));
+        scene->GetRootArea()->Add(dialog);
+        dialog->CenterDialog();
+        dialog->Show();
+        Save((std::string("wonder_scoring_") + language + ".png").c_str());
+        const float w = dialog->GetWidth(), h = dialog->GetHeight();
+        const TextLegibility::Box inner = TextLegibility::WorldBox(*dialog, 30, 30, w - 30, h - 30);
+        auto* card = dynamic_cast<VURN::CivilCard*>(dialog->GetCardImage());
+        ASSERT_NE(nullptr, card);
+        const TextLegibility::Box face = TextLegibility::WorldBox(*card);
+        EXPECT_TRUE(TextLegibility::Inside(face, inner))
+            << "the card from " << face.x0 << ", the frame's inside from " << inner.x0;
+        ASSERT_TRUE(card->GetTitleLabel());
+        QOR::BMLabel& title = *card->GetTitleLabel();
+        for (const std::string& fault : TextLegibility::Faults(title, TextLegibility::WorldBox(*card)))
+            ADD_FAILURE() << fault;
+        const TextLegibility::Box inLabel = TextLegibility::TextBoxInLabel(title);
+        const TextLegibility::Box words = TextLegibility::WorldBox(title, inLabel.x0, inLabel.y0, inLabel.x1, inLabel.y1);
+        ASSERT_TRUE(card->GetPieces().topBand);
+        const TextLegibility::Box band = TextLegibility::WorldBox(*card->GetPieces().topBand);
+        EXPECT_GE(words.y0, band.y1 - TextLegibility::kSlack)
+            << "the title from " << words.y0 << ", the band's rule at " << band.y1;
+        if (QOR::Component* stages = card->GetWonderStages().get()) {
+            const TextLegibility::Box dots = TextLegibility::WorldBox(*stages);
+            EXPECT_TRUE(dots.y0 >= words.y1 || dots.y1 <= words.y0 || dots.x1 <= words.x0 || dots.x0 >= words.x1)
+                << "the stage dots on the title";
+        }
+        dialog->RemoveFromParent();
     }
 }
 
