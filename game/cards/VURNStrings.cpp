@@ -67,6 +67,19 @@ void DarkenMessageInks(Brask::String& text) {
         text.replaceAll(ink[0], ink[1]);
 }
 
+void LightenMessageInks(Brask::String& text) {
+    // Only the inks under 5 : 1 on the button's brown; the others read
+    // there already (the red of the urban buildings read at 3.4 : 1).
+    static const char* const kInks[][2] = {
+        // civil cards by kind (Civil::GetMsgColor)
+        {"cc9955", "cd9b58"}, {"ff3333", "ff7c7c"}, {"cc66ff", "d582ff"},
+        // military cards by kind (Military::GetMsgColor)
+        {"55aa00", "6eb726"}, {"cc3366", "e28ba8"}, {"996633", "bf9f7e"}, {"666666", "a5a5a5"},
+        {"3355ee", "8da0f5"}, {"009999", "42b4b4"}, {"cc9900", "ce9d0a"}};
+    for (const auto& ink : kInks)
+        text.replaceAll(ink[0], ink[1]);
+}
+
 Brask::String GetAgeString(int age) {
     Brask::String key = Brask::String::Format("age%d", age);
     Brask::StringManager* texts = GS();

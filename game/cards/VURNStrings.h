@@ -40,6 +40,9 @@ Brask::String GetBonusNumber(int n);
 // kinds of civil and military cards) for dark ones of the same hue, for a
 // text shown on a light plate.
 void DarkenMessageInks(Brask::String& text);
+// The same inks made lighter where they would not read on the dark brown
+// of the action buttons (an event's options): each at 5 : 1 or more there.
+void LightenMessageInks(Brask::String& text);
 // The localised name of an age (key "age0" to "age3" of the game texts).
 Brask::String GetAgeString(int age);
 // The names of the ages in order as one message; empty for no age.

@@ -246,7 +246,7 @@ void CivilCard::SetByCivil() {
     const float width = kWidth;
 
     pieces.topBand = Picture(Brask::String::Format("Cards/img/%s_top.png", kindName()));
-    pieces.topBand->SetSize(kWidth, 85.49f);
+    pieces.topBand->SetSize(kWidth, kTopBandHeight);
     if (kind >= 0 && kind <= 3) {
         pieces.simpleTopBand = Picture(Brask::String::Format("Cards/img/%s_top_simple.png", kindName()));
         pieces.simpleTopBand->SetSize(kWidth, 85.49f);
@@ -259,6 +259,13 @@ void CivilCard::SetByCivil() {
     const float titleWidth = civil->IsGovernment() ? width - 41.5f : width - 20.75f;
     title = new Label(GetTitle().c_str(), 10.375f, 124.5f, Label::STYLE_CARD_TITLE, titleWidth, 124.5f);
     title->SetPivot(0, 0);
+    if (civil->IsWonder()) {
+        // Black on the wonder's purple read at 3.6 to 4 : 1; on this haze
+        // it reads as the effect text does on its own.
+        titleBlur = new QOR::Area("Cards/img/blur.png", QOR::Area::Bg9Patch);
+        // Light across the whole line, fading only at the card's edges.
+        titleBlur->Set9PatchUV(0.33f, 0.66f, 0.33f, 0.66f);
+    }
 
     pieces.ageIcon = PictureOfHeight(Brask::String::Format("Cards/img/age%s.png", age).c_str(), 66);
     pieces.ageIcon->SetPivot(0.5f, 0.5f);
@@ -540,7 +547,7 @@ void CivilCard::RemoveAll() {
         &pieces.buildingCost,  &pieces.wonderCosts,     &pieces.urbanLimit,         &pieces.leaderPortrait,
         &pieces.topBand,       &pieces.simpleTopBand,   &pieces.bottomBand,         &pieces.technologyCost,
         &pieces.revolutionCost, &pieces.bigSymbol,      &pieces.typeIcon,           &pieces.ageIcon,
-        &textBlur,             &positionIcon,           &fadeFrame};
+        &textBlur,             &titleBlur,              &positionIcon,              &fadeFrame};
     for (const Brask::Ptr<QOR::Area>* piece : all) {
         if (*piece)
             (*piece)->RemoveFromParent();
@@ -564,6 +571,7 @@ void CivilCard::ResetAllComponents() {
     title = nullptr;
     text = nullptr;
     textBlur = nullptr;
+    titleBlur = nullptr;
     positionIcon = nullptr;
     fadeFrame = nullptr;
 }
@@ -615,6 +623,19 @@ void CivilCard::AddAll() {
             y = 74.7f;
         } else if (IsOneOf(base, {"FUNDAMENTALISM", "COMMUNISM", "DEMOCRACY", "CONSTITUTIONAL_MONARCHY"})) {
             y = 87.15f;
+        } else if (!small && titleBlur) {
+            // Under the top band: on it the band's gold rule ran through the
+            // title's first line.
+            y = kTopBandHeight + 4;
+        }
+        if (titleBlur) {
+            titleBlur->SetVisible(!small);
+            if (small)
+                titleBlur->RemoveFromParent();
+            else {
+                titleBlur->SetSize(width, 83);
+                addPiece(titleBlur, 0, y);
+            }
         }
         title->SetSize(titleWidth, 83);
         title->RemoveFromParent();

@@ -50,6 +50,7 @@ public:
     // Card sizes of the two looks (a card designed 650 x 958, drawn at 0.415).
     static constexpr float kWidth = 269.75f;
     static constexpr float kBigHeight = 397.57f;
+    static constexpr float kTopBandHeight = 85.49f;
     static constexpr float kSmallHeight = 309.59f;
     static constexpr float kPieceScale = 0.415f;
 
@@ -131,6 +132,7 @@ public:
     Brask::Ptr<Label> GetTitleLabel() const { return title; }
     Brask::Ptr<Label> GetTextLabel() const { return text; }
     Brask::Ptr<QOR::Area> GetTextBlur() const { return textBlur; }
+    Brask::Ptr<QOR::Area> GetTitleBlur() const { return titleBlur; }
     Brask::Ptr<QOR::Area> GetPositionIcon() const { return positionIcon; }
     Brask::Ptr<Label> GetPositionNote() const { return positionNote; }
     Brask::Ptr<QOR::Area> GetFadeFrame() const { return fadeFrame; }
@@ -167,6 +169,8 @@ private:
     TitlePlace titlePlace;
     Brask::Ptr<Label> text;
     Brask::Ptr<QOR::Area> textBlur;
+    // A wonder's big look: the light haze its title stands on.
+    Brask::Ptr<QOR::Area> titleBlur;
     bool fullSizeWanted = false;
     bool pictureLoaded = false;
     Pieces pieces;

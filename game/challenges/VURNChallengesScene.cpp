@@ -625,6 +625,8 @@ void ChallengesScene::Resize(float scale) {
         bottomGradient->SetPosition(left, bottom - bottomGradient->GetHeight());
         topGradient->SetPosition(left, top + 75);
         detailText->SetPosition(detailText->GetX(), bottom + 25 * s);
+        // The hint goes with the description's foot: left where it was built,
+        // a window of another shape shows it away from the text it marks.
         scrollHint->SetPosition(left + descriptionArea->GetWidth() - 30, bottom - 60);
         if (descriptionArea->GetCanvas())
             descriptionArea->SetCanvasSize(descriptionArea->GetWidth(), descriptionLabel->GetTextHeight() + 70);

@@ -128,6 +128,7 @@ AchievementItem AchievAdapter::BuildItem(const QOR::Achievement& achievement, fl
     look.descriptionX = look.titleX;
     look.descriptionWidth = look.titleWidth;
     look.descriptionHeight = side - (look.titleY + look.titleHeight + 24);
+    look.descriptionLines = 2;
     AchievementItem item;
     item.card = BuildAchievementCard(achievement, look);
     if (achievement.GetObjectivesCount() > 1 && !completed)

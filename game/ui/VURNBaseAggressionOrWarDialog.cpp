@@ -20,9 +20,12 @@ const char* const BaseAggressionOrWarDialog::CLASS_NAME = "BaseAggressionOrWarDi
 
 namespace {
 
-constexpr float kBaseAggressionOrWarDialogWidth = 1400;
+// The card stands inside the frame: placed 100 past the dialog's left
+// edge it covered the frame there. The dialog is as much wider, so that
+// the avatars and what is taken keep their room.
+constexpr float kCardX = 60;
+constexpr float kBaseAggressionOrWarDialogWidth = 1400 + 160;
 constexpr float kBaseAggressionOrWarDialogHeight = 880;
-constexpr float kCardX = -100;
 constexpr float kCardY = 80;
 constexpr float kCardHeight = 720;
 constexpr float kMargin = 80;

@@ -1,6 +1,7 @@
 #include "VURNButtonWithCost.h"
 
 #include "VURNFontKeys.h"
+#include "VURNStrings.h"
 
 namespace VURN {
 
@@ -59,8 +60,12 @@ void ButtonWithCost::SetCost(const Brask::String& value) {
 
 void ButtonWithCost::SetText(const Brask::String& value) {
     text = value;
+    // The card kinds' inks are made for the log's dark ground; some are too
+    // dark for the button's brown.
+    Brask::String shown = value;
+    LightenMessageInks(shown);
     if (textLabel)
-        textLabel->SetText(text, Brask::TEXT_MODE_RICH);
+        textLabel->SetText(shown, Brask::TEXT_MODE_RICH);
 }
 
 void ButtonWithCost::SetFontSize(float size) {

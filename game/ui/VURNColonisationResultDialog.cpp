@@ -14,7 +14,11 @@ const char* const ColonisationResultDialog::CLASS_NAME = "ColonisationResultDial
 
 namespace {
 
-constexpr float kColonisationResultDialogWidth = 1400;
+// The card stands inside the frame: placed 100 past the dialog's left
+// edge it covered the frame there. The dialog is as much wider, so that
+// the line and the strip of units keep their width.
+constexpr float kColonyCardX = 60, kColonyCardY = 80, kColonyCardHeight = 720;
+constexpr float kColonisationResultDialogWidth = 1400 + 160;
 constexpr float kColonisationResultDialogHeight = 880;
 
 Brask::Ptr<Label> ResultLine(const Brask::String& text, float x, float y, float width) {
@@ -26,7 +30,7 @@ Brask::Ptr<Label> ResultLine(const Brask::String& text, float x, float y, float 
 ColonisationResultDialog::ColonisationResultDialog(EventSacrificeUnits* event, Player* winner, Military* colony,
                                                    int bid, const Brask::String& extraText)
     : BasicInfoDialog(GameText("dt_colonists_sent"), kColonisationResultDialogWidth, kColonisationResultDialogHeight) {
-    PlaceMilitaryCard(colony, -100, 80, 720);
+    PlaceMilitaryCard(colony, kColonyCardX, kColonyCardY, kColonyCardHeight);
     const float cardRight = GetCardImage() ? GetCardImage()->GetRight() : 0;
     const float x = cardRight + 80;
     const float width = kColonisationResultDialogWidth - 160 - cardRight;

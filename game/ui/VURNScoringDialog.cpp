@@ -23,6 +23,10 @@ namespace {
 constexpr float kScoringDialogWidth = 1400;
 constexpr float kScoringDialogHeight = 880;
 constexpr float kTop = 80;
+// The card stands inside the frame: placed 100 past the dialog's left edge
+// it covered the frame there. The rows follow it, and the dialog ends after
+// the widest, so it grows as much.
+constexpr float kCardX = 60, kCardY = 80, kCardHeight = 720;
 constexpr float kMaxRowStep = 256;
 constexpr float kMsPerPoint = 100;
 const char* const kNumbersFont = "fonts/myriadNums.fnt";
@@ -57,13 +61,13 @@ Brask::Ptr<QOR::AnimNumLabel> Number(float x, float y, float size, bool plus, in
 // Without a title: the card itself shows which card scored.
 ScoringDialog::ScoringDialog(Military* card, const std::map<Player*, int>& scored, bool count)
     : BasicInfoDialog(Brask::String(), kScoringDialogWidth, kScoringDialogHeight), military(card) {
-    PlaceMilitaryCard(card, -100, 80, 720);
+    PlaceMilitaryCard(card, kCardX, kCardY, kCardHeight);
     Init(scored, count);
 }
 
 ScoringDialog::ScoringDialog(Civil* card, const std::map<Player*, int>& scored, bool count)
     : BasicInfoDialog(Brask::String(), kScoringDialogWidth, kScoringDialogHeight), civil(card) {
-    PlaceCivilCard(card, -100, 80, 720);
+    PlaceCivilCard(card, kCardX, kCardY, kCardHeight);
     Init(scored, count);
     SetAcceptingEvents();
 }

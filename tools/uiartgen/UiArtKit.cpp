@@ -113,7 +113,9 @@ bool WriteKitPictures(const std::filesystem::path& rom) {
         {"common/frames/button_sub_normal.png", Pill(300, 100, kParchment)},
         {"common/buttonaction1.png", ActionButton(actionWood)},
         {"common/buttonaction1pressed.png", ActionButton(Shaded(actionWood, 0.65f))},
-        {"common/buttonaction1disabled.png", ActionButton(Colour{0.33f, 0.31f, 0.29f, 1})},
+        // Dark: a disabled button is drawn at three quarters' alpha over the
+        // dialog's cream, and its light words read on the blend only so.
+        {"common/buttonaction1disabled.png", ActionButton(Colour{0.08f, 0.075f, 0.07f, 1})},
         {"common/button_normal.png", ActionButton(actionWood)},
         {"common/fancy_label_left.png", BannerEnd(-1)},
         {"common/fancy_label_middle.png", BannerMiddle()},

@@ -8,6 +8,7 @@
 #include "BraskRenderer.h"
 #include "ScenePixels.h"
 #include "TextLegibility.h"
+#include "VURNAchievAdapter.h"
 #include "VURNKeyTexts.h"
 
 #include <cstdlib>
@@ -153,4 +154,20 @@ TEST_F(ScreenPixels, ThePopupLaysThePictureUnderItsStripAndKeepsTwoLinesOfDescri
     EXPECT_LE(card.description->GetLinesCount(), 2);
     EXPECT_GE(card.description->GetLinesCount(), 1);
     EXPECT_LE(card.description->GetTextHeight(), card.description->GetHeight() + 0.01f) << "inside its box";
+}
+
+// A list item keeps its description to two lines as the popup does.
+TEST_F(ScreenPixels, AListItemKeepsItsDescriptionToTwoLines) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    QOR::Achievement* achievement = Get("triplet_russian");
+    ASSERT_TRUE(achievement);
+    std::string text;
+    for (int i = 0; i < 6; ++i)
+        text += "A description that runs on and on, over the width of the item more than twice, with more words "
+                "than any of the shipped descriptions has. ";
+    game->GetStringManager("achievementsStrings")->SetText(achievement->GetCurrentText(), text.c_str());
+    const VURN::AchievementItem item = VURN::AchievAdapter::BuildItem(*achievement, 900);
+    ASSERT_TRUE(item.card.description);
+    EXPECT_LE(item.card.description->GetLinesCount(), 2);
+    EXPECT_GE(item.card.description->GetLinesCount(), 1);
 }

@@ -90,12 +90,12 @@ TEST_F(ConflictFrame, InfoTextIsAHundredHighOrReachesTheBottomAndIsDarkened) {
         new VURN::BaseAggressionOrWarDialog(Card("RAID_I"), &world.Seat(0), &world.Seat(1), "title"));
     const float left = dialog->GetCardImage()->GetRight() + 80;
     EXPECT_FLOAT_EQ(dialog->GetContentLeft(), left);
-    EXPECT_FLOAT_EQ(dialog->GetContentRight(), 1400 - 80);
+    EXPECT_FLOAT_EQ(dialog->GetContentRight(), dialog->GetWidth() - 80);
     EXPECT_GT(dialog->GetContentTop(), dialog->GetDefenderAvatar()->GetY());
     QOR::BMLabel* line = dialog->AddInfoText(300, "<div color='f06040'>Ann</div> took a lot", false);
     EXPECT_FLOAT_EQ(line->GetHeight(), 100);
     EXPECT_FLOAT_EQ(line->GetX(), left);
-    EXPECT_FLOAT_EQ(line->GetWidth(), 1400 - 80 - left);
+    EXPECT_FLOAT_EQ(line->GetWidth(), dialog->GetWidth() - 80 - left);
     EXPECT_NE(std::string(line->GetText()).find("902010"), std::string::npos);
     QOR::BMLabel* rest = dialog->AddInfoText(300, "more", true);
     EXPECT_FLOAT_EQ(rest->GetHeight(), 880 - 300 - 80);

@@ -7,9 +7,13 @@
 #include "GameScenePixels.h"
 #include "TextLegibility.h"
 
+#include "VURNAggressionResultDialog.h"
+#include "VURNCivilCard.h"
+#include "VURNColonisationResultDialog.h"
 #include "VURNConfirmEndTurnDialog.h"
 #include "VURNEventChoiceDialog.h"
 #include "VURNFancyLabel.h"
+#include "VURNGameEventsMilitary.h"
 #include "VURNKeyTexts.h"
 #include "VURNPlayer.h"
 #include "VURNPlayerImage.h"
@@ -347,6 +351,58 @@ TEST_F(TurnDialogPixels, TheEventsCardAndChoicesStandInsideTheFrame) {
     }
 }
 
+// The card of an aggression's result and of a colonisation's result stands
+// inside the dialog's frame, not over its left side, and every text right
+// of it, inside the frame too; in English and in Spanish. Saved as
+// <dialog>_frame_<language>.png.
+TEST_F(TurnDialogPixels, TheResultsCardStandsInsideTheFrame) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    seats[0]->SetName("Ann");
+    seats[1]->SetName("Ben");
+    seats[1]->GetPlayerImage()->resources = 4;
+    seats[1]->GetPlayerImage()->food = 3;
+    for (const char* language : {"EN", "ES"}) {
+        VURNTest::UseTexts(*game, language);
+        Ptr<VURN::EventSacrificeUnits> sent(new VURN::EventSacrificeUnits(seats[0].get(), {}, {}));
+        const struct {
+            const char* name;
+            Ptr<VURN::BasicInfoDialog> dialog;
+        } results[] = {
+            {"aggression_result",
+             Ptr<VURN::BasicInfoDialog>(new VURN::AggressionResultDialog(
+                 loader->TouchCertainMilitary("PLUNDER_1"), seats[0].get(), seats[1].get(), 5, false, 2, 1, {}, nullptr))},
+            {"colonisation_result",
+             Ptr<VURN::BasicInfoDialog>(new VURN::ColonisationResultDialog(
+                 sent.get(), seats[0].get(), loader->TouchCertainMilitary("INHABITED_TERRITORY_1"), 1, ""))},
+        };
+        for (const auto& result : results) {
+            const std::string frameName = std::string(result.name) + "_frame_" + language + ".png";
+            SCOPED_TRACE(frameName);
+            VURN::BasicInfoDialog& dialog = *result.dialog;
+            scene->GetRootArea()->Add(result.dialog);
+            dialog.CenterDialog();
+            dialog.Show();
+            Save(frameName.c_str());
+            // The frame's picture takes the dialog's outer 30 units.
+            const float w = dialog.GetWidth(), h = dialog.GetHeight();
+            const TextLegibility::Box inner = TextLegibility::WorldBox(dialog, 30, 30, w - 30, h - 30);
+            ASSERT_NE(nullptr, dialog.GetCardImage());
+            const TextLegibility::Box card = TextLegibility::WorldBox(*dialog.GetCardImage());
+            EXPECT_TRUE(TextLegibility::Inside(card, inner))
+                << "the card from " << card.x0 << ", the frame's inside from " << inner.x0;
+            TextLegibility::ForEachShownText(dialog, nullptr, [&](QOR::BMLabel& label, const TextLegibility::Box&,
+                                                                  const TextLegibility::Box& text) {
+                for (QOR::Component* up = &label; up; up = up->GetParent())
+                    if (up == dialog.GetCardImage() || up == dialog.GetTitleBar() || up == dialog.GetOkButton())
+                        return; // the card's own texts, the title on its plate, OK on its button
+                EXPECT_GE(text.x0, card.x1 - TextLegibility::kSlack) << "\"" << label.GetText() << "\" right of the card";
+                EXPECT_TRUE(TextLegibility::Inside(text, inner)) << "\"" << label.GetText() << "\" inside the frame";
+            });
+            dialog.RemoveFromParent();
+        }
+    }
+}
+
 TEST_F(TurnDialogPixels, TheScoringDialogRevealsEveryRow) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
     seats[0]->GetPlayerImage()->culturePoints = 40;
@@ -362,6 +418,48 @@ TEST_F(TurnDialogPixels, TheScoringDialogRevealsEveryRow) {
         const CIwFVec2 a = gain->GetWorldPos2(CIwFVec2(0, 0));
         const CIwFVec2 b = gain->GetWorldPos2(CIwFVec2(gain->GetWidth(), gain->GetHeight()));
         EXPECT_GT(Count(a.x, a.y, b.x, b.y, [](const Pixel& p) { return p[0] > 200 && p[1] > 190; }), 10);
+    }
+}
+
+// A finished wonder's dialog: the card inside the dialog's frame, and the
+// wonder's title, in English and in Spanish, reads on the card (4.5 : 1 or
+// more) with no rule of the card's top band running through it. Saved as
+// wonder_scoring_<language>.png.
+TEST_F(TurnDialogPixels, TheWondersCardStandsInTheFrameWithItsTitleClearAndLegible) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    seats[0]->GetPlayerImage()->culturePoints = 95;
+    for (const char* language : {"EN", "ES"}) {
+        SCOPED_TRACE(language);
+        VURNTest::UseTexts(*game, language);
+        Ptr<VURN::ScoringDialog> dialog(new VURN::ScoringDialog(loader->TouchCertainCivil("FIRST_SPACE_FLIGHT"),
+                                                                {{seats[0].get(), 13}}, true));
+        scene->GetRootArea()->Add(dialog);
+        dialog->CenterDialog();
+        dialog->Show();
+        Save((std::string("wonder_scoring_") + language + ".png").c_str());
+        const float w = dialog->GetWidth(), h = dialog->GetHeight();
+        const TextLegibility::Box inner = TextLegibility::WorldBox(*dialog, 30, 30, w - 30, h - 30);
+        auto* card = dynamic_cast<VURN::CivilCard*>(dialog->GetCardImage());
+        ASSERT_NE(nullptr, card);
+        const TextLegibility::Box face = TextLegibility::WorldBox(*card);
+        EXPECT_TRUE(TextLegibility::Inside(face, inner))
+            << "the card from " << face.x0 << ", the frame's inside from " << inner.x0;
+        ASSERT_TRUE(card->GetTitleLabel());
+        QOR::BMLabel& title = *card->GetTitleLabel();
+        for (const std::string& fault : TextLegibility::Faults(title, TextLegibility::WorldBox(*card)))
+            ADD_FAILURE() << fault;
+        const TextLegibility::Box inLabel = TextLegibility::TextBoxInLabel(title);
+        const TextLegibility::Box words = TextLegibility::WorldBox(title, inLabel.x0, inLabel.y0, inLabel.x1, inLabel.y1);
+        ASSERT_TRUE(card->GetPieces().topBand);
+        const TextLegibility::Box band = TextLegibility::WorldBox(*card->GetPieces().topBand);
+        EXPECT_GE(words.y0, band.y1 - TextLegibility::kSlack)
+            << "the title from " << words.y0 << ", the band's rule at " << band.y1;
+        if (QOR::Component* stages = card->GetWonderStages().get()) {
+            const TextLegibility::Box dots = TextLegibility::WorldBox(*stages);
+            EXPECT_TRUE(dots.y0 >= words.y1 || dots.y1 <= words.y0 || dots.x1 <= words.x0 || dots.x0 >= words.x1)
+                << "the stage dots on the title";
+        }
+        dialog->RemoveFromParent();
     }
 }
 
@@ -428,8 +526,10 @@ int32_t FirstLetterOf(const std::string& text) {
 
 // The options of the events a person answers in the dialog, in each
 // language the game ships: every option starts with a capital (a letter
-// that has one), and every row's text is set in one font size. The civil
-// life's options are saved as event_options_<language>.png.
+// that has one), every row's text is set in one font size and reads at
+// 4.5 : 1 or more on its button, whatever colours it names. The civil
+// life's options are saved as event_options_<language>.png, the warfare's
+// as event_options_warfare_<language>.png.
 class EventOptionLanguages : public TurnDialogPixels, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(EventOptionLanguages, EveryOptionStartsWithACapitalInOneFontSize) {
@@ -462,9 +562,13 @@ TEST_P(EventOptionLanguages, EveryOptionStartsWithACapitalInOneFontSize) {
         dialog->Show();
         if (std::string(event) == "DEVELOPMENT_OF_CIVIL_LIFE")
             Save(("event_options_" + language + ".png").c_str());
+        else if (std::string(event) == "DEVELOPMENT_OF_WARFARE")
+            Save(("event_options_warfare_" + language + ".png").c_str());
         else
             Frames(60);
         ASSERT_FALSE(dialog->GetChoiceButtons().empty());
+        ASSERT_NE(nullptr, dialog->GetChoiceList());
+        const TextLegibility::Box view = TextLegibility::WorldBox(*dialog->GetChoiceList());
         std::set<int> sizes;
         for (const auto& button : dialog->GetChoiceButtons()) {
             QOR::BMLabel* text = button->GetTextLabel();
@@ -473,6 +577,22 @@ TEST_P(EventOptionLanguages, EveryOptionStartsWithACapitalInOneFontSize) {
             const int32_t letter = FirstLetterOf(shown);
             EXPECT_TRUE(letter == 0 || utf8proc_toupper(letter) == letter) << "starts in lower case: " << shown;
             sizes.insert(text->GetFontSize2Scale());
+            // Every option wholly in the list's view reads on its button, the
+            // names of cards in their kind's colour too; a disabled one is
+            // dimmer, its words still read.
+            const TextLegibility::Box row = TextLegibility::WorldBox(*button);
+            if (!TextLegibility::Inside(row, view))
+                continue;
+            if (button->GetState() != VURN::Button::Disabled) {
+                for (const std::string& fault : TextLegibility::Faults(*button, row))
+                    ADD_FAILURE() << fault;
+                continue;
+            }
+            const TextLegibility::Box inLabel = TextLegibility::TextBoxInLabel(*text);
+            EXPECT_GE(TextLegibility::Contrast(
+                          TextLegibility::WorldBox(*text, inLabel.x0, inLabel.y0, inLabel.x1, inLabel.y1)),
+                      TextLegibility::kLeastContrast)
+                << "disabled: " << shown;
         }
         EXPECT_EQ(1u, sizes.size()) << "the rows' texts are set in " << sizes.size() << " font sizes";
         dialog->RemoveFromParent();
