@@ -5,6 +5,8 @@ namespace QOR {
 const char* const GamesServiceAdapter::CLASS_NAME = "GooglePlayServices";
 const char* const GamesServiceAdapter2::CLASS_NAME = "GooglePlayServices2";
 
+GamesServiceAdapter::GamesServiceAdapter(const Brask::String&) {}
+
 bool GamesServiceAdapter::Is(const char* className) const {
     return className == CLASS_NAME || IGameSocialService::Is(className);
 }

@@ -19,6 +19,11 @@ public:
     static const char* const CLASS_NAME; // "GooglePlayServices"
     using Progress = std::vector<std::pair<Brask::String, int>>;
 
+    GamesServiceAdapter() = default;
+    // The application passes the text of its configuration's identifier
+    // mapping; the mapping is never loaded here, so the text is not kept.
+    explicit GamesServiceAdapter(const Brask::String& mapping);
+
     bool Is(const char* className) const override;
     const char* GetQORClassName() const override { return CLASS_NAME; }
     bool IsAvailable() const override { return false; }

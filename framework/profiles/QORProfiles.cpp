@@ -117,6 +117,9 @@ int Profiles::UpdateProfile(Profile* profile) {
     auto found = profiles.find(profile->name);
     if (found == profiles.end())
         return RESULT_NO_SUCH_NAME;
+    // The active slot follows the replacement: left on the old object, it would
+    // hold a profile the store no longer has, and every change made through
+    // GetActiveProfile() would be lost at the next save.
     if (activeProfile == found->second)
         activeProfile = profile;
     found->second = profile;

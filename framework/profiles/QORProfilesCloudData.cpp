@@ -220,6 +220,10 @@ bool ProfilesCloudData::ReplaceLocalProfile(const DownloadProfileMsg& message, c
         return false;
     }
     store->SaveProfilesToMemory();
+    // The files go to the folder of the profile just added, named by its record,
+    // not to the folder of the replaced name: when the two names differ, that
+    // folder would leave the new active profile without its files and keep them
+    // where no profile is stored.
     const Brask::String folder = incoming->GetProfileDirectory();
     RemoveFolder(folder);
     if (Brask::Utils::RenameDirectory(OnRamDrive(kReplaceFolder).c_str(), OnRamDrive(folder).c_str()) != 0)

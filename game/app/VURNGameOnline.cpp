@@ -214,7 +214,8 @@ void Game::RegisterSocialServices(int deviceType, const QOR::GameCenter::Bridge&
     case 2: { // Android
         const Brask::Config* config = GetConfig();
         if (config && config->IsMap() && config->AsMapping().HasKey("GooglePlayMapping"))
-            socialServices.AddService(new QOR::GamesServiceAdapter());
+            socialServices.AddService(
+                new QOR::GamesServiceAdapter(config->AsMapping().GetValueAsString("GooglePlayMapping", "")));
         break;
     }
     case 8: // Windows

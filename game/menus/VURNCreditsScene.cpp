@@ -98,8 +98,8 @@ CreditPerson::CreditPerson(const Brask::String& name, Brask::Color value) : QOR:
     avatar->SetVisibleName(false);
     avatar->SetAvatarColor(colour);
     Add(avatar, 50, 50);
-    // A credits portrait stays inside its frame: the head that rises above
-    // the frame on the board is cut at the frame's top edge here.
+    // Cut at the frame's top edge: the head that rises above the frame on the
+    // board spilled out of the credits' frame, which players reported as broken.
     QOR::Area& picture = *avatar->GetPicture();
     const float pictureTop = picture.GetWorldPosCenter2(CIwFVec2(0, 0)).y;
     const float pictureBottom = picture.GetWorldPosCenter2(CIwFVec2(0, picture.GetHeight())).y;
@@ -306,6 +306,8 @@ void CreditsScene::LoadFromConfig() {
     const Brask::String language = game ? game->GetCurrentLanguageAsString() : Brask::String("EN");
     Brask::String path = "Localization_strings/credits_" + language + ".yaml";
     Brask::Ptr<Brask::Config> root = Brask::Config::LoadFromYaml(path.c_str());
+    // A language without its own credits file (a downloaded language pack has
+    // none) reads the English one: its page would otherwise hold no credits.
     if (!root && language != "EN") {
         path = "Localization_strings/credits_EN.yaml";
         root = Brask::Config::LoadFromYaml(path.c_str());

@@ -187,10 +187,8 @@ float ProfileScene::LayOutAccount(float y, bool fill) {
     y = PlaceCentred(confirmButton, y) + kAccountGap;
     if (style != PVS_LOGIN_REMEMBERED) {
         thirdButton->SetText(Text("prof_recover_password").c_str());
-        if (fill) {
-            thirdButton->Enable(true);
-            thirdButton->SetVisible(false); // until a login fails
-        }
+        if (fill)
+            thirdButton->Enable(true); // shown from the opening, before any login is tried
         contentArea->Add(thirdButton, (kAccountWindowWidth - thirdButton->GetWidth()) * 0.5f, y);
         y += thirdButton->GetHeight();
         orLabel->SetText(Text("prof_online_account_or").c_str());

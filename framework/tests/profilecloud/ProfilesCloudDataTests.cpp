@@ -134,6 +134,21 @@ TEST_F(CloudProvider, OnlyTheDownloadAskedForIsApplied) {
     EXPECT_FALSE(RamExists("tmp_profile_download"));
 }
 
+// The replaced name comes from the server's name; the new profile's name from
+// its record. The files follow the profile that is stored and active.
+TEST_F(CloudProvider, AReplacingDownloadPutsTheFilesInTheFolderOfTheRecordsName) {
+    cloud->AskDownloadProfile("Eva", ProfilesCloudData::DOWNLOAD_REPLACE);
+    cloud->ProcessDownloadProfile(Download("Eva", Archive({{"saves/theirs.txt", "server"}}), "{name: Anna}"));
+    EXPECT_EQ((std::vector<std::string>{"ServerProfileDownloadStatusEvent 0"}), log.lines);
+    EXPECT_FALSE(store->GetProfile("Eva")) << "the local profile of the server's name was replaced";
+    Brask::Ptr<Profile> anna = store->GetProfile("Anna");
+    ASSERT_TRUE(anna);
+    EXPECT_EQ(anna, store->GetActiveProfile());
+    EXPECT_EQ("server", ReadRam(std::string(anna->GetProfileDirectory().c_str()) + "saves/theirs.txt"));
+    EXPECT_FALSE(RamExists(Folder() + "saves/theirs.txt")) << "nothing left where no profile is stored";
+    EXPECT_FALSE(RamExists(Folder() + "saves/mine.txt"));
+}
+
 TEST_F(CloudProvider, AHostileOrBadDownloadIsRefusedWholeAndNothingLocalChanges) {
     struct Case {
         const char* what;

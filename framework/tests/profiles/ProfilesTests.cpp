@@ -457,6 +457,42 @@ TEST_F(ProfilesTest, RenamingTakesTheNewNameAsGivenAndMovesTheFolder) {
     EXPECT_STREQ(" Kim b", reloaded.GetActiveProfile()->name.c_str());
 }
 
+TEST_F(ProfilesTest, UpdatingPutsTheGivenObjectInTheStoredOnesPlaceAndSaves) {
+    CountingProfiles store;
+    ASSERT_EQ(0, store.AddProfile(Named("Kim").get(), true));
+    ASSERT_EQ(0, store.AddProfile(Named("Alex").get(), false));
+    const int saves = store.saves;
+    const std::vector<std::string> order = StoredNames(store);
+    EXPECT_EQ(QOR::Profiles::RESULT_NO_PROFILE, store.UpdateProfile(nullptr));
+    EXPECT_EQ(QOR::Profiles::RESULT_NO_SUCH_NAME, store.UpdateProfile(Named("Zed").get()));
+    EXPECT_EQ(QOR::Profiles::RESULT_NO_SUCH_NAME, store.UpdateProfile(Named("kim").get())) << "exact names only";
+    EXPECT_EQ(saves, store.saves) << "a refused update saves nothing";
+
+    Brask::Ptr<QOR::Profile> kim = Named("Kim");
+    kim->gender = 1;
+    kim->avatar = "female3";
+    EXPECT_EQ(0, store.UpdateProfile(kim.get()));
+    EXPECT_EQ(saves + 1, store.saves);
+    EXPECT_EQ(kim, store.GetProfile("Kim"));
+    // The replaced profile was active: the active one is the stored object,
+    // so what is changed through it reaches the file.
+    EXPECT_EQ(kim, store.GetActiveProfile());
+    Brask::Ptr<QOR::Profile> alex = Named("Alex");
+    EXPECT_EQ(0, store.UpdateProfile(alex.get()));
+    EXPECT_EQ(alex, store.GetProfile("Alex"));
+    EXPECT_EQ(kim, store.GetActiveProfile()) << "replacing another profile leaves the active one";
+    EXPECT_EQ(order, StoredNames(store)) << "nothing added, nothing moved";
+
+    store.GetActiveProfile()->avatar = "male2";
+    ASSERT_TRUE(store.SaveProfilesToMemory());
+    QOR::Profiles reloaded;
+    reloaded.LoadProfilesFromMemory();
+    ASSERT_TRUE(reloaded.GetProfile("Kim"));
+    EXPECT_EQ(1, reloaded.GetProfile("Kim")->gender) << "the update was saved";
+    EXPECT_STREQ("male2", reloaded.GetProfile("Kim")->avatar.c_str());
+    EXPECT_STREQ("Kim", reloaded.GetActiveProfile()->name.c_str());
+}
+
 TEST_F(ProfilesTest, ALoginGivesTheProfileAnAccountAndItsLooksAndEndsALinkedProfilesOfflineMode) {
     Brask::LoginServer::LoginResult result;
     result.status = Brask::LoginServer::STATUS_SUCCESS;

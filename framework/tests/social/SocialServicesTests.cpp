@@ -10,6 +10,7 @@
 
 #include "BraskConsoleLog.h"
 #include "QORGameSocialServices.h"
+#include "QORGamesServiceAdapter.h"
 #include "QORGameStateLogger.h"
 #include "s3eDevice_internal.h"
 #include "s3eFile.h"
@@ -127,6 +128,21 @@ TEST_F(SocialServices, PassesCallsToEveryAdapterOrToTheNamedOne) {
     EXPECT_EQ(1, (int)std::count(log.begin(), log.end(), "score wins 3 Store"));
     EXPECT_EQ(1, (int)std::count(log.begin(), log.end(), "score wins 3 Centre"));
     EXPECT_EQ("board wins Centre", log.back());
+}
+
+// The phone's games service is made from the configuration's mapping text;
+// this system has no such service, so the hub keeps neither variant.
+TEST_F(SocialServices, TheGamesServiceTakesTheMappingTextAndIsNotKeptWhereItIsMissing) {
+    QOR::GameSocialServices hub;
+    QOR::GamesServiceAdapter* made = new QOR::GamesServiceAdapter(Brask::String("gpgs_mapping.yaml"));
+    EXPECT_TRUE(made->Is(QOR::GamesServiceAdapter::CLASS_NAME));
+    EXPECT_FALSE(made->IsAvailable());
+    EXPECT_EQ(0u, made->GetPendingCount()) << "the mapping is never loaded";
+    hub.AddService(made);
+    hub.AddService(new QOR::GamesServiceAdapter2());
+    EXPECT_EQ(0u, hub.GetServicesCount());
+    EXPECT_EQ(nullptr, hub.GetService(QOR::GamesServiceAdapter::CLASS_NAME));
+    EXPECT_EQ(nullptr, hub.GetService(QOR::GamesServiceAdapter2::CLASS_NAME));
 }
 
 std::vector<std::string> gHookLogLines;

@@ -7,6 +7,7 @@
 #include "BraskOnlineAccount.h"
 #include "QORSteam.h"
 #include "QORGameCenter.h"
+#include "QORGamesServiceAdapter.h"
 #include "QORGameSocialServices.h"
 #include "VURNProfiles.h"
 
@@ -94,13 +95,18 @@ TEST_F(SocialStart, EachDeviceTypeRegistersOnlyTheServicesItHas) {
     const struct {
         int deviceType;
         bool centre;
-    } rows[] = {{0, true}, {1, true}, {2, false}, {8, false}, {9, false}, {-1, false}, {7, false}};
+        const char* mapping = nullptr; // the configuration's "GooglePlayMapping"
+    } rows[] = {{0, true},  {1, true},  {2, false}, {2, false, "gpgs_mapping.yaml"},
+                {8, false}, {9, false}, {-1, false}, {7, false}};
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.deviceType);
+        SCOPED_TRACE(std::to_string(row.deviceType) + (row.mapping ? " with a mapping" : ""));
         StartGame();
+        if (row.mapping)
+            static_cast<Brask::ConfigMapping*>(game->GetConfig())->Set("GooglePlayMapping", row.mapping);
         game->RegisterSocialServices(row.deviceType, RecordingCentre());
         QOR::GameSocialServices& hub = game->GetGameSocialServices();
         EXPECT_EQ(row.centre, hub.GetService(QOR::GameCenter::CLASS_NAME) != nullptr);
+        EXPECT_EQ(nullptr, hub.GetService(QOR::GamesServiceAdapter::CLASS_NAME));
         // The desktop store and the games service are not on this desktop.
         EXPECT_EQ(row.centre ? 1u : 0u, hub.GetServicesCount());
     }

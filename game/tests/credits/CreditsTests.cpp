@@ -4,6 +4,7 @@
 // shape), the automatic scrolling and dragging, and the corner taps.
 #include "CreditsWorld.h"
 
+#include "BraskOptions.h"
 #include "QORUIScrollArea.h"
 #include "VURNAvatar.h"
 #include "VURNLabel.h"
@@ -223,6 +224,36 @@ TEST_F(Credits, AFileThatIsNoListGivesOnlyTheThankYouLine) {
         ASSERT_NE(nullptr, credits->GetThanksLabel());
         EXPECT_TRUE(credits->IsShown());
     }
+}
+
+// A language without its own credits file (a downloaded pack) shows the
+// English credits rather than an empty page.
+TEST_F(Credits, ALanguageWithoutItsOwnFileShowsTheEnglishCredits) {
+    game->SetOptions(Brask::Ptr<Brask::Options>(new Brask::Options("ram://options")));
+    WriteCreditsFile("- name: \"English makers\"\n  persons:\n    - [\"\", \"Ann\", \"\", \"RED\"]\n");
+    const struct {
+        const char* language;
+        const char* ownFile; // the language's own credits file, or null
+        const char* category;
+    } rows[] = {
+        {"PL", nullptr, "English makers"},
+        {"PL", "- name: \"Polish makers\"\n", "Polish makers"},
+        {"EN", nullptr, "English makers"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.language) + (row.ownFile ? " with its own file" : ""));
+        if (row.ownFile)
+            WriteCreditsFile(row.ownFile, "pl");
+        game->GetOptions()->SetLanguage(row.language, false);
+        if (menu)
+            game->RemoveScene(menu.get(), false);
+        OpenMenu();
+        CreditsScene* credits = OpenCredits();
+        ASSERT_NE(nullptr, credits);
+        ASSERT_EQ(1u, credits->GetCategories().size());
+        EXPECT_STREQ(row.category, credits->GetCategories()[0].name.c_str());
+    }
+    game->SetOptions(nullptr);
 }
 
 TEST_F(Credits, ThePageScrollsByItselfStopsWhileHeldAndAtItsEnd) {

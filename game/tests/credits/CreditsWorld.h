@@ -26,10 +26,11 @@ protected:
         TapOn(menu->GetCreditsButton());
         return menu->GetCreditsScene();
     }
-    void WriteCreditsFile(const std::string& text) {
+    // `language` in lower case, as the drive keeps file names.
+    void WriteCreditsFile(const std::string& text, const std::string& language = "en") {
         const std::filesystem::path folder = root / "ram" / "localization_strings";
         std::filesystem::create_directories(folder);
-        std::ofstream(folder / "credits_en.yaml") << text;
+        std::ofstream(folder / ("credits_" + language + ".yaml")) << text;
     }
     static bool InRom(const Brask::String& picture) {
         std::string lower(picture.c_str());

@@ -480,6 +480,33 @@ TEST_F(ProfileScreen, LoginStylesFillTheLoginAsTheirOpenerAsks) {
     EXPECT_FALSE(screen->GetNameInput()->IsEnabled()) << "the account's own login";
 }
 
+TEST_F(ProfileScreen, TheLoginFormsOfferThePasswordRecoveryFromTheOpening) {
+    AddStored("ann", 1);
+    store->SetActiveProfile("ann");
+    Brask::Ptr<QOR::Profile> ann = store->GetProfile("ann");
+    ann->onlineAccount = new Brask::OnlineAccount();
+    ann->onlineAccount->login = "ann-online";
+    const struct {
+        VURN::ProfileVisualizationStyle style;
+        bool offered;
+    } rows[] = {{VURN::PVS_LOGIN, true}, {VURN::PVS_LOGIN_LINKED, true}, {VURN::PVS_LOGIN_REMEMBERED, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(int(row.style));
+        events.events.clear();
+        if (!screen)
+            Open(row.style);
+        else
+            screen->SetVisualizationStyle(row.style);
+        VURN::ButtonRound* third = screen->GetThirdButton();
+        EXPECT_EQ(row.offered, third->GetParent() != nullptr && third->IsVisible()) << "before any login";
+        if (!row.offered)
+            continue;
+        EXPECT_EQ(Common("prof_recover_password"), std::string(third->GetLabel()->GetText()));
+        TapOn(third);
+        EXPECT_TRUE(Logged("OLXR")) << "the recovery page is asked for";
+    }
+}
+
 TEST_F(ProfileScreen, ClosingTheRememberedLoginWithoutAnyProfileAsksForOne) {
     Open(VURN::PVS_LOGIN_REMEMBERED);
     TapOn(screen->GetWindow()->GetCloseBtn().get());
