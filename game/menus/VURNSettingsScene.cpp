@@ -263,7 +263,11 @@ void SettingsScene::ShowTab(TabKind kind) {
             break;
         }
     }
-    InitValues();
+    // A look at another tab keeps the language row chosen: the OK of the
+    // sound and replay tabs applies it (German chosen, OK on the replay tab,
+    // the menu comes back in German), which re-selecting the language in use
+    // here would make impossible.
+    InitValues(kind != TAB_LANGUAGE);
     okButtons[kind]->SetVisible(true);
     panels[kind]->SetVisible(true);
 }

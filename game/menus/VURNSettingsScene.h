@@ -71,7 +71,8 @@ public:
     void ShowGameSpeedSettings();
     void ShowGraphicsSettings();
     void HideAllTabs();
-    // Copies the stored values into the controls that exist.
+    // Copies the stored values into the controls that exist; the language
+    // list selects the language in use.
     void InitValues();
     // Applies a frame rate at once; with save, stores the option too.
     void SetFPS(int fps, bool save);
@@ -116,6 +117,8 @@ private:
     void BuildFrame();
     void BuildTabs();
     void ShowTab(TabKind kind);
+    // As InitValues; with keepLanguageRow the list keeps its selected row.
+    void InitValues(bool keepLanguageRow);
     // A panel below the tabs and its content holder of the given height
     // (0: as high as the panel).
     void BuildPanel(TabKind kind, float contentHeight, bool centreVertically);

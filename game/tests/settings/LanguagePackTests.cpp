@@ -248,6 +248,33 @@ TEST_F(LanguagePacks, APackChosenFarDownIsDroppedByALookAtAnotherTabAndTheListSc
     EXPECT_EQ(game->GetPendingSceneChange(), VURN::Game::CST_NONE);
 }
 
+// The OK of another tab applies the row the list shows chosen, never a
+// choice the list has dropped: an update of an installed pack, cancelled,
+// leaves the list on the language in use, and a look at the sound tab does
+// not choose the pack again.
+TEST_F(LanguagePacks, AnUpdateCancelledLeavesTheOkOfAnotherTabWithNothingToApply) {
+    std::string fi = PackEntry("FI", "Suomi", true);
+    fi.insert(fi.size() - 1, ", updated: true");
+    Offer({fi});
+    OpenLanguages();
+    TapOn(RowView(7));
+    VURN::LangPopup* info = settings->GetLangPopup();
+    ASSERT_TRUE(info && info->IsShown()) << "an update is described at the first choice";
+    TapOn(info->GetDownloadButton());
+    Frames(30);
+    VURN::LangDownloadPopup* download = settings->GetLangDownloadPopup();
+    ASSERT_TRUE(download && download->IsShown());
+    TapOn(download->GetCancelButton());
+    Frames(30);
+    ASSERT_FALSE(download->IsShown());
+    ASSERT_EQ(settings->GetLanguageList()->GetSelectedIndex(), 0) << "back on the language in use";
+    OpenTab(0);
+    EXPECT_EQ(settings->GetLanguageList()->GetSelectedIndex(), 0) << "the row the sound tab's OK applies";
+    TapOn(settings->GetOkButton(0));
+    EXPECT_STREQ(game->GetOptions()->GetLanguage().c_str(), "EN");
+    EXPECT_EQ(game->GetPendingSceneChange(), VURN::Game::CST_NONE);
+}
+
 TEST_F(LanguagePacks, AnUpdateOfTheLanguageInUseMarksTheTabUntilItIsOpened) {
     game->GetOptions()->SetLanguage("FI", false);
     OpenLanguages();
