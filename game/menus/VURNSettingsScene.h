@@ -201,7 +201,8 @@ private:
     // The rows: built-ins, the divider, the packs (or the loading row), and
     // the information row while a built-in language is in use.
     void BuildLanguageRows(bool afterListEvent);
-    // Selects the row of `code` (or of "EN" when it has none) and scrolls to it.
+    // Selects the row of `code` (or of "EN" when it has none); the list
+    // keeps its scroll, so the rows the person looks at stay in view.
     void SelectLanguage(const Brask::String& code);
     // The popups' closing; true when consumed.
     bool HandlePackPopups(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event);
