@@ -85,6 +85,9 @@ void LanguageItem::ShowHeader(const LangData& row) {
         Add(header);
     }
     header->SetVisible(true);
+    // Off while the texts are set (a row is reused for the other heading);
+    // the divider's heading is then fitted from its own size.
+    header->SetTextAutoresizing(false);
     if (row.information) {
         header->SetStyle(Label::STYLE_BASIC);
         header->SetFontSize2Scale(37);
@@ -103,6 +106,7 @@ void LanguageItem::ShowHeader(const LangData& row) {
     header->SetSize(GetWidth(), GetHeight());
     header->SetText(Text("lang_title").c_str());
     header->SetPosition(GetWidth() * 0.5f, GetHeight() * 0.5f);
+    header->SetTextAutoresizing(true);
 }
 
 void LanguageItem::Set(const LangData& row, bool selected) {

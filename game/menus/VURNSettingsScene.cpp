@@ -134,6 +134,9 @@ void SettingsScene::LayOut() {
     const int sound = soundSlider ? soundSlider->GetProgress() : -1;
     const bool lowRes = lowResBox && lowResBox->IsChecked();
     const Brask::String chosenLanguage = pendingLanguage;
+    const LangData* selectedRow =
+        languageList && languageAdapter ? languageAdapter->GetRow(languageList->GetSelectedIndex()) : nullptr;
+    const Brask::String selectedLanguage = selectedRow ? selectedRow->code : Brask::String();
     const int firstLanguageRow = languageList ? languageList->GetFirstDisplayedPos() : -1;
     const int marker = languageMarker ? languageMarker->GetNumber() : 0;
 
@@ -154,7 +157,8 @@ void SettingsScene::LayOut() {
     if (lowResBox)
         lowResBox->SetChecked(lowRes);
     pendingLanguage = chosenLanguage;
-    SelectLanguage(pendingLanguage);
+    if (!selectedLanguage.isEmpty())
+        SelectLanguage(selectedLanguage);
     // The rows the person looked at stay in view.
     if (languageList && firstLanguageRow >= 0)
         languageList->ScrollToPos(firstLanguageRow);
@@ -263,7 +267,11 @@ void SettingsScene::ShowTab(TabKind kind) {
             break;
         }
     }
-    InitValues();
+    // A look at another tab keeps the language row chosen: the OK of the
+    // sound and replay tabs applies it (German chosen, OK on the replay tab,
+    // the menu comes back in German), which re-selecting the language in use
+    // here would make impossible.
+    InitValues(kind != TAB_LANGUAGE);
     okButtons[kind]->SetVisible(true);
     panels[kind]->SetVisible(true);
 }
@@ -317,9 +325,6 @@ void SettingsScene::SetSceneActive(bool show, bool onLanguageTab) {
         Resume();
         if (game)
             game->GetAnalytics().OptionsOpened();
-        // A language chosen but not applied is dropped with the closing.
-        if (languageList)
-            pendingLanguage = StoredLanguage();
         InitValues();
         if (onLanguageTab && languageTabOffered)
             ShowLanguageSettings();

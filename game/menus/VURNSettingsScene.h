@@ -71,7 +71,8 @@ public:
     void ShowGameSpeedSettings();
     void ShowGraphicsSettings();
     void HideAllTabs();
-    // Copies the stored values into the controls that exist.
+    // Copies the stored values into the controls that exist; the language
+    // list selects the language in use.
     void InitValues();
     // Applies a frame rate at once; with save, stores the option too.
     void SetFPS(int fps, bool save);
@@ -116,6 +117,8 @@ private:
     void BuildFrame();
     void BuildTabs();
     void ShowTab(TabKind kind);
+    // As InitValues; with keepLanguageRow the list keeps its selected row.
+    void InitValues(bool keepLanguageRow);
     // A panel below the tabs and its content holder of the given height
     // (0: as high as the panel).
     void BuildPanel(TabKind kind, float contentHeight, bool centreVertically);
@@ -198,7 +201,8 @@ private:
     // The rows: built-ins, the divider, the packs (or the loading row), and
     // the information row while a built-in language is in use.
     void BuildLanguageRows(bool afterListEvent);
-    // Selects the row of `code` (or of "EN" when it has none) and scrolls to it.
+    // Selects the row of `code` (or of "EN" when it has none); the list
+    // keeps its scroll, so the rows the person looks at stay in view.
     void SelectLanguage(const Brask::String& code);
     // The popups' closing; true when consumed.
     bool HandlePackPopups(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event);

@@ -24,15 +24,15 @@ constexpr float kListWidth = 1100;
 void SettingsScene::ShowLanguageSettings() {
     if (!languageTabOffered)
         return;
-    // Back on the tab the list shows the language in use again: a choice
-    // left behind on another tab is dropped where the player can see it, so
-    // the OK of this tab never applies a row that is no longer selected.
+    // Back on the tab the list shows the language in use again. The last
+    // choice is still remembered: chosen once more, an installed pack tells
+    // about itself.
     const bool built = languageList != nullptr;
-    if (built)
-        pendingLanguage = StoredLanguage();
     ShowTab(TAB_LANGUAGE);
-    if (built)
-        SelectLanguage(pendingLanguage);
+    if (built) {
+        SelectLanguage(StoredLanguage());
+        languageList->ScrollToPos(languageList->GetSelectedIndex());
+    }
     ListenToPacks();
     SetLanguageMarker(0);
 }
@@ -49,7 +49,9 @@ void SettingsScene::BuildLanguagePanel() {
     languageList->Enable();
     content.Add(languageList, content.GetWidth() * 0.5f, 0.5f * languageList->GetHeight() + 30);
     currentLanguage = StoredLanguage();
-    languageList->SetSelected(languageAdapter->GetLangPosition(currentLanguage), true);
+    const int inUse = languageAdapter->GetLangPosition(currentLanguage);
+    languageList->SetSelected(inUse, true);
+    languageList->ScrollToPos(inUse);
     pendingLanguage = currentLanguage;
 }
 

@@ -74,7 +74,6 @@ void SettingsScene::SelectLanguage(const Brask::String& code) {
     if (position < 0)
         position = languageAdapter->GetLangPosition("EN");
     languageList->SetSelected(position, true);
-    languageList->ScrollToPos(position);
 }
 
 QOR::DownloadedLanguage* SettingsScene::SelectedPack() const {

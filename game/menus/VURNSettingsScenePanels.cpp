@@ -183,13 +183,14 @@ void SettingsScene::BuildGraphicsPanel() {
     // The screen cut-out switch exists on phones only.
 }
 
-void SettingsScene::InitValues() {
+void SettingsScene::InitValues() { InitValues(false); }
+
+void SettingsScene::InitValues(bool keepLanguageRow) {
     Game* game = GetVURNGame();
     if (languageTabOffered && languageList) {
         currentLanguage = StoredLanguage();
-        // A choice not applied yet stays selected while the tabs change.
-        const bool chosen = pendingLanguage != "unknown";
-        languageList->SetSelected(languageAdapter->GetLangPosition(chosen ? pendingLanguage : currentLanguage), true);
+        if (!keepLanguageRow)
+            languageList->SetSelected(languageAdapter->GetLangPosition(currentLanguage), true);
     }
     const Brask::Ptr<Profile> profile = game ? game->GetActiveVURNProfile() : nullptr;
     if (!profile)

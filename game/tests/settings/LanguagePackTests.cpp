@@ -248,6 +248,169 @@ TEST_F(LanguagePacks, APackChosenFarDownIsDroppedByALookAtAnotherTabAndTheListSc
     EXPECT_EQ(game->GetPendingSceneChange(), VURN::Game::CST_NONE);
 }
 
+// The OK of another tab applies the row the list shows chosen, never a
+// choice the list has dropped: an update of an installed pack, cancelled,
+// leaves the list on the language in use, and a look at the sound tab does
+// not choose the pack again.
+TEST_F(LanguagePacks, AnUpdateCancelledLeavesTheOkOfAnotherTabWithNothingToApply) {
+    std::string fi = PackEntry("FI", "Suomi", true);
+    fi.insert(fi.size() - 1, ", updated: true");
+    Offer({fi});
+    OpenLanguages();
+    TapOn(RowView(7));
+    VURN::LangPopup* info = settings->GetLangPopup();
+    ASSERT_TRUE(info && info->IsShown()) << "an update is described at the first choice";
+    TapOn(info->GetDownloadButton());
+    Frames(30);
+    VURN::LangDownloadPopup* download = settings->GetLangDownloadPopup();
+    ASSERT_TRUE(download && download->IsShown());
+    TapOn(download->GetCancelButton());
+    Frames(30);
+    ASSERT_FALSE(download->IsShown());
+    ASSERT_EQ(settings->GetLanguageList()->GetSelectedIndex(), 0) << "back on the language in use";
+    OpenTab(0);
+    EXPECT_EQ(settings->GetLanguageList()->GetSelectedIndex(), 0) << "the row the sound tab's OK applies";
+    TapOn(settings->GetOkButton(0));
+    EXPECT_STREQ(game->GetOptions()->GetLanguage().c_str(), "EN");
+    EXPECT_EQ(game->GetPendingSceneChange(), VURN::Game::CST_NONE);
+}
+
+// Six packs: the last one, Suomi, at row 12, below the rows a list 684 high shows.
+std::vector<std::string> SixPacks(bool suomiInstalled) {
+    return {PackEntry("HU", "Magyar", false),     PackEntry("PL", "Polski", false),
+            PackEntry("IT", "Italiano", false),   PackEntry("PT", "Portugues", false),
+            PackEntry("NL", "Nederlands", false), PackEntry("FI", "Suomi", suomiInstalled)};
+}
+
+// A player whose language is a pack far down the list finds it in view and
+// chosen when the tab first shows, as when it shows again.
+TEST_F(LanguagePacks, TheFirstShowingScrollsToThePackInUse) {
+    Offer(SixPacks(true));
+    game->GetOptions()->SetLanguage("FI", false);
+    OpenLanguages();
+    Frames(3);
+    EXPECT_EQ(settings->GetLanguageList()->GetSelectedIndex(), 12);
+    EXPECT_TRUE(Shown(12)) << "the language in use in view";
+    EXPECT_FALSE(Shown(0));
+}
+
+// Closing a popup and a new list select a row without moving the list: the
+// rows the player was looking at far down stay in view.
+TEST_F(LanguagePacks, ASelectionAfterAPopupOrANewListKeepsTheRowsInView) {
+    enum Step { CLOSE_INFORMATION, CANCEL_DOWNLOAD, NEW_LIST };
+    struct Case {
+        const char* name;
+        Step step;
+    };
+    for (const Case& c : {Case{"the information popup closed", CLOSE_INFORMATION},
+                          Case{"the download popup cancelled", CANCEL_DOWNLOAD}, Case{"a new list", NEW_LIST}}) {
+        SCOPED_TRACE(c.name);
+        Offer(SixPacks(false));
+        OpenLanguages();
+        QOR::UIScrollList* list = settings->GetLanguageList();
+        // Scrolled there without a drag: a drag's press already chooses the row under it.
+        list->ScrollToPos(12);
+        Frames(3);
+        ASSERT_TRUE(Shown(12));
+        if (c.step == NEW_LIST) {
+            Offer(SixPacks(false));
+        } else {
+            TapOn(list->GetViews().at(12).get());
+            ASSERT_TRUE(settings->GetLangPopup() && settings->GetLangPopup()->IsShown());
+            if (c.step == CLOSE_INFORMATION) {
+                TapOn(settings->GetLangPopup()->GetCloseButton());
+            } else {
+                TapOn(settings->GetLangPopup()->GetDownloadButton());
+                Frames(30);
+                ASSERT_TRUE(settings->GetLangDownloadPopup() && settings->GetLangDownloadPopup()->IsShown());
+                TapOn(settings->GetLangDownloadPopup()->GetCancelButton());
+            }
+            Frames(30);
+        }
+        EXPECT_EQ(list->GetSelectedIndex(), 0) << "the language in use";
+        EXPECT_TRUE(Shown(12)) << "the list did not jump back to the top";
+        EXPECT_FALSE(Shown(0));
+        game->RemoveScene(settings.get(), false);
+        settings = nullptr;
+    }
+}
+
+// The last choice lives as long as the settings: chosen again after a look
+// at another tab, or after the settings were closed and opened again, an
+// installed pack tells about itself; the list meanwhile shows the language
+// in use.
+TEST_F(LanguagePacks, AnInstalledPackChosenAgainAfterATabOrAReopeningIsDescribed) {
+    enum Away { ANOTHER_TAB, REOPENED };
+    struct Case {
+        const char* name;
+        Away away;
+    };
+    for (const Case& c : {Case{"a look at another tab", ANOTHER_TAB}, Case{"closed and opened again", REOPENED}}) {
+        SCOPED_TRACE(c.name);
+        Offer({PackEntry("FI", "Suomi", true)});
+        OpenLanguages();
+        TapOn(RowView(7));
+        ASSERT_TRUE(!settings->GetLangPopup() || !settings->GetLangPopup()->IsShown()) << "the first choice only selects";
+        if (c.away == ANOTHER_TAB) {
+            OpenTab(0);
+        } else {
+            BackKey();
+            ASSERT_FALSE(settings->IsOpen());
+            settings->SetSceneActive(true, false);
+            Frames(30);
+        }
+        OpenTab(1);
+        Frames(3);
+        EXPECT_EQ(settings->GetLanguageList()->GetSelectedIndex(), 0) << "the list shows the language in use";
+        EXPECT_EQ(std::string(settings->GetPendingLanguage().c_str()), "FI");
+        // Scrolled there without a drag, whose press would choose the row
+        // under it; a second choice a while later, not a double tap.
+        settings->GetLanguageList()->ScrollToPos(7);
+        Frames(3);
+        ASSERT_TRUE(Shown(7));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        TapOn(settings->GetLanguageList()->GetViews().at(7).get());
+        ASSERT_NE(settings->GetLangPopup(), nullptr);
+        EXPECT_TRUE(settings->GetLangPopup()->IsShown());
+        game->RemoveScene(settings.get(), false);
+        settings = nullptr;
+    }
+}
+
+// The divider's heading fits its row on one line whatever the length of the
+// pack's own text, and is not shrunk where it fits.
+TEST_F(LanguagePacks, TheDividersHeadingIsShrunkToFitItsRow) {
+    OpenLanguages();
+    struct Case {
+        float width;
+        bool shrunk;
+    };
+    for (const Case& c : {Case{1100, false}, Case{400, true}}) {
+        SCOPED_TRACE(c.width);
+        Ptr<VURN::LanguageItem> item(new VURN::LanguageItem());
+        settings->GetRootArea()->Add(item);
+        item->SetSize(c.width, 140);
+        VURN::LangData divider;
+        divider.code = "unknown";
+        divider.selectable = false;
+        item->Set(divider, false);
+        Frames(2);
+        VURN::Label* header = item->GetHeader();
+        ASSERT_NE(header, nullptr);
+        EXPECT_LE(header->GetTextWidth(), header->GetWidth());
+        EXPECT_LE(header->GetTextHeight(), header->GetHeight());
+        EXPECT_EQ(c.shrunk, header->GetFontSize2Scale() < 50) << header->GetFontSize2Scale();
+        // The same item reused for the information row: its own size, fitted in height only.
+        VURN::LangData information = divider;
+        information.information = true;
+        information.busy = false;
+        item->Set(information, false);
+        EXPECT_EQ(header->GetFontSize2Scale(), 37);
+        EXPECT_FALSE(header->IsTextAutoresizing());
+        item->RemoveFromParent();
+    }
+}
+
 TEST_F(LanguagePacks, AnUpdateOfTheLanguageInUseMarksTheTabUntilItIsOpened) {
     game->GetOptions()->SetLanguage("FI", false);
     OpenLanguages();

@@ -343,7 +343,7 @@ TEST_F(Settings, ComingBackToTheLanguageTabSelectsTheLanguageInUseAgain) {
     OpenTab(0);
     OpenTab(1);
     EXPECT_EQ(0, list->GetSelectedIndex()) << "back on the language in use";
-    EXPECT_EQ("EN", std::string(settings->GetPendingLanguage().c_str()));
+    EXPECT_EQ("ZH", std::string(settings->GetPendingLanguage().c_str())) << "the last choice is remembered";
     TapOn(settings->GetOkButton(1));
     EXPECT_STREQ("EN", game->GetOptions()->GetLanguage().c_str());
     EXPECT_EQ(VURN::Game::CST_NONE, game->GetPendingSceneChange()) << "nothing to apply";

@@ -330,7 +330,8 @@ Screen SettingsScreen() {
             ticked = true;
         }
         if (shape == 0 && settings->GetLanguageList() && TableDriver::Shown(settings->GetLanguageList())) {
-            const Brask::String other = table.Game().GetCurrentLanguage() == "EN" ? "CS" : "EN";
+            // The list opens scrolled to the language in use: the row below it is in view.
+            const Brask::String other = table.Game().GetCurrentLanguage() == "EN" ? "CS" : "ZH";
             ASSERT_TRUE(ChooseLanguage(table, *settings, other)) << "a tap on a language's row chooses it";
             chosen = other;
         }
