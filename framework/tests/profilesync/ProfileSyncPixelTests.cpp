@@ -4,6 +4,7 @@
 // stored profiles with a row selected, then the rename dialog's error line.
 #include "GLFrameFixture.h"
 #include "QORProfileSyncWindow.h"
+#include "SizedDialogsWindow.h"
 #include "QORProfiles.h"
 #include "ViewsFixture.h"
 
@@ -18,24 +19,10 @@ public:
     Ptr<ProfileServerItem> CreateServerItem() override { return new ProfileServerItem(); }
 };
 
-class PixelSyncWindow : public ProfileSyncWindow {
+class PixelSyncWindow : public ProfileSyncTest::SizedDialogsWindow {
 public:
     void InitContent() override {}
     Ptr<ProfilesListAdapter> CreateListAdapter() override { return new PixelAdapter(); }
-    // The window shows a dialog at the size its factory gives it.
-    Ptr<DownloadDialog> CreateDownloadDialog(const Ptr<Profile>& profile) override {
-        return Sized(new DownloadDialog(profile));
-    }
-    Ptr<RenameDialog> CreateRenameDialog(const Ptr<Profile>& profile, RenameDialog::Type type) override {
-        return Sized(new RenameDialog(profile, type));
-    }
-    Ptr<UploadDialog> CreateUploadDialog(const Ptr<Profile>& profile) override { return Sized(new UploadDialog(profile)); }
-    template <typename Dialog>
-    Ptr<Dialog> Sized(Dialog* dialog) {
-        Ptr<Dialog> held(dialog);
-        held->SetSize(GetWidth() * 0.8f, GetHeight() * 0.8f);
-        return held;
-    }
 };
 
 class SyncPixels : public ComponentTest::GLFrameFixture<ViewsTest::Fixture> {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include "BraskNetMessageObject.h"
 #include "QORProfileSyncWindow.h"
+#include "SizedDialogsWindow.h"
 #include "QORProfiles.h"
 #include "QORScene.h"
 #include "ViewsFixture.h"
@@ -19,24 +20,10 @@ public:
     Ptr<ProfileServerItem> CreateServerItem() override { return new ProfileServerItem(); }
 };
 
-class GameSyncWindow : public ProfileSyncWindow {
+class GameSyncWindow : public ProfileSyncTest::SizedDialogsWindow {
 public:
     void InitContent() override { ++contentMade; }
     Ptr<ProfilesListAdapter> CreateListAdapter() override { return new ListAdapter(); }
-    // The window shows a dialog at the size its factory gives it.
-    Ptr<DownloadDialog> CreateDownloadDialog(const Ptr<Profile>& profile) override {
-        return Sized(new DownloadDialog(profile));
-    }
-    Ptr<RenameDialog> CreateRenameDialog(const Ptr<Profile>& profile, RenameDialog::Type type) override {
-        return Sized(new RenameDialog(profile, type));
-    }
-    Ptr<UploadDialog> CreateUploadDialog(const Ptr<Profile>& profile) override { return Sized(new UploadDialog(profile)); }
-    template <typename Dialog>
-    Ptr<Dialog> Sized(Dialog* dialog) {
-        Ptr<Dialog> held(dialog);
-        held->SetSize(GetWidth() * 0.8f, GetHeight() * 0.8f);
-        return held;
-    }
     int contentMade = 0;
 };
 

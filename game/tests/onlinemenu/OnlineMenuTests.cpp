@@ -113,6 +113,20 @@ protected:
         Frames(3);
     }
     ProfileScene& Screen() { return *menu->GetProfileScene(); }
+    // The new-account form from the profile page, filled with `login`,
+    // `email` and a password typed twice, the privacy box ticked and sent.
+    void SubmitNewAccount(const std::string& login, const std::string& email) {
+        TapOn(menu->GetToProfileButton());
+        TapOn(menu->GetTapToLoginButton());
+        TapOn(Screen().GetSecondButton());
+        ASSERT_EQ(VURN::PVS_ACCOUNT_NEW, Screen().GetVisualizationStyle());
+        TypeInto(Screen().GetNameInput(), login);
+        TypeInto(Screen().GetEmailInput(), email);
+        TypeInto(Screen().GetPasswordInput(), "abcde");
+        TypeInto(Screen().GetRepeatInput(), "abcde");
+        TapOn(Screen().GetPrivacyCheck());
+        TapOn(Screen().GetConfirmButton());
+    }
     // The profile page's "Tap to log in", then the login typed over the
     // profile's name and the password, and the confirm button.
     void LogIn(const std::string& login, const char* password) {
@@ -238,16 +252,7 @@ TEST_F(OnlineMenu, RefusedLoginsSayWhyAndOfferTheRecovery) {
 
 TEST_F(OnlineMenu, ATakenLoginIsToldByTheServer) {
     const std::string taken = AddAccount("dan");
-    TapOn(menu->GetToProfileButton());
-    TapOn(menu->GetTapToLoginButton());
-    TapOn(Screen().GetSecondButton());
-    ASSERT_EQ(VURN::PVS_ACCOUNT_NEW, Screen().GetVisualizationStyle());
-    TypeInto(Screen().GetNameInput(), taken);
-    TypeInto(Screen().GetEmailInput(), "other@example.test");
-    TypeInto(Screen().GetPasswordInput(), "abcde");
-    TypeInto(Screen().GetRepeatInput(), "abcde");
-    TapOn(Screen().GetPrivacyCheck());
-    TapOn(Screen().GetConfirmButton());
+    ASSERT_NO_FATAL_FAILURE(SubmitNewAccount(taken, "other@example.test"));
     EXPECT_TRUE(Screen().GetRepeatInput()->GetText().isEmpty()) << "emptied once sent";
     ASSERT_TRUE(Until([&] { return LoginEnded(); }));
     EXPECT_EQ("login_taken", ErrorLine());
@@ -255,16 +260,7 @@ TEST_F(OnlineMenu, ATakenLoginIsToldByTheServer) {
 
 TEST_F(OnlineMenu, ANewAccountIsTaggedWithItsLogin) {
     const std::string login = TestServerClient::UniqueUser("nia");
-    TapOn(menu->GetToProfileButton());
-    TapOn(menu->GetTapToLoginButton());
-    TapOn(Screen().GetSecondButton());
-    ASSERT_EQ(VURN::PVS_ACCOUNT_NEW, Screen().GetVisualizationStyle());
-    TypeInto(Screen().GetNameInput(), login);
-    TypeInto(Screen().GetEmailInput(), login + "@example.test");
-    TypeInto(Screen().GetPasswordInput(), "abcde");
-    TypeInto(Screen().GetRepeatInput(), "abcde");
-    TapOn(Screen().GetPrivacyCheck());
-    TapOn(Screen().GetConfirmButton());
+    ASSERT_NO_FATAL_FAILURE(SubmitNewAccount(login, login + "@example.test"));
     ASSERT_TRUE(Until([&] { return LoginEnded(); }));
     EXPECT_TRUE(Logged("OACRE AN=" + login)) << ErrorLine();
     EXPECT_TRUE(Logged("NAXN AN=" + login));
@@ -275,16 +271,7 @@ TEST_F(OnlineMenu, ANewAccountIsTaggedWithItsLogin) {
 // twice, its folder left under the old name.
 TEST_F(OnlineMenu, AnAccountCreatedFromAStoredProfileKeepsTheProfilesName) {
     const std::string login = TestServerClient::UniqueUser("kit");
-    TapOn(menu->GetToProfileButton());
-    TapOn(menu->GetTapToLoginButton());
-    TapOn(Screen().GetSecondButton());
-    ASSERT_EQ(VURN::PVS_ACCOUNT_NEW, Screen().GetVisualizationStyle());
-    TypeInto(Screen().GetNameInput(), login);
-    TypeInto(Screen().GetEmailInput(), login + "@example.test");
-    TypeInto(Screen().GetPasswordInput(), "abcde");
-    TypeInto(Screen().GetRepeatInput(), "abcde");
-    TapOn(Screen().GetPrivacyCheck());
-    TapOn(Screen().GetConfirmButton());
+    ASSERT_NO_FATAL_FAILURE(SubmitNewAccount(login, login + "@example.test"));
     ASSERT_TRUE(Until([&] { return LoginEnded() && !Screen().IsActive(); })) << "error line '" << ErrorLine() << "'";
     Brask::Ptr<QOR::Profiles> store = game->GetProfiles();
     EXPECT_EQ(profile.get(), game->GetActiveProfile().get());

@@ -20,6 +20,7 @@
 #include "VURNSettingsTab.h"
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 using Brask::Ptr;
@@ -28,26 +29,20 @@ namespace {
 
 const CIwColour kPackPixelsClear(12, 14, 22, 255);
 
-class PackPixels : public WindowsTest::PixelWorld {
+// The settings screen over a dark backdrop with a language-pack provider;
+// `Prepare` gives the provider its list before the screen opens.
+class SettingsOverDark : public WindowsTest::PixelWorld {
 protected:
-    PackPixels() : PixelWorld(true) {}
-    void SetUp() override {
-        PixelWorld::SetUp();
-        if (HasFatalFailure())
-            return;
+    SettingsOverDark() : PixelWorld(true) {}
+    void Open(const char* config, const std::function<void()>& prepare) {
         Brask::HttpManager::CreateInstance();
         game->SetOptions(Ptr<Brask::Options>(new Brask::Options("ram://options")));
+        if (config)
+            game->LoadConfig(config);
         provider = new QOR::LanguageDownloader();
         game->AddDataProvider(provider.get());
-        Ptr<Brask::Config> list = Brask::Config::LoadFromYamlString(
-            "[{id: HU, name: Magyar, downloaded: false},"
-            " {id: FI, name: Suomi, downloaded: true, timestamp: 2},"
-            " {id: PL, name: Polski, url: \"https://127.0.0.1:1/PL.zip\", downloading: \"Pobieranie…\","
-            " downloadFailed: \"Pobieranie nie powiodło się\", retry: \"Ponów\", cancel: \"Anuluj\","
-            " download: \"Pobierz\", madeBy: \"Tłumacze\", translators: [Ala, Olek],"
-            " joinUs: \"Dołącz do nas\", disclaimer: \"Tłumaczenie graczy\"}]");
-        ASSERT_TRUE(list && list->IsSeq());
-        provider->ProcessLangList(list->AsSequence(), true);
+        if (prepare)
+            prepare();
         Ptr<QOR::Area> dark(QOR::Area::CreateColor(kPackPixelsClear.r, kPackPixelsClear.g, kPackPixelsClear.b, 255));
         dark->SetSize(scene->GetRootArea()->GetWidth(), scene->GetRootArea()->GetHeight());
         scene->GetRootArea()->Add(dark, 0, 0);
@@ -62,6 +57,29 @@ protected:
         Brask::HttpManager::DestroyInstance();
         game->SetOptions(nullptr);
         PixelWorld::TearDown();
+    }
+
+    Ptr<QOR::LanguageDownloader> provider;
+    Ptr<VURN::SettingsScene> settings;
+};
+
+class PackPixels : public SettingsOverDark {
+protected:
+    void SetUp() override {
+        PixelWorld::SetUp();
+        if (HasFatalFailure())
+            return;
+        Open(nullptr, [this] {
+        Ptr<Brask::Config> list = Brask::Config::LoadFromYamlString(
+            "[{id: HU, name: Magyar, downloaded: false},"
+            " {id: FI, name: Suomi, downloaded: true, timestamp: 2},"
+            " {id: PL, name: Polski, url: \"https://127.0.0.1:1/PL.zip\", downloading: \"Pobieranie…\","
+            " downloadFailed: \"Pobieranie nie powiodło się\", retry: \"Ponów\", cancel: \"Anuluj\","
+            " download: \"Pobierz\", madeBy: \"Tłumacze\", translators: [Ala, Olek],"
+            " joinUs: \"Dołącz do nas\", disclaimer: \"Tłumaczenie graczy\"}]");
+        ASSERT_TRUE(list && list->IsSeq());
+        provider->ProcessLangList(list->AsSequence(), true);
+        });
     }
     void TapOn(QOR::Component* component) {
         ASSERT_NE(component, nullptr);
@@ -86,8 +104,6 @@ protected:
         return inside();
     }
 
-    Ptr<QOR::LanguageDownloader> provider;
-    Ptr<VURN::SettingsScene> settings;
 };
 
 TEST_F(PackPixels, ThePacksADownloadAndItsFailureAreDrawn) {
@@ -157,32 +173,13 @@ TEST_F(PackPixels, ThePopupsTextsAreAsHighAsTheirTextAndTheButtonsFollow) {
 // configuration names no list host) offers nothing to start: unlike a
 // language's row it shows no green play disc, and a tap on it opens nothing
 // and keeps the choice.
-class NoListPixels : public WindowsTest::PixelWorld {
+class NoListPixels : public SettingsOverDark {
 protected:
-    NoListPixels() : PixelWorld(true) {}
     void SetUp() override {
         PixelWorld::SetUp();
         if (HasFatalFailure())
             return;
-        Brask::HttpManager::CreateInstance();
-        game->SetOptions(Ptr<Brask::Options>(new Brask::Options("ram://options")));
-        game->LoadConfig("rom://config");
-        provider = new QOR::LanguageDownloader();
-        game->AddDataProvider(provider.get());
-        Ptr<QOR::Area> dark(QOR::Area::CreateColor(kPackPixelsClear.r, kPackPixelsClear.g, kPackPixelsClear.b, 255));
-        dark->SetSize(scene->GetRootArea()->GetWidth(), scene->GetRootArea()->GetHeight());
-        scene->GetRootArea()->Add(dark, 0, 0);
-        settings = VURN::SettingsScene::Show(scene.get(), true);
-        Frames(40);
-    }
-    void TearDown() override {
-        if (settings)
-            game->RemoveScene(settings.get(), false);
-        settings = nullptr;
-        provider = nullptr;
-        Brask::HttpManager::DestroyInstance();
-        game->SetOptions(nullptr);
-        PixelWorld::TearDown();
+        Open("rom://config", nullptr);
     }
     // Pixels of the row drawn in the play disc's green.
     static int DiscPixels(QOR::Component& row) {
@@ -193,8 +190,6 @@ protected:
         return all - Differing(a.x, a.y, b.x, b.y, green, 24);
     }
 
-    Ptr<QOR::LanguageDownloader> provider;
-    Ptr<VURN::SettingsScene> settings;
 };
 
 TEST_F(NoListPixels, TheRowThatCannotDownloadShowsNoPlayDiscAndOpensNothing) {
