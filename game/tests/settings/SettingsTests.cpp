@@ -9,6 +9,7 @@
 #include "QORStringManager.h"
 #include "VURNLabel.h"
 #include "VURNLanguagesAdapter.h"
+#include "VURNSettingsArea.h"
 #include "VURNRateUsDialog.h"
 #include "BraskResFontFT.h"
 #include "VURNInterfaceFonts.h"
@@ -182,6 +183,42 @@ TEST_F(Settings, TheSoundTabStacksItsControlsAtTheirDistances) {
     EXPECT_FLOAT_EQ(caption->GetBottom() + 60, notif.GetY()) << "the dropdown 60 below its caption";
     EXPECT_FLOAT_EQ(600, notif.GetWidth());
     EXPECT_FLOAT_EQ(80, notif.GetHeight());
+}
+
+// Every picker of the settings shows its choice on the full-width button
+// pictures, its text taking the whole face from the left padding on (there
+// is no icon to make room for); pressed, the pushed full-width picture.
+TEST_F(Settings, EveryDropdownShowsTheFullWidthButtonWithoutIconRoom) {
+    Open(true);
+    std::vector<std::pair<std::string, QOR::UIDropdown*>> dropdowns = {{"notification", settings->GetNotifDropdown()}};
+    OpenTab(2);
+    for (int kind = 0; kind < 4; ++kind)
+        dropdowns.emplace_back("speed " + std::to_string(kind), settings->GetSpeedDropdown(kind));
+    auto texture = [](const char* path) { return QOR::Area(path, QOR::Area::BgImage).GetTexture(); };
+    ASSERT_NE(nullptr, texture("settings/button_full.png")) << "the picture is in the rom tree";
+    for (const auto& [name, dropdown] : dropdowns) {
+        SCOPED_TRACE(name);
+        OpenTab(name == "notification" ? 0 : 2);
+        ASSERT_NE(nullptr, dropdown);
+        QOR::Component* preview = dropdown->GetPreview();
+        ASSERT_NE(nullptr, preview);
+        ASSERT_TRUE(preview->Is(VURN::SettingsArea::CLASS_NAME));
+        auto& face = static_cast<VURN::SettingsArea&>(*preview);
+        EXPECT_EQ(texture("settings/button_full.png"), face.GetBackground()->GetTexture());
+        EXPECT_FALSE(face.GetIcon()->IsVisible());
+        EXPECT_FLOAT_EQ(35, face.GetLabel()->GetPadding().left.GetValue(face.GetWidth())) << "no icon room";
+
+        const CIwFVec2 at = CentreOf(*dropdown);
+        Button(true, at.x, at.y);
+        Frame();
+        auto& pressed = static_cast<VURN::SettingsArea&>(*dropdown->GetPreview());
+        EXPECT_EQ(texture("settings/button_full_pushed.png"), pressed.GetBackground()->GetTexture());
+        Button(false, at.x, at.y);
+        Frames(10);
+        if (dropdown->IsOpened())
+            BackKey();
+        ASSERT_FALSE(dropdown->IsOpened());
+    }
 }
 
 // The music slider steps by two: from 99 a tap past the right end stops at
