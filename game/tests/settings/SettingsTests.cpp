@@ -258,6 +258,27 @@ TEST_F(Settings, ABurstOfSoundVolumeChangesPlaysOneSampleAfterItsFirstChange) {
     EXPECT_EQ(1, sounds.Count("SAMPLE_SOUND")) << "one sample for the whole burst";
 }
 
+// Letting go of the sound point is one more change of the burst: held past
+// the first sample, the release plays another one 1100 ms later, at the
+// volume the point was left at.
+TEST_F(Settings, LettingGoOfTheSoundPointAfterItsSamplePlaysAnotherOne) {
+    Open(true);
+    VURN::Slider& sound = *settings->GetSoundSlider();
+    Grab(sound);
+    MoveTo(sound, 60.3f);
+    Frames(75, 20); // held for 1.5 s: the first sample has played
+    ASSERT_EQ(1, sounds.Count("SAMPLE_SOUND"));
+    LetGo(sound); // 48 ms
+    EXPECT_EQ(60, sound.GetProgress());
+    Frames(50, 20);
+    EXPECT_EQ(1, sounds.Count("SAMPLE_SOUND")) << "not before 1100 ms after the release";
+    Frames(5, 20);
+    EXPECT_EQ(2, sounds.Count("SAMPLE_SOUND")) << "the release's sample";
+    EXPECT_FLOAT_EQ(0.6f, game->GetOptions()->GetSoundVolume());
+    Frames(100, 20);
+    EXPECT_EQ(2, sounds.Count("SAMPLE_SOUND"));
+}
+
 TEST_F(Settings, TheFrameRateSnapsToThirtiesAndItsLabelFollowsAtOnce) {
     Open(false);
     OpenTab(2);
