@@ -41,6 +41,13 @@ void SettingsArea::Layout(float width, float height, bool pressed, bool fullButt
         background->SetTexture(pressed ? "settings/button_full_pushed.png" : "settings/button_full.png");
     else
         background->SetTexture(pressed ? "settings/button_pushed.png" : "settings/button.png");
+    // The full-width pictures are light gold: the pale ink of the dark face
+    // would stand on them at 1.4 : 1 and could not be read, so they take
+    // the dark ink of the captions (8 : 1).
+    if (fullButton)
+        label->SetTextColor(51, 29, 11, 255);
+    else
+        label->SetTextColor(232, 220, 192, 255);
 }
 
 } // namespace VURN

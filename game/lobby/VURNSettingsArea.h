@@ -18,7 +18,7 @@ public:
 
     // Fills `width` x `height`: the icon square at the left, the label over
     // the rest, the pressed or normal picture. A full button leaves no room
-    // for the icon and takes the full-button pictures.
+    // for the icon and takes the full-button pictures, with dark ink.
     void Layout(float width, float height, bool pressed, bool fullButton = false);
 
     QOR::Area* GetBackground() const { return background.get(); }

@@ -445,7 +445,6 @@ bool SettingsScene::HandleSliders(Brask::GestureAccepter* accepter, const Brask:
     if (!handled)
         return false;
     const bool letGo = event->Is(Brask::TouchEndGestureEvent_ClassName) || event->Is(Brask::TapGestureEvent_ClassName);
-    const bool moved = !event->Is(Brask::TouchEndGestureEvent_ClassName);
     const float value = float(handled->GetProgress()) / 100;
     if (handled == fpsSlider.get()) {
         SetFPS(handled->GetProgress(), letGo);
@@ -461,11 +460,11 @@ bool SettingsScene::HandleSliders(Brask::GestureAccepter* accepter, const Brask:
     }
     if (game->GetOptions())
         game->GetOptions()->SetSoundVolume(value, letGo);
-    if (moved) {
-        samplePending = true;
-        if (sampleTimer <= 0)
-            sampleTimer = kSampleDelayMs;
-    }
+    // Every gesture of the point, its release included: held past the first
+    // sample, letting go sounds the volume it was left at.
+    samplePending = true;
+    if (sampleTimer <= 0)
+        sampleTimer = kSampleDelayMs;
     return true;
 }
 

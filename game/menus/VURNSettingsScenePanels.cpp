@@ -108,7 +108,11 @@ Brask::Ptr<QOR::UIDropdown> SettingsScene::MakeDropdown(TabKind kind,
         data.emplace_back(text.c_str(), text.c_str(), description.c_str(), "", "");
     }
     Brask::Ptr<QOR::UIDropdown> dropdown(new QOR::UIDropdown(QOR::UIDropdown::ALIGN_CENTER));
-    dropdown->SetAdapter(new SettingsAdapter(data));
+    // The entries bring no icon: the face is the full-width button, its text
+    // over the whole of it.
+    Brask::Ptr<SettingsAdapter> adapter(new SettingsAdapter(data));
+    adapter->fullButton = true;
+    dropdown->SetAdapter(adapter.get());
     dropdown->SetListContainer(ListContainer(kind));
     dropdown->RegisterListener(QOR::UIOnSelectEvent::CLASS_NAME, this);
     dropdown->SetPivot(0.5f, 0.5f);

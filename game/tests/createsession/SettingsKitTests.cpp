@@ -78,21 +78,29 @@ TEST_F(SettingsKit, AFullButtonFaceLeavesNoRoomForTheIconAndTakesTheFullPictures
         bool fullButton, pressed;
         const char* picture;
         float iconAt, leftPadding;
+        CIwColour ink; // pale on the dark face, dark on the light gold one
     };
     const float H = 100, side = 0.75f * H;
+    const CIwColour pale(232, 220, 192, 255), dark(51, 29, 11, 255);
+    // The full face after a plain one: a recycled face changes its ink.
     const Row rows[] = {
-        {false, false, "settings/button.png", (H - side) / 2 - H / 40, side + 20},
-        {false, true, "settings/button_pushed.png", (H - side) / 2 - H / 40, side + 20},
-        {true, false, "settings/button_full.png", 0, 35},
-        {true, true, "settings/button_full_pushed.png", 0, 35},
+        {false, false, "settings/button.png", (H - side) / 2 - H / 40, side + 20, pale},
+        {false, true, "settings/button_pushed.png", (H - side) / 2 - H / 40, side + 20, pale},
+        {true, false, "settings/button_full.png", 0, 35, dark},
+        {true, true, "settings/button_full_pushed.png", 0, 35, dark},
+        {false, false, "settings/button.png", (H - side) / 2 - H / 40, side + 20, pale},
     };
+    Brask::Ptr<QOR::Component> recycled;
     VURN::SettingsAdapter adapter({QOR::UIBIgPreviewData("mix", "m", "m", "settings/card_set_mix.png", "")});
     Brask::Ptr<QOR::UIComponent> dropdown(new QOR::UIDropdown(QOR::UIDropdown::ALIGN_CENTER));
     dropdown->SetSize(600, H);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.picture);
         adapter.fullButton = row.fullButton;
-        Brask::Ptr<QOR::Component> made = adapter.GetPreviewComponent(0, nullptr, dropdown.get(), row.pressed);
+        Brask::Ptr<QOR::Component> made =
+            adapter.GetPreviewComponent(0, recycled.get(), dropdown.get(), row.pressed);
+        ASSERT_TRUE(!recycled || made.get() == recycled.get()) << "the face is reused";
+        recycled = made;
         auto& face = static_cast<VURN::SettingsArea&>(*made);
         QOR::Area expected(row.picture, QOR::Area::BgImage);
         ASSERT_NE(nullptr, expected.GetTexture()) << "the picture is in the rom tree";
@@ -100,6 +108,10 @@ TEST_F(SettingsKit, AFullButtonFaceLeavesNoRoomForTheIconAndTakesTheFullPictures
         EXPECT_FLOAT_EQ(row.iconAt, face.GetIcon()->GetX());
         EXPECT_FLOAT_EQ(row.iconAt, face.GetIcon()->GetY());
         EXPECT_FLOAT_EQ(row.leftPadding, face.GetLabel()->GetPadding().left.GetValue(600));
+        const CIwColour ink = face.GetLabel()->GetTextColor();
+        EXPECT_EQ(row.ink.r, ink.r);
+        EXPECT_EQ(row.ink.g, ink.g);
+        EXPECT_EQ(row.ink.b, ink.b);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "QORStringManager.h"
 #include "VURNLabel.h"
 #include "VURNLanguagesAdapter.h"
+#include "VURNSettingsArea.h"
 #include "VURNRateUsDialog.h"
 #include "BraskResFontFT.h"
 #include "VURNInterfaceFonts.h"
@@ -184,6 +185,42 @@ TEST_F(Settings, TheSoundTabStacksItsControlsAtTheirDistances) {
     EXPECT_FLOAT_EQ(80, notif.GetHeight());
 }
 
+// Every picker of the settings shows its choice on the full-width button
+// pictures, its text taking the whole face from the left padding on (there
+// is no icon to make room for); pressed, the pushed full-width picture.
+TEST_F(Settings, EveryDropdownShowsTheFullWidthButtonWithoutIconRoom) {
+    Open(true);
+    std::vector<std::pair<std::string, QOR::UIDropdown*>> dropdowns = {{"notification", settings->GetNotifDropdown()}};
+    OpenTab(2);
+    for (int kind = 0; kind < 4; ++kind)
+        dropdowns.emplace_back("speed " + std::to_string(kind), settings->GetSpeedDropdown(kind));
+    auto texture = [](const char* path) { return QOR::Area(path, QOR::Area::BgImage).GetTexture(); };
+    ASSERT_NE(nullptr, texture("settings/button_full.png")) << "the picture is in the rom tree";
+    for (const auto& [name, dropdown] : dropdowns) {
+        SCOPED_TRACE(name);
+        OpenTab(name == "notification" ? 0 : 2);
+        ASSERT_NE(nullptr, dropdown);
+        QOR::Component* preview = dropdown->GetPreview();
+        ASSERT_NE(nullptr, preview);
+        ASSERT_TRUE(preview->Is(VURN::SettingsArea::CLASS_NAME));
+        auto& face = static_cast<VURN::SettingsArea&>(*preview);
+        EXPECT_EQ(texture("settings/button_full.png"), face.GetBackground()->GetTexture());
+        EXPECT_FALSE(face.GetIcon()->IsVisible());
+        EXPECT_FLOAT_EQ(35, face.GetLabel()->GetPadding().left.GetValue(face.GetWidth())) << "no icon room";
+
+        const CIwFVec2 at = CentreOf(*dropdown);
+        Button(true, at.x, at.y);
+        Frame();
+        auto& pressed = static_cast<VURN::SettingsArea&>(*dropdown->GetPreview());
+        EXPECT_EQ(texture("settings/button_full_pushed.png"), pressed.GetBackground()->GetTexture());
+        Button(false, at.x, at.y);
+        Frames(10);
+        if (dropdown->IsOpened())
+            BackKey();
+        ASSERT_FALSE(dropdown->IsOpened());
+    }
+}
+
 // The music slider steps by two: from 99 a tap past the right end stops at
 // the maximum, so the stored volume never goes above 1.
 TEST_F(Settings, ATapPastTheEndOfTheMusicVolumeStopsAtItsMaximum) {
@@ -219,6 +256,27 @@ TEST_F(Settings, ABurstOfSoundVolumeChangesPlaysOneSampleAfterItsFirstChange) {
     EXPECT_EQ(1, sounds.Count("SAMPLE_SOUND"));
     Frames(100, 20);
     EXPECT_EQ(1, sounds.Count("SAMPLE_SOUND")) << "one sample for the whole burst";
+}
+
+// Letting go of the sound point is one more change of the burst: held past
+// the first sample, the release plays another one 1100 ms later, at the
+// volume the point was left at.
+TEST_F(Settings, LettingGoOfTheSoundPointAfterItsSamplePlaysAnotherOne) {
+    Open(true);
+    VURN::Slider& sound = *settings->GetSoundSlider();
+    Grab(sound);
+    MoveTo(sound, 60.3f);
+    Frames(75, 20); // held for 1.5 s: the first sample has played
+    ASSERT_EQ(1, sounds.Count("SAMPLE_SOUND"));
+    LetGo(sound); // 48 ms
+    EXPECT_EQ(60, sound.GetProgress());
+    Frames(50, 20);
+    EXPECT_EQ(1, sounds.Count("SAMPLE_SOUND")) << "not before 1100 ms after the release";
+    Frames(5, 20);
+    EXPECT_EQ(2, sounds.Count("SAMPLE_SOUND")) << "the release's sample";
+    EXPECT_FLOAT_EQ(0.6f, game->GetOptions()->GetSoundVolume());
+    Frames(100, 20);
+    EXPECT_EQ(2, sounds.Count("SAMPLE_SOUND"));
 }
 
 TEST_F(Settings, TheFrameRateSnapsToThirtiesAndItsLabelFollowsAtOnce) {
