@@ -349,6 +349,8 @@ void ProfileScene::OnLoginSucceeded(const Brask::LoginServer::LoginResult& resul
     if (!game || !store)
         return;
     SetConnectingAnimationVisible(false);
+    if (creatingAccount)
+        game->GetAnalytics().CreateOnlineAcc(result.login);
     Brask::Ptr<QOR::Profile> profile = sceneProfile;
     // An account created from a stored profile keeps that profile's name:
     // renamed behind the store's back, the one profile would stand in the
@@ -380,20 +382,18 @@ void ProfileScene::OnLoginSucceeded(const Brask::LoginServer::LoginResult& resul
             SetLoginErrorMsg(Text("prof_profile_name_err1"));
             return;
         }
-    } else {
+    } else if (store->GetActiveProfile().get() != profile.get()) {
         store->SetActiveProfile(profile.get());
     }
     store->SaveProfilesToMemory();
-    if (creatingAccount) {
-        game->GetAnalytics().CreateOnlineAcc(result.login);
-        game->GetAnalytics().CreateAccCreated(result.login);
-    }
     Brask::NetClient* client = game->GetNetClient();
     if (client) {
         Brask::Ptr<Brask::DataEvent> event(new Brask::SuccessfulLoginEvent(profile.get(), result));
         client->InvokeListeners(event.get());
     }
     SetVisualizationStyle(PVS_NONE);
+    if (creatingAccount)
+        game->GetAnalytics().CreateAccCreated(result.login);
     // A reply that asks for consent connects nothing until it is given:
     // the consent window opens the connection once the player agrees.
     if (client && result.status == Brask::LoginServer::STATUS_SUCCESS)

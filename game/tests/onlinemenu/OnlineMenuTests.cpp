@@ -260,10 +260,22 @@ TEST_F(OnlineMenu, ATakenLoginIsToldByTheServer) {
 
 TEST_F(OnlineMenu, ANewAccountIsTaggedWithItsLogin) {
     const std::string login = TestServerClient::UniqueUser("nia");
+    const size_t before = events.events.size();
     ASSERT_NO_FATAL_FAILURE(SubmitNewAccount(login, login + "@example.test"));
     ASSERT_TRUE(Until([&] { return LoginEnded(); }));
     EXPECT_TRUE(Logged("OACRE AN=" + login)) << ErrorLine();
     EXPECT_TRUE(Logged("NAXN AN=" + login));
+    // The creation is told first and the created account last; the stored
+    // profile that takes the account was active already: no change of
+    // profile is told.
+    const std::vector<std::string> since(events.events.begin() + long(before), events.events.end());
+    auto at = [&](const std::string& prefix) {
+        return std::find_if(since.begin(), since.end(), [&](const std::string& e) { return e.rfind(prefix, 0) == 0; }) -
+               since.begin();
+    };
+    EXPECT_LT(at("OACRE"), at("NAXN"));
+    EXPECT_EQ(long(since.size()) - 1, at("NAXN")) << "the created account is the last told";
+    EXPECT_EQ(long(since.size()), at("PRCH")) << "no change of profile";
 }
 
 // An account created while a stored profile is active signs that profile
