@@ -664,7 +664,7 @@ Brask::Ptr<QOR::Area> ChallengesScene::MakeSwitchBut(const char* image, const ch
     label->SetColor(239, 189, 17, 255);
     label->SetMultiline(Brask::TextStyle::SINGLE_LINE);
     label->SetVAlign(Brask::TextStyle::V_MIDDLE);
-    label->SetHAlign(Brask::TextStyle::HorizontalAlign(1));
+    label->SetHAlign(Brask::TextStyle::H_CENTER);
     label->SetPivot(0.5f, 0.5f);
     label->SetSize(0.75f * tabHeight, tab->GetWidth());
     label->SetFontSize2Scale(40);

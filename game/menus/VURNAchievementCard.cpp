@@ -107,8 +107,13 @@ AchievementCard BuildAchievementCard(const QOR::Achievement& achievement, const 
     card.separator = new QOR::Area(KitPicture("separator", done).c_str(), QOR::Area::BgImage);
     card.separator->SetSize(backgroundWidth - 40, look.separatorHeight);
     card.separator->SetAlpha(look.separatorAlpha);
-    card.background->Add(card.separator, 0, titleBottom - look.separatorLift);
-    card.background->Add(card.title, look.titleX, look.titleY);
+    if (look.titleOverSeparator) {
+        card.background->Add(card.separator, 0, titleBottom - look.separatorLift);
+        card.background->Add(card.title, look.titleX, look.titleY);
+    } else {
+        card.background->Add(card.title, look.titleX, look.titleY);
+        card.background->Add(card.separator, 0, titleBottom - look.separatorLift);
+    }
 
     const float s = look.side / kCardSideUnits;
     card.pointsBadge = new QOR::Area(KitPicture("points_bg", done).c_str(), QOR::Area::BgImage);

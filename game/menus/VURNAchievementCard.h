@@ -39,6 +39,8 @@ struct AchievementCardLook {
     int descriptionLines = 0;
     // The picture under the background strip (the popup), else over it.
     bool imageUnderBackground = false;
+    // The title drawn over its separator (the popup), else under it.
+    bool titleOverSeparator = false;
 };
 
 struct AchievementCard {

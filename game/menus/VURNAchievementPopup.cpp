@@ -56,6 +56,8 @@ AchievementPopup::AchievementPopup(const QOR::Achievement& achievement) : QOR::A
     look.descriptionShrinks = true;
     look.descriptionLines = 2;
     look.imageUnderBackground = true;
+    // The popup's separator is opaque: drawn over the title it would hide it.
+    look.titleOverSeparator = true;
     card = BuildAchievementCard(achievement, look);
     Add(card.plate, 0, 0);
     if (resources)

@@ -149,6 +149,8 @@ TEST_F(ScreenPixels, ThePopupLaysThePictureUnderItsStripAndKeepsTwoLinesOfDescri
     Brask::Ptr<VURN::AchievementPopup> popup(new VURN::AchievementPopup(*achievement));
     const VURN::AchievementCard& card = popup->GetCard();
     const QOR::Component& plate = *card.plate;
+    EXPECT_LT(card.background->GetChildIndex(card.separator.get()), card.background->GetChildIndex(card.title.get()))
+        << "the opaque separator under the title";
     EXPECT_LT(plate.GetChildIndex(card.image.get()), plate.GetChildIndex(card.background.get()));
     EXPECT_LT(plate.GetChildIndex(card.background.get()), plate.GetChildIndex(card.frame.get()));
     EXPECT_LE(card.description->GetLinesCount(), 2);
@@ -156,7 +158,8 @@ TEST_F(ScreenPixels, ThePopupLaysThePictureUnderItsStripAndKeepsTwoLinesOfDescri
     EXPECT_LE(card.description->GetTextHeight(), card.description->GetHeight() + 0.01f) << "inside its box";
 }
 
-// A list item keeps its description to two lines as the popup does.
+// A list item keeps its description to two lines as the popup does; its
+// faint separator is drawn after the title.
 TEST_F(ScreenPixels, AListItemKeepsItsDescriptionToTwoLines) {
     ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
     QOR::Achievement* achievement = Get("triplet_russian");
@@ -168,6 +171,9 @@ TEST_F(ScreenPixels, AListItemKeepsItsDescriptionToTwoLines) {
     game->GetStringManager("achievementsStrings")->SetText(achievement->GetCurrentText(), text.c_str());
     const VURN::AchievementItem item = VURN::AchievAdapter::BuildItem(*achievement, 900);
     ASSERT_TRUE(item.card.description);
+    EXPECT_LT(item.card.background->GetChildIndex(item.card.title.get()),
+              item.card.background->GetChildIndex(item.card.separator.get()))
+        << "the list's faint separator lies over its title";
     EXPECT_LE(item.card.description->GetLinesCount(), 2);
     EXPECT_GE(item.card.description->GetLinesCount(), 1);
 }

@@ -2,6 +2,7 @@
 // a new profile, the tabs, progress and saved games on the tiles, the play
 // button with its continue dialog, the win and unlock effects, leaving, and
 // the refusal of scenarios that seat no valid game.
+#include "QORBMLabel.h"
 #include "ChallengesWorld.h"
 
 #include "BraskOnlineAccount.h"
@@ -107,6 +108,21 @@ TEST_F(Screen, ANewProfileSeesTheFirstChallengeOfEachSetSelected) {
         TapOn(Named(row.second).tile.get());
         EXPECT_EQ(screen->GetSelected()->id, row.first);
         game->RemoveScene(screen.get(), false);
+    }
+}
+
+// Each tab's caption is centred along its tab.
+TEST_F(Screen, TheTabCaptionsAreCentred) {
+    Open(GameSession::CS_ORIGINAL);
+    for (int cardSet : {0, 2, 3}) {
+        QOR::Area* tab = screen->GetTab(cardSet);
+        ASSERT_TRUE(tab) << cardSet;
+        const QOR::BMLabel* caption = nullptr;
+        for (const auto& child : tab->GetChildren())
+            if (child->Is(QOR::BMLabel::CLASS_NAME))
+                caption = static_cast<const QOR::BMLabel*>(child.get());
+        ASSERT_TRUE(caption) << cardSet;
+        EXPECT_EQ(Brask::TextStyle::H_CENTER, caption->GetHAlign()) << cardSet;
     }
 }
 
