@@ -389,14 +389,15 @@ void EE::ShowInfoArea(const Brask::String& text, QOR::Component* component) {
     okButton->SetPosition(okButton->GetX(), infoArea->GetBottom() + 40 * s);
 
     // Everything moves up together when the button would leave the screen.
+    // The text and the button glide with the card: put up at once, they lay
+    // over the card's foot until the card had come up under them.
     const float over = okButton->GetBottom() - (root->GetHeight() - 40);
-    if (component && over > 0) {
-        okButton->SetPosition(okButton->GetX(), okButton->GetY() - over);
-        infoArea->SetPosition(infoArea->GetX(), infoArea->GetY() - over);
-        component->BeginAnimation();
-        component->SetPosition(component->GetX(), component->GetY() - over);
-        component->CommitAnimation(0.4f, Brask::ANIM_EASE_QUAD_INOUT);
-    }
+    if (component && over > 0)
+        for (QOR::Component* moved : {component, (QOR::Component*)infoArea.get(), (QOR::Component*)okButton.get()}) {
+            moved->BeginAnimation();
+            moved->SetPosition(moved->GetX(), moved->GetY() - over);
+            moved->CommitAnimation(0.4f, Brask::ANIM_EASE_QUAD_INOUT);
+        }
 }
 
 void EE::ShowScoringDialog(const std::map<Player*, int>& points) {

@@ -292,7 +292,10 @@ int PlaceCivilCard(TutorialTools* tools, CivilCard* card, GameScene* scene, CIwF
         }
         return p.x > 1200 ? 2 : 0;
     case 0:
-        p.y += worldHeight * 0.125f;
+        // A card in the hand: the body stands above the point, and from the
+        // card's middle it covered the card's name; the arrow points at the
+        // card's top edge instead.
+        p.y -= worldHeight * 0.5f;
         return 1;
     case 2:
         if (detail) {

@@ -222,7 +222,15 @@ void Avatar::SetNamePosition() {
     float x = w * 0.5f;
     if (!big)
         x = strengthBadge->IsVisible() ? w * 0.5f - 5 : w * 0.5f + w / 20;
+    if (namePlateBounded)
+        x = std::min(x, namePlateRight - namePlate->GetWidth() * namePlate->GetScaleX() * 0.5f);
     namePlate->SetPosition(x, namePlate->GetY());
+}
+
+void Avatar::KeepNamePlateLeftOf(float right) {
+    namePlateBounded = true;
+    namePlateRight = right;
+    SetNamePosition();
 }
 
 // ---- colour ----------------------------------------------------------------

@@ -97,6 +97,10 @@ public:
     void UpdateShownName();
     void SetVisibleName(bool on);
     Label* GetNameLabel() const { return nameLabel.get(); }
+    // Keeps the name plate's right edge at or left of this x of the avatar's
+    // own units, for an avatar standing at the edge of the window; the
+    // plate stands where its layout puts it when that is further left.
+    void KeepNamePlateLeftOf(float right);
 
     // ---- rank and online state ----
     void SetRankValue(int value);
@@ -206,6 +210,8 @@ protected:
     Brask::Ptr<QOR::BMLabel> debugAiLabel;
     bool big = false;
     bool offlineMode = false;
+    bool namePlateBounded = false;
+    float namePlateRight = 0;
     Brask::Ptr<QOR::Area> strengthBadge;
     Brask::Ptr<QOR::Area> tokenAnchor;
     Brask::Ptr<QOR::Area> picture;

@@ -23,6 +23,8 @@ namespace {
 // The alpha of the overview's backgrounds on displays with screen cut-outs.
 constexpr uint8_t kCutoutBgAlpha = 170;
 constexpr float kAnimDuration = 0.4f;
+// Room between a name plate and the window's right edge.
+constexpr float kNamePlateMargin = 8;
 
 using CPtr = Brask::Ptr<QOR::Component>;
 
@@ -132,6 +134,16 @@ bool PlayersOverview::Is(const char* className) const {
     return className == CLASS_NAME || QOR::Area::Is(className);
 }
 
+// The avatars stand at the window's right edge, and a seat's name plate
+// reaches further right than its picture: a long name ran out of the window.
+void PlayersOverview::KeepNamePlateInPanel(Avatar& avatar) const {
+    const float scale = avatar.GetScaleX();
+    if (!(scale > 0))
+        return;
+    const float right = panelWidth - kNamePlateMargin;
+    avatar.KeepNamePlateLeftOf((right - avatar.GetX()) / scale + avatar.GetWidth() * avatar.GetPivot().x);
+}
+
 void PlayersOverview::CreateAvatarsAndInfos() {
     GameSession* session = GetVURNGameSession();
     const std::vector<Brask::Ptr<Player>> players =
@@ -176,12 +188,14 @@ void PlayersOverview::CreateAvatarsAndInfos() {
         p->SetPlayerAvatar(avatar);
         if (p->resigned) {
             avatar->SetScaleXY(0.75f * S, 0.75f * S);
+            KeepNamePlateInPanel(*avatar);
             avatar->SetVisibleOnlineStatus(false);
             y += 171 * S;
             r += 171 * S;
             continue;
         }
         avatar->SetScaleXY(S, S);
+        KeepNamePlateInPanel(*avatar);
         Brask::Ptr<PlayerOverview> row(new PlayerOverview(p));
         row->SetPivot(0, 0);
         row->SetPosition(window->GetWidth() - row->GetWidth(), r);

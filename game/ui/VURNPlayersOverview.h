@@ -60,6 +60,7 @@ public:
     float ShownArrowSlotX() const;
 
 private:
+    void KeepNamePlateInPanel(Avatar& avatar) const;
     void Slide(float windowX, float rotation);
 
     float panelWidth = 0;

@@ -75,12 +75,17 @@ void UIInfoDialog::SetSize(float width, float height) {
         submitButton->SetPosition((width - kButtonWidth) * 0.5f, buttonY);
         QOR::UIWindow::SetSize(width, height);
         panel->touchExtension[3] = 0;
+        touchExtension[3] = 0;
     } else {
         submitButton->SetPosition((width - kButtonWidth) * 0.5f, textArea->GetY() + textArea->GetHeight() + 50);
         const float buttonBottom = submitButton->GetY() + kButtonHeight;
         QOR::UIWindow::SetSize(width, buttonBottom - 50);
         // The button hangs 50 below the frame: its lower half takes taps too.
+        // Taps are looked for only inside the window's own box, which ends
+        // with the frame when there is no backdrop: without this the OK of
+        // such a notice took no tap at all.
         panel->touchExtension[3] = 50;
+        touchExtension[3] = 50;
     }
     const float u = GameUIScaling();
     panel->SetPatchScale(u, u);

@@ -9,15 +9,19 @@
 #include "VURNDialog.h"
 #include "VURNLabel.h"
 #include "VURNGameSessionStates.h"
+#include "VURNAvatar.h"
 #include "VURNPlayer.h"
+#include "VURNPlayersOverview.h"
 #include "VURNReminder.h"
 #include "QORBMLabel.h"
 #include "VURNTokenBanks.h"
 #include "VURNUnresolvedAction.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 using Brask::Ptr;
 
@@ -305,5 +309,105 @@ TEST_F(WideScenePixels, TheResignationsResultDarkensTheControlBarWhichTheQuestio
         }
     }
 }
+
+} // namespace
+
+namespace {
+
+struct SeatPlateWindow {
+    int width, height;
+};
+
+// The players' column at the right edge of the board in the windows
+// testers played in, with the long Spanish names of the seats.
+class SeatPlatePixels : public ScenePixels::GameScenePixels, public ::testing::WithParamInterface<SeatPlateWindow> {
+protected:
+    SeatPlatePixels() {
+        windowWidth = GetParam().width;
+        windowHeight = GetParam().height;
+    }
+    void TearDown() override {
+        if (session)
+            session->RemoveAllPlayers();
+        others.clear();
+        ScenePixels::GameScenePixels::TearDown();
+    }
+    // The contrast of a box's letters against its ground on the window's
+    // frame; 0 for a box partly off the window, whose letters are cut.
+    double WindowContrast(const TextLegibility::Box& box) {
+        const Brask::VirtualScreen* screen = game->GetVirtualScreen();
+        if (box.x0 < 0 || box.y0 < 0 || box.x1 > screen->canvasWidth || box.y1 > screen->canvasHeight)
+            return 0;
+        std::vector<double> lum;
+        for (float y = box.y0; y < box.y1; y += 2)
+            for (float x = box.x0; x < box.x1; x += 2)
+                lum.push_back(TextLegibility::Luminance(AtWindow(*game, x, y, windowHeight)));
+        if (lum.empty())
+            return 0;
+        std::vector<double> sorted = lum;
+        std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
+        const double ground = sorted[sorted.size() / 2];
+        double ink = ground;
+        for (double l : lum)
+            if (std::abs(l - ground) > std::abs(ink - ground))
+                ink = l;
+        return (std::max(ink, ground) + 0.05) / (std::min(ink, ground) + 0.05);
+    }
+    std::vector<Ptr<VURN::Player>> others;
+};
+
+// Every seat's name plate and its name lie inside the window, whether the
+// seat shows its strength badge or not.
+TEST_P(SeatPlatePixels, EverySeatsNamePlateAndNameStayInTheWindow) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    Seat().SetName("Jugador verde");
+    Seat().SetPlayerColor(Brask::COLOR_GREEN);
+    const struct {
+        const char* name;
+        Brask::Color colour;
+    } more[] = {{"Jugador amarillo", Brask::COLOR_YELLOW}, {"Mira", Brask::COLOR_RED}};
+    for (const auto& m : more) {
+        VURN::Player* seat = new VURN::Player(session.get());
+        seat->SetID(Brask::PlayerID((int)others.size() + 1));
+        seat->SetName(m.name);
+        seat->SetPlayerColor(m.colour);
+        session->AddPlayer(seat);
+        others.push_back(Ptr<VURN::Player>(seat));
+    }
+    scene->RebuildPlayerOverviews();
+    VURN::PlayersOverview* overview = scene->GetPlayersOverview();
+    ASSERT_NE(nullptr, overview);
+    ASSERT_EQ(3u, overview->GetAvatars().size());
+    const Brask::VirtualScreen* screen = game->GetVirtualScreen();
+    ASSERT_NE(nullptr, screen);
+    const TextLegibility::Box canvas{0, 0, screen->canvasWidth, screen->canvasHeight};
+    for (bool strength : {false, true}) {
+        SCOPED_TRACE(strength ? "with the strength badges" : "without the strength badges");
+        overview->SetVisibleStrength(strength, false);
+        Frames(30);
+        DrawWindow(*game, *renderer, CIwColour(0, 0, 0, 255), windowWidth, windowHeight);
+        ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/seat_plates_" + std::to_string(windowWidth) + "x" +
+                                       std::to_string(windowHeight) + (strength ? "_strength" : "") + ".png",
+                                   windowWidth, windowHeight, true);
+        for (const Ptr<VURN::Avatar>& avatar : overview->GetAvatars()) {
+            const TextLegibility::Box plate = TextLegibility::WorldBox(*avatar->GetNamePlate());
+            EXPECT_TRUE(TextLegibility::Inside(plate, canvas))
+                << avatar->GetNameLabel()->GetText() << ": the plate from " << plate.x0 << " to " << plate.x1
+                << " in a window " << canvas.x1 << " wide";
+            for (const std::string& fault : TextLegibility::Misplaced(*avatar, canvas))
+                ADD_FAILURE() << fault;
+            // The name as drawn: its letters stand out from the plate.
+            QOR::BMLabel& name = *avatar->GetNameLabel();
+            const TextLegibility::Box in = TextLegibility::TextBoxInLabel(name);
+            const TextLegibility::Box text = TextLegibility::WorldBox(name, in.x0, in.y0, in.x1, in.y1);
+            EXPECT_GE(WindowContrast(text), TextLegibility::kLeastContrast) << name.GetText();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SeatPlatePixels, ::testing::Values(SeatPlateWindow{1280, 800}, SeatPlateWindow{1000, 700}),
+                         [](const ::testing::TestParamInfo<SeatPlateWindow>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 } // namespace

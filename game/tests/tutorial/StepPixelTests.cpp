@@ -496,3 +496,58 @@ INSTANTIATE_TEST_SUITE_P(Languages, EnlargedCardLanguages, ::testing::Values("EN
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace
+
+namespace {
+
+// The tutor thanks the player from the hand once his card is taken (step
+// 8): the bubble stands above the card and points at its top edge, so that
+// neither the body nor the arrow's paper lies on the card's name. In
+// English and in Spanish; saved as tutorial_card_in_hand_<language>.png.
+class CardInHandLanguages : public TutorialStepPixels, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CardInHandLanguages, TheTutorsBubbleLeavesTheNameOfTheCardInHandUncovered) {
+    ASSERT_EQ(bgfx::RendererType::OpenGL, bgfx::getRendererType());
+    const std::string language = GetParam();
+    VURNTest::UseTexts(*world->game, language);
+    std::unique_ptr<TutorialTest::TutorialDriver> played = PlayedTo(8, 60000);
+    ASSERT_TRUE(played);
+    VURN::Tutorial* tutorial = world->tutorial();
+    const std::string thanks = tutorial->FormatText("tut-round1-card-taken").c_str();
+    auto speaking = [&] {
+        VURN::TutorialTools::SpeakingBubble* bubble = tutorial->GetBubble();
+        return !tutorial->GetItems().empty() && tutorial->GetItems().front()->text.c_str() == thanks && bubble &&
+               bubble->IsVisible() && bubble->GetParent() && bubble->IsFinished();
+    };
+    for (int i = 0; i < 2000 && !speaking(); ++i)
+        Rest(1);
+    ASSERT_TRUE(speaking()) << "the tutor's thanks";
+    Rest(150); // the card comes to rest in the hand
+    ScenePixels::Draw(*world->game, *renderer, CIwColour(0, 0, 0, 255), world->scene.get());
+    ImageFixtures::SaveGLFrame(std::string(TEST_BINARY_DIR) + "/tutorial_card_in_hand_" + language + ".png", kWidth,
+                               kHeight, true);
+    VURN::HandManager* hand = world->session->GetVURNPlayer(0)->GetHandManager();
+    ASSERT_TRUE(hand);
+    ASSERT_EQ(1, hand->GetCivilCardsCount());
+    VURN::CivilCard* card = hand->GetCivilCardOnIndex(0);
+    ASSERT_TRUE(card && card->GetTitleLabel());
+    QOR::BMLabel& name = *card->GetTitleLabel();
+    const TextLegibility::Box inLabel = TextLegibility::TextBoxInLabel(name);
+    const TextLegibility::Box text = TextLegibility::WorldBox(name, inLabel.x0, inLabel.y0, inLabel.x1, inLabel.y1);
+    VURN::TutorialTools::SpeakingBubble& bubble = *tutorial->GetBubble();
+    const TextLegibility::Box body = TextLegibility::WorldBox(*bubble.GetBody());
+    EXPECT_FALSE(Overlap(text, body)) << "the bubble " << Where(body) << " covers the name " << Where(text);
+    // The bubble's paper (its body and its arrow) drawn over the name.
+    const auto paper = [](const Pixel& p) {
+        return std::abs(p[0] - 248) + std::abs(p[1] - 238) + std::abs(p[2] - 212) < 24;
+    };
+    int under = 0;
+    for (float y = text.y0; y < text.y1; y += kUnitsPerPixel)
+        for (float x = text.x0; x < text.x1; x += kUnitsPerPixel)
+            under += paper(At(x, y)) ? 1 : 0;
+    EXPECT_EQ(0, under) << "pixels of the bubble's paper on the name " << Where(text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CardInHandLanguages, ::testing::Values("EN", "ES"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+} // namespace

@@ -184,6 +184,34 @@ TEST_F(Windows, InformationDialogShowsTheTextOverItsOkButtonAndATapOnOkClosesIt)
     EXPECT_EQ(nullptr, dialog->GetParent()) << "removed when closed";
 }
 
+// The OK answers a tap at its centre and on its half below the frame,
+// with the light backdrop and without one (the friends' sessions window
+// opens its notices without).
+TEST_F(Windows, TheInformationDialogsOkAnswersATapWithOrWithoutABackdrop) {
+    struct Case {
+        const char* what;
+        bool backdrop;
+        float below;
+    };
+    for (const Case& c : {Case{"backdrop, centre", true, 0}, Case{"no backdrop, centre", false, 0},
+                          Case{"no backdrop, lower half", false, 30}}) {
+        SCOPED_TRACE(c.what);
+        Ptr<QOR::UIComponent> owner(new QOR::UIComponent());
+        owner->SetSize(2048, 1536);
+        owner->Enable();
+        scene->GetRootArea()->Add(owner);
+        Ptr<VURN::UIInfoDialog> dialog = VURN::UIInfoDialog::CreateAndShow(owner.get(), "Nothing to watch.", c.backdrop);
+        ASSERT_NE(nullptr, dialog.get());
+        Frames(30);
+        const CIwFVec2 at = CentreOf(*dialog->GetOkButton());
+        Tap(at.x, at.y + c.below);
+        EXPECT_TRUE(dialog->submitted) << "the OK answered";
+        Frames(30);
+        EXPECT_EQ(nullptr, dialog->GetParent()) << "closed";
+        owner->RemoveFromParent();
+    }
+}
+
 // A scene that paused its input still gets the message's OK: the dialog
 // wakes the input of the screen it is shown over.
 TEST_F(Windows, TheInformationDialogWakesTheInputOfTheSceneUnderIt) {
