@@ -136,6 +136,10 @@ TEST_F(SettingsKit, ASeatFaceShowsThePlayerTheComputerOrTheSeatType) {
         std::string login;
         std::string picture;
     };
+    Open(); // the texts the rows name come with the screen
+    // The game's lobby allows computer seats when it is built; this test
+    // makes none.
+    QOR::CreateSessionDialog::_aiAllowed = true;
     const Row rows[] = {
         {"my own seat", 0, 0, -1, "", "me", ""},
         {"AI 3", 2, 3, 3, "", Common("online_ai1m"), "avatars/ai/ai1.png"},
@@ -146,7 +150,6 @@ TEST_F(SettingsKit, ASeatFaceShowsThePlayerTheComputerOrTheSeatType) {
     std::vector<QOR::UIBIgPreviewData> entries;
     for (const char* type : {"required", "optional", "reserved", "AI", "closed"})
         VURN::CreateVURNSessionDialog::AddToSlotData(entries, type);
-    Open();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Brask::Ptr<QOR::UITextArea> label(new QOR::UITextArea(row.label, QOR::UITextArea::FIT_NONE, nullptr));
