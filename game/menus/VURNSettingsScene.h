@@ -203,7 +203,8 @@ private:
     void BuildLanguageRows(bool afterListEvent);
     // Selects the row of `code` (or of "EN" when it has none); the list
     // keeps its scroll, so the rows the person looks at stay in view.
-    void SelectLanguage(const Brask::String& code);
+    // Selects the row of `code`; without one, none (or English when asked).
+    void SelectLanguage(const Brask::String& code, bool orEnglish = false);
     // The popups' closing; true when consumed.
     bool HandlePackPopups(Brask::GestureAccepter* accepter, const Brask::GestureEvent* event);
     // The language tab's red circle, made with the tabs: 1 when the pack

@@ -67,11 +67,11 @@ void SettingsScene::BuildLanguageRows(bool afterListEvent) {
         languageList->SetAdapter(languageAdapter.get());
 }
 
-void SettingsScene::SelectLanguage(const Brask::String& code) {
+void SettingsScene::SelectLanguage(const Brask::String& code, bool orEnglish) {
     if (!languageList || !languageAdapter)
         return;
     int position = languageAdapter->GetLangPosition(code);
-    if (position < 0)
+    if (position < 0 && orEnglish)
         position = languageAdapter->GetLangPosition("EN");
     languageList->SetSelected(position, true);
 }
@@ -164,7 +164,7 @@ void SettingsScene::ProcessDataEvent(const Brask::Ptr<Brask::DataEvent>& event, 
         const LangData* selected = languageList ? languageAdapter->GetRow(languageList->GetSelectedIndex()) : nullptr;
         pendingLanguage = selected && selected->code != "unknown" ? selected->code : StoredLanguage();
         BuildLanguageRows(true);
-        SelectLanguage(pendingLanguage);
+        SelectLanguage(pendingLanguage, true); // a new list falls back to English
         QOR::LanguageDownloader* provider = LangPopup::Provider();
         const bool update = provider && game && provider->HasUpdateFor(game->GetCurrentLanguageAsString());
         const int tab = TabIndex(TAB_LANGUAGE);

@@ -339,6 +339,20 @@ TEST_F(LanguagePacks, ASelectionAfterAPopupOrANewListKeepsTheRowsInView) {
 // at another tab, or after the settings were closed and opened again, an
 // installed pack tells about itself; the list meanwhile shows the language
 // in use.
+// A pack in use that the list has no row for (no list read yet) leaves the
+// list without a choice when the tab shows again: English is not chosen for
+// the player, and OK changes nothing.
+TEST_F(LanguagePacks, ALanguageInUseWithoutARowSelectsNoRowAgain) {
+    game->GetOptions()->SetLanguage("FI", false);
+    OpenLanguages();
+    EXPECT_EQ(settings->GetLanguageList()->GetSelectedIndex(), -1) << "first showing";
+    OpenTab(0);
+    OpenTab(1);
+    Frames(3);
+    EXPECT_EQ(settings->GetLanguageList()->GetSelectedIndex(), -1) << "second showing";
+    EXPECT_EQ(std::string(game->GetOptions()->GetLanguage().c_str()), "FI");
+}
+
 TEST_F(LanguagePacks, AnInstalledPackChosenAgainAfterATabOrAReopeningIsDescribed) {
     enum Away { ANOTHER_TAB, REOPENED };
     struct Case {
