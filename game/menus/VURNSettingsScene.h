@@ -201,8 +201,6 @@ private:
     // The rows: built-ins, the divider, the packs (or the loading row), and
     // the information row while a built-in language is in use.
     void BuildLanguageRows(bool afterListEvent);
-    // Selects the row of `code` (or of "EN" when it has none); the list
-    // keeps its scroll, so the rows the person looks at stay in view.
     // Selects the row of `code`; without one, none (or English when asked).
     void SelectLanguage(const Brask::String& code, bool orEnglish = false);
     // The popups' closing; true when consumed.

@@ -351,6 +351,14 @@ TEST_F(LanguagePacks, ALanguageInUseWithoutARowSelectsNoRowAgain) {
     Frames(3);
     EXPECT_EQ(settings->GetLanguageList()->GetSelectedIndex(), -1) << "second showing";
     EXPECT_EQ(std::string(game->GetOptions()->GetLanguage().c_str()), "FI");
+    // A built-in chosen, then left by a look at another tab: back on the
+    // tab the list again shows the language in use, which has no row.
+    TapOn(RowView(2));
+    ASSERT_EQ(settings->GetLanguageList()->GetSelectedIndex(), 2);
+    OpenTab(0);
+    OpenTab(1);
+    Frames(3);
+    EXPECT_EQ(settings->GetLanguageList()->GetSelectedIndex(), -1) << "back on the tab";
 }
 
 TEST_F(LanguagePacks, AnInstalledPackChosenAgainAfterATabOrAReopeningIsDescribed) {
