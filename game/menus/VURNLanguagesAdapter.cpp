@@ -95,7 +95,9 @@ Brask::Ptr<QOR::Component> LanguagesAdapter::GetComponent(int position, QOR::Com
 
 bool LanguagesAdapter::Select(int position) {
     if (position == -1)
-        return true; // no row: the language in use has none, so nothing is chosen
+        // No row: the language in use has none. Refused, the list kept an
+        // earlier choice selected and the tab's OK applied it.
+        return true;
     return position >= 0 && position < GetCount() && rows[size_t(position)].code != "unknown" &&
            rows[size_t(position)].selectable;
 }
