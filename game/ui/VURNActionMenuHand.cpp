@@ -126,9 +126,9 @@ void ActionMenu::PrepareOwnHandLaterTexts(const CivilRoles& roles, Civil* civil)
     } else if (civil->IsSpecTech()) {
         // A special technology replaces the one of its kind already in play.
         if (Civil* inPlay = SpecialTechInPlay(roles.own, civil))
-            AppendToDescription(Text("desc-hand-tech-spec-later-replace", when, inPlay->GetMsgName()));
+            AppendToDescription(Text("desc-hand-tech-special-later-replace", when, inPlay->GetMsgName()));
         else
-            AppendToDescription(Text("desc-hand-tech-spec-later", when));
+            AppendToDescription(Text("desc-hand-tech-special-later", when));
     } else if (civil->IsGovernment()) {
         additionalDescription = Text("desc-hand-tech-government-later", when);
     }
@@ -194,9 +194,9 @@ void ActionMenu::AddTechnologyExtraText(const CivilRoles& roles, Civil* civil) {
         AppendToDescription(Text("desc-hand-tech-unit-extra", civil->GetMsgAccusativePlural()));
     else if (civil->IsSpecTech()) {
         if (Civil* inPlay = SpecialTechInPlay(roles.own, civil))
-            AppendToDescription(Text("desc-hand-tech-spec-extra-replace", inPlay->GetMsgName()));
+            AppendToDescription(Text("desc-hand-tech-special-extra-replace", inPlay->GetMsgName()));
         else
-            AppendToDescription(Text("desc-hand-tech-spec-extra"));
+            AppendToDescription(Text("desc-hand-tech-special-extra"));
     } else if (civil->IsGovernment())
         AppendToDescription(Text("desc-hand-tech-government-extra"));
 }
