@@ -48,6 +48,16 @@ sections:
 
 class NewsMenu : public MenuWorld {
 protected:
+    // The menu opened with news not seen yet: its what's-new window shows.
+    VURN::UpdateNewsWindow* OpenWithUnseenNews() {
+        SeenNewsVersion(0);
+        OpenMenu();
+        Brask::Ptr<QOR::Component> window = menu->GetRootArea()->GetChildrenByName("updateNews");
+        EXPECT_TRUE(window);
+        auto* news = window ? static_cast<VURN::UpdateNewsWindow*>(window.get()) : nullptr;
+        EXPECT_TRUE(news && news->IsShown());
+        return news;
+    }
     void SetUp() override {
         MenuWorld::SetUp();
         opener = std::make_unique<QORTest::RecordingOpener>(root);
@@ -198,12 +208,8 @@ TEST_F(NewsMenu, TheWhatsNewWindowOpensByItselfOnceForItsEntries) {
 }
 
 TEST_F(NewsMenu, EscapeClosesTheWhatsNewWindowBeforeAskingToLeave) {
-    SeenNewsVersion(0);
-    OpenMenu();
-    Brask::Ptr<QOR::Component> window = menu->GetRootArea()->GetChildrenByName("updateNews");
-    ASSERT_TRUE(window);
-    auto* news = static_cast<VURN::UpdateNewsWindow*>(window.get());
-    ASSERT_TRUE(news->IsShown());
+    VURN::UpdateNewsWindow* news = OpenWithUnseenNews();
+    ASSERT_TRUE(news && news->IsShown());
     Key(s3eKeyEsc);
     EXPECT_FALSE(news->IsShown());
     EXPECT_TRUE(menu->GetExitDialog() == nullptr || !menu->GetExitDialog()->IsShown()) << "no quit question on top";
@@ -213,12 +219,8 @@ TEST_F(NewsMenu, EscapeClosesTheWhatsNewWindowBeforeAskingToLeave) {
 }
 
 TEST_F(NewsMenu, ATapBesideTheWhatsNewWindowClosesIt) {
-    SeenNewsVersion(0);
-    OpenMenu();
-    Brask::Ptr<QOR::Component> window = menu->GetRootArea()->GetChildrenByName("updateNews");
-    ASSERT_TRUE(window);
-    auto* news = static_cast<VURN::UpdateNewsWindow*>(window.get());
-    ASSERT_TRUE(news->IsShown());
+    VURN::UpdateNewsWindow* news = OpenWithUnseenNews();
+    ASSERT_TRUE(news && news->IsShown());
     const CIwFVec2 corner = news->GetPanel()->GetWorldPos2(CIwFVec2(0, 0));
     ASSERT_GT(corner.x, 150) << "room beside the window";
     Tap(100, 1450);
