@@ -48,15 +48,13 @@ sections:
 
 class NewsMenu : public MenuWorld {
 protected:
-    // The menu opened with news not seen yet: its what's-new window shows.
-    VURN::UpdateNewsWindow* OpenWithUnseenNews() {
+    // The menu opened with news not seen yet: its what's-new window, held
+    // here since closing it takes it off the menu.
+    Brask::Ptr<VURN::UpdateNewsWindow> OpenWithUnseenNews() {
         SeenNewsVersion(0);
         OpenMenu();
         Brask::Ptr<QOR::Component> window = menu->GetRootArea()->GetChildrenByName("updateNews");
-        EXPECT_TRUE(window);
-        auto* news = window ? static_cast<VURN::UpdateNewsWindow*>(window.get()) : nullptr;
-        EXPECT_TRUE(news && news->IsShown());
-        return news;
+        return Brask::Ptr<VURN::UpdateNewsWindow>(window ? static_cast<VURN::UpdateNewsWindow*>(window.get()) : nullptr);
     }
     void SetUp() override {
         MenuWorld::SetUp();
@@ -208,8 +206,9 @@ TEST_F(NewsMenu, TheWhatsNewWindowOpensByItselfOnceForItsEntries) {
 }
 
 TEST_F(NewsMenu, EscapeClosesTheWhatsNewWindowBeforeAskingToLeave) {
-    VURN::UpdateNewsWindow* news = OpenWithUnseenNews();
-    ASSERT_TRUE(news && news->IsShown());
+    Brask::Ptr<VURN::UpdateNewsWindow> news = OpenWithUnseenNews();
+    ASSERT_TRUE(news);
+    ASSERT_TRUE(news->IsShown());
     Key(s3eKeyEsc);
     EXPECT_FALSE(news->IsShown());
     EXPECT_TRUE(menu->GetExitDialog() == nullptr || !menu->GetExitDialog()->IsShown()) << "no quit question on top";
@@ -219,8 +218,9 @@ TEST_F(NewsMenu, EscapeClosesTheWhatsNewWindowBeforeAskingToLeave) {
 }
 
 TEST_F(NewsMenu, ATapBesideTheWhatsNewWindowClosesIt) {
-    VURN::UpdateNewsWindow* news = OpenWithUnseenNews();
-    ASSERT_TRUE(news && news->IsShown());
+    Brask::Ptr<VURN::UpdateNewsWindow> news = OpenWithUnseenNews();
+    ASSERT_TRUE(news);
+    ASSERT_TRUE(news->IsShown());
     const CIwFVec2 corner = news->GetPanel()->GetWorldPos2(CIwFVec2(0, 0));
     ASSERT_GT(corner.x, 150) << "room beside the window";
     Tap(100, 1450);
